@@ -1,0 +1,24 @@
+// Pseudo-legal move generation into the shared move tree; castling and the
+// en-passant capture step.
+#pragma once
+
+#include <cstdint>
+
+extern const int16_t kingStartSquare[2];  // e1, e8
+extern const int16_t seventhRank[2];      // rank index from which a pawn promotes next
+extern const int16_t isSlider[7];         // bishop, rook, queen
+extern const int16_t epCapturerLeft[64];  // en-passant square -> left capturer square
+extern const int16_t epCapturerRight[64]; // en-passant square -> right capturer square
+
+constexpr int16_t CASTLE_TEST = 0;
+constexpr int16_t CASTLE_PERFORM = 1;
+constexpr int16_t CASTLE_TAKE_BACK = 2;
+constexpr int16_t EP_REMOVE = 1;
+constexpr int16_t EP_RESTORE = 2;
+
+void AddMove(int16_t ply, int16_t from, int16_t to, int16_t flags);
+void GeneratePieceMoves(int16_t ply, int16_t square, int16_t side, int16_t opponent);
+void GenerateMoves(int16_t side, int16_t ply);
+void GenerateCaptures(int16_t side, int16_t ply);
+int16_t Castle(int16_t side, int16_t kingFrom, int16_t kingTo, int16_t mode);
+void EnPassantCapture(int16_t capturedColor, int16_t from, int16_t to, int16_t mode);

@@ -1,0 +1,32 @@
+// Screen primitives on the 80x25 text screen: 1-based columns and rows.
+#pragma once
+
+#include <cstdint>
+
+#include "driver/language.h"
+
+constexpr uint8_t NORMAL_VIDEO = 0x07;
+constexpr uint8_t REVERSE_VIDEO = 0x70;
+constexpr int SCREEN_BUFFER_SIZE = 256;
+
+extern uint8_t textAttribute;
+extern char screenBuffer[SCREEN_BUFFER_SIZE];
+
+void GotoXY(int column, int row);
+void ClearScreen();
+void ClearToEol();
+void SetReverseVideo();
+void SetNormalVideo();
+int PutChar(int ch);
+// Program-owned formats only; texts over 255 characters are cut.
+int ScreenPrintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// Writes a text as it is, character by character.
+int ScreenPuts(const char* text);
+
+// Message n formatted with checked arguments (see FormatMessage).
+template <typename... Args>
+int ScreenPrintMessage(int n, Args... args) {
+    char text[SCREEN_BUFFER_SIZE];
+    FormatMessage(text, sizeof text, n, args...);
+    return ScreenPuts(text);
+}

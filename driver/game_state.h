@@ -1,0 +1,162 @@
+// The shared game state: board, piece lists, material, position keys, the
+// move tree, the game record, the program switches and who plays which
+// colour; the random generator and the new-game routine.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+
+// Colours. The other side of a colour is colour ^ 1.
+constexpr int16_t WHITE = 0;
+constexpr int16_t BLACK = 1;
+constexpr int16_t NEUTRAL = 2;  // colour of an empty square
+
+// Piece kinds. Move ordering uses the kind number as the attacker's cost.
+constexpr int16_t EMPTY = 0;
+constexpr int16_t PAWN = 1;
+constexpr int16_t KNIGHT = 2;
+constexpr int16_t BISHOP = 3;
+constexpr int16_t ROOK = 4;
+constexpr int16_t QUEEN = 5;
+constexpr int16_t KING = 6;
+
+// Sizes. The deepest ply the search can reach is plyLimit = 34 + 11 = 45,
+// and it writes per-ply entries up to plyLimit + 2; every per-ply array has
+// MAX_PLY entries so that no depth can index past its end.
+constexpr int MAX_SEARCH_DEPTH = 34;
+constexpr int MAX_PLY = 48;
+constexpr int MOVES_PER_PLY = 256;
+constexpr int MOVE_TREE_SIZE = MAX_PLY * MOVES_PER_PLY;  // one full path of move lists
+constexpr int MAX_GAME_PLIES = 400;                       // the game ends here
+constexpr int GAME_RECORD_SIZE = MAX_GAME_PLIES + 2 + MAX_PLY;  // game plies plus one search path
+
+// Move word: from * 256 + to; 0 = no move.
+inline int16_t MoveWord(int from, int to) { return static_cast<int16_t>((from << 8) | to); }
+
+// MoveNode.flags bits.
+constexpr int16_t MOVE_PROMOTE_KIND = 0x0007;  // promotion piece kind 2..5
+constexpr int16_t MOVE_PROMOTION = 0x0008;
+constexpr int16_t MOVE_CASTLE = 0x0010;        // from and to are the king's squares
+constexpr int16_t MOVE_EN_PASSANT = 0x0020;
+constexpr int16_t MOVE_EXACT = 0x0040;         // mate or draw score, never adjusted
+constexpr int16_t MOVE_PAWN_THREAT = 0x0080;   // pawn advancing toward promotion
+constexpr int16_t MOVE_CAPTURE = 0x0200;
+constexpr int16_t MOVE_DRAW = 0x0400;
+
+// One entry of the shared move tree (12 bytes).
+struct MoveNode {
+    int16_t from;
+    int16_t to;
+    int16_t score;       // ordering score at generation, later the search value
+    int16_t reply;       // best reply found below this move
+    int16_t replyCount;  // replies generated below this move (odd plies only)
+    int16_t flags;       // MOVE_* bits
+};
+
+// One ply of the game (or of the searched path above it).
+struct GameRecordEntry {
+    int16_t move;           // move word
+    int16_t score;          // score the program gave the move (0 for the user's)
+    int16_t depth;          // search depth reached (0 for the user's)
+    int16_t time;           // centiseconds used for the move
+    int16_t capturedKind;   // kind captured on the to-square; 0 for castling
+    int16_t capturedColor;  // colour found on the to-square (2 if empty); castling side for castling
+    int16_t flags;          // the move's MoveNode flags
+    int16_t fiftyMoveBase;  // fiftyMoveBase before the move
+    int32_t nodes;          // nodes searched for the move
+    uint32_t hashKey;       // hashKey before the move
+    uint32_t hashLock;      // hashLock before the move
+};
+
+// The program's on/off switches, each 0 or 1. The three members that the
+// break signal or an input thread may touch are lock-free atomics.
+struct ProgramFlags {
+    int16_t gameOver;
+    int16_t showThinking;
+    int16_t quitRequested;
+    int16_t fromStartPosition;
+    int16_t boardReversed;
+    std::atomic<int16_t> bothSides;
+    int16_t ttEnabled;
+    int16_t forceMode;
+    int16_t ponderOff;
+    int16_t beepOn;
+    std::atomic<int16_t> searchTimeout;
+    std::atomic<int16_t> keyInterrupt;
+    int16_t captureExtensionOn;
+    int16_t pieceShading;
+    int16_t showCoordinates;
+    int16_t materialDrawCheck;
+};
+
+struct HashCode {
+    uint32_t key;
+    uint32_t lock;
+};
+
+// --- Board -----------------------------------------------------------------
+extern int16_t board[64];               // piece kind per square, 0 if empty
+extern int16_t color[64];               // colour per square, 2 if empty
+extern const int16_t initialBoard[64];  // start position kinds
+extern const int16_t initialColor[64];  // start position colours
+extern const int16_t pieceValue[7];     // 0, 100, 350, 355, 550, 1100, 1200
+
+// --- Piece lists ---------------------------------------------------------------
+extern int16_t pieceList[2][64];  // [colour][index] square; index 0 is the king
+extern int16_t pieceIndex[64];    // index of the square's piece in its colour's list
+extern int16_t pieceCount[2];     // last used pieceList index per colour
+
+// --- Material and pawns -----------------------------------------------------
+extern int16_t material[2];        // sum of pieceValue per colour, king included
+extern int16_t pawnMaterial[2];    // 100 per pawn
+extern int16_t pawnsOnFile[2][8];  // [colour][file] pawn count
+
+// --- Position keys -------------------------------------------------------------
+extern HashCode hashCodes[2][7][64];  // [colour][kind][square]; kind 0 stays 0
+extern uint32_t hashKey;              // XOR of key codes (0 at a new game's start)
+extern uint32_t hashLock;             // XOR of lock codes
+
+// --- Other per-square and per-side state ------------------------------------
+extern int16_t enPassantSquare;      // square passed by the last two-step pawn, -1 if none
+extern int16_t squareMoveCount[64];  // moves made from / captures made on each square
+extern int16_t hasCastled[2];
+extern int16_t squareScore[64];      // positional score of the piece on each square
+extern int16_t lastMoveFrom;
+extern int16_t lastMoveTo;
+extern int16_t queenCount[2];
+extern int16_t rookCount[2];
+extern int16_t bishopCount[2];
+extern int16_t knightCount[2];
+
+// --- Move tree -------------------------------------------------------------------
+extern MoveNode moveTree[MOVE_TREE_SIZE];  // all plies' moves, one ply after another
+extern int16_t treeStart[MAX_PLY];         // ply p's moves are [treeStart[p], treeStart[p+1])
+extern int16_t* treeEndPointer;            // treeStart entry that the generator increments
+
+// --- Game record -----------------------------------------------------------------
+extern GameRecordEntry gameRecord[GAME_RECORD_SIZE];  // entry n = ply n; entry 0 unused
+extern int16_t gameCount;                             // plies made so far
+extern int16_t fiftyMoveBase;                         // gameCount at the last irreversible move
+
+// --- Who plays what ------------------------------------------------------------
+extern int16_t computerColor;
+extern int16_t opponentColor;
+extern const char* colorNames[2];  // messages 118 and 119
+
+extern ProgramFlags flags;
+
+// --- Random generator ------------------------------------------------------------
+extern uint32_t randomState;  // 1 at program start
+extern int16_t startupSeed;   // low 16 bits of the calendar time at start-up
+extern int16_t firstGameDone; // 1 once hashCodes are filled and the book loaded
+
+// Linear congruential step; returns the upper 16 bits of the new state.
+uint16_t NextRandom();
+// randomState = seed, zero-extended.
+void SeedRandom(uint16_t seed);
+// Fills hashCodes from the generator (seeded with 1 by the caller).
+void FillHashCodes();
+// Recomputes piece lists, material, pawn counts and keys from board/color.
+void RebuildDerivedState();
+// Puts the whole system back to the start position.
+void NewGame();

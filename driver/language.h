@@ -1,0 +1,57 @@
+// The language file "zembrook.lan" and access to its numbered messages.
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+#include <type_traits>
+
+constexpr int MESSAGE_COUNT = 225;
+
+// Loaded texts by message number; null where the file supplied none.
+extern char* messageTable[MESSAGE_COUNT];
+
+// Reads the language file for a three-letter code (null: the first code in
+// the file). Ends the program on any error.
+void LoadLanguageFile(const char* languageCode);
+
+// Message n, or an empty text when it is missing or n is out of range.
+const char* Message(int n);
+// Character index of message n, or a blank past its end.
+char MessageChar(int n, int index);
+
+// True when the conversions of text are exactly the argument types given in
+// signature, one character each: 'i' int, 'l' long, 's' text. "%%" is allowed,
+// "%n", "*" widths and other conversions are not.
+bool MessageFormatFits(const char* text, const char* signature);
+
+namespace message_detail {
+template <typename T>
+constexpr char ArgumentCode() {
+    using U = std::decay_t<T>;
+    if constexpr (std::is_same_v<U, char*> || std::is_same_v<U, const char*>) return 's';
+    else if constexpr (std::is_same_v<U, long> || std::is_same_v<U, unsigned long>) return 'l';
+    else {
+        static_assert(std::is_integral_v<U> && sizeof(U) <= sizeof(int),
+                      "messages take int-sized numbers, long or text");
+        return 'i';
+    }
+}
+}  // namespace message_detail
+
+// Formats message n into out with the given arguments when its conversions
+// fit them; otherwise copies the text unformatted. Always terminates out.
+template <typename... Args>
+void FormatMessage(char* out, size_t size, int n, Args... args) {
+    static constexpr char signature[] = {message_detail::ArgumentCode<Args>()..., '\0'};
+    const char* text = Message(n);
+    if (size == 0) return;
+    if (MessageFormatFits(text, signature)) {
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+#pragma GCC diagnostic ignored "-Wformat-security"
+        std::snprintf(out, size, text, args...);
+#pragma GCC diagnostic pop
+    } else {
+        std::snprintf(out, size, "%s", text);
+    }
+}

@@ -1,0 +1,84 @@
+// Our stand-in for the PC video and keyboard services, the console, the
+// clock and the break signal. The screen is an 80x25 cell buffer that a
+// renderer copies to the terminal; tests read the buffer directly.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace platform {
+
+constexpr int COLUMNS = 80;
+constexpr int ROWS = 25;
+
+struct Cell {
+    uint8_t ch;         // code page 437 byte
+    uint8_t attribute;  // 0x07 normal, 0x70 reverse
+};
+
+// --- Screen (0-based column and row, as the video service takes them) -----
+void SetCursor(int column, int row);
+void GetCursor(int& column, int& row);
+// Blanks the window with the attribute.
+void BlankWindow(int top, int left, int bottom, int right, uint8_t attribute);
+// Writes ch with attribute count times from the cursor on; the cursor stays.
+void WriteCharAttribute(uint8_t ch, uint8_t attribute, int count);
+void Bell();
+const Cell& CellAt(int column, int row);
+// Row text as UTF-8 (shades as U+2591/U+2593), for tests and diagnostics.
+std::string RowText(int row);
+// Sends the changed cells to the terminal (the points where output is flushed).
+void Flush();
+
+// --- Terminal --------------------------------------------------------------
+// Enters raw mode and the alternate screen when standard input and output are
+// a terminal, installs the signal handlers and the exit restore.
+void StartTerminal();
+// Restores the terminal (idempotent); called on every way out.
+void RestoreTerminal();
+// Orderly end: restores the terminal and exits with code (tests: throws ProgramExit).
+[[noreturn]] void Exit(int code);
+
+// --- Keyboard (BIOS-style key words: scan code high byte, character low) ---
+constexpr uint16_t KEY_ENTER = 0x1C0D;
+constexpr uint16_t KEY_BACKSPACE = 0x0E08;
+constexpr uint16_t KEY_ALT_X = 0x2D00;
+// Waits for a key. End of input ends the program in an orderly way. A
+// pending break is answered (BreakCallback) before waiting.
+uint16_t ReadKey();
+// Polls without blocking or consuming.
+bool KeyWaiting();
+// Reads one line with echo at the cursor: Backspace edits, Enter ends, at
+// most size - 1 characters are kept (further keys are ignored). Returns the
+// length.
+int ReadConsoleLine(char* buffer, int size);
+
+// --- Clock -----------------------------------------------------------------
+// Centiseconds since program start: whole seconds in the console program,
+// finer after UseMillisecondClock.
+int32_t ClockCentiseconds();
+void UseMillisecondClock();
+// Calendar time in whole seconds.
+int64_t CalendarSeconds();
+
+// --- Break signal (Ctrl-C) -------------------------------------------------
+enum class BreakMode { Normal, Search };
+void SetBreakMode(BreakMode mode);
+// Called by the main thread when a break arrived in Normal mode.
+void SetBreakCallback(void (*callback)());
+
+// --- Test doubles ----------------------------------------------------------
+struct ProgramExit {
+    int code;
+};
+// No terminal, keys from a queue, a settable clock, Exit throws ProgramExit.
+void StartTestMode();
+void PushKey(uint16_t key);
+void PushText(const char* text);  // characters as keys; '\n' gives Enter
+void ClearKeys();
+void SetClockCentiseconds(int32_t value);
+void SetCalendarSeconds(int64_t value);
+// Blanks the whole buffer and homes the cursor (between tests).
+void ResetScreen();
+
+}  // namespace platform

@@ -1,0 +1,40 @@
+// Move selection by iterative deepening and the alpha-beta node search.
+#pragma once
+
+#include <cstdint>
+
+#include "driver/game_state.h"
+
+constexpr int16_t SEARCH_PLAY = 1;    // choose and play the move
+constexpr int16_t SEARCH_PONDER = 2;  // search silently, play nothing
+
+// Move selection.
+extern int16_t rootScore;
+extern int16_t rootAlpha, rootBeta;
+extern int16_t rootRepetitions;
+extern int16_t previousRootScore;
+extern int16_t initialRootScore;
+extern int16_t alphaWindowWhite, betaWindowWhite, alphaWindowBlack, betaWindowBlack;
+extern int16_t searchDepth;     // depth of the current iteration; 0 between moves
+extern int16_t plyLimit;        // deepest ply at which moves are generated
+extern int16_t maxSearchDepth;  // depth limit (34 when 0 at a new game)
+extern int16_t principalVariation[MAX_PLY];  // root's best line by ply, ended by 0
+extern MoveNode bestNode;       // copy of the root entry that is played
+extern MoveNode* rootNode;      // &moveTree[0]
+extern int16_t hintMove;        // move suggested to the user, 0 = none
+extern const char* drawMessage; // text naming why the game or line is drawn
+extern int16_t quietSearch;     // nothing of the search is shown
+extern uint32_t nodeCount;
+
+// Node search.
+extern int16_t pvMove;  // move of the last successful table or file probe
+extern int16_t captureAtPly[MAX_PLY];
+extern int16_t pawnThreatAtPly[MAX_PLY];
+extern int16_t checkerAtPly[MAX_PLY];
+extern int16_t plyScore[MAX_PLY];
+extern int16_t contempt;  // score of a draw for computerColor
+
+void SelectMove(int16_t side, int16_t mode);
+int16_t SearchNode(int16_t side, int16_t ply, int16_t depth, int16_t alpha, int16_t beta,
+                   int16_t* bestLine, int16_t* repetitions);
+void PickNextMove(int16_t first, int16_t last);

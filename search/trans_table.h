@@ -1,0 +1,28 @@
+// The transposition table: two halves, one per colour to move.
+#pragma once
+
+#include <cstdint>
+
+constexpr uint8_t TT_EXACT = 1;
+constexpr uint8_t TT_LOWER = 2;
+
+struct TTEntry {
+    uint32_t lock;   // hashLock of the stored position
+    uint16_t move;   // best move word
+    uint8_t flags;   // TT_EXACT or TT_LOWER
+    uint8_t depth;   // 0 = empty
+    int16_t score;   // mate scores relative to the node
+};
+
+extern TTEntry* transTable[2];  // each half has transTableSize + 6 entries
+extern int32_t transTableSize;  // addressable entries per half, a power of two
+extern int16_t rehashLimit;     // further entries examined after the home entry
+
+// Allocates both halves for transTableSize (once at start-up; again when the
+// size changes). Returns false when memory is short.
+bool AllocateTransTable();
+int16_t ProbeTransTable(int16_t side, int16_t depth, int16_t ply, int16_t& alpha, int16_t& beta,
+                        int16_t& score);
+int16_t StoreTransTable(int16_t side, int16_t score, int16_t depth, int16_t ply, int16_t alpha,
+                        int16_t beta, int16_t move);
+void ClearTransTable();

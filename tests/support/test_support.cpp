@@ -1,0 +1,33 @@
+#include "tests/support/test_support.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "board/fen.h"
+#include "driver/game_state.h"
+#include "driver/language.h"
+
+void StartNewGameForTest() {
+    firstGameDone = 1;
+    NewGame();
+}
+
+int16_t SetupTestPosition(const char* fen) {
+    StartNewGameForTest();
+    int16_t side = WHITE;
+    char error[128] = "";
+    bool ok = SetupFen(fen, side, error, sizeof error);
+    EXPECT_TRUE(ok) << fen << ": " << error;
+    return side;
+}
+
+void LoadTestLanguage() {
+    char previous[4096];
+    if (getcwd(previous, sizeof previous) == nullptr) return;
+    std::string dataDir = std::string(ZEMBROOK_SOURCE_DIR) + "/data";
+    if (chdir(dataDir.c_str()) != 0) return;
+    LoadLanguageFile(nullptr);
+    if (chdir(previous) != 0) return;
+}
