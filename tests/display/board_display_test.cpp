@@ -292,9 +292,9 @@ TEST_F(BoardDisplay, SearchPanelIsClearedFromDepthToTheLastLineRow) {
 TEST_F(BoardDisplay, LevelMenuListsTheTenLevels) {
     // With no answer typed the program ends at the prompt; the menu is up.
     EXPECT_THROW(SelectLevel(), platform::ProgramExit);
-    EXPECT_EQ(RowFrom(32, 2), Message(41));
-    for (int i = 0; i < 10; i++) EXPECT_EQ(RowFrom(20, 4 + i), Message(18 + i)) << i;
-    EXPECT_EQ(RowFrom(20, 17), Message(62));
+    EXPECT_TEXT_AT(32, 2, Message(41));
+    for (int i = 0; i < 10; i++) EXPECT_TEXT_AT(20, 4 + i, Message(18 + i));
+    EXPECT_TEXT_AT(20, 17, Message(62));
 }
 
 TEST_F(BoardDisplay, LevelAnswerSetsTheTimeControl) {

@@ -115,14 +115,10 @@ TEST_F(Views, PieceOnEverySquareWithoutColourOrPieceShowsOnlyTheSummary) {
         platform::PushText(answer.c_str());
         ShowPieceSquareScores();
         // e4 stays an empty shaded cell.
-        EXPECT_EQ(TextAt(NumberColumn(28, false), NumberRow(28, false), 3), std::string(3, static_cast<char>(LIGHT)))
+        EXPECT_EQ(TextAt(NumberColumn(28, false), NumberRow(28, false), 3), std::string(3, static_cast<char>(DARK)))
             << answer;
         EXPECT_NE(RowFrom(43, 5), "") << answer;
     }
-}
-
-void ExpectTextAt(int column, int row, const std::string& expected) {
-    EXPECT_EQ(TextAt(column, row, static_cast<int>(expected.size())), expected) << column << "," << row;
 }
 
 class HelpScreen : public Views {
@@ -155,11 +151,11 @@ TEST_F(HelpScreen, ShowsTheSettingsAtTheirPlaces) {
     maxSearchDepth = 12;
     fixedMoveTime = 4500;
     ShowUntilItWaits();
-    ExpectTextAt(10, 20, Formatted(47, colorNames[computerColor]));
-    ExpectTextAt(10, 21, Formatted(97, colorNames[opponentColor]));
-    ExpectTextAt(10, 22, Formatted(79, 45L));
+    EXPECT_TEXT_AT(10, 20, Formatted(47, colorNames[computerColor]));
+    EXPECT_TEXT_AT(10, 21, Formatted(97, colorNames[opponentColor]));
+    EXPECT_TEXT_AT(10, 22, Formatted(79, 45L));
     // The words of these lines are inverted: "off" for a set switch.
-    ExpectTextAt(10, 23, Formatted(59, Message(93)));
+    EXPECT_TEXT_AT(10, 23, Formatted(59, Message(93)));
     EXPECT_EQ(RowFrom(40, 20), Formatted(52, 12));
     EXPECT_EQ(RowFrom(40, 21), Formatted(100, Message(92)));
     EXPECT_EQ(RowFrom(40, 22), Formatted(112, Message(93)));

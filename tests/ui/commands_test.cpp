@@ -129,6 +129,7 @@ TEST_F(Commands, SwitchesFlipWithTheirWord) {
         EXPECT_EQ(*c.flag, before ? 0 : 1) << c.message;
         StartInterfaceTest();
         flags.ponderOff = 1;
+        before = *c.flag;
         Turn(Line(c.message) + Line(c.message) + quit);
         EXPECT_EQ(*c.flag, before) << c.message;
     }

@@ -36,6 +36,12 @@ inline std::string RowFrom(int column, int row) {
     return text;
 }
 
+// The text at a place must be exactly the expected one, blanks included.
+#define EXPECT_TEXT_AT(column, row, expected)                                             \
+    EXPECT_EQ(TextAt(column, row, static_cast<int>(std::string(expected).size())), \
+              std::string(expected))                                                      \
+        << "at " << (column) << "," << (row)
+
 // The status line (row 6 from column 43).
 inline std::string StatusLine() { return RowFrom(43, 6); }
 
