@@ -1,6 +1,12 @@
 // Test entry: the platform runs on its test doubles and the fixed tables
-// and position codes are built once, as at program start-up.
+// and position codes are built once, as at program start-up. Each test
+// process works in a scratch directory of its own, so tests that write files
+// never race when ctest runs them in parallel.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
 
 #include "board/move_tables.h"
 #include "driver/game_state.h"
@@ -8,10 +14,20 @@
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
+    namespace fs = std::filesystem;
+    const fs::path scratch = fs::current_path() / ("scratch-" + std::to_string(getpid()));
+    fs::create_directories(scratch);
+    fs::current_path(scratch);
+
     platform::StartTestMode();
     InitDistanceTables();
     InitMoveTables();
     SeedRandom(1);
     FillHashCodes();
-    return RUN_ALL_TESTS();
+    int result = RUN_ALL_TESTS();
+
+    fs::current_path(scratch.parent_path());
+    std::error_code ignored;
+    fs::remove_all(scratch, ignored);
+    return result;
 }
