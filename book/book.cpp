@@ -1,11 +1,297 @@
-// Stand-in until the opening book lands: no book.
+// Building the book table: reading the text book token by token, replaying
+// each book line on the board to get the position keys, and loading or
+// writing the compiled book.
 #include "book/book.h"
+
+#include <cstring>
+#include <new>
+
+#include "book/book_file.h"
+#include "display/board_display.h"
+#include "driver/game_state.h"
+#include "driver/language.h"
+#include "ui/notation.h"
 
 BookEntry* openingBook;
 int16_t bookBuckets[BOOK_BUCKETS];
 int16_t bookEntryCount;
 int16_t bookUses;
+int16_t bookErrorCount;
 
-void LoadOpeningBook() { bookUses = 0; }
-int16_t ReadBookToken(FILE*, uint16_t&, int16_t, char*) { return -1; }
-int16_t ChooseBookMove(int16_t*, int16_t) { return 0; }
+namespace {
+
+constexpr int MESSAGE_ILLEGAL_BOOK_MOVE = 211;
+constexpr int MESSAGE_NO_BOOK = 212;
+constexpr int MESSAGE_BOOK_PROGRESS = 213;
+constexpr int STATUS_TEXT_SIZE = 256;
+
+// One character of the text book; a carriage return right before a newline
+// is dropped.
+int ReadBookChar(FILE* file) {
+    int c = std::fgetc(file);
+    if (c != '\r') return c;
+    int after = std::fgetc(file);
+    if (after == '\n') return '\n';
+    if (after != EOF) std::ungetc(after, file);
+    return c;
+}
+
+// Skips characters up to and including the next newline.
+void SkipRestOfLine(FILE* file) {
+    int c;
+    do c = ReadBookChar(file);
+    while (c != '\n' && c != EOF);
+}
+
+// Copies the title line that begins with c, cut at 79 characters; the rest
+// of the line and its newline are consumed.
+void ReadTitle(FILE* file, int c, char* title) {
+    int length = 0;
+    for (; c != '\n' && c != EOF; c = ReadBookChar(file))
+        if (length < BOOK_TITLE_SIZE - 1) title[length++] = static_cast<char>(c);
+    title[length] = '\0';
+}
+
+bool EndsToken(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '?' || c == EOF; }
+
+// Collects the token that begins with c into token (zero-filled, at most
+// BOOK_TOKEN_SIZE - 1 characters kept; the rest up to the separator is
+// skipped). Returns the character that ended it.
+int ReadToken(FILE* file, int c, char* token, int& length) {
+    std::memset(token, 0, BOOK_TOKEN_SIZE);
+    length = 0;
+    for (; !EndsToken(c); c = ReadBookChar(file))
+        if (length < BOOK_TOKEN_SIZE - 1) token[length++] = static_cast<char>(c);
+    return c;
+}
+
+uint16_t CoordinateMove(const char* token) {
+    int from = (token[1] - '1') * 8 + (token[0] - 'a');
+    int to = (token[3] - '1') * 8 + (token[2] - 'a');
+    return static_cast<uint16_t>(from * 256 + to);
+}
+
+uint16_t TokenMove(const char* token, int16_t side) {
+    if (token[4] == 'o') return side == BLACK ? BOOK_BLACK_LONG_CASTLE : BOOK_WHITE_LONG_CASTLE;
+    if (token[0] == 'o') return side == BLACK ? BOOK_BLACK_SHORT_CASTLE : BOOK_WHITE_SHORT_CASTLE;
+    return CoordinateMove(token);
+}
+
+void ShowProgress() {
+    char text[STATUS_TEXT_SIZE];
+    FormatMessage(text, sizeof text, MESSAGE_BOOK_PROGRESS, static_cast<int>(bookEntryCount),
+                  BOOK_SIZE);
+    ShowMessage(text);
+}
+
+void ShowNoBook() {
+    ShowMessage(Message(MESSAGE_NO_BOOK));
+    bookUses = 0;
+}
+
+void ResetToStartPosition() {
+    for (int s = 0; s < 64; ++s) {
+        board[s] = initialBoard[s];
+        color[s] = initialColor[s];
+    }
+    hashKey = 0;
+    hashLock = 0;
+}
+
+// The state of one book line being replayed.
+struct Replay {
+    int16_t side = WHITE;
+    int moveNumber = 0;        // moves played in the current line
+    int current = -1;          // record of the last move (P), -1 when none
+    int previous = -1;         // record of the move before it (Q)
+    char title[BOOK_TITLE_SIZE] = "";
+};
+
+void StartLine(Replay& replay) {
+    ResetToStartPosition();
+    replay.side = WHITE;
+    replay.moveNumber = 0;
+    replay.current = -1;
+    replay.previous = -1;
+}
+
+void ReportIllegalMove(const Replay& replay, int from, int to) {
+    FormatMove(static_cast<int16_t>(from), static_cast<int16_t>(to), 0);
+    char text[STATUS_TEXT_SIZE];
+    FormatMessage(text, sizeof text, MESSAGE_ILLEGAL_BOOK_MOVE, replay.moveNumber + 1,
+                  static_cast<const char*>(moveTexts[0]), static_cast<const char*>(replay.title));
+    ShowMessage(text);
+    ++bookErrorCount;
+}
+
+// Enters (or counts again) the move in the current position; when the table
+// is full the move gets no record.
+int EnterMove(uint16_t move, int16_t side) {
+    int index = FindBookRecord(hashKey, hashLock, side, move);
+    if (index < 0) return -1;
+    BookEntry& entry = openingBook[index];
+    if (entry.count == 0) {
+        entry = BookEntry{hashKey, hashLock, move, 0, 1, static_cast<uint8_t>(side), 0};
+        ++bookEntryCount;
+    } else if (entry.count < BOOK_MAX_COUNT) {
+        ++entry.count;
+    }
+    return index;
+}
+
+void XorCodes(int16_t side, int16_t kind, int square) {
+    hashKey ^= hashCodes[side][kind][square].key;
+    hashLock ^= hashCodes[side][kind][square].lock;
+}
+
+// Moves whatever stands on from to the empty or cleared square to.
+void MovePiece(int16_t side, int from, int to) {
+    XorCodes(side, board[from], from);
+    XorCodes(side, board[from], to);
+    board[to] = board[from];
+    color[to] = color[from];
+    board[from] = EMPTY;
+    color[from] = NEUTRAL;
+}
+
+bool IsCastlingWord(uint16_t move) {
+    return move == BOOK_WHITE_SHORT_CASTLE || move == BOOK_WHITE_LONG_CASTLE ||
+           move == BOOK_BLACK_SHORT_CASTLE || move == BOOK_BLACK_LONG_CASTLE;
+}
+
+// Plays the move on the replay board with the keys kept in step. A move that
+// does not fit the position is reported and played all the same.
+void PlayBookMove(const Replay& replay, uint16_t move) {
+    int16_t side = replay.side;
+    int16_t opponent = side ^ 1;
+    int from = (move >> 8) & 0x3F;
+    int to = move & 0x3F;
+    // 1. Take off what stands on the to-square.
+    if (board[to] != EMPTY) {
+        if (color[to] != opponent) ReportIllegalMove(replay, from, to);
+        XorCodes(opponent, board[to], to);
+    }
+    // 2. The mover must be one of side's pieces.
+    if (board[from] == EMPTY || color[from] != side) ReportIllegalMove(replay, from, to);
+    MovePiece(side, from, to);
+    // 3. Castling also moves the rook.
+    if (board[to] == KING && IsCastlingWord(move)) {
+        if (to > from) MovePiece(side, from + 3, to - 1);
+        else MovePiece(side, from - 4, to + 1);
+    }
+}
+
+void AddLineMove(Replay& replay, uint16_t move) {
+    // 1. The first occurrence of the previous record learns its reply.
+    if (replay.moveNumber > 0 && replay.current >= 0 && openingBook[replay.current].count == 1)
+        openingBook[replay.current].next = move & BOOK_SQUARES_MASK;
+    // 2. Enter the move in the current position.
+    replay.previous = replay.current;
+    replay.current = EnterMove(move, replay.side);
+    // 3. Play it and hand the move over.
+    PlayBookMove(replay, move);
+    ++replay.moveNumber;
+    replay.side ^= 1;
+}
+
+void EndLine(Replay& replay) {
+    if (replay.moveNumber == 0) return;
+    if (replay.current >= 0) openingBook[replay.current].flags |= BOOK_LINE_END;
+    if (replay.moveNumber > 1 && replay.previous >= 0)
+        openingBook[replay.previous].flags |= BOOK_LINE_END;
+    StartLine(replay);
+}
+
+void ClearBookTable() {
+    for (int i = 0; i < BOOK_SIZE; ++i) openingBook[i] = BookEntry{};
+    bookEntryCount = 0;
+}
+
+void CompileTextBook(FILE* file) {
+    bookErrorCount = 0;
+    Replay replay;
+    StartLine(replay);
+    uint16_t move = 0;
+    for (int16_t result; (result = ReadBookToken(file, move, replay.side, replay.title)) != -1;) {
+        if (result == 1) AddLineMove(replay, move);
+        else EndLine(replay);
+        ShowProgress();
+    }
+}
+
+}  // namespace
+
+int FindBookRecord(uint32_t key, uint32_t lock, int16_t side, uint16_t move) {
+    int index = bookBuckets[key & BOOK_BUCKET_MASK];
+    for (int probes = 0; probes < BOOK_SIZE; ++probes) {
+        const BookEntry& entry = openingBook[index];
+        if (entry.count == 0) return index;
+        if (entry.key == key && entry.lock == lock && (entry.flags & BOOK_SIDE) == side &&
+            entry.move == move)
+            return index;
+        if (++index == BOOK_SIZE) index = 0;
+    }
+    return -1;
+}
+
+int16_t ReadBookToken(FILE* file, uint16_t& move, int16_t side, char* title) {
+    // 1. Skip spaces and newlines (not tabs).
+    int c;
+    do c = ReadBookChar(file);
+    while (c == ' ' || c == '\n');
+    // 2. A title line.
+    if (c == '!') {
+        ReadTitle(file, c, title);
+        return 0;
+    }
+    // 3. Collect the token.
+    char token[BOOK_TOKEN_SIZE];
+    int length = 0;
+    int end = ReadToken(file, c, token, length);
+    // 4. A token cut by the end of the file is lost.
+    if (end == EOF) return -1;
+    // 5. Comments and short tokens end the book line.
+    if (token[0] == ';' || length < 2) {
+        if (end != '\n') SkipRestOfLine(file);
+        return 0;
+    }
+    // 6. Castling or coordinates.
+    move = TokenMove(token, side);
+    // 7. A question mark marks a move to avoid.
+    if (end == '?') {
+        move |= BOOK_BAD_MOVE;
+        ReadBookChar(file);
+    }
+    return 1;
+}
+
+void LoadOpeningBook() {
+    // 1. The table is allocated once per run.
+    if (openingBook == nullptr) openingBook = new (std::nothrow) BookEntry[BOOK_SIZE];
+    if (openingBook == nullptr) {
+        ShowNoBook();
+        return;
+    }
+    // 2. Bucket starts.
+    for (int k = 0; k < BOOK_BUCKETS; ++k) bookBuckets[k] = static_cast<int16_t>(BOOK_BUCKET_SPACING * k);
+    // 3. A valid compiled book is used as it is.
+    if (ReadCompiledBook(BOOK_COMPILED_FILE)) {
+        bookUses = BOOK_USES_FULL;
+        ResetToStartPosition();
+        return;
+    }
+    // 4. Otherwise compile the text book.
+    ClearBookTable();
+    FILE* file = std::fopen(BOOK_TEXT_FILE, "r");
+    if (file == nullptr) {
+        ShowNoBook();
+        return;
+    }
+    CompileTextBook(file);
+    std::fclose(file);
+    // 5. Keep it for later runs; without the file the table still serves this run.
+    WriteCompiledBook(BOOK_COMPILED_FILE);
+    ShowProgress();
+    bookUses = BOOK_USES_FULL;
+    ResetToStartPosition();
+}

@@ -24,11 +24,21 @@ void BlankWindow(int top, int left, int bottom, int right, uint8_t attribute);
 // Writes ch with attribute count times from the cursor on; the cursor stays.
 void WriteCharAttribute(uint8_t ch, uint8_t attribute, int count);
 void Bell();
+// Writes ch with attribute at the cursor and advances it, continuing at the
+// start of the next row after the last column (the row below the screen
+// takes no writes).
+void WriteCharAdvance(uint8_t ch, uint8_t attribute);
+// Moves the cursor one column back (never off the row's start) and blanks
+// the cell there with attribute.
+void EraseBackward(uint8_t attribute);
 const Cell& CellAt(int column, int row);
 // Row text as UTF-8 (shades as U+2591/U+2593), for tests and diagnostics.
 std::string RowText(int row);
 // Sends the changed cells to the terminal (the points where output is flushed).
 void Flush();
+// The attribute that console line input echoes with; the screen primitives
+// keep it in step with their text attribute.
+void SetConsoleAttribute(uint8_t attribute);
 
 // --- Terminal --------------------------------------------------------------
 // Enters raw mode and the alternate screen when standard input and output are
@@ -64,8 +74,13 @@ int64_t CalendarSeconds();
 // --- Break signal (Ctrl-C) -------------------------------------------------
 enum class BreakMode { Normal, Search };
 void SetBreakMode(BreakMode mode);
+BreakMode CurrentBreakMode();
 // Called by the main thread when a break arrived in Normal mode.
 void SetBreakCallback(void (*callback)());
+// The SIGINT handler itself (async-signal-safe); tests call it directly.
+void BreakSignalHandler(int signal);
+// Whether a break arrived in Normal mode and waits for its answer.
+bool BreakPending();
 
 // --- Test doubles ----------------------------------------------------------
 struct ProgramExit {
