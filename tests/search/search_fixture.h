@@ -28,6 +28,13 @@ inline std::string Text(int16_t word) {
                        static_cast<char>('a' + (to & 7)), static_cast<char>('1' + (to >> 3))};
 }
 
+// Index of the root entry with the move word, or -1.
+inline int RootIndex(int16_t word) {
+    for (int i = treeStart[1]; i < treeStart[2]; ++i)
+        if (MoveWord(moveTree[i].from, moveTree[i].to) == word) return i;
+    return -1;
+}
+
 class SearchFixture : public testing::Test {
 protected:
     // Sets up the position with the side to move as the computer.
@@ -59,13 +66,6 @@ protected:
         treeStart[1] = 0;
         rootNode = &moveTree[0];
         GenerateMoves(side, 1);
-    }
-
-    // Index of the root entry with the move word, or -1.
-    static int RootIndex(int16_t word) {
-        for (int i = treeStart[1]; i < treeStart[2]; ++i)
-            if (MoveWord(moveTree[i].from, moveTree[i].to) == word) return i;
-        return -1;
     }
 
     void TearDown() override {
