@@ -1,13 +1,266 @@
-// Stand-in until the board subsystem lands.
+// FEN set-up and output. Castling rights live in squareMoveCount: a right
+// that is absent gives its rook's start square a nonzero count, and a colour
+// without any right has its king's start square counted as moved too.
 #include "board/fen.h"
 
 #include <cstdio>
+#include <cstring>
 
-bool SetupFen(const char*, int16_t& sideToMoveOut, char* error, size_t errorSize) {
-    sideToMoveOut = 0;
-    std::snprintf(error, errorSize, "not available yet");
+#include "driver/game_state.h"
+#include "search/repetition.h"
+
+namespace {
+
+constexpr size_t FEN_MAX_LENGTH = 120;  // longest accepted FEN text
+constexpr int FEN_MIN_FIELDS = 4;       // placement, side, castling, en passant
+constexpr int FEN_MAX_FIELDS = 6;       // ... halfmove clock, fullmove number
+constexpr int FEN_FIELD_LENGTH = 80;
+constexpr long FEN_MAX_COUNTER = 9999;  // bound for the two move counters
+
+constexpr int16_t CASTLE_KING_SIDE = 0;
+constexpr int16_t CASTLE_QUEEN_SIDE = 1;
+constexpr int16_t kingHome[2] = {4, 60};                // e1, e8
+constexpr int16_t rookHome[2][2] = {{7, 0}, {63, 56}};  // [colour][king side, queen side]
+constexpr char castleLetter[2][2] = {{'K', 'Q'}, {'k', 'q'}};
+constexpr char pieceLetters[] = " pnbrqk";  // by kind; upper case for white
+
+// A position parsed from a FEN, not yet on the board.
+struct ParsedPosition {
+    int16_t board[64];
+    int16_t color[64];
+    int16_t side;
+    bool castleRight[2][2];  // [colour][king side, queen side]
+    int16_t enPassantSquare;
+};
+
+bool Fail(char* error, size_t size, const char* reason) {
+    if (size > 0) std::snprintf(error, size, "%s", reason);
     return false;
 }
-void WriteFen(int16_t, char* out, size_t outSize) {
-    if (outSize) out[0] = '\0';
+
+// Splits the text at runs of blanks; false if a field is too long or there are too many.
+bool SplitFields(const char* text, char (&fields)[FEN_MAX_FIELDS][FEN_FIELD_LENGTH], int& count) {
+    count = 0;
+    const char* p = text;
+    while (true) {
+        while (*p == ' ' || *p == '\t') p++;
+        if (*p == '\0') return true;
+        if (count == FEN_MAX_FIELDS) return false;
+        size_t length = 0;
+        while (p[length] != '\0' && p[length] != ' ' && p[length] != '\t') length++;
+        if (length >= FEN_FIELD_LENGTH) return false;
+        std::memcpy(fields[count], p, length);
+        fields[count][length] = '\0';
+        count++;
+        p += length;
+    }
+}
+
+int16_t KindOfLetter(char letter) {
+    char lower = (letter >= 'A' && letter <= 'Z') ? static_cast<char>(letter - 'A' + 'a') : letter;
+    const char* found = std::strchr(pieceLetters + 1, lower);
+    if (lower == '\0' || found == nullptr) return EMPTY;
+    return static_cast<int16_t>(found - pieceLetters);
+}
+
+bool ParsePlacement(const char* text, ParsedPosition& pos, char* error, size_t size) {
+    for (int s = 0; s < 64; s++) {
+        pos.board[s] = EMPTY;
+        pos.color[s] = NEUTRAL;
+    }
+    int rank = 7, file = 0;
+    int kings[2] = {0, 0};
+    for (const char* p = text; *p != '\0'; p++) {
+        if (*p == '/') {
+            if (file != 8) return Fail(error, size, "a rank does not have 8 squares");
+            if (rank == 0) return Fail(error, size, "more than 8 ranks");
+            rank--;
+            file = 0;
+        } else if (*p >= '1' && *p <= '8') {
+            file += *p - '0';
+            if (file > 8) return Fail(error, size, "a rank has more than 8 squares");
+        } else {
+            int16_t kind = KindOfLetter(*p);
+            if (kind == EMPTY) return Fail(error, size, "bad piece letter");
+            if (file >= 8) return Fail(error, size, "a rank has more than 8 squares");
+            int16_t side = (*p >= 'A' && *p <= 'Z') ? WHITE : BLACK;
+            if (kind == PAWN && (rank == 0 || rank == 7)) return Fail(error, size, "a pawn on the first or last rank");
+            if (kind == KING) kings[side]++;
+            pos.board[8 * rank + file] = kind;
+            pos.color[8 * rank + file] = side;
+            file++;
+        }
+    }
+    if (rank != 0 || file != 8) return Fail(error, size, "the board does not have 8 ranks of 8 squares");
+    if (kings[WHITE] != 1 || kings[BLACK] != 1) return Fail(error, size, "each side needs exactly one king");
+    return true;
+}
+
+bool HasPiece(const ParsedPosition& pos, int square, int16_t side, int16_t kind) {
+    return pos.color[square] == side && pos.board[square] == kind;
+}
+
+bool ParseCastling(const char* text, ParsedPosition& pos, char* error, size_t size) {
+    std::memset(pos.castleRight, 0, sizeof pos.castleRight);
+    if (std::strcmp(text, "-") == 0) return true;
+    for (const char* p = text; *p != '\0'; p++) {
+        bool known = false;
+        for (int16_t side = WHITE; side <= BLACK; side++) {
+            for (int16_t wing = CASTLE_KING_SIDE; wing <= CASTLE_QUEEN_SIDE; wing++) {
+                if (*p != castleLetter[side][wing]) continue;
+                if (pos.castleRight[side][wing]) return Fail(error, size, "a castling right is given twice");
+                if (!HasPiece(pos, kingHome[side], side, KING) || !HasPiece(pos, rookHome[side][wing], side, ROOK))
+                    return Fail(error, size, "a castling right without king and rook on their start squares");
+                pos.castleRight[side][wing] = true;
+                known = true;
+            }
+        }
+        if (!known) return Fail(error, size, "bad castling field");
+    }
+    return true;
+}
+
+// Keeps the square only when a pawn of the side to move can take there; a
+// square that no pawn could have passed over is refused.
+bool ParseEnPassant(const char* text, ParsedPosition& pos, char* error, size_t size) {
+    pos.enPassantSquare = -1;
+    if (std::strcmp(text, "-") == 0) return true;
+    if (std::strlen(text) != 2 || text[0] < 'a' || text[0] > 'h') return Fail(error, size, "bad en-passant field");
+    int file = text[0] - 'a';
+    int expectedRank = pos.side == WHITE ? 5 : 2;
+    if (text[1] - '1' != expectedRank) return Fail(error, size, "bad en-passant field");
+    int square = 8 * expectedRank + file;
+    int forward = pos.side == WHITE ? 8 : -8;  // direction the side to move advances
+    int16_t mover = pos.side ^ 1;              // side that made the two-square step
+    if (pos.color[square] != NEUTRAL || pos.color[square + forward] != NEUTRAL ||
+        !HasPiece(pos, square - forward, mover, PAWN))
+        return Fail(error, size, "en-passant square without a pawn that just passed it");
+    int capturerRank = square - forward;
+    bool leftTakes = file > 0 && HasPiece(pos, capturerRank - 1, pos.side, PAWN);
+    bool rightTakes = file < 7 && HasPiece(pos, capturerRank + 1, pos.side, PAWN);
+    if (leftTakes || rightTakes) pos.enPassantSquare = static_cast<int16_t>(square);
+    return true;
+}
+
+bool ParseCounter(const char* text, long minimum) {
+    if (*text == '\0') return false;
+    long value = 0;
+    for (const char* p = text; *p != '\0'; p++) {
+        if (*p < '0' || *p > '9') return false;
+        value = value * 10 + (*p - '0');
+        if (value > FEN_MAX_COUNTER) return false;
+    }
+    return value >= minimum;
+}
+
+bool ParseFen(const char* fen, ParsedPosition& pos, char* error, size_t size) {
+    if (fen == nullptr) return Fail(error, size, "no FEN given");
+    if (strnlen(fen, FEN_MAX_LENGTH + 1) > FEN_MAX_LENGTH) return Fail(error, size, "FEN too long");
+    char fields[FEN_MAX_FIELDS][FEN_FIELD_LENGTH];
+    int count = 0;
+    if (!SplitFields(fen, fields, count) || count < FEN_MIN_FIELDS || count == FEN_MIN_FIELDS + 1)
+        return Fail(error, size, "a FEN has 4 or 6 fields");
+    if (!ParsePlacement(fields[0], pos, error, size)) return false;
+    if (std::strcmp(fields[1], "w") == 0) {
+        pos.side = WHITE;
+    } else if (std::strcmp(fields[1], "b") == 0) {
+        pos.side = BLACK;
+    } else {
+        return Fail(error, size, "side to move must be w or b");
+    }
+    if (!ParseCastling(fields[2], pos, error, size)) return false;
+    if (!ParseEnPassant(fields[3], pos, error, size)) return false;
+    if (count == FEN_MAX_FIELDS && (!ParseCounter(fields[4], 0) || !ParseCounter(fields[5], 1)))
+        return Fail(error, size, "bad halfmove clock or fullmove number");
+    return true;
+}
+
+// Castling rights as squareMoveCount: a missing right marks its rook's start
+// square as moved from, no right at all marks the king's too.
+void SetCastlingCounts(const ParsedPosition& pos) {
+    for (int16_t side = WHITE; side <= BLACK; side++) {
+        bool any = false;
+        for (int16_t wing = CASTLE_KING_SIDE; wing <= CASTLE_QUEEN_SIDE; wing++) {
+            if (pos.castleRight[side][wing]) {
+                any = true;
+            } else {
+                squareMoveCount[rookHome[side][wing]] = 1;
+            }
+        }
+        if (!any) squareMoveCount[kingHome[side]] = 1;
+    }
+}
+
+bool CanCastle(int16_t side, int16_t wing) {
+    int16_t king = kingHome[side], rook = rookHome[side][wing];
+    return hasCastled[side] == 0 && board[king] == KING && color[king] == side && squareMoveCount[king] == 0 &&
+           board[rook] == ROOK && color[rook] == side && squareMoveCount[rook] == 0;
+}
+
+}  // namespace
+
+bool SetupFen(const char* fen, int16_t& sideToMoveOut, char* error, size_t errorSize) {
+    ParsedPosition pos;
+    if (!ParseFen(fen, pos, error, errorSize)) return false;
+    for (int s = 0; s < 64; s++) {
+        board[s] = pos.board[s];
+        color[s] = pos.color[s];
+        squareMoveCount[s] = 0;
+        squareScore[s] = 0;
+    }
+    SetCastlingCounts(pos);
+    hasCastled[WHITE] = hasCastled[BLACK] = 0;
+    gameCount = 0;
+    fiftyMoveBase = 1;
+    lastMoveFrom = lastMoveTo = 0;
+    ClearPositionCounts();
+    RebuildDerivedState();
+    enPassantSquare = pos.enPassantSquare;
+    sideToMoveOut = pos.side;
+    if (errorSize > 0) error[0] = '\0';
+    return true;
+}
+
+void WriteFen(int16_t sideToMove, char* out, size_t outSize) {
+    char text[FEN_MAX_LENGTH + 1];
+    size_t n = 0;
+    for (int rank = 7; rank >= 0; rank--) {
+        int empty = 0;
+        for (int file = 0; file < 8; file++) {
+            int s = 8 * rank + file;
+            if (color[s] == NEUTRAL) {
+                empty++;
+                continue;
+            }
+            if (empty > 0) text[n++] = static_cast<char>('0' + empty);
+            empty = 0;
+            char letter = pieceLetters[board[s]];
+            text[n++] = color[s] == WHITE ? static_cast<char>(letter - 'a' + 'A') : letter;
+        }
+        if (empty > 0) text[n++] = static_cast<char>('0' + empty);
+        if (rank > 0) text[n++] = '/';
+    }
+    text[n++] = ' ';
+    text[n++] = sideToMove == WHITE ? 'w' : 'b';
+    text[n++] = ' ';
+    size_t castlingStart = n;
+    for (int16_t side = WHITE; side <= BLACK; side++)
+        for (int16_t wing = CASTLE_KING_SIDE; wing <= CASTLE_QUEEN_SIDE; wing++)
+            if (CanCastle(side, wing)) text[n++] = castleLetter[side][wing];
+    if (n == castlingStart) text[n++] = '-';
+    text[n] = '\0';
+
+    char enPassant[3] = "-";
+    if (enPassantSquare >= 0 && enPassantSquare < 64) {
+        enPassant[0] = static_cast<char>('a' + (enPassantSquare & 7));
+        enPassant[1] = static_cast<char>('1' + (enPassantSquare >> 3));
+        enPassant[2] = '\0';
+    }
+    // The record starts at ply 0 with the side that moved first; the move
+    // counters follow from gameCount and the last irreversible move.
+    int halfmoves = gameCount - fiftyMoveBase;
+    if (halfmoves < 0) halfmoves = 0;
+    int firstMover = (sideToMove ^ gameCount) & 1;
+    int fullmove = 1 + (gameCount + firstMover) / 2;
+    std::snprintf(out, outSize, "%s %s %d %d", text, enPassant, halfmoves, fullmove);
 }

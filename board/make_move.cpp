@@ -1,6 +1,224 @@
-// Stand-in until the board subsystem lands.
+// Making and unmaking moves. Everything derived from the board is kept in
+// step incrementally; only the en-passant step rebuilds it.
 #include "board/make_move.h"
 
-void MakeMove(int16_t, const MoveNode&, MoveUndo&, int16_t&) {}
-void UnmakeMove(int16_t, const MoveNode&, const MoveUndo&) {}
-void UpdatePieceList(int16_t, int16_t, int16_t) {}
+#include "board/move_gen.h"
+#include "search/repetition.h"
+
+namespace {
+
+constexpr int16_t PAWN_FILE_CHANGE = 15;  // score for a pawn capture that mends or splits files
+constexpr int16_t PAWN_MATERIAL = 100;
+constexpr int16_t POSITION_INDEX_MASK = 255;
+constexpr int16_t TWO_RANKS = 16;
+
+// The per-colour counter that a promotion to the kind changes.
+int16_t* PromotedKindCount(int16_t kind) {
+    switch (kind) {
+        case QUEEN: return queenCount;
+        case ROOK: return rookCount;
+        case BISHOP: return bishopCount;
+        default: return knightCount;
+    }
+}
+
+inline void XorCodes(int16_t side, int16_t kind, int16_t square) {
+    hashLock ^= hashCodes[side][kind][square].lock;
+    hashKey ^= hashCodes[side][kind][square].key;
+}
+
+inline int16_t FileOf(int16_t square) { return square & 7; }
+
+// A pawn that captures leaves its file for the target file. Joining a file
+// with fewer pawns (counting the one left behind) is good, joining one with
+// more is bad; an even swap is bad on an edge file or with no own pawn on the
+// file beyond the target.
+int16_t PawnCaptureFileChange(int16_t side, int16_t f, int16_t t) {
+    int16_t tf = FileOf(t), ff = FileOf(f);
+    int16_t a = pawnsOnFile[side][ff];
+    int16_t b = pawnsOnFile[side][tf];
+    if (a + 1 < b) return -PAWN_FILE_CHANGE;
+    if (a + 1 > b) return PAWN_FILE_CHANGE;
+    if (tf == 0 || tf == 7) return -PAWN_FILE_CHANGE;
+    if (pawnsOnFile[side][tf + (tf - ff)] == 0) return -PAWN_FILE_CHANGE;
+    return 0;
+}
+
+}  // namespace
+
+void MakeMove(int16_t side, const MoveNode& node, MoveUndo& undo, int16_t& scoreChange) {
+    const int16_t f = node.from, t = node.to, opp = side ^ 1;
+
+    // 1-3. Open the record entry and keep what taking back needs.
+    gameCount += 1;
+    GameRecordEntry& g = gameRecord[gameCount];
+    g.hashKey = hashKey;
+    g.hashLock = hashLock;
+    enPassantSquare = -1;
+    lastMoveFrom = f;
+    lastMoveTo = t;
+    scoreChange = 0;
+    g.fiftyMoveBase = fiftyMoveBase;
+    g.move = MoveWord(f, t);
+    g.flags = node.flags;
+
+    // 4. Castling moves king and rook and is irreversible.
+    if (node.flags & MOVE_CASTLE) {
+        g.capturedKind = EMPTY;
+        g.capturedColor = side;
+        Castle(side, f, t, CASTLE_PERFORM);
+        fiftyMoveBase = gameCount;
+        return;
+    }
+
+    // 5. Irreversible moves restart the fifty-move count; reversible ones
+    //    count the position they leave.
+    const bool pawnMoves = board[f] == PAWN;
+    if ((node.flags & MOVE_CAPTURE) || pawnMoves) {
+        fiftyMoveBase = gameCount;
+    } else {
+        positionCount[side][hashKey & POSITION_INDEX_MASK] += 1;
+    }
+
+    // 6. What the to-square held.
+    undo.fromSquareScore = squareScore[f];
+    undo.toSquareScore = squareScore[t];
+    undo.capturedKind = board[t];
+    undo.capturedColor = color[t];
+    g.capturedKind = undo.capturedKind;
+    g.capturedColor = undo.capturedColor;
+
+    // 7. Take the captured piece off.
+    if (undo.capturedColor != NEUTRAL) {
+        UpdatePieceList(undo.capturedColor, t, PIECE_LIST_REMOVE);
+        if (undo.capturedKind == PAWN) pawnsOnFile[undo.capturedColor][FileOf(t)] -= 1;
+        if (pawnMoves) {
+            pawnsOnFile[side][FileOf(f)] -= 1;
+            pawnsOnFile[side][FileOf(t)] += 1;
+            scoreChange += PawnCaptureFileChange(side, f, t);
+        }
+        material[opp] -= pieceValue[undo.capturedKind];
+        if (undo.capturedKind == PAWN) pawnMaterial[opp] -= PAWN_MATERIAL;
+        XorCodes(opp, undo.capturedKind, t);
+        scoreChange += undo.toSquareScore;
+        squareMoveCount[t] += 1;
+    }
+
+    // 8. Move the piece.
+    color[t] = color[f];
+    board[t] = board[f];
+    squareScore[t] = squareScore[f];
+    pieceIndex[t] = pieceIndex[f];
+    pieceList[side][pieceIndex[t]] = t;
+    color[f] = NEUTRAL;
+    board[f] = EMPTY;
+
+    // 9. A two-square pawn step leaves the square it passed.
+    if (board[t] == PAWN) {
+        if (t - f == TWO_RANKS) enPassantSquare = f + 8;
+        if (f - t == TWO_RANKS) enPassantSquare = f - 8;
+    }
+
+    // 10. Promotion: the keys swap the pawn on f for the new piece on f, and
+    //     step 11 then moves that piece to t.
+    if (node.flags & MOVE_PROMOTION) {
+        const int16_t k = node.flags & MOVE_PROMOTE_KIND;
+        board[t] = k;
+        PromotedKindCount(k)[side] += 1;
+        pawnsOnFile[side][FileOf(t)] -= 1;
+        material[side] += pieceValue[k] - PAWN_MATERIAL;
+        pawnMaterial[side] -= PAWN_MATERIAL;
+        XorCodes(side, PAWN, f);
+        XorCodes(side, k, f);
+        scoreChange -= undo.fromSquareScore;
+    }
+
+    // 11. Keys, or for en passant the removal of the pawn and a rebuild.
+    if (node.flags & MOVE_EN_PASSANT) {
+        EnPassantCapture(opp, f, t, EP_REMOVE);
+    } else {
+        XorCodes(side, board[t], f);
+        XorCodes(side, board[t], t);
+    }
+
+    // 12.
+    squareMoveCount[f] += 1;
+}
+
+void UnmakeMove(int16_t side, const MoveNode& node, const MoveUndo& undo) {
+    const int16_t f = node.from, t = node.to, opp = side ^ 1;
+
+    // 1-3. Close the record entry; castling has its own take-back.
+    enPassantSquare = -1;
+    fiftyMoveBase = gameRecord[gameCount].fiftyMoveBase;
+    gameCount -= 1;
+    if (node.flags & MOVE_CASTLE) {
+        Castle(side, f, t, CASTLE_TAKE_BACK);
+        return;
+    }
+
+    // 4. Move the piece back and put back what stood on t.
+    color[f] = color[t];
+    board[f] = board[t];
+    squareScore[f] = undo.fromSquareScore;
+    pieceIndex[f] = pieceIndex[t];
+    pieceList[side][pieceIndex[f]] = f;
+    color[t] = undo.capturedColor;
+    board[t] = undo.capturedKind;
+    squareScore[t] = undo.toSquareScore;
+
+    // 5. Promotion: the piece becomes a pawn again.
+    if (node.flags & MOVE_PROMOTION) {
+        const int16_t k = node.flags & MOVE_PROMOTE_KIND;
+        board[f] = PAWN;
+        pawnsOnFile[side][FileOf(t)] += 1;
+        material[side] += PAWN_MATERIAL - pieceValue[k];
+        pawnMaterial[side] += PAWN_MATERIAL;
+        PromotedKindCount(k)[side] -= 1;
+        XorCodes(side, k, t);
+        XorCodes(side, PAWN, t);
+    }
+
+    // 6. The captured piece re-enters its list at the end.
+    if (undo.capturedColor != NEUTRAL) {
+        UpdatePieceList(undo.capturedColor, t, PIECE_LIST_APPEND);
+        if (undo.capturedKind == PAWN) pawnsOnFile[undo.capturedColor][FileOf(t)] += 1;
+        if (board[f] == PAWN) {
+            pawnsOnFile[side][FileOf(t)] -= 1;
+            pawnsOnFile[side][FileOf(f)] += 1;
+        }
+        material[opp] += pieceValue[undo.capturedKind];
+        if (undo.capturedKind == PAWN) pawnMaterial[opp] += PAWN_MATERIAL;
+        XorCodes(opp, undo.capturedKind, t);
+        squareMoveCount[t] -= 1;
+    }
+
+    // 7. Keys, or for en passant the pawn back and a rebuild.
+    if (node.flags & MOVE_EN_PASSANT) {
+        EnPassantCapture(opp, f, t, EP_RESTORE);
+    } else {
+        XorCodes(side, board[f], f);
+        XorCodes(side, board[f], t);
+    }
+
+    // 8-9. The key is again that of the position before the move.
+    squareMoveCount[f] -= 1;
+    if (!(node.flags & MOVE_CAPTURE) && board[f] != PAWN) positionCount[side][hashKey & POSITION_INDEX_MASK] -= 1;
+}
+
+void UpdatePieceList(int16_t colour, int16_t square, int16_t mode) {
+    if (mode == PIECE_LIST_REMOVE) {
+        // Close the gap; the pieces after it keep their order.
+        int16_t i = pieceIndex[square];
+        pieceCount[colour] -= 1;
+        for (int16_t j = i; j <= pieceCount[colour]; j++) {
+            int16_t moved = pieceList[colour][j + 1];
+            pieceList[colour][j] = moved;
+            pieceIndex[moved] = j;
+        }
+        return;
+    }
+    pieceCount[colour] += 1;
+    pieceList[colour][pieceCount[colour]] = square;
+    pieceIndex[square] = pieceCount[colour];
+}

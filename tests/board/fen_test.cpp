@@ -1,0 +1,156 @@
+#include "board/fen.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "board/board_check.h"
+#include "driver/game_state.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+constexpr const char* START_FEN = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
+
+std::string CurrentFen(int16_t side) {
+    char out[128];
+    WriteFen(side, out, sizeof out);
+    return out;
+}
+
+TEST(SetupFen, StartPositionMatchesANewGame) {
+    StartNewGameForTest();
+    int16_t expectedBoard[64], expectedColor[64];
+    std::memcpy(expectedBoard, board, sizeof board);
+    std::memcpy(expectedColor, color, sizeof color);
+    int16_t side = SetupTestPosition(START_FEN);
+    EXPECT_EQ(side, WHITE);
+    EXPECT_EQ(std::memcmp(expectedBoard, board, sizeof board), 0);
+    EXPECT_EQ(std::memcmp(expectedColor, color, sizeof color), 0);
+    for (int s = 0; s < 64; s++) EXPECT_EQ(squareMoveCount[s], 0) << s;
+    EXPECT_EQ(enPassantSquare, -1);
+    EXPECT_EQ(gameCount, 0);
+    EXPECT_EQ(fiftyMoveBase, 1);
+    EXPECT_EQ(pieceCount[WHITE], 15);
+    EXPECT_EQ(material[BLACK], 5610);
+    char why[128];
+    EXPECT_TRUE(BoardIsOk(why, sizeof why)) << why;
+}
+
+TEST(SetupFen, CastlingRightsBecomeSquareMoveCounts) {
+    const int squares[6] = {4, 0, 7, 60, 56, 63};  // e1 a1 h1 e8 a8 h8
+    const struct {
+        const char* rights;
+        int counts[6];
+    } cases[] = {
+        {"KQkq", {0, 0, 0, 0, 0, 0}},
+        {"Kq", {0, 1, 0, 0, 0, 1}},
+        {"Qk", {0, 0, 1, 0, 1, 0}},
+        {"-", {1, 1, 1, 1, 1, 1}},
+        {"kq", {1, 1, 1, 0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        std::string fen = std::string("r3k2r/8/8/8/8/8/8/R3K2R w ") + c.rights + " - 0 1";
+        SetupTestPosition(fen.c_str());
+        for (int i = 0; i < 6; i++) EXPECT_EQ(squareMoveCount[squares[i]], c.counts[i]) << c.rights << " " << squares[i];
+        EXPECT_EQ(hasCastled[WHITE], 0);
+        EXPECT_EQ(hasCastled[BLACK], 0);
+        EXPECT_EQ(CurrentFen(WHITE), fen);
+    }
+}
+
+TEST(SetupFen, EnPassantSquareIsKeptOnlyWhenItCanBeTaken) {
+    const struct {
+        const char* fen;
+        int16_t square;
+        const char* written;
+    } cases[] = {
+        {"rnbqkbnr/ppp1p1pp/8/3pPp2/8/8/PPPP1PPP/RNBQKBNR w KQkq f6 0 3", 45, "f6"},
+        {"rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 2", -1, "-"},
+        {"4k3/8/8/8/Pp6/8/8/4K3 b - a3 0 1", 16, "a3"},
+        {"4k3/8/8/8/6pP/8/8/4K3 b - h3 0 1", 23, "h3"},
+    };
+    for (const auto& c : cases) {
+        int16_t side = SetupTestPosition(c.fen);
+        EXPECT_EQ(enPassantSquare, c.square) << c.fen;
+        EXPECT_NE(CurrentFen(side).find(std::string(" ") + c.written + " "), std::string::npos) << c.fen;
+    }
+}
+
+TEST(SetupFen, GoodPositionsWriteBackUnchanged) {
+    const char* fens[] = {
+        START_FEN,
+        "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1",
+        "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1",
+        "r3k2r/Pppp1ppp/1b3nbN/nP6/BBP1P3/q4N2/Pp1P2PP/R2Q1RK1 w kq - 0 1",
+        "4k3/8/8/8/8/8/8/4K3 b - - 0 1",
+    };
+    for (const char* fen : fens) {
+        int16_t side = SetupTestPosition(fen);
+        EXPECT_EQ(CurrentFen(side), fen);
+    }
+}
+
+TEST(SetupFen, AcceptsFourFieldsAndExtraBlanks) {
+    int16_t side = SetupTestPosition("  4k3/8/8/8/8/8/8/4K3   b  -  - ");
+    EXPECT_EQ(side, BLACK);
+    EXPECT_EQ(CurrentFen(side), "4k3/8/8/8/8/8/8/4K3 b - - 0 1");
+}
+
+TEST(SetupFen, BadInputIsRefusedAndLeavesThePositionUntouched) {
+    const char* bad[] = {
+        "",
+        "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq",
+        "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0",
+        "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1 extra",
+        "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNX w KQkq - 0 1",
+        "rnbqkbnr/pppppppp/9/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
+        "rnbqkbnr/ppppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
+        "rnbqkbnr/ppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
+        "rnbqkbnr/pppppppp/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
+        "rnbqkbnr/pppppppp/8/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
+        "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR/ w KQkq - 0 1",
+        "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQQBNR w kq - 0 1",
+        "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBKKBNR w kq - 0 1",
+        "rnbqkbnP/pppppppp/8/8/8/8/PPPPPPP1/RNBQKBNR w KQkq - 0 1",
+        "4k3/8/8/8/8/8/8/p3K3 w - - 0 1",
+        "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR x KQkq - 0 1",
+        "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkx - 0 1",
+        "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KK - 0 1",
+        "rnbqkbn1/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
+        "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq e9 0 1",
+        "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq e3 0 1",
+        "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq e6 0 1",
+        "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - x 1",
+        "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 0",
+        "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 123456789",
+    };
+    const char* base = "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R b Kq - 0 1";
+    for (const char* fen : bad) {
+        SetupTestPosition(base);
+        std::string before = CurrentFen(BLACK);
+        int16_t side = 7;
+        char error[128] = "";
+        EXPECT_FALSE(SetupFen(fen, side, error, sizeof error)) << fen;
+        EXPECT_NE(error[0], '\0') << fen;
+        EXPECT_EQ(CurrentFen(BLACK), before) << fen;
+    }
+    std::string overlong(300, '8');
+    int16_t side = 0;
+    char error[128] = "";
+    EXPECT_FALSE(SetupFen(overlong.c_str(), side, error, sizeof error));
+    EXPECT_FALSE(SetupFen(nullptr, side, error, sizeof error));
+}
+
+TEST(WriteFen, MoveCountersFollowTheGameRecord) {
+    SetupTestPosition(START_FEN);
+    gameCount = 3;
+    fiftyMoveBase = 1;
+    EXPECT_EQ(CurrentFen(BLACK).substr(CurrentFen(BLACK).size() - 4), " 2 2");
+    char tiny[8];
+    WriteFen(WHITE, tiny, sizeof tiny);
+    EXPECT_EQ(std::string(tiny), "rnbqkbn");
+}
+
+}  // namespace
