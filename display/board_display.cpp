@@ -1,24 +1,382 @@
-// Stand-ins until the board display lands: nothing is drawn.
+// The board on the left half of the screen and the status panel on the
+// right, and the level menu.
 #include "display/board_display.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "driver/game_state.h"
+#include "driver/language.h"
+#include "driver/program.h"
+#include "display/screen.h"
+#include "platform/platform.h"
+#include "search/search.h"
+#include "search/time_control.h"
+#include "ui/commands.h"
+#include "ui/notation.h"
 
 int16_t sideToMove;
 
-void UpdateDisplay(int16_t, int16_t, int16_t, int16_t) {}
-void DrawSquare(int16_t) {}
-void DrawPiece(int16_t) {}
-void DrawCoordinates() {}
-void ShowPlayers() {}
-void ShowVersion() {}
-void ShowDepth(char) {}
-void ShowScore(int16_t) {}
-void ShowMessage(const char*) {}
-void ShowCurrentMove(int16_t, int16_t, int16_t) {}
-void ShowPrincipalVariation(int16_t, const int16_t*, char) {}
-void ClearSearchPanel() {}
-void ShowSideToMove() {}
-void ShowComputerMove() {}
-void ShowPrompt() {}
-void ShowNodeRate(int32_t) {}
-void ShowClock() {}
-void ShowHint() {}
-void SelectLevel() {}
+namespace {
+
+// Panel rows, all at PANEL_COLUMN unless said otherwise.
+constexpr int PANEL_COLUMN = 43;
+constexpr int CLOCK_COLUMN = 60;
+constexpr int TOP_LABEL_ROW = 2;
+constexpr int BOTTOM_LABEL_ROW = 23;
+constexpr int DEPTH_ROW = 4;
+constexpr int SCORE_ROW = 5;
+constexpr int STATUS_ROW = 6;
+constexpr int CURRENT_MOVE_ROW = 7;
+constexpr int FIRST_LINE_ROW = 8;
+constexpr int LAST_LINE_ROW = 13;
+constexpr int VERSION_ROW = 10;
+constexpr int SIDE_TO_MOVE_ROW = 14;
+constexpr int COMPUTER_MOVE_ROW = 17;
+constexpr int PROMPT_ROW = 19;
+constexpr int NODE_RATE_ROW = 21;
+constexpr int TREE_USE_ROW = 22;
+constexpr int GAME_END_ROW = 24;
+constexpr int LINE_MOVES_PER_ROW = 4;
+
+// Level menu.
+constexpr int LEVEL_TITLE_COLUMN = 32;
+constexpr int LEVEL_TITLE_ROW = 2;
+constexpr int LEVEL_COLUMN = 20;
+constexpr int LEVEL_FIRST_ROW = 4;
+constexpr int LEVEL_PROMPT_ROW = 17;
+constexpr int LEVEL_COUNT = 10;
+constexpr int LEVEL_PRESET = 1;
+struct Level {
+    int16_t moves;
+    int16_t minutes;
+};
+constexpr Level levels[LEVEL_COUNT] = {{60, 5},  {60, 15}, {60, 30}, {40, 30}, {40, 60},
+                                       {40, 120}, {40, 240}, {1, 15}, {1, 60},  {1, 600}};
+
+// Messages.
+constexpr int MSG_PIECE_LETTERS = 2;
+constexpr int MSG_FILE_LETTERS = 3;
+constexpr int MSG_LEVEL_FIRST_LINE = 18;
+constexpr int MSG_LEVEL_TITLE = 41;
+constexpr int MSG_COMPUTER_MATES = 44;
+constexpr int MSG_DEPTH = 53;
+constexpr int MSG_BAD_SQUARE_COLOUR = 55;
+constexpr int MSG_DRAW = 56;
+constexpr int MSG_LEVEL_PROMPT = 62;
+constexpr int MSG_VERSION = 67;
+constexpr int MSG_USER_LABEL = 74;
+constexpr int MSG_TREE_USE = 81;
+constexpr int MSG_COMPUTER_MOVE = 84;
+constexpr int MSG_NODE_RATE = 90;
+constexpr int MSG_COMPUTER_MATED = 95;
+constexpr int MSG_SCORE = 104;
+constexpr int MSG_PROMPT = 121;
+constexpr int MSG_HINT = 198;
+constexpr int MSG_COMPUTER_LABEL = 218;
+constexpr int MSG_NO_HINT = 223;
+
+// Scores of a finished game as the search reports them.
+constexpr int16_t MATED_SCORE = -9999;
+constexpr int16_t MATES_SCORE = 9998;
+
+constexpr char BELL = 7;
+constexpr int32_t CENTISECONDS_PER_MINUTE = 6000;
+constexpr int32_t CENTISECONDS_PER_SECOND = 100;
+constexpr int32_t RATE_MIN_ELAPSED = 100;  // the rate needs more than one second
+
+void FlushOutput() {
+    std::fflush(stdout);
+    platform::Flush();
+}
+
+void ClearPanelRow(int row) {
+    GotoXY(PANEL_COLUMN, row);
+    ClearToEol();
+}
+
+// Row of white's label and clock, and of black's.
+int ColourRow(int16_t colour) {
+    bool bottom = (colour == WHITE) != (flags.boardReversed != 0);
+    return bottom ? BOTTOM_LABEL_ROW : TOP_LABEL_ROW;
+}
+
+const char* ColourName(int16_t colour) {
+    const char* name = (colour == WHITE || colour == BLACK) ? colorNames[colour] : nullptr;
+    return name ? name : "";
+}
+
+// Last used move-tree entry, found by bisection; a free entry has from and to 0.
+int16_t TreeEntriesInUse() {
+    auto isFree = [](int index) { return moveTree[index].from == 0 && moveTree[index].to == 0; };
+    int low = 0;
+    int high = MOVE_TREE_SIZE;
+    int middle = high / 2;
+    do {
+        if (isFree(middle)) {
+            high = middle;
+        } else {
+            low = middle;
+        }
+        middle = (low + high) / 2;
+    } while (middle != low);
+    return static_cast<int16_t>(middle);
+}
+
+void ShowGameEnd() {
+    GotoXY(PANEL_COLUMN, GAME_END_ROW);
+    if (bestNode.flags & MOVE_DRAW) {
+        ScreenPrintMessage(MSG_DRAW, drawMessage ? drawMessage : "");
+    } else if (bestNode.score == MATED_SCORE) {
+        ScreenPuts(Message(MSG_COMPUTER_MATED));
+    } else if (bestNode.score == MATES_SCORE) {
+        ScreenPuts(Message(MSG_COMPUTER_MATES));
+    }
+    ClearToEol();
+}
+
+int16_t MoveFrom(int16_t move) { return static_cast<int16_t>((move >> 8) & 0xFF); }
+int16_t MoveTo(int16_t move) { return static_cast<int16_t>(move & 0xFF); }
+
+}  // namespace
+
+char ShadeOf(int16_t square) {
+    bool lightFirst = flags.pieceShading == 0;
+    bool evenParity = SquareParity(square) == 0;
+    return static_cast<char>(evenParity == lightFirst ? LIGHT_SHADE : DARK_SHADE);
+}
+
+void WriteShades(int16_t square, int count) {
+    for (int i = 0; i < count; i++) PutChar(static_cast<unsigned char>(ShadeOf(square)));
+}
+
+void UpdateDisplay(int16_t from, int16_t to, int16_t redrawAll, int16_t moveFlags) {
+    if (redrawAll) {
+        ShowVersion();
+        ShowPlayers();
+        for (int16_t square = 0; square < 64; square++) {
+            DrawSquare(square);
+            DrawPiece(square);
+        }
+        if (flags.showCoordinates) DrawCoordinates();
+    } else {
+        DrawPiece(from);
+        DrawPiece(to);
+        if (moveFlags & MOVE_CASTLE) {
+            if (from < to) {
+                DrawPiece(static_cast<int16_t>(from + 3));
+                DrawPiece(static_cast<int16_t>(to - 1));
+            } else {
+                DrawPiece(static_cast<int16_t>(from - 4));
+                DrawPiece(static_cast<int16_t>(to + 1));
+            }
+        } else if (moveFlags & MOVE_EN_PASSANT) {
+            DrawPiece(static_cast<int16_t>(to - 8));
+            DrawPiece(static_cast<int16_t>(to + 8));
+        }
+    }
+    FlushOutput();
+}
+
+void DrawSquare(int16_t square) {
+    if (!IsBoardSquare(square)) return;
+    for (int row = 0; row < CELL_HEIGHT; row++) {
+        GotoXY(CellLeftColumn(square), CellTopRow(square) + row);
+        WriteShades(square, CELL_WIDTH);
+    }
+}
+
+void DrawPiece(int16_t square) {
+    if (!IsBoardSquare(square)) return;
+    GotoXY(CellLeftColumn(square) + 1, CellTopRow(square) + 1);
+    char letter = MessageChar(MSG_PIECE_LETTERS, board[square]);
+    switch (color[square]) {
+        case WHITE:
+            if (!flags.pieceShading) SetReverseVideo();
+            ScreenPrintf(" %c ", letter);
+            SetNormalVideo();
+            break;
+        case BLACK:
+            if (flags.pieceShading) SetReverseVideo();
+            ScreenPrintf(" %c ", letter);
+            SetNormalVideo();
+            break;
+        case NEUTRAL:
+            WriteShades(square, PIECE_FIELD_WIDTH);
+            break;
+        default:
+            ShowMessage(Message(MSG_BAD_SQUARE_COLOUR));
+            break;
+    }
+}
+
+void DrawCoordinates() {
+    // Rank numbers in the a-file cells, file letters in the first-rank cells:
+    // top left corner and bottom right corner, swapped when reversed.
+    auto gotoCorner = [](int16_t square, bool topLeft) {
+        if (topLeft) {
+            GotoXY(CellLeftColumn(square), CellTopRow(square));
+        } else {
+            GotoXY(CellLeftColumn(square) + CELL_WIDTH - 1, CellTopRow(square) + CELL_HEIGHT - 1);
+        }
+    };
+    bool reversed = flags.boardReversed != 0;
+    SetReverseVideo();
+    for (int16_t k = 0; k < 8; k++) {
+        gotoCorner(static_cast<int16_t>(8 * k), !reversed);
+        ScreenPrintf("%d", k + 1);
+    }
+    for (int16_t i = 0; i < 8; i++) {
+        gotoCorner(i, reversed);
+        ScreenPrintf("%c", MessageChar(MSG_FILE_LETTERS, i));
+    }
+    SetNormalVideo();
+}
+
+void ShowPlayers() {
+    for (int16_t colour = WHITE; colour <= BLACK; colour++) {
+        GotoXY(PANEL_COLUMN, ColourRow(colour));
+        ScreenPuts(Message(colour == computerColor ? MSG_COMPUTER_LABEL : MSG_USER_LABEL));
+        ClearToEol();
+    }
+}
+
+void ShowVersion() {
+    GotoXY(PANEL_COLUMN, VERSION_ROW);
+    ScreenPrintMessage(MSG_VERSION, versionText, patchText);
+}
+
+void ShowDepth(char marker) {
+    GotoXY(PANEL_COLUMN, DEPTH_ROW);
+    ScreenPrintMessage(MSG_DEPTH, static_cast<int>(searchDepth), static_cast<int>(marker));
+    ClearToEol();
+}
+
+void ShowScore(int16_t score) {
+    GotoXY(PANEL_COLUMN, SCORE_ROW);
+    ScreenPrintMessage(MSG_SCORE, static_cast<int>(score));
+    ClearToEol();
+}
+
+void ShowMessage(const char* text) {
+    GotoXY(PANEL_COLUMN, STATUS_ROW);
+    ScreenPuts(text ? text : "");
+    ClearToEol();
+}
+
+void ShowCurrentMove(int16_t number, int16_t from, int16_t to) {
+    FormatMove(from, to, 0);
+    GotoXY(PANEL_COLUMN, CURRENT_MOVE_ROW);
+    ScreenPrintf("(%2d) %4s", number, moveTexts[0]);
+}
+
+void ShowPrincipalVariation(int16_t score, const int16_t* line, char marker) {
+    if (!flags.showThinking) return;
+    ShowDepth(marker);
+    ShowScore(score);
+    // Four moves a row from row 8; a line longer than the rows hold is cut.
+    int row = FIRST_LINE_ROW - 1;
+    for (int i = 1; i < MAX_PLY && line[i] != 0; i++) {
+        if (i % LINE_MOVES_PER_ROW == 1) {
+            if (row == LAST_LINE_ROW) break;
+            ClearPanelRow(++row);
+        }
+        FormatMove(MoveFrom(line[i]), MoveTo(line[i]), 0);
+        ScreenPrintf("%5s ", moveTexts[0]);
+    }
+    if (row >= FIRST_LINE_ROW) ClearToEol();
+    while (row < LAST_LINE_ROW) ClearPanelRow(++row);
+}
+
+void ClearSearchPanel() {
+    InstallSearchBreakHandler();
+    for (int row = DEPTH_ROW; row <= LAST_LINE_ROW; row++) ClearPanelRow(row);
+}
+
+void ShowSideToMove() {
+    GotoXY(PANEL_COLUMN, SIDE_TO_MOVE_ROW);
+    ScreenPrintf("%2d:   %s", gameCount / 2 + 1, ColourName(sideToMove));
+    ClearToEol();
+}
+
+void ShowComputerMove() {
+    UpdateDisplay(bestNode.from, bestNode.to, 0, bestNode.flags);
+    GotoXY(PANEL_COLUMN, COMPUTER_MOVE_ROW);
+    ScreenPrintMessage(MSG_COMPUTER_MOVE, static_cast<const char*>(moveTexts[0]));
+    if (flags.beepOn) PutChar(BELL);
+    ClearToEol();
+    ShowGameEnd();
+    if (flags.showThinking) {
+        ShowNodeRate(static_cast<int32_t>(nodeCount));
+        GotoXY(PANEL_COLUMN, TREE_USE_ROW);
+        ScreenPrintMessage(MSG_TREE_USE, static_cast<int>(TreeEntriesInUse()));
+        ClearToEol();
+    }
+}
+
+void ShowPrompt() {
+    GotoXY(PANEL_COLUMN, PROMPT_ROW);
+    ScreenPuts(Message(MSG_PROMPT));
+    ClearToEol();
+}
+
+void ShowNodeRate(int32_t nodes) {
+    int32_t rate = elapsedTime > RATE_MIN_ELAPSED ? nodes / (elapsedTime / CENTISECONDS_PER_SECOND) : 0;
+    GotoXY(PANEL_COLUMN, NODE_RATE_ROW);
+    ScreenPrintMessage(MSG_NODE_RATE, static_cast<long>(nodes), static_cast<long>(rate));
+    ClearToEol();
+}
+
+void ShowClock() {
+    int32_t shown = elapsedTime;
+    if (timeControlOn && (sideToMove == WHITE || sideToMove == BLACK)) {
+        shown = clockLeft[sideToMove] - elapsedTime;
+    }
+    int32_t minutes = shown / CENTISECONDS_PER_MINUTE;
+    int32_t seconds = (shown - CENTISECONDS_PER_MINUTE * minutes) / CENTISECONDS_PER_SECOND;
+    if (minutes < 0) minutes = 0;
+    if (seconds < 0) seconds = 0;
+    GotoXY(CLOCK_COLUMN, ColourRow(sideToMove));
+    ScreenPrintf("%d:%02d   ", static_cast<int>(minutes), static_cast<int>(seconds));
+    if (flags.showThinking) ShowNodeRate(static_cast<int32_t>(nodeCount));
+    FlushOutput();
+}
+
+void ShowHint() {
+    if (hintMove == 0) {
+        ShowMessage(Message(MSG_NO_HINT));
+        return;
+    }
+    FormatMove(MoveFrom(hintMove), MoveTo(hintMove), 0);
+    char text[SCREEN_BUFFER_SIZE + MOVE_TEXT_SIZE];
+    std::snprintf(text, sizeof text, "%s%s", Message(MSG_HINT), moveTexts[0]);
+    ShowMessage(text);
+}
+
+void SelectLevel() {
+    // 1-2. The menu.
+    ClearScreen();
+    GotoXY(LEVEL_TITLE_COLUMN, LEVEL_TITLE_ROW);
+    ScreenPuts(Message(MSG_LEVEL_TITLE));
+    for (int i = 0; i < LEVEL_COUNT; i++) {
+        GotoXY(LEVEL_COLUMN, LEVEL_FIRST_ROW + i);
+        ScreenPuts(Message(MSG_LEVEL_FIRST_LINE + i));
+    }
+    // 3-5. The answer picks a level; anything else keeps the first one.
+    Level chosen = levels[LEVEL_PRESET - 1];
+    moveOverhead = 0;
+    tcSeconds = 0;
+    GotoXY(LEVEL_COLUMN, LEVEL_PROMPT_ROW);
+    ScreenPuts(Message(MSG_LEVEL_PROMPT));
+    FlushOutput();
+    int32_t choice = 0;
+    ReadNumberAnswer(choice);
+    if (choice >= 1 && choice <= LEVEL_COUNT) chosen = levels[choice - 1];
+    tcMoves = chosen.moves;
+    tcMinutes = chosen.minutes;
+    // 6-7. Load the clocks and draw the game.
+    timeControlOn = tcMoves > 0 ? 1 : 0;
+    SetTimeControl();
+    ClearScreen();
+    UpdateDisplay(0, 0, 1, 0);
+}

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "driver/game_state.h"
+
 extern int16_t sideToMove;  // the side whose move number, name and clock the panel shows
 
 void UpdateDisplay(int16_t from, int16_t to, int16_t redrawAll, int16_t flags);
@@ -24,3 +26,29 @@ void ShowNodeRate(int32_t nodes);
 void ShowClock();
 void ShowHint();
 void SelectLevel();
+
+// --- Board geometry (1-based screen columns and rows) ------------------------
+// Each square is a cell of five columns and three rows; white is at the
+// bottom unless the board is reversed.
+constexpr int CELL_WIDTH = 5;
+constexpr int CELL_HEIGHT = 3;
+constexpr int PIECE_FIELD_WIDTH = 3;  // the middle of the cell's middle row
+constexpr int BOTTOM_CELL_TOP_ROW = 22;
+constexpr unsigned char LIGHT_SHADE = 0xB0;
+constexpr unsigned char DARK_SHADE = 0xB2;
+
+inline bool IsBoardSquare(int square) { return square >= 0 && square < 64; }
+inline int SquareParity(int square) { return ((square & 7) + (square >> 3)) & 1; }
+inline int OrientedFile(int square) {
+    return flags.boardReversed ? 7 - (square & 7) : (square & 7);
+}
+inline int OrientedRank(int square) {
+    return flags.boardReversed ? 7 - (square >> 3) : (square >> 3);
+}
+inline int CellLeftColumn(int square) { return CELL_WIDTH * OrientedFile(square) + 1; }
+inline int CellTopRow(int square) { return BOTTOM_CELL_TOP_ROW - CELL_HEIGHT * OrientedRank(square); }
+
+// The shade character of a square by its parity and the piece shading.
+char ShadeOf(int16_t square);
+// Writes count shade characters of the square at the cursor.
+void WriteShades(int16_t square, int count);

@@ -1,19 +1,104 @@
-// Stand-in until program entry lands.
+// Program entry: the start-up sequence, the main loop and the orderly exit.
 #include "driver/program.h"
 
+#include <cstdio>
+
+#include "board/move_tables.h"
+#include "display/board_display.h"
+#include "display/screen.h"
+#include "driver/command_line.h"
+#include "driver/game_state.h"
+#include "driver/language.h"
+#include "eval/evaluation.h"
 #include "platform/platform.h"
+#include "search/hash_file.h"
+#include "search/search.h"
+#include "search/trans_table.h"
+#include "ui/commands.h"
 
 int16_t optionNoPonder = 1;
 int16_t optionHash = 1;
 char saveFileName[FILE_NAME_OPTION_SIZE];
 char listFileName[FILE_NAME_OPTION_SIZE];
-const char versionText[] = "0.1 ";
-const char patchText[] = "a ";
+const char versionText[] = "1.00";
+const char patchText[] = "01";
 
-int RunProgram(int, char**) { return 0; }
-void InstallBreakHandler() {}
-void InstallSearchBreakHandler() {}
-void BreakHandler() {}
-void SearchBreakHandler() {}
-void ExitProgram() { platform::Exit(0); }
-void DefaultRehash() {}
+namespace {
+
+constexpr int MESSAGE_WHITE_NAME = 118;
+constexpr int MESSAGE_BLACK_NAME = 119;
+constexpr int32_t DEFAULT_TRANS_TABLE_SIZE = 2048;
+constexpr int16_t NO_REHASH_LIMIT = -1;
+constexpr int16_t DEFAULT_REHASH_LIMIT = 5;
+constexpr uint16_t LOW_16_BITS = 0xFFFF;
+constexpr int EXIT_ROW = 24;
+
+// The table halves are allocated once, for the size the command line chose.
+void AllocateTransTableOrExit() {
+    if (AllocateTransTable()) return;
+    platform::RestoreTerminal();
+    std::fprintf(stderr, "Not enough memory for a transposition table of %ld entries\n",
+                 static_cast<long>(transTableSize));
+    std::fflush(stderr);
+    platform::Exit(1);
+}
+
+void StartUp(int argc, char** argv) {
+    // 1. Seed the generator from the calendar clock.
+    startupSeed = static_cast<int16_t>(platform::CalendarSeconds() & LOW_16_BITS);
+    SeedRandom(static_cast<uint16_t>(startupSeed));
+    // 2. Table defaults that the options may change.
+    transTableSize = DEFAULT_TRANS_TABLE_SIZE;
+    rehashLimit = NO_REHASH_LIMIT;
+    // 3.-4. The language choice and the language file.
+    int firstOption = 1;
+    const char* languageCode = ReadLanguageChoice(argc, argv, firstOption);
+    LoadLanguageFile(languageCode);
+    // 5. The colour names refer to their messages.
+    colorNames[WHITE] = Message(MESSAGE_WHITE_NAME);
+    colorNames[BLACK] = Message(MESSAGE_BLACK_NAME);
+    // 6.-7. Options and time control; errors end the program on the plain console.
+    ReadOptionsAndTimeControl(argc, argv, firstOption);
+    platform::StartTerminal();
+    // 8.-10. Break handling, table sizes and the move tables.
+    InstallBreakHandler();
+    DefaultRehash();
+    AllocateTransTableOrExit();
+    InitDistanceTables();
+    InitMoveTables();
+    // 11.-13. The first game, then the options that it would otherwise reset.
+    NewGame();
+    flags.ponderOff = optionNoPonder;
+    flags.ttEnabled = optionHash;
+    if (lazyMarginGiven) lazyEvalMargin = lazyMarginValue;
+    // 14. The hash file, when there is one.
+    OpenHashFile();
+}
+
+// The user's turn (or the computer's for the user's colour), then the computer's.
+void PlayOneRound() {
+    if (flags.bothSides && !flags.gameOver)
+        SelectMove(opponentColor, SEARCH_PLAY);
+    else
+        ReadCommand();
+    if (!flags.quitRequested && !flags.gameOver && !flags.forceMode)
+        SelectMove(computerColor, SEARCH_PLAY);
+}
+
+}  // namespace
+
+int RunProgram(int argc, char** argv) {
+    StartUp(argc, argv);
+    while (!flags.quitRequested) PlayOneRound();
+    if (hashFile != nullptr) CloseHashFile();
+    ExitProgram();
+}
+
+void ExitProgram() {
+    GotoXY(1, EXIT_ROW);
+    platform::Exit(0);
+}
+
+void DefaultRehash() {
+    if (rehashLimit < 0) rehashLimit = DEFAULT_REHASH_LIMIT;
+}

@@ -1,7 +1,45 @@
-// Stand-in until the search subsystem lands.
+// Repetition detection: a backward walk over the reversible moves of the
+// game record on a difference board.
 #include "search/repetition.h"
+
+#include <cstring>
+
+#include "driver/game_state.h"
 
 int16_t positionCount[2][256];
 
-void CountRepetitions(int16_t& count) { count = 0; }
-void ClearPositionCounts() {}
+namespace {
+
+// Code of a square's content: colour * 256 + kind (an empty square is 2 * 256).
+int16_t SquareCode(int square) { return static_cast<int16_t>(color[square] * 256 + board[square]); }
+
+}  // namespace
+
+void CountRepetitions(int16_t& count) {
+    count = 0;
+    if (fiftyMoveBase + 2 >= gameCount) return;
+    int16_t diff[64] = {};
+    int displaced = 0;
+    // The walk stays inside the record whatever fiftyMoveBase holds.
+    const int first = fiftyMoveBase < 1 ? 1 : fiftyMoveBase;
+    for (int i = gameCount; i >= first; --i) {
+        const int from = (gameRecord[i].move >> 8) & 0x3F;
+        const int to = gameRecord[i].move & 0x3F;
+        if (diff[to] != 0) {
+            diff[from] = static_cast<int16_t>(diff[from] + diff[to]);
+            if (diff[from] == 0) --displaced;
+            diff[to] = 0;
+        } else {
+            ++displaced;
+            const int16_t code = SquareCode(to);
+            diff[to] = code;
+            diff[from] = static_cast<int16_t>(diff[from] - code);
+            if (diff[from] == 0) --displaced;
+        }
+        // An odd distance back: the position before move i had the current
+        // colour to move.
+        if (displaced == 0 && (gameCount - i) % 2 == 1) ++count;
+    }
+}
+
+void ClearPositionCounts() { std::memset(positionCount, 0, sizeof positionCount); }

@@ -19,6 +19,7 @@ extern int16_t searchDepth;     // depth of the current iteration; 0 between mov
 extern int16_t plyLimit;        // deepest ply at which moves are generated
 extern int16_t maxSearchDepth;  // depth limit (34 when 0 at a new game)
 extern int16_t principalVariation[MAX_PLY];  // root's best line by ply, ended by 0
+extern int16_t previousLine[MAX_PLY];        // principalVariation after the previous iteration
 extern MoveNode bestNode;       // copy of the root entry that is played
 extern MoveNode* rootNode;      // &moveTree[0]
 extern int16_t hintMove;        // move suggested to the user, 0 = none
@@ -32,6 +33,9 @@ extern int16_t captureAtPly[MAX_PLY];
 extern int16_t pawnThreatAtPly[MAX_PLY];
 extern int16_t checkerAtPly[MAX_PLY];
 extern int16_t plyScore[MAX_PLY];
+// per ply p: the score change MakeMove handed out for the move made at ply p,
+// which EvaluateNode receives at ply p + 1
+extern int16_t moveScoreChange[MAX_PLY];
 extern int16_t contempt;  // score of a draw for computerColor
 
 void SelectMove(int16_t side, int16_t mode);

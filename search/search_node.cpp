@@ -1,12 +1,226 @@
-// Stand-in until the search subsystem lands.
+// The alpha-beta node search over the shared move tree, and the lazy
+// best-first ordering step of its move loop.
+#include <cstdlib>
+#include <utility>
+
+#include "board/make_move.h"
+#include "board/move_gen.h"
+#include "display/board_display.h"
+#include "driver/game_state.h"
+#include "driver/language.h"
+#include "eval/evaluation.h"
+#include "search/hash_file.h"
+#include "search/repetition.h"
 #include "search/search.h"
+#include "search/time_control.h"
+#include "search/trans_table.h"
 
 int16_t pvMove;
 int16_t captureAtPly[MAX_PLY];
 int16_t pawnThreatAtPly[MAX_PLY];
 int16_t checkerAtPly[MAX_PLY];
 int16_t plyScore[MAX_PLY];
+int16_t moveScoreChange[MAX_PLY];
 int16_t contempt;
 
-int16_t SearchNode(int16_t, int16_t, int16_t, int16_t, int16_t, int16_t*, int16_t*) { return 0; }
-void PickNextMove(int16_t, int16_t) {}
+namespace {
+
+constexpr int16_t MATE_THRESHOLD = 9000;
+constexpr int16_t FULL_WIDTH_START = -12000;  // initial best of a full-width node
+constexpr int16_t NOT_SEARCHED = -32768;      // root entry the search passes over
+constexpr int16_t NO_REPLY_SCORE = 9999;      // minus ply: the opponent has no legal move
+constexpr int16_t FIFTY_MOVE_PLIES = 99;
+constexpr int16_t FIRST_TIMED_DEPTH = 4;      // a timeout unwinds the search from here on
+constexpr int16_t FIRST_SHOWN_DEPTH = 3;      // new best root lines are shown from here on
+constexpr int MESSAGE_DRAWN_LINE = 58;
+
+inline int16_t MoveWordOf(const MoveNode& node) { return MoveWord(node.from, node.to); }
+
+// Step 5: the depth adjustment (check, pawn threat, recapture and the
+// extensions of the capture search).
+int16_t AdjustDepth(int16_t side, int16_t ply, int16_t depth, int16_t alpha, int16_t beta,
+                    int16_t score, int16_t inCheck) {
+    if (depth > 0) {
+        if (inCheck) return depth < 2 ? 2 : depth;
+        if (pawnThreatAtPly[ply - 1]) return static_cast<int16_t>(depth + 1);
+        if (flags.captureExtensionOn && alpha < score && score < beta && ply > 2 &&
+            captureAtPly[ply - 1] && captureAtPly[ply - 2])
+            return static_cast<int16_t>(depth + 1);
+        return depth;
+    }
+    if (score >= alpha &&
+        (inCheck || pawnThreatAtPly[ply - 1] || (hungCount[side] > 1 && ply == searchDepth + 1)))
+        return 1;
+    // Side gave check with each of its last two moves, by different pieces.
+    if (score <= beta && ply < searchDepth + 4 && ply > 4 && checkerAtPly[ply - 2] &&
+        checkerAtPly[ply - 4] && checkerAtPly[ply - 2] != checkerAtPly[ply - 4])
+        return 1;
+    return depth;
+}
+
+// Is the move word among the entries of the list last generated at ply?
+bool InLastListAtPly(int16_t ply, int16_t move) {
+    const int from = (move >> 8) & 0xFF;
+    const int to = move & 0x3F;
+    for (int i = treeStart[ply]; i < treeStart[ply + 1]; ++i)
+        if (moveTree[i].from == from && moveTree[i].to == to) return true;
+    return false;
+}
+
+bool HashFileInReach(int16_t depth) {
+    return hashFile != nullptr && depth > hashFileMinDepth && gameCount < hashFileMoveLimit;
+}
+
+// Moves root entry i to the front; the entries before it move up by one.
+void MoveRootEntryToFront(int16_t i) {
+    const MoveNode entry = moveTree[i];
+    for (int k = i; k > 0; --k) moveTree[k] = moveTree[k - 1];
+    moveTree[0] = entry;
+}
+
+// Copies the child's line behind ply into bestLine and puts move at ply.
+void CopyLine(int16_t* bestLine, const int16_t* childLine, int16_t ply, int16_t move) {
+    int k = ply + 1;
+    for (; childLine[k] != 0 && k < MAX_PLY - 1; ++k) bestLine[k] = childLine[k];
+    bestLine[k] = 0;
+    bestLine[ply] = move;
+}
+
+}  // namespace
+
+void PickNextMove(int16_t first, int16_t last) {
+    if (first >= last) return;
+    int best = first;
+    for (int i = first + 1; i <= last; ++i)
+        if (moveTree[i].score > moveTree[best].score) best = i;
+    if (best != first) std::swap(moveTree[first], moveTree[best]);
+}
+
+int16_t SearchNode(int16_t side, int16_t ply, int16_t depth, int16_t alpha, int16_t beta,
+                   int16_t* bestLine, int16_t* repetitions) {
+    // 1-2. Count the node; the time check.
+    ++nodeCount;
+    CheckNodeTime();
+
+    // 3. Repetition near the nominal depth, when the counters say it may be one.
+    if (ply <= searchDepth + 3 && positionCount[side][hashKey & 0xFF] > 0) {
+        CountRepetitions(*repetitions);
+        if (*repetitions == 1 && ply > 1) return 0;
+    } else {
+        *repetitions = 0;
+    }
+
+    // 4. Evaluate; above 9000 the previous move left its king en prise.
+    int16_t loneKing = 0;
+    int16_t inCheck = 0;
+    int16_t score = EvaluateNode(side, ply, alpha, beta, moveScoreChange[ply - 1], loneKing, inCheck);
+    if (score > MATE_THRESHOLD) {
+        bestLine[ply] = 0;
+        return score;
+    }
+
+    // 5. Extensions.
+    depth = AdjustDepth(side, ply, depth, alpha, beta, score, inCheck);
+
+    // 6. The transposition table, then the hash file.
+    if (flags.ttEnabled && ply > 1) {
+        if (ProbeTransTable(side, depth, ply, alpha, beta, score)) {
+            bestLine[ply] = pvMove;
+            bestLine[ply + 1] = 0;
+            if (beta == TT_EXACT_HIT) return score;
+            if (beta < alpha) return alpha;
+        } else if (HashFileInReach(depth) && ProbeHashFile(side, depth, ply, alpha, beta, score) &&
+                   InLastListAtPly(ply, pvMove)) {
+            StoreTransTable(side, score, depth, ply, alpha, beta, pvMove);
+            bestLine[ply] = pvMove;
+            bestLine[ply + 1] = 0;
+            if (beta == TT_EXACT_HIT) return score;
+            if (beta < alpha) return alpha;
+        }
+    }
+
+    // 7. The ply limit and the stand-pat cut of the capture search.
+    if (ply > plyLimit) return score;
+    if (depth < 1 && score > beta) return score;
+
+    // 8. The moves (the root list is generated by the caller).
+    if (ply > 1) {
+        if (depth > 0) GenerateMoves(side, ply);
+        else GenerateCaptures(side, ply);
+    }
+    if (treeStart[ply] == treeStart[ply + 1]) return score;
+
+    // 9. Futility break of the capture search.
+    const bool futile = depth < 1 && ply > searchDepth + 1 && checkerAtPly[ply - 2] == 0 && loneKing == 0;
+
+    // 10.
+    int16_t best = depth > 0 ? FULL_WIDTH_START : score;
+    if (best > alpha) alpha = best;
+    int16_t bestIndex = treeStart[ply];
+    int16_t bestReplies = 0;
+    int16_t line[MAX_PLY];
+
+    // 11. Best-first over the moves until one exceeds beta.
+    for (int16_t i = treeStart[ply]; i < treeStart[ply + 1] && best <= beta; ++i) {
+        PickNextMove(i, static_cast<int16_t>(treeStart[ply + 1] - 1));
+        MoveNode& node = moveTree[i];
+        if (ply == 1 && node.score == NOT_SEARCHED) continue;
+        line[ply + 1] = 0;
+        if (futile && node.score + score < alpha) break;
+        if (ply == 1 && flags.showThinking && !quietSearch) ShowCurrentMove(i, node.from, node.to);
+
+        if (!(node.flags & MOVE_EXACT)) {
+            MoveUndo undo;
+            MakeMove(side, node, undo, moveScoreChange[ply]);
+            captureAtPly[ply] = static_cast<int16_t>(node.flags & MOVE_CAPTURE);
+            pawnThreatAtPly[ply] = static_cast<int16_t>(node.flags & MOVE_PAWN_THREAT);
+            plyScore[ply] = node.score;
+            int16_t childRepetitions = 0;
+            node.score = static_cast<int16_t>(
+                -SearchNode(side ^ 1, static_cast<int16_t>(ply + 1), depth > 0 ? depth - 1 : 0,
+                            static_cast<int16_t>(-beta), static_cast<int16_t>(-alpha), line,
+                            &childRepetitions));
+            node.replyCount = (ply & 1) ? static_cast<int16_t>(treeStart[ply + 2] - treeStart[ply + 1]) : 0;
+            if (std::abs(node.score) > MATE_THRESHOLD) node.flags |= MOVE_EXACT;
+            // A drawn line: repetition, fifty moves, or stalemate one ply down.
+            if (childRepetitions >= 2 || gameCount - fiftyMoveBase > FIFTY_MOVE_PLIES ||
+                (node.score == NO_REPLY_SCORE - ply && checkerAtPly[ply] == 0)) {
+                node.flags |= MOVE_EXACT | MOVE_DRAW;
+                drawMessage = Message(MESSAGE_DRAWN_LINE);
+                node.score = side == computerColor ? contempt : static_cast<int16_t>(-contempt);
+            }
+            UnmakeMove(side, node, undo);
+        }
+
+        if (!flags.searchTimeout &&
+            (node.score > best || (node.score == best && node.replyCount > bestReplies))) {
+            bestReplies = node.replyCount;
+            if (depth > 0 && node.score > alpha && !(node.flags & MOVE_EXACT))
+                node.score = static_cast<int16_t>(node.score + depth);
+            best = node.score;
+            bestIndex = i;
+            if (best > alpha) alpha = best;
+            CopyLine(bestLine, line, ply, MoveWordOf(node));
+            if (ply == 1) {
+                if (rootNode->score < best || (rootNode->score == best && rootNode->replyCount < bestReplies)) {
+                    MoveRootEntryToFront(i);
+                    bestIndex = 0;
+                }
+                if (!quietSearch && searchDepth >= FIRST_SHOWN_DEPTH) {
+                    const char marker = best > beta ? '+' : best < alpha ? '-' : '&';
+                    ShowPrincipalVariation(best, bestLine, marker);
+                }
+            }
+        }
+        if (searchDepth >= FIRST_TIMED_DEPTH && flags.searchTimeout) return plyScore[ply];
+    }
+
+    // 12-13. Remember the result.
+    const MoveNode& bestMove = moveTree[bestIndex];
+    if (flags.ttEnabled && searchDepth >= ply && *repetitions == 0 && best == alpha &&
+        StoreTransTable(side, best, depth, ply, alpha, beta, MoveWordOf(bestMove)) && HashFileInReach(depth))
+        StoreHashFile(side, best, depth, ply, alpha, beta, bestMove.from, bestMove.to);
+
+    // 14.
+    return best;
+}

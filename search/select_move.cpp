@@ -1,5 +1,21 @@
-// Stand-in until the search subsystem lands.
+// The computer's move choice: iterative deepening over SearchNode with an
+// aspiration window, the book, the game-end rules and the bookkeeping after
+// the move.
+#include <cstdlib>
+#include <cstring>
+
+#include "board/attack.h"
+#include "board/make_move.h"
+#include "board/move_gen.h"
+#include "book/book.h"
+#include "display/board_display.h"
+#include "driver/game_state.h"
+#include "driver/language.h"
+#include "eval/evaluation.h"
+#include "search/repetition.h"
 #include "search/search.h"
+#include "search/time_control.h"
+#include "ui/notation.h"
 
 int16_t rootScore;
 int16_t rootAlpha, rootBeta;
@@ -11,6 +27,7 @@ int16_t searchDepth;
 int16_t plyLimit;
 int16_t maxSearchDepth;
 int16_t principalVariation[MAX_PLY];
+int16_t previousLine[MAX_PLY];
 MoveNode bestNode;
 MoveNode* rootNode = &moveTree[0];
 int16_t hintMove;
@@ -18,4 +35,268 @@ const char* drawMessage = "";
 int16_t quietSearch;
 uint32_t nodeCount;
 
-void SelectMove(int16_t, int16_t) {}
+namespace {
+
+constexpr int32_t PONDER_TIME = 9999999;
+constexpr int16_t LOSING_ROOT_SCORE = -50;  // a worse static score earns an extension
+constexpr int16_t EXTENSION_CAP = 5;
+constexpr int16_t MATE_THRESHOLD = 9000;
+constexpr int16_t MATED_SCORE = -9999;      // every root move loses the king
+constexpr int16_t MATE_IN_ONE = 9998;
+constexpr int16_t FULL_WINDOW = 9999;
+constexpr int16_t FIRST_PLY_LIMIT_MARGIN = 5;
+constexpr int16_t PLY_LIMIT_MARGIN = 11;
+constexpr int16_t SCORE_SWING_PER_PLY = 10;
+constexpr int16_t WINDOW_WIDENING = 20;
+constexpr int16_t WINDOW_AVERAGE_SHARE = 12;
+constexpr int16_t INSUFFICIENT_MATERIAL = 1750;
+constexpr int MESSAGE_REPETITION = 101;
+constexpr int MESSAGE_STALEMATE = 87;
+constexpr int MESSAGE_LENGTH_LIMIT = 80;
+constexpr int MESSAGE_INSUFFICIENT_MATERIAL = 224;
+constexpr int MESSAGE_BARE_KINGS = 88;
+constexpr int16_t IRREVERSIBLE_FLAGS = MOVE_CAPTURE | MOVE_CASTLE | MOVE_PROMOTION;
+
+int16_t DepthLimit() {
+    return maxSearchDepth < 1 || maxSearchDepth > MAX_SEARCH_DEPTH ? MAX_SEARCH_DEPTH : maxSearchDepth;
+}
+
+void OrderRootList() {
+    for (int16_t i = treeStart[1]; i < treeStart[2]; ++i) PickNextMove(i, static_cast<int16_t>(treeStart[2] - 1));
+}
+
+void MarkDrawn(int message) {
+    bestNode.flags |= MOVE_DRAW;
+    drawMessage = Message(message);
+}
+
+// Step 2: the time for this move.
+void AllotTime(int16_t side, int16_t mode) {
+    if (mode == SEARCH_PONDER) {
+        responseTime = PONDER_TIME;
+        quietSearch = 1;
+        return;
+    }
+    sideToMove = side;
+    // Every move the computer plays is shown, also after a ponder without a
+    // time control.
+    quietSearch = 0;
+    if (timeControlOn) AllotMoveTime(side);
+    else responseTime = fixedMoveTime;
+}
+
+// Step 15.4-15.5: one iteration at searchDepth with its re-search on a fail.
+void SearchIteration(int16_t side) {
+    if (!quietSearch) ShowDepth(' ');
+    rootScore = SearchNode(side, 1, searchDepth, rootAlpha, rootBeta, principalVariation, &rootRepetitions);
+    if (rootScore < rootAlpha) {
+        if (!quietSearch) ShowDepth('-');
+        if (timeControlOn && timeExtensions < EXTENSION_CAP) GrantTimeExtension();
+        rootScore = SearchNode(side, 1, searchDepth, -FULL_WINDOW, rootScore, principalVariation, &rootRepetitions);
+    }
+    if (rootScore > rootBeta && !(rootNode->flags & MOVE_EXACT)) {
+        if (!quietSearch) ShowDepth('+');
+        if (timeControlOn && timeExtensions < EXTENSION_CAP) GrantTimeExtension();
+        rootScore = SearchNode(side, 1, searchDepth, rootScore, FULL_WINDOW, principalVariation, &rootRepetitions);
+    }
+}
+
+// Step 15.6: more time when the line or the score moved.
+void ExtendForUnsettledSearch() {
+    if (!timeControlOn || searchDepth <= 2 || timeExtensions >= EXTENSION_CAP) return;
+    if (principalVariation[1] != previousLine[1] || principalVariation[2] != previousLine[2])
+        GrantTimeExtension();
+    if (std::abs(rootScore - initialRootScore) / searchDepth > SCORE_SWING_PER_PLY) GrantTimeExtension();
+}
+
+// Step 15.8: the root entry that heads the principal variation is the move
+// to play. The copy is refreshed also when the move is the same, so that it
+// carries the entry's latest score and MOVE_EXACT / MOVE_DRAW bits.
+void TakeBestNodeFromLine() {
+    for (int16_t i = treeStart[1]; i < treeStart[2]; ++i) {
+        if (MoveWord(moveTree[i].from, moveTree[i].to) == principalVariation[1]) {
+            bestNode = moveTree[i];
+            return;
+        }
+    }
+}
+
+// Step 15.12: the window of the next iteration around the score and the
+// running average.
+void SetNextWindow(int16_t alphaMargin, int16_t betaMargin) {
+    const int average = (previousRootScore + rootScore) >> 1;
+    previousRootScore = rootScore;
+    rootBeta = static_cast<int16_t>(rootScore + betaMargin);
+    const int low = rootScore < average ? rootScore : average;
+    rootAlpha = static_cast<int16_t>(low - alphaMargin - std::abs(average / WINDOW_AVERAGE_SHARE) - WINDOW_WIDENING);
+}
+
+// Step 15: deepen one ply at a time until a stop rule fires.
+void DeepenSearch(int16_t side, int16_t alphaMargin, int16_t betaMargin) {
+    const int16_t depthLimit = DepthLimit();
+    // The iterations count up from 0 (a caller that left a depth behind is
+    // not trusted to keep the line arrays in bounds).
+    if (searchDepth < 0 || searchDepth >= depthLimit) searchDepth = 0;
+    while (!flags.searchTimeout) {
+        ++searchDepth;
+        plyLimit = static_cast<int16_t>(searchDepth + (searchDepth == 1 ? FIRST_PLY_LIMIT_MARGIN : PLY_LIMIT_MARGIN));
+        SearchIteration(side);
+        if (searchDepth >= depthLimit) flags.searchTimeout = 1;
+        else ExtendForUnsettledSearch();
+        if (timeControlOn && HalfAllotmentUsed()) flags.searchTimeout = 1;
+        TakeBestNodeFromLine();
+        std::memcpy(previousLine + 1, principalVariation + 1, sizeof(int16_t) * (searchDepth + 1));
+        OrderRootList();
+        if ((bestNode.flags & MOVE_EXACT) || rootScore < -MATE_THRESHOLD) flags.searchTimeout = 1;
+        if (!flags.searchTimeout) SetNextWindow(alphaMargin, betaMargin);
+        if (!quietSearch) ShowPrincipalVariation(rootScore, principalVariation, '.');
+    }
+}
+
+// Step 17: repetition, stalemate and the game's length limit. Returns
+// true for a stalemate.
+bool RecogniseDrawnGame(int16_t side) {
+    if (rootRepetitions >= 2) {
+        MarkDrawn(MESSAGE_REPETITION);
+    } else if (bestNode.score == MATED_SCORE && !SquareAttacked(pieceList[side][0], side ^ 1)) {
+        MarkDrawn(MESSAGE_STALEMATE);
+        return true;
+    } else if (gameCount >= MAX_GAME_PLIES) {
+        MarkDrawn(MESSAGE_LENGTH_LIMIT);
+    }
+    return false;
+}
+
+// Step 19: play the move unless the computer is mated. A stalemated side
+// has only moves that leave its king attacked, so none is played either.
+void PlayBestNode(int16_t side, bool stalemated) {
+    const bool noMove = (rootScore <= MATED_SCORE || rootRepetitions > 2) && !(bestNode.flags & MOVE_DRAW);
+    if (noMove || stalemated) {
+        FormatMove(0, 0, 0);
+        bestNode.score = rootScore;
+        return;
+    }
+    MoveUndo undo;
+    int16_t scoreChange = 0;
+    MakeMove(side, bestNode, undo, scoreChange);
+    if (flags.materialDrawCheck && pawnMaterial[WHITE] == 0 && pawnMaterial[BLACK] == 0 &&
+        material[WHITE] < INSUFFICIENT_MATERIAL && material[BLACK] < INSUFFICIENT_MATERIAL)
+        MarkDrawn(MESSAGE_INSUFFICIENT_MATERIAL);
+    else if (pieceCount[WHITE] == 0 && pieceCount[BLACK] == 0)
+        MarkDrawn(MESSAGE_BARE_KINGS);
+    FormatMove(bestNode.from, bestNode.to, bestNode.flags);
+}
+
+void RecordMoveStatistics() {
+    GameRecordEntry& entry = gameRecord[gameCount];
+    entry.score = rootScore;
+    entry.nodes = static_cast<int32_t>(nodeCount);
+    entry.time = static_cast<int16_t>(elapsedTime);
+    entry.depth = searchDepth;
+    entry.flags = moveTree[0].flags;
+}
+
+}  // namespace
+
+void SelectMove(int16_t side, int16_t mode) {
+    // A game past its length limit has no room left for a search path in
+    // the game record; it is over.
+    if (gameCount > MAX_GAME_PLIES) {
+        if (mode == SEARCH_PLAY) {
+            drawMessage = Message(MESSAGE_LENGTH_LIMIT);
+            flags.gameOver = 1;
+            flags.quitRequested = 1;
+        }
+        return;
+    }
+
+    // 1.
+    int16_t bookMove = 0;
+    flags.searchTimeout = 0;
+    flags.keyInterrupt = 0;
+    const int16_t opponent = side ^ 1;
+
+    // 2-3. The time for this move.
+    AllotTime(side, mode);
+    extraTime = 0;
+
+    // 4-7. The static score of the root, and more time when it looks bad.
+    PrepareEvaluation();
+    rootScore = StaticScore(side);
+    if (!quietSearch) ShowSideToMove();
+    if (timeControlOn && rootScore < LOSING_ROOT_SCORE) GrantTimeExtension();
+    if (!quietSearch) ClearSearchPanel();
+
+    // 8-10. No previous move, no line, the first window.
+    lastMoveTo = lastMoveFrom = -1;
+    if (mode == SEARCH_PLAY) hintMove = 0;
+    std::memset(principalVariation, 0, sizeof principalVariation);
+    std::memset(previousLine, 0, sizeof previousLine);
+    const bool blackWindows = computerColor == BLACK;
+    const int16_t alphaMargin = blackWindows ? alphaWindowBlack : alphaWindowWhite;
+    const int16_t betaMargin = blackWindows ? betaWindowBlack : betaWindowWhite;
+    rootAlpha = static_cast<int16_t>(rootScore - alphaMargin);
+    rootBeta = static_cast<int16_t>(rootScore + betaMargin);
+    rootRepetitions = 0;
+
+    // 11. The root list, best first.
+    treeStart[1] = 0;
+    rootNode = &moveTree[0];
+    GenerateMoves(side, 1);
+    OrderRootList();
+    const bool noRootMoves = treeStart[2] == treeStart[1];
+
+    // 12. The book; a book move skips the search.
+    if (!noRootMoves && flags.fromStartPosition && bookUses) {
+        bookMove = ChooseBookMove(&hintMove, side);
+        flags.searchTimeout = bookMove;
+    }
+
+    // 13-14.
+    bestNode = moveTree[0];
+    nextTimeCheck = 0;
+    nodeCount = 0;
+    previousRootScore = initialRootScore = rootScore;
+    if (noRootMoves) {
+        // Nothing can move at all: as mated, or stalemated when not in check.
+        bestNode = MoveNode{};
+        bestNode.score = rootScore = MATED_SCORE;
+        flags.searchTimeout = 1;
+    }
+
+    // 15. Iterative deepening.
+    DeepenSearch(side, alphaMargin, betaMargin);
+
+    // 16. Pondering plays nothing.
+    if (mode == SEARCH_PONDER) return;
+
+    // 17-19. Drawn and finished games; the move.
+    const bool stalemated = RecogniseDrawnGame(side);
+    if (!bookMove) hintMove = previousLine[1] != 0 ? previousLine[2] : 0;
+    PlayBestNode(side, stalemated);
+
+    // 20-22.
+    if (timeControlOn) UpdateElapsedTime(1);
+    ShowComputerMove();
+    if (rootScore == MATED_SCORE || rootScore == MATE_IN_ONE) flags.gameOver = 1;
+    if (flags.gameOver) hintMove = 0;
+
+    // 23. An irreversible move starts a new repetition window.
+    if (board[bestNode.to & 0x3F] == PAWN || (bestNode.flags & IRREVERSIBLE_FLAGS)) {
+        fiftyMoveBase = gameCount;
+        ClearPositionCounts();
+    }
+
+    // 24-25.
+    RecordMoveStatistics();
+    if (timeControlOn) ChargeComputerClock(side);
+
+    // 26-27.
+    if ((bestNode.flags & MOVE_DRAW) || gameCount >= MAX_GAME_PLIES) {
+        flags.gameOver = 1;
+        flags.quitRequested = 1;
+    } else {
+        sideToMove = opponent;
+    }
+    searchDepth = 0;
+}

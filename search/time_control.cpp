@@ -1,5 +1,11 @@
-// Stand-in until the search subsystem lands.
+// Chess clocks: reading the clock, loading a period, the allotment for a
+// computer move and charging its clock afterwards.
 #include "search/time_control.h"
+
+#include "display/board_display.h"
+#include "driver/game_state.h"
+#include "platform/platform.h"
+#include "search/search.h"
 
 int16_t timeControlOn;
 int16_t tcMoves, tcMinutes, tcSeconds;
@@ -20,7 +26,114 @@ int16_t timeExtensions;
 int16_t extensionStep;
 uint32_t nextTimeCheck;
 
-void UpdateElapsedTime(int16_t) {}
-void SetTimeControl() {}
-void AllotMoveTime(int16_t) {}
-void ChargeComputerClock(int16_t) {}
+namespace {
+
+constexpr int32_t CENTISECONDS_PER_MINUTE = 6000;
+constexpr int32_t CENTISECONDS_PER_SECOND = 100;
+constexpr uint32_t NODES_PER_TIME_CHECK = 1000;
+constexpr int16_t FIRST_TIMED_DEPTH = 4;  // the clock stops no iteration below this depth
+
+}  // namespace
+
+void UpdateElapsedTime(int16_t mode) {
+    // 1. A waiting key interrupts the search and ends the play of both sides.
+    if (platform::KeyWaiting()) {
+        if (!flags.searchTimeout) flags.keyInterrupt = 1;
+        flags.bothSides = 0;
+    }
+    // 2-4. Time since the last reset; a clock that went back reads as 0.
+    const int32_t now = platform::ClockCentiseconds();
+    elapsedTime = now - clockStart;
+    nextTimeCheck = nodeCount + NODES_PER_TIME_CHECK;
+    if (elapsedTime < 0) elapsedTime = 0;
+    // 5. A reset tests the allotment and restarts the clock.
+    if (mode == 1) {
+        if (responseTime + extraTime < elapsedTime && searchDepth >= FIRST_TIMED_DEPTH)
+            flags.searchTimeout = 1;
+        clockStart = now;
+    }
+    // 6.
+    if (!quietSearch) ShowClock();
+}
+
+void SetTimeControl() {
+    const int32_t periodTime = tcMinutes * CENTISECONDS_PER_MINUTE + tcSeconds * CENTISECONDS_PER_SECOND;
+    for (int c = 0; c < 2; ++c) {
+        movesLeft[c] = timeControlOn ? tcMoves : 0;
+        clockLeft[c] = timeControlOn ? periodTime : 0;
+    }
+    elapsedTime = 0;
+    UpdateElapsedTime(1);
+}
+
+void AllotMoveTime(int16_t c) {
+    constexpr int16_t LAST_CAPPED_EXTENSION = 4;  // one capped extension left
+    constexpr int16_t NO_CAPPED_EXTENSION = 5;
+    constexpr int16_t FEW_MOVES_LEFT = 5;
+    constexpr int32_t SHORTEST_ALLOTMENT = 100;
+    constexpr int32_t SHORT_ALLOTMENT = 200;
+
+    timeExtensions = 0;
+    quietSearch = 0;
+    if (movesLeft[c] < 1) movesLeft[c] = 1;
+    if (movesLeft[c] == 1) {
+        // The last move of the period may use all but one second.
+        responseTime = clockLeft[c] - CENTISECONDS_PER_SECOND;
+        extensionStep = 0;
+    } else {
+        responseTime = clockLeft[c] / (2 * static_cast<int32_t>(movesLeft[c]));
+        extensionStep = static_cast<int16_t>(responseTime / 2);
+        if (movesLeft[c] < FEW_MOVES_LEFT) timeExtensions = LAST_CAPPED_EXTENSION;
+    }
+    if (responseTime < SHORTEST_ALLOTMENT) {
+        responseTime = SHORTEST_ALLOTMENT;
+        timeExtensions = NO_CAPPED_EXTENSION;
+    } else if (responseTime < SHORT_ALLOTMENT) {
+        timeExtensions = LAST_CAPPED_EXTENSION;
+    }
+}
+
+void ChargeComputerClock(int16_t c) {
+    clockLeft[c] -= elapsedTime + static_cast<int32_t>(moveOverhead);
+    movesLeft[c] = static_cast<int16_t>(movesLeft[c] - 1);
+    if (movesLeft[c] != 0) return;
+    // End of the period: the next further period, if any, else the same again;
+    // both clocks start full.
+    if (extraPeriodCount != 0 && extraPeriodCount > nextPeriod && nextPeriod < MAX_EXTRA_PERIODS) {
+        tcMoves = periodMoves[nextPeriod];
+        tcMinutes = periodMinutes[nextPeriod];
+        tcSeconds = periodSeconds[nextPeriod];
+        ++nextPeriod;
+    }
+    SetTimeControl();
+}
+
+void GrantTimeExtension() {
+    ++timeExtensions;
+    extraTime += extensionStep;
+}
+
+void CheckNodeTime() {
+    constexpr int16_t EXTENSION_CAP = 5;
+    constexpr int32_t LAST_SECOND_EXTENSION = 100;
+    const bool timeLimited = timeControlOn || fixedMoveTime;
+    if (timeLimited) {
+        if (nodeCount <= nextTimeCheck) return;
+        UpdateElapsedTime(2);
+    }
+    if (searchDepth < FIRST_TIMED_DEPTH) return;
+    if (flags.keyInterrupt) {
+        flags.searchTimeout = 1;
+        flags.keyInterrupt = 0;
+    } else if (timeLimited && elapsedTime >= responseTime + extraTime) {
+        // Out of time: one more second while extensions are left, else stop.
+        if (timeControlOn && timeExtensions < EXTENSION_CAP) {
+            ++timeExtensions;
+            extraTime += LAST_SECOND_EXTENSION;
+        } else {
+            flags.searchTimeout = 1;
+        }
+    }
+}
+
+bool HalfAllotmentUsed() { return 4 * elapsedTime > 2 * responseTime + extraTime; }

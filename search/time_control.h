@@ -30,5 +30,15 @@ void UpdateElapsedTime(int16_t mode);
 void SetTimeControl();
 // Allotment at the start of a computer move for colour c (time control on).
 void AllotMoveTime(int16_t c);
-// Clock charge and period switch after the computer's move for colour c.
+// Clock charge and period switch after the computer's move for colour c;
+// elapsedTime holds the move's time (UpdateElapsedTime(1) measured it).
 void ChargeComputerClock(int16_t c);
+// One extension of the allotment: timeExtensions += 1, extraTime += extensionStep.
+void GrantTimeExtension();
+// The time check at every search node: reads the clock once per 1000 nodes
+// when a time limit is in force, and sets flags.searchTimeout on a key press
+// or when the time is used up (granting the one-second extensions first).
+void CheckNodeTime();
+// Between iterations: about half of the allotment is used, so no new
+// iteration is started.
+bool HalfAllotmentUsed();

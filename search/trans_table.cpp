@@ -1,11 +1,118 @@
-// Stand-in until the search subsystem lands.
+// The transposition table: two halves, one per colour to move, addressed by
+// hashKey and verified by hashLock.
 #include "search/trans_table.h"
+
+#include <memory>
+#include <new>
+
+#include "driver/game_state.h"
+#include "search/search.h"
+
+// Room after the last addressable entry for the probe sequence.
+constexpr int32_t TT_REHASH_ROOM = 6;
+constexpr int16_t MATE_THRESHOLD = 9000;
 
 TTEntry* transTable[2];
 int32_t transTableSize = 2048;
 int16_t rehashLimit = -1;
 
-bool AllocateTransTable() { return true; }
-int16_t ProbeTransTable(int16_t, int16_t, int16_t, int16_t&, int16_t&, int16_t&) { return 0; }
-int16_t StoreTransTable(int16_t, int16_t, int16_t, int16_t, int16_t, int16_t, int16_t) { return 0; }
-void ClearTransTable() {}
+namespace {
+
+std::unique_ptr<TTEntry[]> tableHalves[2];
+int32_t allocatedSize = 0;  // transTableSize the halves were made for
+
+bool IsPowerOfTwo(int32_t n) { return n > 0 && (n & (n - 1)) == 0; }
+
+// Further entries the probe sequence examines, bounded by the room behind
+// the last addressable entry whatever the setting.
+int32_t RehashSpan() {
+    if (rehashLimit < 0) return 0;
+    return rehashLimit < TT_REHASH_ROOM ? rehashLimit : TT_REHASH_ROOM;
+}
+
+// A table that was never allocated is made on first use.
+bool EnsureTable() {
+    if (transTable[0] != nullptr && allocatedSize == transTableSize) return true;
+    return AllocateTransTable();
+}
+
+// Walks the probe sequence for the current position in half side: the
+// matching entry, the first empty entry, or the last entry examined.
+TTEntry& LocateEntry(int16_t side) {
+    // The mask keeps the low bits of hashKey: for every size up to 65536 the
+    // home entry is the one the low 16 bits of the key select.
+    TTEntry* entry = &transTable[side][hashKey & static_cast<uint32_t>(transTableSize - 1)];
+    const int32_t span = RehashSpan();
+    if (entry->depth == 0) return *entry;
+    for (int32_t k = 1; entry->lock != hashLock; ++k) {
+        if (span < k) break;
+        ++entry;
+        if (entry->depth == 0) break;
+    }
+    return *entry;
+}
+
+}  // namespace
+
+bool AllocateTransTable() {
+    if (!IsPowerOfTwo(transTableSize)) return false;
+    if (transTable[0] != nullptr && allocatedSize == transTableSize) return true;
+    const int32_t entries = transTableSize + TT_REHASH_ROOM;
+    for (int half = 0; half < 2; ++half) {
+        tableHalves[half].reset(new (std::nothrow) TTEntry[entries]());
+        if (!tableHalves[half]) {
+            tableHalves[0].reset();
+            tableHalves[1].reset();
+            transTable[0] = transTable[1] = nullptr;
+            allocatedSize = 0;
+            return false;
+        }
+    }
+    transTable[0] = tableHalves[0].get();
+    transTable[1] = tableHalves[1].get();
+    allocatedSize = transTableSize;
+    return true;
+}
+
+int16_t ProbeTransTable(int16_t side, int16_t depth, int16_t ply, int16_t& alpha, int16_t& beta,
+                        int16_t& score) {
+    if (!EnsureTable()) return 0;
+    const TTEntry& entry = LocateEntry(side);
+    if (entry.depth == 0 || entry.lock != hashLock) return 0;
+    if (entry.depth < depth) return 0;
+    pvMove = static_cast<int16_t>(entry.move);
+    if (entry.flags & TT_EXACT) {
+        // Mate scores are kept as distance from the node; turn them back
+        // into distance from the root.
+        score = entry.score;
+        if (score > MATE_THRESHOLD) score = static_cast<int16_t>(score - ply);
+        else if (score < -MATE_THRESHOLD) score = static_cast<int16_t>(score + ply);
+        beta = TT_EXACT_HIT;
+        return 1;
+    }
+    if ((entry.flags & TT_LOWER) && entry.score > alpha) alpha = static_cast<int16_t>(entry.score - 1);
+    return 1;
+}
+
+int16_t StoreTransTable(int16_t side, int16_t score, int16_t depth, int16_t ply, int16_t,
+                        int16_t beta, int16_t move) {
+    if (!EnsureTable()) return 0;
+    TTEntry& entry = LocateEntry(side);
+    if (entry.depth > depth && entry.lock == hashLock) return 0;
+    int16_t stored = score;
+    if (score > MATE_THRESHOLD) stored = static_cast<int16_t>(score + ply);
+    else if (score < -MATE_THRESHOLD) stored = static_cast<int16_t>(score - ply);
+    entry.lock = hashLock;
+    entry.depth = static_cast<uint8_t>(depth);
+    entry.score = stored;
+    entry.move = static_cast<uint16_t>(move);
+    entry.flags = stored > beta ? TT_LOWER : TT_EXACT;
+    return 1;
+}
+
+void ClearTransTable() {
+    if (!EnsureTable()) return;
+    const int32_t count = transTableSize + RehashSpan();
+    for (int half = 0; half < 2; ++half)
+        for (int32_t i = 0; i < count; ++i) transTable[half][i].depth = 0;
+}

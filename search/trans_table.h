@@ -5,6 +5,8 @@
 
 constexpr uint8_t TT_EXACT = 1;
 constexpr uint8_t TT_LOWER = 2;
+// What a probe writes into beta to tell the caller that the score is exact.
+constexpr int16_t TT_EXACT_HIT = -20000;
 
 struct TTEntry {
     uint32_t lock;   // hashLock of the stored position
@@ -19,7 +21,9 @@ extern int32_t transTableSize;  // addressable entries per half, a power of two
 extern int16_t rehashLimit;     // further entries examined after the home entry
 
 // Allocates both halves for transTableSize (once at start-up; again when the
-// size changes). Returns false when memory is short.
+// size changes). Returns false when memory is short or transTableSize is
+// not a power of two. Probes, stores and the clear allocate on first use
+// when this was never called.
 bool AllocateTransTable();
 int16_t ProbeTransTable(int16_t side, int16_t depth, int16_t ply, int16_t& alpha, int16_t& beta,
                         int16_t& score);

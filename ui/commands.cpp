@@ -1,10 +1,504 @@
-// Stand-in until the command interpreter lands: the user's turn quits.
+// The user's turn: thinking on the user's time, then reading command lines
+// until a move is played, a command hands the turn over or quit is asked.
 #include "ui/commands.h"
 
-#include "driver/game_state.h"
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
-void ReadCommand() { flags.quitRequested = 1; }
+#include "book/book.h"
+#include "display/board_display.h"
+#include "display/screen.h"
+#include "display/views.h"
+#include "driver/game_state.h"
+#include "driver/language.h"
+#include "driver/program.h"
+#include "eval/evaluation.h"
+#include "platform/platform.h"
+#include "search/hash_file.h"
+#include "search/search.h"
+#include "search/time_control.h"
+#include "ui/editing.h"
+#include "ui/game_files.h"
+#include "ui/notation.h"
+
+namespace {
+
+constexpr char BACKSPACE = 8;
+constexpr char CARRIAGE_RETURN = 13;
+constexpr int KEY_CHARACTER_MASK = 0x7F;
+
+constexpr int16_t BOOK_IN_USE = 20000;      // bookUses while the book may be used
+constexpr int16_t DEFAULT_LAZY_MARGIN = 90;  // lazyEvalMargin after a change of sides
+
+// What a command did with the turn.
+enum class CommandResult { NotTaken, TurnGoesOn, TurnEnds };
+
+void FlushOutput() {
+    std::fflush(stdout);
+    platform::Flush();
+}
+
+void Flip(int16_t& value) { value = value ? 0 : 1; }
+
+void FullRedraw() { UpdateDisplay(0, 0, 1, 0); }
+
+// Shows a prompt on the status line and reads the answer into a number.
+template <typename Number>
+void PromptNumber(int message, Number& variable) {
+    ShowMessage(Message(message));
+    FlushOutput();
+    ReadNumberAnswer(variable);
+}
+
+void SetComputerColour(int16_t colour) {
+    computerColor = colour;
+    opponentColor = static_cast<int16_t>(colour ^ 1);
+    lazyEvalMargin = DEFAULT_LAZY_MARGIN;
+    flags.forceMode = 0;
+    searchDepth = 0;
+}
+
+// --- Command actions. `rest` is the line after the command word. ------------
+
+CommandResult Redraw(const char*) {
+    ClearScreen();
+    FullRedraw();
+    return CommandResult::TurnGoesOn;
+}
+CommandResult Nothing(const char*) { return CommandResult::TurnGoesOn; }
+CommandResult Quit(const char*) {
+    flags.quitRequested = 1;
+    return CommandResult::TurnGoesOn;
+}
+CommandResult ToggleThinking(const char*) {
+    Flip(flags.showThinking);
+    return CommandResult::TurnGoesOn;
+}
+CommandResult Edit(const char*) {
+    EditBoard();
+    return CommandResult::TurnGoesOn;
+}
+CommandResult ComputersTurn(const char*) { return CommandResult::TurnEnds; }
+CommandResult ChangeColour(const char*) {
+    flags.forceMode = 0;
+    if (computerColor == WHITE) {
+        computerColor = BLACK;
+        opponentColor = WHITE;
+    } else {
+        computerColor = WHITE;
+        opponentColor = BLACK;
+    }
+    return CommandResult::TurnEnds;
+}
+CommandResult Help(const char*) {
+    ShowHelp();
+    return CommandResult::TurnGoesOn;
+}
+CommandResult ToggleMaterialDraw(const char*) {
+    Flip(flags.materialDrawCheck);
+    return CommandResult::TurnGoesOn;
+}
+CommandResult ToggleForce(const char*) {
+    Flip(flags.forceMode);
+    return CommandResult::TurnGoesOn;
+}
+CommandResult ToggleBook(const char*) {
+    bookUses = bookUses == 0 ? BOOK_IN_USE : 0;
+    return CommandResult::TurnGoesOn;
+}
+CommandResult StartNewGame(const char*) {
+    NewGame();
+    FullRedraw();
+    return CommandResult::TurnGoesOn;
+}
+CommandResult List(const char*) {
+    ListGame();
+    return CommandResult::TurnGoesOn;
+}
+CommandResult Level(const char*) {
+    SelectLevel();
+    return CommandResult::TurnGoesOn;
+}
+CommandResult ToggleHash(const char*) {
+    Flip(flags.ttEnabled);
+    return CommandResult::TurnGoesOn;
+}
+CommandResult ToggleBeep(const char*) {
+    Flip(flags.beepOn);
+    return CommandResult::TurnGoesOn;
+}
+// Two numbers after the command word: the computer's clock time and its
+// moves to the next time control; 0 or nothing leaves a value as it is.
+CommandResult SetClock(const char* rest) {
+    int32_t time = 0;
+    int32_t moves = 0;
+    const char* end = rest;
+    if (ParseNumber(rest, time, &end)) ParseNumber(end, moves);
+    if (time != 0) clockLeft[computerColor] = time;
+    if (moves != 0) movesLeft[computerColor] = static_cast<int16_t>(moves);
+    return CommandResult::TurnGoesOn;
+}
+CommandResult LowerWindows(const char*) {
+    PromptNumber(114, alphaWindowWhite);
+    PromptNumber(34, alphaWindowBlack);
+    return CommandResult::TurnGoesOn;
+}
+CommandResult UpperWindows(const char*) {
+    PromptNumber(115, betaWindowWhite);
+    PromptNumber(35, betaWindowBlack);
+    return CommandResult::TurnGoesOn;
+}
+CommandResult ToggleRecapture(const char*) {
+    Flip(flags.captureExtensionOn);
+    return CommandResult::TurnGoesOn;
+}
+CommandResult Hint(const char*) {
+    ShowHint();
+    return CommandResult::TurnGoesOn;
+}
+CommandResult BothSides(const char*) {
+    flags.bothSides = flags.bothSides ? 0 : 1;
+    searchDepth = 0;
+    UpdateElapsedTime(1);
+    SelectMove(opponentColor, SEARCH_PLAY);
+    return CommandResult::TurnEnds;
+}
+CommandResult Reverse(const char*) {
+    Flip(flags.boardReversed);
+    ClearScreen();
+    FullRedraw();
+    return CommandResult::TurnGoesOn;
+}
+CommandResult SwitchSides(const char*) {
+    opponentColor ^= 1;
+    computerColor ^= 1;
+    lazyEvalMargin = DEFAULT_LAZY_MARGIN;
+    flags.forceMode = 0;
+    searchDepth = 0;
+    return CommandResult::TurnEnds;
+}
+CommandResult ComputerBlack(const char*) {
+    SetComputerColour(BLACK);
+    return CommandResult::TurnGoesOn;
+}
+CommandResult ComputerWhite(const char*) {
+    SetComputerColour(WHITE);
+    return CommandResult::TurnGoesOn;
+}
+CommandResult Undo(const char*) {
+    if (gameCount <= 0) return CommandResult::NotTaken;
+    TakeBack();
+    return CommandResult::TurnGoesOn;
+}
+CommandResult Remove(const char*) {
+    if (gameCount <= 1) return CommandResult::NotTaken;
+    TakeBack();
+    TakeBack();
+    return CommandResult::TurnGoesOn;
+}
+CommandResult Load(const char*) {
+    LoadGame();
+    return CommandResult::TurnGoesOn;
+}
+CommandResult LoadPositionFile(const char*) {
+    LoadPosition();
+    return CommandResult::TurnGoesOn;
+}
+CommandResult Save(const char*) {
+    SaveGame();
+    return CommandResult::TurnGoesOn;
+}
+CommandResult Depth(const char*) {
+    PromptNumber(150, maxSearchDepth);
+    timeControlOn = maxSearchDepth <= 0 ? 1 : 0;
+    return CommandResult::TurnGoesOn;
+}
+CommandResult HashFileLimits(const char*) {
+    PromptNumber(163, hashFileMinDepth);
+    PromptNumber(82, hashFileMoveLimit);
+    return CommandResult::TurnGoesOn;
+}
+CommandResult Random(const char*) {
+    randomRange = 1;
+    return CommandResult::TurnGoesOn;
+}
+CommandResult Easy(const char*) {
+    Flip(flags.ponderOff);
+    return CommandResult::TurnGoesOn;
+}
+CommandResult Contempt(const char*) {
+    PromptNumber(142, contempt);
+    return CommandResult::TurnGoesOn;
+}
+CommandResult EvaluationMargin(const char*) {
+    PromptNumber(208, lazyEvalMargin);
+    return CommandResult::TurnGoesOn;
+}
+CommandResult Shading(const char*) {
+    Flip(flags.pieceShading);
+    FullRedraw();
+    return CommandResult::TurnGoesOn;
+}
+CommandResult Coordinates(const char*) {
+    Flip(flags.showCoordinates);
+    FullRedraw();
+    return CommandResult::TurnGoesOn;
+}
+CommandResult RedrawBoard(const char*) {
+    FullRedraw();
+    return CommandResult::TurnGoesOn;
+}
+CommandResult SpeedTests(const char*) {
+    RunSpeedTests();
+    return CommandResult::TurnGoesOn;
+}
+CommandResult PositionScores(const char*) {
+    ShowPositionScores();
+    return CommandResult::TurnGoesOn;
+}
+CommandResult PieceOnEverySquare(const char*) {
+    ShowPieceSquareScores();
+    return CommandResult::TurnGoesOn;
+}
+template <int16_t (&table)[64]>
+CommandResult Table(const char*) {
+    ShowSquareTable(table);
+    return CommandResult::TurnGoesOn;
+}
+
+// A keyword is a message of the language file, or one of the six fixed
+// words of the table views.
+struct Command {
+    int message;
+    const char* fixedWord;
+    CommandResult (*action)(const char* rest);
+};
+
+// In the order in which a word is compared.
+const Command commandTable[] = {
+    {131, nullptr, Redraw},
+    {129, nullptr, Nothing},
+    {180, nullptr, Quit},
+    {216, nullptr, Quit},
+    {178, nullptr, ToggleThinking},
+    {191, nullptr, Edit},
+    {154, nullptr, Edit},
+    {156, nullptr, ComputersTurn},
+    {162, nullptr, ChangeColour},
+    {166, nullptr, Help},
+    {221, nullptr, ToggleMaterialDraw},
+    {157, nullptr, ToggleForce},
+    {134, nullptr, ToggleBook},
+    {172, nullptr, StartNewGame},
+    {171, nullptr, List},
+    {169, nullptr, Level},
+    {217, nullptr, Level},
+    {165, nullptr, ToggleHash},
+    {132, nullptr, ToggleBeep},
+    {197, nullptr, SetClock},
+    {33, nullptr, LowerWindows},
+    {39, nullptr, UpperWindows},
+    {183, nullptr, ToggleRecapture},
+    {168, nullptr, Hint},
+    {135, nullptr, BothSides},
+    {185, nullptr, Reverse},
+    {195, nullptr, SwitchSides},
+    {203, nullptr, ComputerBlack},
+    {133, nullptr, ComputerWhite},
+    {201, nullptr, Undo},
+    {184, nullptr, Remove},
+    {160, nullptr, Load},
+    {207, nullptr, LoadPositionFile},
+    {189, nullptr, Save},
+    {151, nullptr, Depth},
+    {164, nullptr, HashFileLimits},
+    {182, nullptr, Random},
+    {152, nullptr, Easy},
+    {143, nullptr, Contempt},
+    {209, nullptr, EvaluationMargin},
+    {186, nullptr, Shading},
+    {145, nullptr, Coordinates},
+    {193, nullptr, RedrawBoard},
+    {196, nullptr, SpeedTests},
+    {179, nullptr, PositionScores},
+    {148, nullptr, PieceOnEverySquare},
+    {0, "Mwpawn", Table<Mwpawn>},
+    {0, "Mbpawn", Table<Mbpawn>},
+    {0, "Mwknight", Table<Mwknight>},
+    {0, "Mbknight", Table<Mbknight>},
+    {0, "Mwbishop", Table<Mwbishop>},
+    {0, "Mbbishop", Table<Mbbishop>},
+};
+
+// Carries out the first command whose keyword equals the word exactly.
+CommandResult RunCommand(const char* word, const char* rest) {
+    for (const Command& command : commandTable) {
+        const char* keyword = command.fixedWord ? command.fixedWord : Message(command.message);
+        if (std::strcmp(word, keyword) != 0) continue;
+        CommandResult result = command.action(rest);
+        if (result != CommandResult::NotTaken) return result;
+    }
+    return CommandResult::NotTaken;
+}
+
+bool IsLineCharacter(char ch) {
+    return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') ||
+           ch == '-' || ch == ' ';
+}
+
+// Splits a line into its first blank-delimited word and the rest.
+const char* FirstWord(const char* line, char* word) {
+    while (*line == ' ') line++;
+    int length = 0;
+    while (line[length] != '\0' && line[length] != ' ') {
+        word[length] = line[length];
+        length++;
+    }
+    word[length] = '\0';
+    return line + length;
+}
+
+// A pawn's move to the first or last rank: not played for thinking ahead.
+bool IsPromotionMove(int16_t move) {
+    int from = (move >> 8) & 0xFF;
+    int rank = (move & 0xFF) >> 3;
+    return IsBoardSquare(from) && board[from] == PAWN && (rank == 0 || rank == 7);
+}
+
+// 2. Plays the predicted reply, searches the position after it silently
+// until a key ends the search, and takes the reply back. True when it ran
+// (the prompt is then on the screen already).
+bool ThinkOnUsersTime() {
+    if (hintMove == 0 || flags.ponderOff || flags.forceMode || IsPromotionMove(hintMove)) {
+        return false;
+    }
+    FlushOutput();
+    clockStart = platform::ClockCentiseconds();
+    FormatMove(static_cast<int16_t>((hintMove >> 8) & 0xFF), static_cast<int16_t>(hintMove & 0xFF), 0);
+    char word[COMMAND_LINE_SIZE];
+    std::snprintf(word, sizeof word, "%s", moveTexts[0]);
+    int16_t savedEnPassant = enPassantSquare;
+    if (flags.showThinking) ShowHint();
+    int16_t move = 0;
+    bool pondered = ParseUserMove(word, MOVE_INPUT_TRY, &move) != 0;
+    if (pondered) {
+        searchDepth = 0;
+        ShowSideToMove();
+        ShowPrompt();
+        SelectMove(computerColor, SEARCH_PONDER);
+        ParseUserMove(word, MOVE_INPUT_RETRACT, &move);
+        searchDepth = 0;
+    }
+    enPassantSquare = savedEnPassant;
+    return pondered;
+}
+
+}  // namespace
+
+bool ParseNumber(const char* text, int32_t& value, const char** end) {
+    char* after = nullptr;
+    errno = 0;
+    long number = std::strtol(text, &after, 10);
+    if (after == text) return false;
+    if (end) *end = after;
+    if (errno == ERANGE || number > INT32_MAX) number = number < 0 ? INT32_MIN : INT32_MAX;
+    if (number < INT32_MIN) number = INT32_MIN;
+    value = static_cast<int32_t>(number);
+    return true;
+}
+
+void ReadNumberAnswer(int32_t& variable) {
+    char answer[COMMAND_LINE_SIZE];
+    platform::ReadConsoleLine(answer, sizeof answer);
+    ParseNumber(answer, variable);
+}
+
+void ReadNumberAnswer(int16_t& variable) {
+    int32_t value = variable;
+    ReadNumberAnswer(value);
+    if (value > INT16_MAX) value = INT16_MAX;
+    if (value < INT16_MIN) value = INT16_MIN;
+    variable = static_cast<int16_t>(value);
+}
+
+void ReadWordAnswer(char* word, int size) {
+    char answer[COMMAND_LINE_SIZE];
+    platform::ReadConsoleLine(answer, sizeof answer);
+    const char* start = answer;
+    while (*start == ' ' || *start == '\t') start++;
+    int length = 0;
+    while (length + 1 < size && start[length] != '\0' && start[length] != ' ' && start[length] != '\t') {
+        word[length] = start[length];
+        length++;
+    }
+    if (size > 0) word[length] = '\0';
+}
+
 int16_t ReadLine(char* buffer) {
+    int length = 0;
     buffer[0] = '\0';
-    return 0;
+    for (;;) {
+        uint16_t key = platform::ReadKey();
+        char ch = static_cast<char>(key & KEY_CHARACTER_MASK);
+        if (IsLineCharacter(ch)) {
+            // A full line takes no further characters.
+            if (length < COMMAND_LINE_SIZE - 1) {
+                buffer[length++] = ch;
+                PutChar(ch);
+            }
+        } else if (ch == BACKSPACE) {
+            if (length > 0) {
+                buffer[--length] = '\0';
+                PutChar(BACKSPACE);
+            }
+        } else if (key == platform::KEY_ALT_X) {
+            buffer[length] = '\0';
+            return -1;
+        } else if (ch == CARRIAGE_RETURN) {
+            buffer[length] = '\0';
+            return 0;
+        }
+    }
+}
+
+void ReadCommand() {
+    // 1.
+    flags.quitRequested = 0;
+    bool turnDone = false;
+    sideToMove = opponentColor;
+    // 2.
+    bool skipPrompt = ThinkOnUsersTime();
+    // 3.
+    char line[COMMAND_LINE_SIZE];
+    char word[COMMAND_LINE_SIZE];
+    while (!turnDone && !flags.quitRequested) {
+        sideToMove = opponentColor;
+        if (!skipPrompt) {
+            ShowSideToMove();
+            ShowPrompt();
+        }
+        skipPrompt = false;
+        FlushOutput();
+        int16_t status = ReadLine(line);
+        const char* rest = FirstWord(line, word);
+        if (status < 0) ExitProgram();
+        if (word[0] == '\0') continue;
+        CommandResult result = RunCommand(word, rest);
+        if (result == CommandResult::NotTaken) {
+            int16_t move = 0;
+            turnDone = ParseUserMove(word, MOVE_INPUT_PLAY, &move) != 0;
+            searchDepth = 0;
+        } else {
+            turnDone = result == CommandResult::TurnEnds;
+        }
+    }
+    // 4. Book the turn's time; in force mode the user plays the other colour next.
+    UpdateElapsedTime(1);
+    if (flags.forceMode) {
+        computerColor = opponentColor;
+        opponentColor ^= 1;
+    }
+    InstallSearchBreakHandler();
 }

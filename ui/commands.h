@@ -3,8 +3,20 @@
 
 #include <cstdint>
 
-constexpr int COMMAND_LINE_SIZE = 80;
+constexpr int COMMAND_LINE_SIZE = 80;  // 79 characters and the terminator
 
 void ReadCommand();
 // 0 for a line ended by Enter, -1 for Alt-X.
 int16_t ReadLine(char* buffer);
+
+// Answers to prompts, read as one console line at the cursor. A number
+// answer that is not a number leaves the variable unchanged; a number beyond
+// the variable's range is held at the nearest end of it.
+void ReadNumberAnswer(int16_t& variable);
+void ReadNumberAnswer(int32_t& variable);
+// The first blank-delimited word of the answer (at most 79 characters), or
+// an empty word.
+void ReadWordAnswer(char* word, int size);
+// The decimal number that starts text (after blanks); false if there is none.
+// end, if given, receives the position after the number.
+bool ParseNumber(const char* text, int32_t& value, const char** end = nullptr);

@@ -1,15 +1,192 @@
-// Stand-in until move input lands.
+// Move texts in their four forms, and the user's typed moves: a word is a
+// move when it equals one of the forms of exactly one generated move.
 #include "ui/notation.h"
+
+#include <cstring>
+
+#include "board/attack.h"
+#include "board/move_gen.h"
+#include "display/board_display.h"
+#include "driver/language.h"
+#include "search/repetition.h"
+#include "search/time_control.h"
 
 char moveTexts[4][MOVE_TEXT_SIZE];
 MoveNode enteredMove;
 int16_t enteredMatchCount;
 MoveUndo enteredUndo;
 
-void FormatMove(int16_t, int16_t, int16_t) {
+namespace {
+
+// Language-file character tables and castling words.
+constexpr int MSG_PROMOTION_LETTERS = 1;
+constexpr int MSG_PIECE_LETTERS = 2;
+constexpr int MSG_FILE_LETTERS = 3;
+constexpr int MSG_RANK_CHARACTERS = 4;
+constexpr int MSG_CASTLE_SHORT_H_SIDE = 5;
+constexpr int MSG_CASTLE_SHORT_A_SIDE = 6;
+constexpr int MSG_CASTLE_LONG_H_SIDE = 7;
+constexpr int MSG_CASTLE_LONG_A_SIDE = 8;
+constexpr int MSG_MOVE_NOT_ACCEPTED = 76;
+constexpr int MSG_MOVE_AMBIGUOUS = 32;
+constexpr int MSG_KING_LEFT_IN_CHECK = 77;
+constexpr int MSG_GAME_LENGTH_LIMIT = 80;
+
+constexpr int FORM_COUNT = 4;
+constexpr char PAWN_LETTER = 'P';  // only this letter gives pawns their own forms
+constexpr int USER_MOVE_PLY = 2;   // the user's moves are generated at this ply
+
+int FileOf(int square) { return square & 7; }
+int RankOf(int square) { return square >> 3; }
+bool IsSquare(int square) { return square >= 0 && square < 64; }
+
+// Appends one character to a move text, keeping room for the terminator.
+void Append(char* text, char ch) {
+    size_t length = std::strlen(text);
+    if (length + 1 < MOVE_TEXT_SIZE) {
+        text[length] = ch;
+        text[length + 1] = '\0';
+    }
+}
+
+void AppendSquare(char* text, int square) {
+    Append(text, MessageChar(MSG_FILE_LETTERS, FileOf(square)));
+    Append(text, MessageChar(MSG_RANK_CHARACTERS, RankOf(square)));
+}
+
+// Copies a castling word; a word longer than the buffer is cut.
+void CopyWord(char* text, int message) {
+    std::strncpy(text, Message(message), MOVE_TEXT_SIZE - 1);
+    text[MOVE_TEXT_SIZE - 1] = '\0';
+}
+
+void ClearTexts() {
     for (auto& text : moveTexts) text[0] = '\0';
 }
-int16_t ParseUserMove(const char*, int16_t, int16_t* outMove) {
-    if (outMove) *outMove = 0;
-    return 0;
+
+void FormatPawnMove(int from, int to, int16_t moveFlags) {
+    char* shortForm = moveTexts[1];
+    char* longForm = moveTexts[2];
+    if (FileOf(from) == FileOf(to)) {
+        AppendSquare(shortForm, to);
+        AppendSquare(longForm, to);
+    } else {
+        Append(shortForm, MessageChar(MSG_FILE_LETTERS, FileOf(from)));
+        Append(shortForm, MessageChar(MSG_FILE_LETTERS, FileOf(to)));
+        Append(longForm, MessageChar(MSG_FILE_LETTERS, FileOf(from)));
+        AppendSquare(longForm, to);
+    }
+    if (moveFlags & MOVE_PROMOTION) {
+        char letter = MessageChar(MSG_PROMOTION_LETTERS, moveFlags & MOVE_PROMOTE_KIND);
+        for (int form = 0; form < 3; form++) Append(moveTexts[form], letter);
+    }
+}
+
+void FormatPieceMove(int from, int to, int16_t moveFlags, char letter) {
+    Append(moveTexts[1], letter);
+    AppendSquare(moveTexts[1], to);
+    Append(moveTexts[2], letter);
+    Append(moveTexts[2], MessageChar(MSG_RANK_CHARACTERS, RankOf(from)));
+    AppendSquare(moveTexts[2], to);
+    Append(moveTexts[3], letter);
+    Append(moveTexts[3], MessageChar(MSG_FILE_LETTERS, FileOf(from)));
+    AppendSquare(moveTexts[3], to);
+    if (moveFlags & MOVE_CASTLE) {
+        bool towardsHFile = to > from;
+        CopyWord(moveTexts[1], towardsHFile ? MSG_CASTLE_SHORT_H_SIDE : MSG_CASTLE_SHORT_A_SIDE);
+        CopyWord(moveTexts[2], towardsHFile ? MSG_CASTLE_LONG_H_SIDE : MSG_CASTLE_LONG_A_SIDE);
+    }
+}
+
+// Number of the first form of the node that equals text, or -1.
+int MatchingForm(const char* text, const MoveNode& node) {
+    FormatMove(node.from, node.to, node.flags);
+    for (int form = 0; form < FORM_COUNT; form++) {
+        if (std::strcmp(text, moveTexts[form]) == 0) return form;
+    }
+    return -1;
+}
+
+// Counts the generated moves of the user's side that the text names and
+// keeps the last of them in enteredMove.
+void FindEnteredMove(const char* text) {
+    GenerateMoves(opponentColor, USER_MOVE_PLY);
+    for (int i = treeStart[USER_MOVE_PLY]; i < treeStart[USER_MOVE_PLY + 1]; i++) {
+        if (MatchingForm(text, moveTree[i]) >= 0) {
+            enteredMatchCount++;
+            enteredMove = moveTree[i];
+        }
+    }
+}
+
+// Shows the played move and books its time and irreversibility.
+void RecordPlayedMove() {
+    const int from = enteredMove.from;
+    const int to = enteredMove.to;
+    UpdateDisplay(from, to, 0, enteredMove.flags);
+    if (board[to] == PAWN || (enteredMove.flags & (MOVE_CAPTURE | MOVE_CASTLE))) {
+        fiftyMoveBase = gameCount;
+        ClearPositionCounts();
+    }
+    GameRecordEntry& entry = gameRecord[gameCount];
+    entry.score = 0;
+    entry.depth = 0;
+    entry.nodes = 0;
+    UpdateElapsedTime(1);
+    entry.time = static_cast<int16_t>(elapsedTime);
+    if (timeControlOn) {
+        clockLeft[opponentColor] -= elapsedTime;
+        movesLeft[opponentColor] -= 1;
+    }
+}
+
+}  // namespace
+
+void FormatMove(int16_t from, int16_t to, int16_t moveFlags) {
+    ClearTexts();
+    if (from == to || !IsSquare(from) || !IsSquare(to)) return;
+    AppendSquare(moveTexts[0], from);
+    AppendSquare(moveTexts[0], to);
+    // The letter of the piece standing on the from-square now.
+    char letter = MessageChar(MSG_PIECE_LETTERS, board[from]);
+    if (letter == PAWN_LETTER || (moveFlags & MOVE_PROMOTION)) {
+        FormatPawnMove(from, to, moveFlags);
+    } else {
+        FormatPieceMove(from, to, moveFlags, letter);
+    }
+}
+
+int16_t ParseUserMove(const char* text, int16_t mode, int16_t* outMove) {
+    *outMove = 0;
+    if (mode == MOVE_INPUT_RETRACT) {
+        UnmakeMove(opponentColor, enteredMove, enteredUndo);
+        return 0;
+    }
+    // The game record ends at the length limit: no further move fits.
+    if (gameCount >= MAX_GAME_PLIES) {
+        ShowMessage(Message(MSG_GAME_LENGTH_LIMIT));
+        return 0;
+    }
+    // 1-4. Exactly one generated move must carry the text among its forms.
+    enteredMatchCount = 0;
+    FindEnteredMove(text);
+    if (enteredMatchCount != 1) {
+        ShowMessage(Message(MSG_MOVE_NOT_ACCEPTED));
+        if (enteredMatchCount > 1) ShowMessage(Message(MSG_MOVE_AMBIGUOUS));
+        return 0;
+    }
+    // 5-6. Play it; a move that leaves the own king attacked is taken back.
+    int16_t scoreChange = 0;
+    MakeMove(opponentColor, enteredMove, enteredUndo, scoreChange);
+    if (SquareAttacked(pieceList[opponentColor][0], computerColor)) {
+        UnmakeMove(opponentColor, enteredMove, enteredUndo);
+        ShowMessage(Message(MSG_KING_LEFT_IN_CHECK));
+        return 0;
+    }
+    if (mode == MOVE_INPUT_TRY) return 1;
+    // 8. The user's move: show it, book it, charge the clock.
+    RecordPlayedMove();
+    *outMove = MoveWord(enteredMove.from, enteredMove.to);
+    FormatMove(enteredMove.from, enteredMove.to, 0);
+    return 1;
 }

@@ -1,0 +1,55 @@
+// The break key (Ctrl-C). The platform's signal handler only records the
+// break: in search mode it does the flag work of SearchBreakHandler itself,
+// in normal mode the main thread runs BreakHandler at its next key wait.
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+
+#include "display/board_display.h"
+#include "driver/game_state.h"
+#include "driver/language.h"
+#include "driver/program.h"
+#include "platform/platform.h"
+
+namespace {
+
+constexpr int MESSAGE_QUIT_QUESTION = 31;
+constexpr int MESSAGE_QUIT_WORD = 210;
+constexpr int ANSWER_SIZE = 80;  // 79 characters and the terminator
+
+// The first whitespace-delimited word of line, cut off in place.
+char* FirstWord(char* line) {
+    while (*line != '\0' && std::isspace(static_cast<unsigned char>(*line))) line++;
+    char* end = line;
+    while (*end != '\0' && !std::isspace(static_cast<unsigned char>(*end))) end++;
+    *end = '\0';
+    return line;
+}
+
+}  // namespace
+
+void InstallBreakHandler() {
+    platform::SetBreakMode(platform::BreakMode::Normal);
+    platform::SetBreakCallback(BreakHandler);
+}
+
+void InstallSearchBreakHandler() { platform::SetBreakMode(platform::BreakMode::Search); }
+
+void BreakHandler() {
+    ShowMessage(Message(MESSAGE_QUIT_QUESTION));
+    std::fflush(stdout);
+    platform::Flush();
+    char answer[ANSWER_SIZE];
+    platform::ReadConsoleLine(answer, sizeof answer);
+    const char* word = FirstWord(answer);
+    const char* quitWord = Message(MESSAGE_QUIT_WORD);
+    // An empty answer never confirms, even when the quit word is missing.
+    if (word[0] != '\0' && std::strcmp(word, quitWord) == 0) ExitProgram();
+    InstallBreakHandler();
+}
+
+void SearchBreakHandler() {
+    if (!flags.searchTimeout) flags.keyInterrupt = 1;
+    flags.bothSides = 0;
+    platform::SetBreakMode(platform::BreakMode::Normal);
+}

@@ -1,0 +1,150 @@
+// The evaluation entry of the search: full scoring or an incremental
+// estimate per node, the king-capture test, and the endings against a bare
+// king.
+#include "board/attack.h"
+#include "board/move_tables.h"
+#include "eval/evaluation.h"
+#include "search/search.h"
+
+int16_t lazyEvalMargin = 90;
+int16_t positionalScore[MAX_PLY];
+
+// clang-format off
+const int16_t centralityTable[64] = {
+     0,  8, 16, 24, 24, 16,  8,  0,
+     8, 32, 40, 48, 48, 40, 32,  8,
+    16, 40, 56, 64, 64, 56, 40, 16,
+    24, 48, 64, 72, 72, 64, 48, 24,
+    24, 48, 64, 72, 72, 64, 48, 24,
+    16, 40, 56, 64, 64, 56, 40, 16,
+     8, 32, 40, 48, 48, 40, 32,  8,
+     0,  8, 16, 24, 24, 16,  8,  0,
+};
+
+const int16_t cornerMateTable[64] = {
+    99, 90, 80, 70, 60, 50, 40, 40,
+    90, 80, 60, 50, 40, 30, 20, 40,
+    80, 60, 40, 30, 20, 10, 30, 50,
+    70, 50, 30, 10,  0, 20, 40, 60,
+    60, 40, 20,  0, 10, 30, 50, 70,
+    50, 30, 10, 20, 30, 40, 60, 80,
+    40, 20, 30, 40, 50, 60, 80, 90,
+    40, 40, 50, 60, 70, 80, 90, 99,
+};
+// clang-format on
+
+namespace {
+
+constexpr int16_t BISHOP_AND_KNIGHT = 705;
+constexpr int16_t BISHOP_KNIGHT_BASE = 300;
+constexpr int16_t BARE_KING_BASE = 500;
+constexpr int16_t SINGLE_PAWN_BASE = 50;
+constexpr int16_t PAWNS_BASE = 120;
+constexpr int16_t CAUGHT_PAWN_RANK_VALUE = 10;
+constexpr int16_t RUNNING_PAWN_RANK_VALUE = 50;
+constexpr int16_t PAWN_TARGET_DISTANCE_FACTOR = 8;
+
+// A side is alone with its king while the other side has only pieces or
+// only pawns besides its own.
+bool IsLoneKing(int16_t lone, int16_t other) {
+    const int16_t otherPieces = static_cast<int16_t>(material[other] - pawnMaterial[other] - KING_VALUE);
+    return material[lone] == KING_VALUE && (pawnMaterial[other] == 0 || otherPieces == 0);
+}
+
+// Full scoring is worth its cost near the root and wherever the estimate
+// lies close to the search window.
+bool WantsFullEvaluation(int16_t ply, int16_t alpha, int16_t beta, int16_t estimate) {
+    if (ply == 1 || ply <= searchDepth) return true;
+    if (ply <= searchDepth + 2) return alpha - lazyEvalMargin < estimate && estimate < beta + lazyEvalMargin;
+    return alpha - ESTIMATE_MARGIN <= estimate && estimate <= beta + ESTIMATE_MARGIN;
+}
+
+bool IsDarkSquare(int16_t s) { return ((s >> 3) & 1) == (s & 1); }
+
+int16_t MirrorFile(int16_t s) { return static_cast<int16_t>((s & ~7) | (7 - (s & 7))); }
+
+}  // namespace
+
+int16_t EvaluateNode(int16_t side, int16_t ply, int16_t alpha, int16_t beta, int16_t incremental,
+                     int16_t& loneKing, int16_t& inCheck) {
+    const int16_t x = static_cast<int16_t>(1 - side);
+    const int16_t ownKing = pieceList[side][0];
+    const int16_t enemyKing = pieceList[x][0];
+    // 1-3. Estimate from the parent's positional score; bare-king test.
+    const int16_t balance = static_cast<int16_t>(material[side] - material[x]);
+    const int16_t estimate = static_cast<int16_t>(balance - positionalScore[ply - 1] - incremental);
+    hungCount[WHITE] = hungCount[BLACK] = 0;
+    loneKing = IsLoneKing(WHITE, BLACK) || IsLoneKing(BLACK, WHITE) ? 1 : 0;
+    inCheck = 0;
+    int16_t score;
+    if (loneKing == 0 && WantsFullEvaluation(ply, alpha, beta, estimate)) {
+        // 5. Full evaluation: attack tables, king capture, check, scoring.
+        ComputeAttackTable(side, attackTable[side]);
+        if (attackTable[side][enemyKing] != 0) return static_cast<int16_t>(KING_CAPTURE_SCORE - ply);
+        ComputeAttackTable(x, attackTable[x]);
+        inCheck = attackTable[x][ownKing] != 0 ? 1 : 0;
+        score = StaticScore(side);
+    } else {
+        // 6. Estimate path: two attack tests and no scoring.
+        if (SquareAttacked(enemyKing, side)) return static_cast<int16_t>(KING_CAPTURE_SCORE - ply);
+        inCheck = SquareAttacked(ownKing, x) ? 1 : 0;
+        score = loneKing ? ScoreBareKingEnding(side) : estimate;
+    }
+    // 7-9. Keep the positional part for the children; note the checker.
+    positionalScore[ply] = static_cast<int16_t>(score - balance);
+    checkerAtPly[ply - 1] = inCheck ? pieceIndex[lastMoveTo] : 0;
+    return score;
+}
+
+int16_t ScoreBareKingEnding(int16_t side) {
+    SetStageWeights();
+    const int16_t w = material[BLACK] >= material[WHITE] ? BLACK : WHITE;
+    const int16_t l = static_cast<int16_t>(w ^ 1);
+    const int16_t wk = pieceList[w][0];
+    const int16_t lk = pieceList[l][0];
+    int16_t score = 0;
+    if (pawnMaterial[w] > 0) {
+        // King and pawns: every pawn races the bare king.
+        for (int16_t i = 1; i <= pieceCount[w]; i++)
+            score = static_cast<int16_t>(score + ScoreEndingPawn(side, w, l, wk, lk, pieceList[w][i]));
+    } else {
+        const int16_t m = nonPawnMaterial[w];
+        if (m == BISHOP_AND_KNIGHT) score = ScoreBishopKnightMate(w, wk, lk);
+        else if (m <= mateMaterial) score = 0;
+        else score = static_cast<int16_t>(BARE_KING_BASE - 2 * distance[wk][lk] - centralityTable[lk] + m);
+    }
+    return side == w ? score : static_cast<int16_t>(-score);
+}
+
+int16_t ScoreEndingPawn(int16_t side, int16_t winner, int16_t loser, int16_t winnerKing, int16_t loserKing,
+                        int16_t s) {
+    const int16_t r = s >> 3;
+    const int16_t t = loser == side ? 1 : 0;
+    const int16_t kr = loserKing >> 3;
+    const int16_t base = pieceCount[winner] == 1 ? SINGLE_PAWN_BASE : PAWNS_BASE;
+    int16_t score;
+    if (winner == WHITE) {
+        const bool caught = r - t <= kr && distance[s][loserKing] < 8 - (r - t);
+        score = static_cast<int16_t>(caught ? base + CAUGHT_PAWN_RANK_VALUE * r : (r + 10) * RUNNING_PAWN_RANK_VALUE);
+    } else {
+        const bool caught = r + t >= kr && distance[s][loserKing] < r + t + 1;
+        score = static_cast<int16_t>(caught ? base + CAUGHT_PAWN_RANK_VALUE * (7 - r)
+                                            : (17 - r) * RUNNING_PAWN_RANK_VALUE);
+    }
+    const int16_t target = PawnTargetSquare(winner, s);
+    return static_cast<int16_t>(score + PAWN_TARGET_DISTANCE_FACTOR * (taxicabDistance[loserKing][target] -
+                                                                        taxicabDistance[winnerKing][target]));
+}
+
+int16_t ScoreBishopKnightMate(int16_t winner, int16_t winnerKing, int16_t loserKing) {
+    // 1. The bishop's square colour decides the mating corners.
+    bool darkBishop = false;
+    for (int16_t s = 0; s < 64; s++)
+        if (board[s] == BISHOP) darkBishop = IsDarkSquare(s);
+    // 2-5. Drive the king to a corner of the bishop's colour, keep the men close.
+    int16_t score = static_cast<int16_t>(nonPawnMaterial[winner] - BISHOP_KNIGHT_BASE);
+    score = static_cast<int16_t>(score + cornerMateTable[darkBishop ? loserKing : MirrorFile(loserKing)]);
+    score = static_cast<int16_t>(score - distance[pieceList[winner][1]][loserKing] -
+                                 distance[pieceList[winner][2]][loserKing]);
+    return static_cast<int16_t>(score - taxicabDistance[winnerKing][loserKing]);
+}

@@ -1,0 +1,192 @@
+// Pawn and king scoring: pawn structure, passed pawns racing the enemy king,
+// king shelter, open files next to the king and threats around it.
+#include <algorithm>
+
+#include "board/move_gen.h"
+#include "board/move_tables.h"
+#include "eval/evaluation.h"
+
+const int16_t weakPawnPenalty[16] = {-6, -10, -15, -21, -28, -28, -28, -28,
+                                     -28, -28, -28, -28, -28, -28, -28, -28};
+const int16_t isolatedPawnPenalty[8] = {-12, -16, -20, -24, -24, -20, -16, -12};
+const int16_t passedPawnUnstoppable[8] = {0, 60, 80, 120, 200, 360, 600, 800};
+const int16_t passedPawnFree[8] = {0, 30, 40, 60, 100, 180, 300, 800};
+const int16_t passedPawnHindered[8] = {0, 15, 25, 35, 50, 90, 140, 800};
+const int16_t passedPawnPawnGuarded[8] = {0, 5, 10, 15, 20, 30, 140, 800};
+const int16_t kingThreatPenalty[36] = {0,   -8,  -20, -36, -52, -68, -80, -80, -80, -80, -80, -80,
+                                       -80, -80, -80, -80, -80, -80, -80, -80, -80, -80, -80, -80,
+                                       -80, -80, -80, -80, -80, -80, -80, -80, -80, -80, -80, -80};
+
+namespace {
+
+constexpr int16_t NO_FILE = -1;
+// Files looked at besides the king's own, by the king's file.
+constexpr int16_t kingExtraFiles[8][2] = {
+    {1, NO_FILE}, {0, NO_FILE}, {0, 1}, {2, NO_FILE}, {5, NO_FILE}, {7, 6}, {7, NO_FILE}, {6, NO_FILE},
+};
+
+constexpr int16_t D_FILE = 3, E_FILE = 4;
+constexpr int16_t PAWN_HOME_RANK[2] = {1, 6};
+constexpr int16_t LAST_WEAK_COUNT = 15;
+constexpr int16_t KING_THREAT_SCALE = 16;
+constexpr int16_t DEFENDED_SQUARE_THREAT = 3;   // single attacker against a defended square
+constexpr int16_t QUEEN_SUPPORTED = 0x0201;     // queen plus at least one more attacker
+constexpr int16_t QUEEN_CONTACT_FACTOR = 4;
+constexpr int16_t KING_ALSO_ATTACKED = 0x0101;  // more than a lone king's attack on the king
+
+// Passed-pawn hindrance along the pawn's path.
+constexpr int16_t PATH_FREE = 0;
+constexpr int16_t PATH_HINDERED = 1;
+constexpr int16_t PATH_PAWN_GUARDED = 2;
+
+int16_t Forward(int16_t side) { return side == WHITE ? 8 : -8; }
+
+// The square in front of a pawn; a pawn on its last rank has none and uses
+// its own square.
+int16_t SquareAhead(int16_t side, int16_t s) {
+    const int16_t u = static_cast<int16_t>(s + Forward(side));
+    return u >= 0 && u < 64 ? u : s;
+}
+
+int16_t ScaledByStage(const int16_t* table, int16_t q) {
+    return static_cast<int16_t>(table[q] * gameStage / 10);
+}
+
+// Passed-pawn term for the pawn of p on s (no enemy pawn on its file).
+int16_t PassedPawnTerm(int16_t s, int16_t side, int16_t a) {
+    const int16_t p = scoringSide;
+    const int16_t o = scoringOpponent;
+    const int16_t r = s >> 3;
+    const int16_t t = side == o ? 1 : 0;
+    const int16_t k = pieceList[o][0];
+    const int16_t kr = k >> 3;
+    const bool inSquare = p == WHITE ? (r - t <= kr && distance[s][k] < 8 - (r - t))
+                                     : (r + t >= kr && distance[s][k] < r + t + 1);
+    int16_t state = a != 0 && side == o ? PATH_HINDERED : PATH_FREE;
+    const int16_t step = Forward(p);
+    for (int16_t u = static_cast<int16_t>(s + step); u >= 0 && u < 64; u = static_cast<int16_t>(u + step)) {
+        if (attackTable[o][u] >= PAWN_ATTACK_BIT) {
+            state = PATH_PAWN_GUARDED;
+            break;
+        }
+        if (attackTable[o][u] > 0 || board[u] != EMPTY) state = PATH_HINDERED;
+    }
+    const int16_t q = p == WHITE ? r : static_cast<int16_t>(7 - r);
+    if (state == PATH_PAWN_GUARDED) return ScaledByStage(passedPawnPawnGuarded, q);
+    if (inSquare || state == PATH_HINDERED) return ScaledByStage(passedPawnHindered, q);
+    if (nonPawnMaterial[o] > 0) return ScaledByStage(passedPawnFree, q);
+    return passedPawnUnstoppable[q];
+}
+
+// Threatened squares on the lines into the king from s, for one scan kind.
+void ScanKingLines(int16_t s, int16_t kind, int16_t mask, int16_t& score, int16_t& n) {
+    const int16_t* own = attackTable[scoringSide];
+    const int16_t* enemy = attackTable[scoringOpponent];
+    for (int16_t u = stepTable[kind][s][s]; u != s;) {
+        if ((enemy[u] & mask) != 0 && color[u] != scoringOpponent) {
+            if (own[u] != 0 && (enemy[u] & ATTACK_COUNT_MASK) <= 1) score = static_cast<int16_t>(score - DEFENDED_SQUARE_THREAT);
+            else n++;
+        }
+        u = board[u] == EMPTY ? stepTable[kind][s][u] : skipTable[kind][s][u];
+    }
+}
+
+}  // namespace
+
+int16_t ScorePawn(int16_t s, int16_t side) {
+    const int16_t p = scoringSide;
+    const int16_t o = scoringOpponent;
+    const int16_t f = s & 7;
+    const int16_t ahead = SquareAhead(p, s);
+    const int16_t a = static_cast<int16_t>(attackTable[o][s] & ATTACK_MINOR_MASK);
+    const int16_t d = static_cast<int16_t>(attackTable[p][s] & ATTACK_MINOR_MASK);
+    // 1. Square table.
+    int16_t score = pawnTables[p][s];
+    // 2. A centre pawn at home behind a piece blocks its own development.
+    if ((s >> 3) == PAWN_HOME_RANK[p] && (f == D_FILE || f == E_FILE) && board[ahead] != EMPTY)
+        score = static_cast<int16_t>(score + blockedCentrePawnPenalty);
+    // 3. Isolated, or else doubled.
+    if (!HasPawnOnNeighbourFile(p, f)) score = static_cast<int16_t>(score + isolatedPawnPenalty[f]);
+    else if (pawnsOnFile[p][f] > 1) score = static_cast<int16_t>(score + doubledPawnPenalty);
+    // 4. Weak: neither the pawn nor the square ahead is covered by an own pawn.
+    if (d < PAWN_ATTACK_BIT && attackTable[p][ahead] < PAWN_ATTACK_BIT) {
+        const int16_t attackers = std::min<int16_t>(a & ATTACK_COUNT_MASK, LAST_WEAK_COUNT);
+        score = static_cast<int16_t>(score + weakPawnPenalty[attackers]);
+        if (pawnsOnFile[o][f] == 0) score = static_cast<int16_t>(score + weakPawnOpenFilePenalty);
+        if (board[ahead] != EMPTY) score = static_cast<int16_t>(score + weakPawnBlockedPenalty);
+    }
+    // 5. Passed pawn.
+    if (pawnsOnFile[o][f] == 0) score = static_cast<int16_t>(score + PassedPawnTerm(s, side, a));
+    // 6. En prise: undefended, or attacked by a pawn and something more.
+    if (a > 0) {
+        if (d == 0 || a > PAWN_ATTACK_BIT + 1) {
+            score = static_cast<int16_t>(score + hungPenalty);
+            hungCount[p]++;
+            if (HasNoSafeMove(s)) hungCount[p]++;
+        } else if (a > d) {
+            score = static_cast<int16_t>(score + attackedPenalty);
+        }
+    }
+    return score;
+}
+
+int16_t KingThreatScore(int16_t s) {
+    const int16_t o = scoringOpponent;
+    const int16_t* own = attackTable[scoringSide];
+    const int16_t* enemy = attackTable[o];
+    int16_t score = 0;
+    int16_t n = 0;
+    // 1-3. Lines into the king that enemy pieces control.
+    if (bishopCount[o] != 0 || queenCount[o] != 0) ScanKingLines(s, BISHOP, DIAGONAL_ATTACK_MASK, score, n);
+    if (rookCount[o] != 0 || queenCount[o] != 0) ScanKingLines(s, ROOK, STRAIGHT_ATTACK_MASK, score, n);
+    if (knightCount[o] != 0) ScanKingLines(s, KNIGHT, KNIGHT_ATTACK_BIT, score, n);
+    score = static_cast<int16_t>(score + kingThreatPenalty[n] * kingSafetyWeight / KING_THREAT_SCALE);
+    // 4. The king's own neighbourhood.
+    int16_t m = 0;
+    bool pawnNear = false;
+    for (int16_t u = skipTable[KING][s][s]; u != s; u = skipTable[KING][s][u]) {
+        if (board[u] == PAWN) pawnNear = true;
+        if (enemy[u] > own[u]) {
+            m++;
+            if ((enemy[u] & QUEEN_ATTACK_BIT) != 0 && enemy[u] > QUEEN_SUPPORTED && own[u] < QUEEN_ATTACK_BIT)
+                score = static_cast<int16_t>(score - QUEEN_CONTACT_FACTOR * kingSafetyWeight);
+        }
+    }
+    // 5. No pawn beside the king, or several squares lost around it.
+    if (!pawnNear) score = static_cast<int16_t>(score - kingSafetyWeight);
+    if (m > 1) score = static_cast<int16_t>(score - kingSafetyWeight);
+    return score;
+}
+
+int16_t ScoreKing(int16_t s) {
+    const int16_t p = scoringSide;
+    const int16_t o = scoringOpponent;
+    // 1-2. Square table and threats (ignored in the opening until the
+    // opponent has developed).
+    int16_t score = kingTable[p][s];
+    if (kingSafetyWeight > 0 && (minorsDeveloped[o] == 1 || gameStage > 0))
+        score = static_cast<int16_t>(score + KingThreatScore(s));
+    // 3. Castled, or moved without castling.
+    if (hasCastled[p]) score = static_cast<int16_t>(score + castledBonus);
+    else if (squareMoveCount[kingStartSquare[p]] != 0) score = static_cast<int16_t>(score + kingMovedPenalty);
+    // 4. Files without pawns at and beside the king.
+    const int16_t kf = s & 7;
+    const int16_t files[3] = {kf, kingExtraFiles[kf][0], kingExtraFiles[kf][1]};
+    for (int16_t f : files) {
+        if (f == NO_FILE) continue;
+        if (pawnsOnFile[p][f] == 0) score = static_cast<int16_t>(score + kingFileNoOwnPawnPenalty);
+        if (pawnsOnFile[o][f] == 0) score = static_cast<int16_t>(score + kingFileNoEnemyPawnPenalty);
+    }
+    // 5. En prise: undefended, or attacked by more than the enemy king.
+    const int16_t a = static_cast<int16_t>(attackTable[o][s] & ATTACK_MINOR_MASK);
+    if (a > 0) {
+        const int16_t d = static_cast<int16_t>(attackTable[p][s] & ATTACK_MINOR_MASK);
+        if (d == 0 || a > KING_ALSO_ATTACKED) {
+            score = static_cast<int16_t>(score + hungPenalty);
+            hungCount[p]++;
+        } else {
+            score = static_cast<int16_t>(score + attackedPenalty);
+        }
+    }
+    return score;
+}

@@ -1,0 +1,227 @@
+// Piece scoring: the full positional score of a position, the en-prise rule,
+// the trapped-piece test, the slider ray scan and the scorers of knights,
+// bishops, rooks and queens.
+#include "board/move_gen.h"
+#include "board/move_tables.h"
+#include "eval/evaluation.h"
+
+int16_t scoringSide;
+int16_t scoringOpponent;
+int16_t pieceScoreSum[2];
+int16_t hungCount[2];
+int16_t randomRange;
+
+const int16_t bishopMobilityBonus[14] = {-2, 0, 2, 4, 6, 8, 10, 12, 13, 14, 15, 16, 16, 16};
+const int16_t rookMobilityBonus[15] = {0, 2, 4, 6, 8, 10, 11, 12, 13, 14, 14, 14, 14, 14, 14};
+
+namespace {
+
+constexpr int16_t NO_SQUARE = -1;
+constexpr int16_t KNIGHT_OR_BISHOP_BIT = MINOR_ATTACK_BIT;
+constexpr int16_t ROOK_BIT = 0x0400;
+constexpr int16_t QUEEN_NEAR_DISTANCE = 3;
+constexpr int16_t ROOK_TROPISM_STAGE = 2;  // rooks and queens seek the king above this stage
+
+// Scores the penalty of an attacked piece of scoringSide on s whose own
+// control bit (after masking) is ownBit.
+void ApplyEnPriseRule(int16_t s, int16_t ownBit, int16_t& score) {
+    const int16_t a = static_cast<int16_t>(attackTable[scoringOpponent][s] & ATTACK_MINOR_MASK);
+    if (a == 0) return;
+    const int16_t d = static_cast<int16_t>(attackTable[scoringSide][s] & ATTACK_MINOR_MASK);
+    if (d == 0 || a > ownBit + 1) {
+        score = static_cast<int16_t>(score + hungPenalty);
+        hungCount[scoringSide]++;
+        if (HasNoSafeMove(s)) hungCount[scoringSide]++;
+    } else if (a >= ownBit || d < PAWN_ATTACK_BIT) {
+        score = static_cast<int16_t>(score + attackedPenalty);
+    }
+}
+
+// Rooks and queens in the later stages are drawn toward the enemy king.
+int16_t KingTropism(int16_t s) {
+    if (gameStage <= ROOK_TROPISM_STAGE) return 0;
+    return static_cast<int16_t>(heavyPieceTropism - taxicabDistance[s][pieceList[scoringOpponent][0]]);
+}
+
+int16_t ScorePiece(int16_t s, int16_t side) {
+    switch (board[s]) {
+        case PAWN: return ScorePawn(s, side);
+        case KNIGHT: return ScoreKnight(s);
+        case BISHOP: return ScoreBishop(s);
+        case ROOK: return ScoreRook(s);
+        case QUEEN: return ScoreQueen(s);
+        default: return ScoreKing(s);
+    }
+}
+
+// The random term: with the transposition table on, one position always
+// draws the same number during a run.
+int16_t RandomTerm() {
+    if (flags.ttEnabled) SeedRandom(static_cast<uint16_t>((hashLock & 0xFFFF) + static_cast<uint16_t>(startupSeed)));
+    return static_cast<int16_t>(NextRandom() % static_cast<uint16_t>(randomRange));
+}
+
+// Without pawns a small material edge rarely wins: cut the score of a side
+// that cannot win to nothing, and halve a modest edge.
+int16_t ApplyDrawishMaterial(int16_t score, int16_t side, int16_t x) {
+    if (score > 0 && pawnMaterial[side] == 0) {
+        if (nonPawnMaterial[side] < drawishMaterial) score = 0;
+        else if (score < drawishMaterial) score = static_cast<int16_t>(score / 2);
+    }
+    if (score < 0 && pawnMaterial[x] == 0) {
+        if (nonPawnMaterial[x] < drawishMaterial) score = 0;
+        else if (score > -drawishMaterial) score = static_cast<int16_t>(score / 2);
+    }
+    return score;
+}
+
+int16_t ApplyBareKing(int16_t score, int16_t side, int16_t x) {
+    if (material[x] == KING_VALUE && nonPawnMaterial[side] > mateMaterial) score = static_cast<int16_t>(score + bareKingBonus);
+    if (material[side] == KING_VALUE && nonPawnMaterial[x] > mateMaterial) score = static_cast<int16_t>(score - bareKingBonus);
+    return score;
+}
+
+// Trapped test for a pawn: a safe push (single, or double where no enemy
+// pawn guards the first square) or any capture is a way out.
+int16_t PawnHasNoSafeMove(int16_t s, int16_t m) {
+    const int16_t* own = attackTable[scoringSide];
+    const int16_t* enemy = attackTable[scoringOpponent];
+    const int16_t u = stepTable[m][s][s];
+    if (board[u] == EMPTY) {
+        if (enemy[u] <= own[u]) return 0;
+        if (enemy[u] < PAWN_ATTACK_BIT) {
+            const int16_t v = stepTable[m][s][u];
+            if (board[v] == EMPTY && enemy[v] <= own[v]) return 0;
+        }
+    }
+    for (int16_t c = skipTable[m][s][s]; c != s; c = skipTable[m][s][c])
+        if (color[c] == scoringOpponent) return 0;
+    return 1;
+}
+
+}  // namespace
+
+int16_t HasNoSafeMove(int16_t s) {
+    const int16_t kind = board[s];
+    const int16_t m = moveKindOf[scoringSide][kind];
+    if (kind == PAWN) return PawnHasNoSafeMove(s, m);
+    const int16_t* enemy = attackTable[scoringOpponent];
+    // A square is a way out when no enemy piece attacks it or it holds an
+    // enemy piece worth at least as much as the mover.
+    for (int16_t u = stepTable[m][s][s]; u != s;) {
+        if (color[u] == scoringSide) {
+            u = skipTable[m][s][u];
+            continue;
+        }
+        if (enemy[u] == 0 || board[u] >= kind) return 0;
+        u = board[u] == EMPTY ? stepTable[m][s][u] : skipTable[m][s][u];
+    }
+    return 1;
+}
+
+void ScanSlider(int16_t s, int16_t& score, int16_t& mobility) {
+    const int16_t k = board[s];
+    const uint8_t* next = stepTable[k][s];
+    const uint8_t* nextRay = skipTable[k][s];
+    const int16_t* zone = kingZoneBonus[scoringSide];
+    int16_t behind = NO_SQUARE;
+    mobility = 0;
+    for (int16_t u = next[s]; u != s;) {
+        score = static_cast<int16_t>(score + zone[u]);
+        if (board[u] == EMPTY) {
+            mobility++;
+            if (next[u] == nextRay[u]) behind = NO_SQUARE;  // the ray ends here
+            u = next[u];
+        } else if (behind == NO_SQUARE) {
+            // First piece on the ray: pawns and kings end it, other pieces are
+            // looked through for a pin or a discovered attack.
+            if (board[u] == PAWN || board[u] == KING) {
+                u = nextRay[u];
+            } else {
+                if (next[u] != nextRay[u]) behind = u;
+                u = next[u];
+            }
+        } else {
+            // Second piece: a worthwhile enemy target behind the first piece.
+            if (color[u] == scoringOpponent && (board[u] > k || attackTable[scoringOpponent][u] == 0)) {
+                if (color[behind] == scoringOpponent) {
+                    score = static_cast<int16_t>(score + pinBonus);
+                    if (attackTable[scoringOpponent][behind] == 0 ||
+                        pieceControlBit[board[behind]] + 1 < attackTable[scoringSide][behind])
+                        hungCount[scoringOpponent]++;
+                } else {
+                    score = static_cast<int16_t>(score + discoveryBonus);
+                }
+            }
+            behind = NO_SQUARE;
+            u = nextRay[u];
+        }
+    }
+}
+
+int16_t ScoreKnight(int16_t s) {
+    int16_t score = knightTables[scoringSide][s];
+    ApplyEnPriseRule(s, KNIGHT_OR_BISHOP_BIT, score);
+    return score;
+}
+
+int16_t ScoreBishop(int16_t s) {
+    int16_t score = bishopTables[scoringSide][s];
+    int16_t mobility = 0;
+    ScanSlider(s, score, mobility);
+    score = static_cast<int16_t>(score + bishopMobilityBonus[mobility]);
+    ApplyEnPriseRule(s, KNIGHT_OR_BISHOP_BIT, score);
+    return score;
+}
+
+int16_t ScoreRook(int16_t s) {
+    const int16_t f = s & 7;
+    int16_t score = rookStageBonus;
+    int16_t mobility = 0;
+    ScanSlider(s, score, mobility);
+    score = static_cast<int16_t>(score + rookMobilityBonus[mobility]);
+    if (pawnsOnFile[scoringSide][f] == 0) score = static_cast<int16_t>(score + rookNoOwnPawnBonus);
+    if (pawnsOnFile[scoringOpponent][f] == 0) score = static_cast<int16_t>(score + rookNoEnemyPawnBonus);
+    if (pawnMaterial[scoringOpponent] > 100 && (s >> 3) == seventhRank[scoringSide])
+        score = static_cast<int16_t>(score + rookSeventhRankBonus);
+    score = static_cast<int16_t>(score + KingTropism(s));
+    ApplyEnPriseRule(s, ROOK_BIT, score);
+    return score;
+}
+
+int16_t ScoreQueen(int16_t s) {
+    int16_t score = distance[s][pieceList[scoringOpponent][0]] < QUEEN_NEAR_DISTANCE ? queenNearKingBonus : 0;
+    score = static_cast<int16_t>(score + KingTropism(s));
+    ApplyEnPriseRule(s, QUEEN_ATTACK_BIT, score);
+    return score;
+}
+
+int16_t StaticScore(int16_t side) {
+    const int16_t x = static_cast<int16_t>(side ^ 1);
+    // 1-2. Weights for the current material; clear the sums.
+    SetStageWeights();
+    pieceScoreSum[WHITE] = pieceScoreSum[BLACK] = 0;
+    hungCount[WHITE] = hungCount[BLACK] = 0;
+    // 3. Score every piece of white, then of black.
+    for (int16_t c = WHITE; c <= BLACK; c++) {
+        scoringSide = c;
+        scoringOpponent = static_cast<int16_t>(c ^ 1);
+        for (int16_t i = pieceCount[scoringSide]; i >= 0; i--) {
+            const int16_t s = pieceList[scoringSide][i];
+            const int16_t value = ScorePiece(s, side);
+            pieceScoreSum[scoringSide] = static_cast<int16_t>(pieceScoreSum[scoringSide] + value);
+            squareScore[s] = value;
+        }
+    }
+    // 4. A side with several pieces en prise will lose one.
+    for (int16_t c : {side, x})
+        if (hungCount[c] > 1) pieceScoreSum[c] = static_cast<int16_t>(pieceScoreSum[c] + multipleHungPenalty);
+    // 5. Positional and material balance, plus having the move.
+    int16_t score = static_cast<int16_t>(pieceScoreSum[side] - pieceScoreSum[x] + material[side] - material[x] +
+                                         movingSideBonus);
+    // 6. Random term.
+    if (randomRange != 0) score = static_cast<int16_t>(score + RandomTerm());
+    // 7-8. Material rules for drawish and won endings.
+    score = ApplyDrawishMaterial(score, side, x);
+    return ApplyBareKing(score, side, x);
+}

@@ -1,0 +1,117 @@
+// The break signal, driven by calling the handler as the signal would.
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+#include "driver/game_state.h"
+#include "platform/platform.h"
+
+namespace {
+
+int callbackRuns;
+int positionWhileAnswering[2];
+
+void CountingCallback() {
+    callbackRuns++;
+    platform::GetCursor(positionWhileAnswering[0], positionWhileAnswering[1]);
+    platform::SetCursor(0, 23);           // the question goes on the status line
+    platform::BreakSignalHandler(SIGINT);  // ignored while answering
+}
+
+class BreakSignalTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        platform::ResetScreen();
+        platform::ClearKeys();
+        platform::SetBreakMode(platform::BreakMode::Normal);
+        platform::SetBreakCallback(CountingCallback);
+        callbackRuns = 0;
+        flags.searchTimeout = 0;
+        flags.keyInterrupt = 0;
+        flags.bothSides = 0;
+    }
+    void TearDown() override {
+        platform::ClearKeys();
+        platform::SetBreakMode(platform::BreakMode::Normal);
+        platform::SetBreakCallback(nullptr);
+        flags.searchTimeout = 0;
+        flags.keyInterrupt = 0;
+        flags.bothSides = 0;
+    }
+};
+
+TEST_F(BreakSignalTest, DuringASearchItStopsTheSearchAndReturnsToNormal) {
+    struct Case {
+        int16_t searchTimeout;
+        int16_t expectedKeyInterrupt;
+    };
+    for (Case c : {Case{0, 1}, Case{1, 0}}) {
+        flags.searchTimeout = c.searchTimeout;
+        flags.keyInterrupt = 0;
+        flags.bothSides = 1;
+        platform::SetBreakMode(platform::BreakMode::Search);
+        platform::BreakSignalHandler(SIGINT);
+        EXPECT_EQ(flags.keyInterrupt, c.expectedKeyInterrupt) << "searchTimeout " << c.searchTimeout;
+        EXPECT_EQ(flags.bothSides, 0);
+        EXPECT_EQ(platform::CurrentBreakMode(), platform::BreakMode::Normal);
+        EXPECT_FALSE(platform::BreakPending());
+    }
+    EXPECT_EQ(callbackRuns, 0);
+}
+
+TEST_F(BreakSignalTest, OutsideASearchItIsAnsweredAtTheNextKeyWait) {
+    flags.bothSides = 1;
+    platform::BreakSignalHandler(SIGINT);
+    EXPECT_TRUE(platform::BreakPending());
+    EXPECT_EQ(callbackRuns, 0);
+    EXPECT_EQ(flags.bothSides, 1);
+    EXPECT_EQ(flags.keyInterrupt, 0);
+
+    platform::SetCursor(7, 3);
+    platform::PushKey(platform::KEY_ENTER);
+    EXPECT_EQ(platform::ReadKey(), platform::KEY_ENTER);
+    EXPECT_EQ(callbackRuns, 1);
+    EXPECT_FALSE(platform::BreakPending());  // the break inside the answer was ignored
+
+    int column, row;
+    platform::GetCursor(column, row);
+    EXPECT_EQ(column, 7);
+    EXPECT_EQ(row, 3);
+    EXPECT_EQ(positionWhileAnswering[0], 7);
+}
+
+TEST_F(BreakSignalTest, ABreakInTheFirstSearchOnlyStopsItTheSecondAsks) {
+    platform::SetBreakMode(platform::BreakMode::Search);
+    platform::BreakSignalHandler(SIGINT);
+    platform::BreakSignalHandler(SIGINT);
+    platform::PushText("\n");
+    platform::ReadKey();
+    EXPECT_EQ(flags.keyInterrupt, 1);
+    EXPECT_EQ(callbackRuns, 1);
+}
+
+TEST_F(BreakSignalTest, AnAnswerThatEndsTheProgramLeavesBreaksWorking) {
+    platform::SetBreakCallback([] { platform::Exit(0); });
+    platform::BreakSignalHandler(SIGINT);
+    platform::PushText("a");
+    EXPECT_THROW(platform::ReadKey(), platform::ProgramExit);
+    platform::BreakSignalHandler(SIGINT);
+    EXPECT_TRUE(platform::BreakPending());
+    platform::SetBreakCallback(CountingCallback);
+    platform::ReadKey();
+    EXPECT_EQ(callbackRuns, 1);
+}
+
+TEST_F(BreakSignalTest, WithoutACallbackABreakEndsTheProgram) {
+    platform::SetBreakCallback(nullptr);
+    platform::BreakSignalHandler(SIGINT);
+    platform::PushText("a");
+    try {
+        platform::ReadKey();
+        FAIL() << "expected the program to end";
+    } catch (const platform::ProgramExit& exit) {
+        EXPECT_EQ(exit.code, 128 + SIGINT);
+    }
+}
+
+}  // namespace

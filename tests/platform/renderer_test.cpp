@@ -1,0 +1,96 @@
+#include "platform/renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/platform.h"
+
+namespace {
+
+constexpr uint8_t NORMAL = 0x07;
+constexpr uint8_t REVERSE = 0x70;
+
+// Starts every test from a terminal that shows the blank screen.
+class RendererTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        platform::ResetScreen();
+        platform::InvalidateRendering();
+        Render();
+    }
+
+    static std::string Render(int columns = platform::COLUMNS, int rows = platform::ROWS) {
+        std::string out;
+        platform::RenderChanges(out, columns, rows);
+        return out;
+    }
+
+    static void Write(int column, int row, uint8_t ch, uint8_t attribute = NORMAL) {
+        platform::SetCursor(column, row);
+        platform::WriteCharAttribute(ch, attribute, 1);
+    }
+};
+
+TEST_F(RendererTest, AnUnchangedScreenSendsNothing) { EXPECT_EQ(Render(), ""); }
+
+TEST_F(RendererTest, OnlyTheChangedCellsAreSentThenTheCursor) {
+    Write(10, 4, 'K');
+    Write(11, 4, 'Q');
+    platform::SetCursor(0, 24);
+    EXPECT_EQ(Render(), "\x1b[5;11HKQ\x1b[25;1H");
+    Write(11, 4, 'R');
+    platform::SetCursor(12, 4);
+    EXPECT_EQ(Render(), "\x1b[5;12HR");
+}
+
+TEST_F(RendererTest, ShadesGoOutAsUtf8AndOtherHighBytesAsQuestionMarks) {
+    Write(0, 2, 0xB0);
+    Write(1, 2, 0xB2);
+    Write(2, 2, 0xDB);
+    platform::SetCursor(3, 2);
+    EXPECT_EQ(Render(), "\x1b[3;1H\u2591\u2593?");
+    EXPECT_EQ(platform::RowText(2).substr(0, 8), "\u2591\u2593? ");
+}
+
+TEST_F(RendererTest, ReverseVideoIsSwitchedOnAndOffWhereTheAttributeChanges) {
+    Write(5, 2, 'a', REVERSE);
+    Write(6, 2, 'b', REVERSE);
+    Write(7, 2, 'c');
+    platform::SetCursor(8, 2);
+    EXPECT_EQ(Render(), "\x1b[3;6H\x1b[7mab\x1b[0mc");
+}
+
+TEST_F(RendererTest, AnAttributeChangeAloneIsAChange) {
+    Write(5, 2, ' ', REVERSE);
+    platform::SetCursor(6, 2);
+    EXPECT_EQ(Render(), "\x1b[3;6H\x1b[7m ");
+}
+
+TEST_F(RendererTest, TheLastColumnIsFollowedByAnExplicitMove) {
+    Write(79, 0, 'x');
+    Write(0, 1, 'y');
+    platform::SetCursor(1, 1);
+    EXPECT_EQ(Render(), "\x1b[1;80Hx\x1b[2;1Hy");
+}
+
+TEST_F(RendererTest, ASmallTerminalGetsANoticeUntilItIsLargeEnough) {
+    Write(3, 3, 'p');
+    std::string notice = Render(60, 20);
+    EXPECT_NE(notice.find("80x25"), std::string::npos);
+    EXPECT_EQ(notice.find('p'), std::string::npos);
+    EXPECT_EQ(Render(60, 20), "");
+    std::string repaint = Render();
+    EXPECT_EQ(repaint.rfind("\x1b[0m\x1b[2J", 0), 0u);
+    EXPECT_NE(repaint.find("\x1b[4;4Hp"), std::string::npos);
+}
+
+TEST_F(RendererTest, AfterInvalidationTheWholeScreenIsRepainted) {
+    Write(1, 1, 'm');
+    Render();
+    platform::InvalidateRendering();
+    platform::SetCursor(0, 0);
+    EXPECT_EQ(Render(), "\x1b[0m\x1b[2J\x1b[2;2Hm\x1b[1;1H");
+}
+
+}  // namespace

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "driver/game_state.h"
+#include "search/repetition.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+// Records a quiet move in the game record and moves the piece on the board,
+// as far as the repetition walk looks at them.
+void PlayQuiet(int from, int to) {
+    gameRecord[++gameCount].move = MoveWord(from, to);
+    board[to] = board[from];
+    color[to] = color[from];
+    board[from] = EMPTY;
+    color[from] = NEUTRAL;
+}
+
+constexpr int A1 = 0, A2 = 8, A3 = 16, D8 = 59, E8 = 60;
+constexpr int G1 = 6, F3 = 21, G8 = 62, F6 = 45;
+
+void KnightsOutAndBack() {
+    PlayQuiet(G1, F3);
+    PlayQuiet(G8, F6);
+    PlayQuiet(F3, G1);
+    PlayQuiet(F6, G8);
+}
+
+int16_t Count() {
+    int16_t count = -1;
+    CountRepetitions(count);
+    return count;
+}
+
+TEST(Repetition, KnightsOutAndBackRepeatTheStartPositionOnce) {
+    StartNewGameForTest();
+    KnightsOutAndBack();
+    EXPECT_EQ(Count(), 1);
+    KnightsOutAndBack();
+    EXPECT_EQ(Count(), 2);
+}
+
+TEST(Repetition, ThePlacementWithTheOtherColourToMoveIsNotCounted) {
+    SetupTestPosition("4k3/8/8/8/8/8/8/R3K3 w - - 0 1");
+    gameCount = 0;
+    fiftyMoveBase = 1;
+    // The rook loses a tempo: the placement returns after five plies.
+    PlayQuiet(A1, A2);
+    PlayQuiet(E8, D8);
+    PlayQuiet(A2, A3);
+    PlayQuiet(D8, E8);
+    PlayQuiet(A3, A1);
+    EXPECT_EQ(Count(), 0);
+}
+
+TEST(Repetition, TheWindowStartsAtTheLastIrreversibleMove) {
+    StartNewGameForTest();
+    KnightsOutAndBack();
+    KnightsOutAndBack();
+    fiftyMoveBase = 5;
+    EXPECT_EQ(Count(), 1);
+}
+
+TEST(Repetition, NoWalkWithinTwoPliesOfTheBase) {
+    StartNewGameForTest();
+    // Moves that do not change the board would count at every odd distance.
+    for (int i = 0; i < 3; ++i) PlayQuiet(E8, E8);
+    ASSERT_EQ(fiftyMoveBase + 2, gameCount);
+    EXPECT_EQ(Count(), 0);
+    PlayQuiet(E8, E8);
+    EXPECT_EQ(Count(), 2);
+}
+
+TEST(Repetition, ClearPositionCountsZeroesEveryCounter) {
+    positionCount[WHITE][0] = 3;
+    positionCount[BLACK][255] = 1;
+    ClearPositionCounts();
+    for (int side = 0; side < 2; ++side)
+        for (int key = 0; key < 256; ++key) EXPECT_EQ(positionCount[side][key], 0);
+}
+
+}  // namespace

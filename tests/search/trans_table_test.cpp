@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include "driver/game_state.h"
+#include "search/search.h"
+#include "search/trans_table.h"
+
+namespace {
+
+// A fresh, empty table with the default size and rehash limit; the position
+// keys are set by each test.
+class TransTableTest : public testing::Test {
+protected:
+    void SetUp() override {
+        transTableSize = 2048;
+        rehashLimit = 5;
+        ASSERT_TRUE(AllocateTransTable());
+        ClearTransTable();
+        hashKey = 0x1234;
+        hashLock = 0xABCD0001;
+        pvMove = 0;
+    }
+    void TearDown() override { ClearTransTable(); }
+
+    // Probe with a window of (alpha, beta); returns the hit flag.
+    int16_t Probe(int16_t side, int16_t depth, int16_t ply) {
+        alpha = -100;
+        beta = 100;
+        score = 0;
+        return ProbeTransTable(side, depth, ply, alpha, beta, score);
+    }
+
+    int16_t alpha = 0, beta = 0, score = 0;
+};
+
+TEST_F(TransTableTest, ExactEntryReturnsScoreAndSignalsExactHit) {
+    ASSERT_EQ(StoreTransTable(WHITE, 42, 3, 2, 0, 100, MoveWord(12, 28)), 1);
+    EXPECT_EQ(Probe(WHITE, 3, 2), 1);
+    EXPECT_EQ(score, 42);
+    EXPECT_EQ(beta, TT_EXACT_HIT);
+    EXPECT_EQ(pvMove, MoveWord(12, 28));
+    // The other colour's half holds nothing for this position.
+    EXPECT_EQ(Probe(BLACK, 3, 2), 0);
+}
+
+TEST_F(TransTableTest, MateScoresAreStoredFromTheNodeAndReadFromTheRoot) {
+    StoreTransTable(WHITE, 9995, 2, 3, 0, 9999, MoveWord(1, 2));
+    EXPECT_EQ(transTable[WHITE][hashKey & 2047].score, 9998);
+    EXPECT_EQ(Probe(WHITE, 2, 5), 1);
+    EXPECT_EQ(score, 9993);
+
+    hashLock ^= 1;  // another position
+    hashKey += 1;
+    StoreTransTable(WHITE, -9995, 2, 3, -9999, 0, MoveWord(1, 2));
+    EXPECT_EQ(transTable[WHITE][hashKey & 2047].score, -9998);
+    EXPECT_EQ(Probe(WHITE, 2, 5), 1);
+    EXPECT_EQ(score, -9993);
+}
+
+TEST_F(TransTableTest, ShallowerEntryIsNoHitAndLeavesPvMove) {
+    StoreTransTable(WHITE, 42, 3, 2, 0, 100, MoveWord(12, 28));
+    pvMove = 77;
+    EXPECT_EQ(Probe(WHITE, 4, 2), 0);
+    EXPECT_EQ(pvMove, 77);
+    EXPECT_EQ(beta, 100);
+}
+
+TEST_F(TransTableTest, LowerBoundRaisesAlphaBelowTheStoredScore) {
+    // A score above beta is stored as a lower bound.
+    StoreTransTable(WHITE, 60, 3, 2, 0, 50, MoveWord(12, 28));
+    EXPECT_EQ(transTable[WHITE][hashKey & 2047].flags, TT_LOWER);
+    EXPECT_EQ(Probe(WHITE, 3, 2), 1);
+    EXPECT_EQ(alpha, 59);
+    EXPECT_EQ(beta, 100);
+    EXPECT_EQ(pvMove, MoveWord(12, 28));
+    // A bound at or below alpha leaves the window as it was.
+    alpha = 70;
+    beta = 100;
+    EXPECT_EQ(ProbeTransTable(WHITE, 3, 2, alpha, beta, score), 1);
+    EXPECT_EQ(alpha, 70);
+}
+
+TEST_F(TransTableTest, DeeperEntryOfTheSamePositionIsKept) {
+    StoreTransTable(WHITE, 42, 5, 2, 0, 100, MoveWord(12, 28));
+    EXPECT_EQ(StoreTransTable(WHITE, 7, 3, 2, 0, 100, MoveWord(1, 2)), 0);
+    EXPECT_EQ(Probe(WHITE, 5, 2), 1);
+    EXPECT_EQ(score, 42);
+    // An equal depth replaces it.
+    EXPECT_EQ(StoreTransTable(WHITE, 7, 5, 2, 0, 100, MoveWord(1, 2)), 1);
+    EXPECT_EQ(Probe(WHITE, 5, 2), 1);
+    EXPECT_EQ(score, 7);
+}
+
+TEST_F(TransTableTest, CollidingPositionsFillTheProbeSequenceThenReplaceItsLastEntry) {
+    const uint32_t home = hashKey & 2047;
+    for (uint32_t n = 0; n < 6; ++n) {
+        hashLock = 0x100 + n;
+        StoreTransTable(WHITE, static_cast<int16_t>(n), 9, 2, 0, 100, 1);
+        EXPECT_EQ(transTable[WHITE][home + n].lock, hashLock);
+    }
+    // A seventh position overwrites the last entry whatever its depth.
+    hashLock = 0x200;
+    EXPECT_EQ(StoreTransTable(WHITE, 99, 1, 2, 0, 100, 1), 1);
+    EXPECT_EQ(transTable[WHITE][home + 5].lock, 0x200u);
+    EXPECT_EQ(transTable[WHITE][home + 6].depth, 0);
+    hashLock = 0x104;
+    EXPECT_EQ(Probe(WHITE, 1, 2), 1);
+    EXPECT_EQ(score, 4);
+}
+
+TEST_F(TransTableTest, RehashLimitZeroExaminesOnlyTheHomeEntry) {
+    rehashLimit = 0;
+    const uint32_t home = hashKey & 2047;
+    hashLock = 0x100;
+    StoreTransTable(WHITE, 1, 9, 2, 0, 100, 1);
+    hashLock = 0x101;
+    StoreTransTable(WHITE, 2, 1, 2, 0, 100, 1);
+    EXPECT_EQ(transTable[WHITE][home].lock, 0x101u);
+    EXPECT_EQ(transTable[WHITE][home + 1].depth, 0);
+    hashLock = 0x100;
+    EXPECT_EQ(Probe(WHITE, 1, 2), 0);
+}
+
+TEST_F(TransTableTest, HomeEntryUsesTheLowBitsOfTheKey) {
+    hashKey = 0xFFFF07FF;
+    StoreTransTable(BLACK, 5, 1, 2, 0, 100, 1);
+    EXPECT_EQ(transTable[BLACK][2047].lock, hashLock);
+}
+
+TEST_F(TransTableTest, ClearEmptiesTheEntriesAndToleratesANegativeRehashLimit) {
+    StoreTransTable(WHITE, 42, 3, 2, 0, 100, 1);
+    StoreTransTable(BLACK, 42, 3, 2, 0, 100, 1);
+    rehashLimit = -1;
+    ClearTransTable();
+    EXPECT_EQ(Probe(WHITE, 1, 2), 0);
+    EXPECT_EQ(Probe(BLACK, 1, 2), 0);
+}
+
+TEST_F(TransTableTest, AnotherPowerOfTwoReallocatesAndOtherSizesAreRefused) {
+    transTableSize = 4096;
+    ASSERT_TRUE(AllocateTransTable());
+    hashKey = 4095;
+    StoreTransTable(WHITE, 3, 1, 2, 0, 100, 1);
+    EXPECT_EQ(transTable[WHITE][4095].lock, hashLock);
+    transTableSize = 3000;
+    EXPECT_FALSE(AllocateTransTable());
+    transTableSize = 2048;
+    ASSERT_TRUE(AllocateTransTable());
+}
+
+}  // namespace
