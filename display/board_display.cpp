@@ -270,7 +270,10 @@ void ShowCurrentMove(int16_t number, int16_t from, int16_t to) {
     ScreenPrintf("(%2d) %4s", number, moveTexts[0]);
 }
 
+void (*principalVariationHook)(int16_t score, const int16_t* line, char marker);
+
 void ShowPrincipalVariation(int16_t score, const int16_t* line, char marker) {
+    if (principalVariationHook != nullptr) principalVariationHook(score, line, marker);
     if (!flags.showThinking) return;
     ShowDepth(marker);
     ShowScore(score);

@@ -120,7 +120,12 @@ uint16_t ReadKey() {
     }
 }
 
+static bool (*keyWaitingHook)();
+
+void SetKeyWaitingHook(bool (*hook)()) { keyWaitingHook = hook; }
+
 bool KeyWaiting() {
+    if (keyWaitingHook != nullptr) return keyWaitingHook();
     if (InTestMode()) return !testKeys.empty();
     if (standardInput.HasBuffered()) return true;
     pollfd input{STDIN_FILENO, POLLIN, 0};

@@ -58,6 +58,8 @@ constexpr uint16_t KEY_ALT_X = 0x2D00;
 uint16_t ReadKey();
 // Polls without blocking or consuming.
 bool KeyWaiting();
+// While a hook is set, KeyWaiting asks it instead of polling the terminal.
+void SetKeyWaitingHook(bool (*hook)());
 // Reads one line with echo at the cursor: Backspace edits, Enter ends, at
 // most size - 1 characters are kept (further keys are ignored). Returns the
 // length.

@@ -1,0 +1,554 @@
+#include "uci/engine.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <sstream>
+#include <vector>
+
+#include "board/fen.h"
+#include "board/move_tables.h"
+#include "board/perft.h"
+#include "book/book.h"
+#include "display/board_display.h"
+#include "driver/game_state.h"
+#include "driver/language.h"
+#include "platform/platform.h"
+#include "search/repetition.h"
+#include "search/search.h"
+#include "search/time_control.h"
+#include "search/trans_table.h"
+#include "uci/io.h"
+#include "uci/legal_moves.h"
+#include "uci/position.h"
+#include "uci/time_mapping.h"
+
+namespace uci {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int MATE_SCORE = 9999;   // the score of a side without a legal move
+constexpr int MATE_BOUND = 9000;   // scores beyond are mate scores
+constexpr int MIN_TT_LOG2 = 11;
+constexpr int MAX_TT_LOG2 = 23;
+constexpr int PV_PLY = 2;  // move-tree ply used for the legality test of info lines
+
+// --- Engine state ----------------------------------------------------------
+
+static bool ownBook = true;
+static bool bookAvailable = false;
+static std::deque<std::string> queuedCommands;
+
+// The search in progress ("go" to "bestmove").
+struct ActiveSearch {
+    bool running = false;       // the input poll and the info lines are live
+    bool waitForStop = false;   // infinite or ponder: bestmove only after stop/ponderhit
+    bool pondering = false;
+    bool stopRequested = false;
+    int16_t side = WHITE;
+    int moveNumber = 1;
+    GoParameters go;
+    SearchPlan plan;
+    Clock::time_point start;
+};
+static ActiveSearch active;
+
+static int64_t ElapsedMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - active.start).count();
+}
+
+static std::vector<std::string> SplitWords(const std::string& line) {
+    std::vector<std::string> words;
+    std::istringstream stream(line);
+    std::string word;
+    while (stream >> word) words.push_back(word);
+    return words;
+}
+
+static bool ParseNumber(const std::string& text, long long low, long long high, long long& value) {
+    if (text.empty() || text.size() > 19) return false;
+    char* end = nullptr;
+    errno = 0;
+    long long parsed = std::strtoll(text.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0') return false;
+    value = std::clamp(parsed, low, high);
+    return true;
+}
+
+static void QueueCommand(const std::string& line) {
+    if (queuedCommands.size() >= MAX_QUEUED_COMMANDS) {
+        Send("info string too many commands while searching, dropped: %.60s", line.c_str());
+        return;
+    }
+    queuedCommands.push_back(line);
+}
+
+// --- Info lines --------------------------------------------------------------
+
+// The line's moves as text, as far as they are legal one after another. The
+// position is left as it was.
+static std::string LegalLineText(int16_t side, const int16_t* line) {
+    BoardSnapshot snapshot;
+    SaveSnapshot(snapshot);
+    MoveNode made[MAX_PLY];
+    MoveUndo undos[MAX_PLY];
+    int16_t sides[MAX_PLY];
+    int count = 0;
+    std::string text;
+    LegalMoves legal;
+    for (int ply = 1; ply < MAX_PLY - PV_PLY - 1 && line[ply] != 0; ply++) {
+        GenerateLegalMoves(side, PV_PLY, legal);
+        int index = FindMoveByWord(legal, line[ply]);
+        if (index < 0) break;
+        char moveText[LONG_MOVE_TEXT_SIZE];
+        LongMoveText(legal.moves[index], moveText);
+        if (!text.empty()) text += ' ';
+        text += moveText;
+        int16_t scoreChange;
+        made[count] = legal.moves[index];
+        sides[count] = side;
+        MakeMove(side, made[count], undos[count], scoreChange);
+        count++;
+        side ^= 1;
+    }
+    while (count > 0) {
+        count--;
+        UnmakeMove(sides[count], made[count], undos[count]);
+    }
+    RestoreSnapshot(snapshot);
+    return text;
+}
+
+static std::string ScoreText(int score) {
+    char text[32];
+    if (score > MATE_BOUND) {
+        std::snprintf(text, sizeof text, "mate %d", std::max(1, (MATE_SCORE - score + 1) / 2));
+    } else if (score < -MATE_BOUND) {
+        std::snprintf(text, sizeof text, "mate %d", -std::max(1, (MATE_SCORE + score) / 2));
+    } else {
+        std::snprintf(text, sizeof text, "cp %d", score);
+    }
+    return text;
+}
+
+// Called by the search for every new best line at the root.
+static void ReportPrincipalVariation(int16_t score, const int16_t* line, char marker) {
+    if (!active.running) return;
+    std::string moves = LegalLineText(active.side, line);
+    if (moves.empty()) return;
+    int pvLength = 1;
+    for (const char& c : moves) pvLength += c == ' ';
+    int64_t ms = ElapsedMs();
+    long long nodes = nodeCount;
+    long long nps = ms > 0 ? nodes * 1000 / ms : 0;
+    const char* bound = marker == '+' ? " lowerbound" : marker == '-' ? " upperbound" : "";
+    Send("info depth %d seldepth %d score %s%s nodes %lld nps %lld time %lld pv %s", searchDepth,
+         std::max<int>(searchDepth, pvLength), ScoreText(score).c_str(), bound, nodes, nps,
+         static_cast<long long>(ms), moves.c_str());
+}
+
+// --- Input while searching ------------------------------------------------------
+
+static void StopSearch() {
+    active.stopRequested = true;
+    flags.searchTimeout = 1;
+}
+
+// The search goes on under the clock from now on (ponderhit).
+static void StartNormalTiming() {
+    active.pondering = false;
+    active.waitForStop = false;
+    GoParameters go = active.go;
+    go.ponder = false;
+    active.plan = PlanSearch(go, active.side, active.moveNumber);
+    active.start = Clock::now();
+    timeControlOn = active.plan.timeControlOn;
+    fixedMoveTime = active.plan.fixedMoveTime;
+    clockStart = platform::ClockCentiseconds();
+    if (timeControlOn) {
+        movesLeft[active.side] = active.plan.movesLeft;
+        clockLeft[active.side] = active.plan.clockLeft;
+        AllotMoveTime(active.side);
+    } else {
+        responseTime = fixedMoveTime;
+    }
+}
+
+[[noreturn]] static void QuitNow() { std::exit(0); }
+
+// A line that arrived while searching: answered at once or kept for later.
+static void HandleSearchTimeLine(const std::string& line) {
+    std::vector<std::string> words = SplitWords(line);
+    if (words.empty()) return;
+    const std::string& command = words[0];
+    // Once a command waits for the end of the search, later ones keep their order.
+    const bool inOrder = active.stopRequested || !queuedCommands.empty();
+    if (command == "quit") QuitNow();
+    else if (command == "isready" && !inOrder) Send("readyok");
+    else if (command == "stop" && !active.stopRequested) StopSearch();
+    else if (command == "ponderhit" && !active.stopRequested) {
+        if (active.pondering) StartNormalTiming();
+    } else QueueCommand(line);
+}
+
+static void EnforceLimits() {
+    if (active.pondering || active.waitForStop) return;
+    // The allotment's one-second floor suits a clock of whole seconds only.
+    if (timeControlOn && responseTime > active.plan.responseCeiling) responseTime = active.plan.responseCeiling;
+    if (active.plan.hardLimitMs >= 0 && ElapsedMs() >= active.plan.hardLimitMs) flags.searchTimeout = 1;
+    if (active.plan.nodeLimit > 0 && static_cast<int64_t>(nodeCount) >= active.plan.nodeLimit)
+        flags.searchTimeout = 1;
+}
+
+// The key-waiting hook: runs at every clock reading of the search.
+static bool PollDuringSearch() {
+    if (!active.running) return false;
+    std::string line;
+    while (true) {
+        LineStatus status = NextLine(line, false);
+        if (status == LineStatus::End) QuitNow();
+        if (status == LineStatus::NoLine) break;
+        HandleSearchTimeLine(line);
+    }
+    EnforceLimits();
+    return false;  // keys never interrupt: stop does
+}
+
+// After a search that ended before stop or ponderhit in infinite or ponder mode.
+static void WaitForStopOrPonderhit() {
+    std::string line;
+    while (!active.stopRequested) {
+        LineStatus status = NextLine(line, true);
+        if (status == LineStatus::End) QuitNow();
+        if (status != LineStatus::Line) continue;
+        std::vector<std::string> words = SplitWords(line);
+        if (words.empty()) continue;
+        if (words[0] == "ponderhit" || words[0] == "stop") break;
+        HandleSearchTimeLine(line);
+    }
+}
+
+// --- go ----------------------------------------------------------------------
+
+static bool ParseGo(const std::vector<std::string>& words, GoParameters& go, int& perftDepth) {
+    perftDepth = 0;
+    for (size_t i = 1; i < words.size(); i++) {
+        const std::string& word = words[i];
+        long long value = 0;
+        auto number = [&](long long low, long long high) {
+            if (i + 1 < words.size() && ParseNumber(words[i + 1], low, high, value)) {
+                i++;
+                return true;
+            }
+            Send("info string go: %s needs a number", word.c_str());
+            return false;
+        };
+        if (word == "infinite") go.infinite = true;
+        else if (word == "ponder") go.ponder = true;
+        else if (word == "wtime" && number(LLONG_MIN / 2, MAX_CLOCK_MS)) go.time[WHITE] = std::max(0LL, value);
+        else if (word == "btime" && number(LLONG_MIN / 2, MAX_CLOCK_MS)) go.time[BLACK] = std::max(0LL, value);
+        else if (word == "winc" && number(0, MAX_CLOCK_MS)) go.increment[WHITE] = value;
+        else if (word == "binc" && number(0, MAX_CLOCK_MS)) go.increment[BLACK] = value;
+        else if (word == "movestogo" && number(0, MAX_MOVES_TO_GO)) go.movesToGo = static_cast<int>(value);
+        else if (word == "movetime" && number(0, MAX_CLOCK_MS)) go.moveTime = value;
+        else if (word == "depth" && number(1, MAX_SEARCH_DEPTH)) go.depth = static_cast<int>(value);
+        else if (word == "mate" && number(1, MAX_SEARCH_DEPTH)) go.mate = static_cast<int>(value);
+        else if (word == "nodes" && number(1, LLONG_MAX / 2)) go.nodes = value;
+        else if (word == "perft" && number(1, MAX_PERFT_DEPTH)) perftDepth = static_cast<int>(value);
+        else if (word == "searchmoves") {
+            while (i + 1 < words.size() && ParseSquare(words[i + 1].c_str()) >= 0) i++;
+            Send("info string go: searchmoves is not supported, all moves are searched");
+        } else if (word != "wtime" && word != "btime" && word != "winc" && word != "binc" &&
+                   word != "movestogo" && word != "movetime" && word != "depth" && word != "mate" &&
+                   word != "nodes" && word != "perft") {
+            Send("info string go: unknown word %.40s ignored", word.c_str());
+        }
+    }
+    return true;
+}
+
+static void RunPerft(int depth) {
+    int16_t side = CurrentSide();
+    LegalMoves legal;
+    GenerateRootLegalMoves(side, legal);
+    uint64_t total = 0;
+    for (int i = 0; i < legal.count; i++) {
+        BoardSnapshot snapshot;
+        SaveSnapshot(snapshot);
+        MoveUndo undo;
+        int16_t scoreChange;
+        MakeMove(side, legal.moves[i], undo, scoreChange);
+        uint64_t count = depth <= 1 ? 1 : Perft(side ^ 1, depth - 1, 2);
+        UnmakeMove(side, legal.moves[i], undo);
+        RestoreSnapshot(snapshot);
+        char text[LONG_MOVE_TEXT_SIZE];
+        LongMoveText(legal.moves[i], text);
+        Send("%s: %llu", text, static_cast<unsigned long long>(count));
+        total += count;
+    }
+    Send("%s", "");
+    Send("Nodes searched: %llu", static_cast<unsigned long long>(total));
+}
+
+// Sets the program's clocks and limits for the plan.
+static void ApplyPlan(const SearchPlan& plan, int16_t side) {
+    timeControlOn = plan.timeControlOn;
+    fixedMoveTime = plan.fixedMoveTime;
+    movesLeft[side] = plan.movesLeft;
+    clockLeft[side] = plan.clockLeft;
+    maxSearchDepth = plan.maxDepth;
+}
+
+// The move the search chose, as a legal move of the root position.
+static int FindChosenMove(const LegalMoves& legal) {
+    const int16_t kindMask = MOVE_PROMOTION | MOVE_PROMOTE_KIND;
+    for (int i = 0; i < legal.count; i++) {
+        const MoveNode& node = legal.moves[i];
+        if (node.from == bestNode.from && node.to == bestNode.to &&
+            (node.flags & kindMask) == (bestNode.flags & kindMask))
+            return i;
+    }
+    return -1;
+}
+
+// The hint as text when it is legal after the chosen move; empty otherwise.
+static std::string PonderMoveText(int16_t side, const MoveNode& chosen, int16_t hint) {
+    if (hint == 0) return "";
+    BoardSnapshot snapshot;
+    SaveSnapshot(snapshot);
+    MoveUndo undo;
+    int16_t scoreChange;
+    MoveNode node = chosen;
+    MakeMove(side, node, undo, scoreChange);
+    LegalMoves replies;
+    GenerateLegalMoves(side ^ 1, PV_PLY, replies);
+    int index = FindMoveByWord(replies, hint);
+    char text[LONG_MOVE_TEXT_SIZE] = "";
+    if (index >= 0) LongMoveText(replies.moves[index], text);
+    UnmakeMove(side, node, undo);
+    RestoreSnapshot(snapshot);
+    return text;
+}
+
+static void Go(const std::vector<std::string>& words) {
+    GoParameters go;
+    int perftDepth = 0;
+    ParseGo(words, go, perftDepth);
+    if (perftDepth > 0) {
+        RunPerft(perftDepth);
+        return;
+    }
+    active = ActiveSearch();
+    active.side = CurrentSide();
+    active.moveNumber = CurrentMoveNumber();
+    active.go = go;
+    active.plan = PlanSearch(go, active.side, active.moveNumber);
+    active.waitForStop = active.plan.waitForStop;
+    active.pondering = go.ponder;
+    active.start = Clock::now();
+
+    LegalMoves legal;
+    GenerateRootLegalMoves(active.side, legal);
+    if (legal.count == 0) {
+        if (active.waitForStop) WaitForStopOrPonderhit();
+        Send("bestmove 0000");
+        return;
+    }
+
+    ApplyPlan(active.plan, active.side);
+    UpdateElapsedTime(1);  // the move's clock starts now
+    quietSearch = 0;
+    const int16_t savedBookUses = bookUses;
+    if (!ownBook || !bookAvailable) bookUses = 0;
+    active.running = true;
+    SelectMove(active.side, SEARCH_PLAY);
+    active.running = false;
+    if (!ownBook || !bookAvailable) bookUses = savedBookUses;
+    const int16_t hint = hintMove;
+
+    RestorePosition();  // the search played its move on the board
+    int chosen = FindChosenMove(legal);
+    if (chosen < 0) chosen = 0;
+    char bestText[LONG_MOVE_TEXT_SIZE];
+    LongMoveText(legal.moves[chosen], bestText);
+    std::string ponderText = PonderMoveText(active.side, legal.moves[chosen], hint);
+    if (active.waitForStop && !active.stopRequested) WaitForStopOrPonderhit();
+    if (ponderText.empty()) Send("bestmove %s", bestText);
+    else Send("bestmove %s ponder %s", bestText, ponderText.c_str());
+}
+
+// --- Options -------------------------------------------------------------------
+
+int32_t TransTableEntriesForMegabytes(long megabytes) {
+    const long long bytes = static_cast<long long>(std::max(megabytes, 0L)) << 20;
+    const long long perEntryPair = 2LL * static_cast<long long>(sizeof(TTEntry));
+    int log2 = MIN_TT_LOG2;
+    while (log2 < MAX_TT_LOG2 && ((1LL << (log2 + 1)) + 6) * perEntryPair <= bytes) log2++;
+    return static_cast<int32_t>(1) << log2;
+}
+
+static void SetHash(long megabytes) {
+    int32_t previous = transTableSize;
+    transTableSize = TransTableEntriesForMegabytes(megabytes);
+    if (transTableSize == previous && transTable[0] != nullptr) return;
+    if (!AllocateTransTable()) {
+        Send("info string not enough memory for Hash %ld, keeping the previous size", megabytes);
+        transTableSize = previous;
+        AllocateTransTable();
+    }
+    ClearTransTable();
+}
+
+static std::string Lower(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// setoption name <id> [value <x>]; the id may hold blanks.
+static void SetOption(const std::vector<std::string>& words) {
+    std::string name, value;
+    bool inValue = false;
+    for (size_t i = 2; i < words.size(); i++) {
+        if (!inValue && words[i] == "value") {
+            inValue = true;
+            continue;
+        }
+        std::string& target = inValue ? value : name;
+        if (!target.empty()) target += ' ';
+        target += words[i];
+    }
+    if (words.size() < 3 || words[1] != "name") {
+        Send("info string setoption needs: setoption name <id> [value <x>]");
+        return;
+    }
+    const std::string id = Lower(name);
+    long long number = 0;
+    if (id == "hash") {
+        if (!ParseNumber(value, MIN_HASH_MB, MAX_HASH_MB, number)) Send("info string Hash needs a number of MB");
+        else SetHash(static_cast<long>(number));
+    } else if (id == "ownbook") {
+        if (value != "true" && value != "false") Send("info string OwnBook needs true or false");
+        else ownBook = value == "true";
+    } else if (id == "ponder") {
+        // Pondering is asked for by "go ponder"; the option only tells us it may come.
+    } else {
+        Send("info string unknown option %.60s ignored", name.c_str());
+    }
+}
+
+// --- Commands ------------------------------------------------------------------
+
+static void Identify() {
+    Send("id name Zembrook");
+    Send("id author the Zembrook team");
+    Send("option name Hash type spin default %d min %d max %d", DEFAULT_HASH_MB, MIN_HASH_MB, MAX_HASH_MB);
+    Send("option name OwnBook type check default true");
+    Send("option name Ponder type check default false");
+    Send("uciok");
+}
+
+static void NewUciGame() {
+    NewGame();
+    if (!bookAvailable) bookUses = 0;
+    std::string error;
+    SetPosition({"position", "startpos"}, error);
+}
+
+static void ShowBoard() {
+    static const char letters[] = " pnbrqk";
+    for (int rank = 7; rank >= 0; rank--) {
+        char row[40];
+        int length = std::snprintf(row, sizeof row, "%d ", rank + 1);
+        for (int file = 0; file < 8; file++) {
+            int square = rank * 8 + file;
+            char c = color[square] == NEUTRAL ? '.' : letters[board[square]];
+            if (color[square] == WHITE) c = static_cast<char>(std::toupper(c));
+            row[length++] = ' ';
+            row[length++] = c;
+        }
+        row[length] = '\0';
+        Send("%s", row);
+    }
+    Send("   a b c d e f g h");
+    Send("Fen: %s", CurrentFen().c_str());
+}
+
+void HandleCommand(const std::string& line) {
+    std::vector<std::string> words = SplitWords(line);
+    if (words.empty()) return;
+    const std::string& command = words[0];
+    if (command == "uci") Identify();
+    else if (command == "isready") Send("readyok");
+    else if (command == "ucinewgame") NewUciGame();
+    else if (command == "position") {
+        std::string error;
+        if (!SetPosition(words, error)) Send("info string %s", error.c_str());
+    } else if (command == "go") Go(words);
+    else if (command == "stop" || command == "ponderhit") {
+        // No search is running: nothing to stop.
+    } else if (command == "setoption") SetOption(words);
+    else if (command == "quit") QuitNow();
+    else if (command == "d") ShowBoard();
+    else if (command == "bench") {
+        long long depth = BENCH_DEFAULT_DEPTH;
+        if (words.size() > 1 && !ParseNumber(words[1], 1, MAX_SEARCH_DEPTH, depth))
+            Send("info string bench: depth must be a number");
+        RunBench(static_cast<int>(depth));
+    } else if (command == "debug" || command == "register") {
+        // Accepted and ignored.
+    } else {
+        Send("info string unknown command: %.60s", command.c_str());
+    }
+}
+
+void RunProtocolLoop() {
+    std::string line;
+    while (true) {
+        if (!queuedCommands.empty()) {
+            line = queuedCommands.front();
+            queuedCommands.pop_front();
+        } else {
+            LineStatus status = NextLine(line, true);
+            if (status == LineStatus::End) return;
+            if (status != LineStatus::Line) continue;
+        }
+        for (int dropped = TakeDroppedLineCount(); dropped > 0; dropped--)
+            Send("info string line too long, ignored");
+        HandleCommand(line);
+    }
+}
+
+// --- Start-up --------------------------------------------------------------------
+
+static bool FileReadable(const char* name) { return access(name, R_OK) == 0; }
+
+void StartEngine() {
+    OpenProtocolOutput();
+    platform::UseMillisecondClock();
+    InitDistanceTables();
+    InitMoveTables();
+    if (FileReadable("zembrook.lan")) LoadLanguageFile(nullptr);
+    transTableSize = TransTableEntriesForMegabytes(DEFAULT_HASH_MB);
+    if (!AllocateTransTable()) {
+        transTableSize = 1 << MIN_TT_LOG2;
+        AllocateTransTable();
+    }
+    // The first game without level menu or board drawing: the position codes
+    // are filled and the book loaded here instead.
+    SeedRandom(1);
+    FillHashCodes();
+    firstGameDone = 1;
+    NewGame();
+    LoadOpeningBook();
+    bookAvailable = bookUses != 0;
+    NewUciGame();
+    principalVariationHook = ReportPrincipalVariation;
+    platform::SetKeyWaitingHook(PollDuringSearch);
+}
+
+}  // namespace uci

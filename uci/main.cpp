@@ -1,0 +1,21 @@
+// zembrook-uci: the program's engine for interfaces that speak UCI.
+// "zembrook-uci bench [depth]" runs the bench and exits.
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+
+#include "driver/game_state.h"
+#include "uci/engine.h"
+
+int main(int argc, char** argv) {
+    std::signal(SIGPIPE, SIG_IGN);  // a closed interface shows up as a failed write
+    uci::StartEngine();
+    if (argc > 1 && std::strcmp(argv[1], "bench") == 0) {
+        int depth = argc > 2 ? std::atoi(argv[2]) : uci::BENCH_DEFAULT_DEPTH;
+        if (depth < 1 || depth > MAX_SEARCH_DEPTH) depth = uci::BENCH_DEFAULT_DEPTH;
+        uci::RunBench(depth);
+        return 0;
+    }
+    uci::RunProtocolLoop();
+    return 0;
+}

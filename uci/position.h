@@ -1,0 +1,33 @@
+// The position of the "position" command: kept as its base (start position
+// or FEN) and the list of moves that were legal, and replayed from the start
+// each time, so that the game record holds the repetition history.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace uci {
+
+constexpr const char* START_FEN = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
+// The game record keeps the moves since the last irreversible move; a
+// longer game is set up afresh from there once it reaches this many plies.
+constexpr int16_t REPLAY_REBASE_PLIES = 200;
+constexpr size_t MAX_FEN_LENGTH = 100;
+
+// words: the command split at blanks, words[0] = "position". On a malformed
+// command or a bad FEN the position is unchanged; at an illegal move it is
+// the position before that move. Returns false with the reason in error.
+bool SetPosition(const std::vector<std::string>& words, std::string& error);
+// Sets the board up again from the stored command (after a search).
+void RestorePosition();
+int16_t CurrentSide();
+int CurrentMoveNumber();
+std::string CurrentFen();
+// Checks what the program's position needs beyond a well-formed FEN: one
+// king and at most fifteen other pieces per side, no more pieces than
+// promotions allow, no pawn on the first or last rank, and the side that
+// has just moved not in check. Empty when the position is fine.
+std::string CheckPositionSound(int16_t sideToMove);
+
+}  // namespace uci
