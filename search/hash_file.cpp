@@ -1,16 +1,233 @@
-// Stand-in until the hash file lands: no file is ever open.
+// The hash file "zembrook.has": headerless 38-byte records of whole
+// positions with their best move, depth, score and bound, read and written
+// in place. Every probe and store goes to the file; nothing is cached.
 #include "search/hash_file.h"
 
+#include <cstring>
+
+#include "board/move_gen.h"
+#include "display/board_display.h"
+#include "driver/game_state.h"
+#include "driver/language.h"
 #include "platform/platform.h"
+#include "search/search.h"
+#include "search/trans_table.h"
 
 FILE* hashFile;
 uint32_t hashFileMask;
 int16_t hashFileMinDepth = 4;
 int16_t hashFileMoveLimit = 40;
 
-void OpenHashFile() {}
-void CloseHashFile() {}
-int16_t ProbeHashFile(int16_t, int16_t, int16_t, int16_t&, int16_t&, int16_t&) { return 0; }
-void StoreHashFile(int16_t, int16_t, int16_t, int16_t, int16_t, int16_t, int16_t, int16_t) {}
-void CreateHashFile(bool, long) { platform::Exit(0); }
-void ReportHashFile() { platform::Exit(0); }
+namespace {
+
+const char HASH_FILE_NAME[] = "zembrook.has";
+constexpr int PLACEMENT_BYTES = 32;
+constexpr int CANDIDATES = 6;
+constexpr int DEPTH_BUCKETS = 34;
+constexpr long DEFAULT_RECORDS = 2054;
+
+// Byte offsets within a record.
+constexpr int FROM_BYTE = 32;
+constexpr int TO_BYTE = 33;
+constexpr int FLAGS_BYTE = 34;
+constexpr int DEPTH_BYTE = 35;
+constexpr int SCORE_HIGH_BYTE = 36;
+constexpr int SCORE_LOW_BYTE = 37;
+constexpr uint8_t BOUND_BITS = 0x07;
+constexpr uint8_t CASTLE_BITS = CASTLE_KINGSIDE_OPEN | CASTLE_QUEENSIDE_OPEN;
+
+using Record = uint8_t[HASH_RECORD_SIZE];
+
+// Two squares a byte: kind in the low three bits, 8 added for a square whose
+// colour is not white (so an empty square is 8).
+void BuildPlacement(uint8_t* placement) {
+    for (int i = 0; i < PLACEMENT_BYTES; i++) {
+        int high = board[2 * i] + (color[2 * i] != WHITE ? 8 : 0);
+        int low = board[2 * i + 1] + (color[2 * i + 1] != WHITE ? 8 : 0);
+        placement[i] = static_cast<uint8_t>((high << 4) | low);
+    }
+}
+
+// Castling still open for the side to move, judged by the start squares.
+uint8_t CastlingBits(int16_t side) {
+    int16_t king = kingStartSquare[side];
+    if (squareMoveCount[king] != 0) return 0;
+    uint8_t bits = 0;
+    if (squareMoveCount[king - 4] == 0) bits |= CASTLE_QUEENSIDE_OPEN;
+    if (squareMoveCount[king + 3] == 0) bits |= CASTLE_KINGSIDE_OPEN;
+    return bits;
+}
+
+// Record index of candidate j for the side to move.
+uint32_t CandidateIndex(int16_t side, int j) {
+    uint32_t key = side == WHITE ? (hashKey & ~1u) : (hashKey | 1u);
+    uint32_t home = key & hashFileMask;
+    return (home + 2u * static_cast<uint32_t>(j)) & hashFileMask;
+}
+
+// A record that cannot be read counts as empty.
+bool ReadRecord(uint32_t index, Record& record) {
+    if (std::fseek(hashFile, static_cast<long>(index) * HASH_RECORD_SIZE, SEEK_SET) != 0 ||
+        std::fread(record, HASH_RECORD_SIZE, 1, hashFile) != 1) {
+        std::memset(record, 0, HASH_RECORD_SIZE);
+        return false;
+    }
+    return true;
+}
+
+void WriteRecord(uint32_t index, const Record& record) {
+    if (std::fseek(hashFile, static_cast<long>(index) * HASH_RECORD_SIZE, SEEK_SET) == 0) {
+        std::fwrite(record, HASH_RECORD_SIZE, 1, hashFile);
+        std::fflush(hashFile);
+    }
+}
+
+int16_t ToNodeScore(int16_t score, int16_t ply) {
+    if (score > 9000) return static_cast<int16_t>(score + ply);
+    if (score < -9000) return static_cast<int16_t>(score - ply);
+    return score;
+}
+
+int16_t FromNodeScore(int16_t score, int16_t ply) {
+    if (score > 9000) return static_cast<int16_t>(score - ply);
+    if (score < -9000) return static_cast<int16_t>(score + ply);
+    return score;
+}
+
+// The largest 2^k - 1 with 2^k <= records.
+uint32_t MaskForRecords(long records) {
+    uint32_t size = 1;
+    while (static_cast<long>(size) * 2 <= records && size < (1u << 30)) size *= 2;
+    return size - 1;
+}
+
+long RecordsInFile(FILE* file) {
+    if (std::fseek(file, 0, SEEK_END) != 0) return 0;
+    long bytes = std::ftell(file);
+    return bytes < 0 ? 0 : bytes / HASH_RECORD_SIZE;
+}
+
+void PrintMessage(int n) {
+    std::fputs(Message(n), stdout);
+}
+
+}  // namespace
+
+void OpenHashFile() {
+    hashFile = std::fopen(HASH_FILE_NAME, "r+b");
+    if (hashFile != nullptr) {
+        long records = RecordsInFile(hashFile);
+        if (records >= 1) {
+            hashFileMask = MaskForRecords(records);
+            return;
+        }
+        std::fclose(hashFile);  // not even one whole record: as if missing
+        hashFile = nullptr;
+    }
+    ShowMessage(Message(98));
+}
+
+void CloseHashFile() {
+    if (hashFile == nullptr) return;
+    std::fclose(hashFile);
+    hashFile = nullptr;
+}
+
+int16_t ProbeHashFile(int16_t side, int16_t depth, int16_t ply, int16_t& alpha, int16_t& beta,
+                      int16_t& score) {
+    uint8_t placement[PLACEMENT_BYTES];
+    BuildPlacement(placement);
+    uint8_t castling = CastlingBits(side);
+    Record record;
+    for (int j = 0; j < CANDIDATES; j++) {
+        ReadRecord(CandidateIndex(side, j), record);
+        if (record[DEPTH_BYTE] == 0) return 0;  // an empty record ends the search
+        if (std::memcmp(record, placement, PLACEMENT_BYTES) != 0) continue;
+        if (record[DEPTH_BYTE] < depth) continue;
+        if ((record[FLAGS_BYTE] & CASTLE_BITS) != castling) continue;
+
+        pvMove = MoveWord(record[FROM_BYTE], record[TO_BYTE]);
+        int16_t stored = static_cast<int16_t>((record[SCORE_HIGH_BYTE] << 8) | record[SCORE_LOW_BYTE]);
+        score = FromNodeScore(stored, ply);
+        uint8_t bound = record[FLAGS_BYTE] & BOUND_BITS;
+        if (bound & TT_EXACT) {
+            beta = -20000;
+        } else if (bound & TT_LOWER) {
+            if (score > alpha) alpha = static_cast<int16_t>(score - 1);
+        } else if (bound & FILE_UPPER) {
+            if (score < beta) beta = static_cast<int16_t>(score + 1);
+        }
+        return 1;
+    }
+    return 0;
+}
+
+void StoreHashFile(int16_t side, int16_t score, int16_t depth, int16_t ply, int16_t alpha,
+                   int16_t beta, int16_t from, int16_t to) {
+    Record fresh;
+    BuildPlacement(fresh);
+    fresh[FROM_BYTE] = static_cast<uint8_t>(from);
+    fresh[TO_BYTE] = static_cast<uint8_t>(to);
+    uint8_t bound = score < alpha ? FILE_UPPER : score > beta ? TT_LOWER : TT_EXACT;
+    fresh[FLAGS_BYTE] = static_cast<uint8_t>(bound | CastlingBits(side));
+    fresh[DEPTH_BYTE] = static_cast<uint8_t>(depth);
+    uint16_t stored = static_cast<uint16_t>(ToNodeScore(score, ply));
+    fresh[SCORE_HIGH_BYTE] = static_cast<uint8_t>(stored >> 8);
+    fresh[SCORE_LOW_BYTE] = static_cast<uint8_t>(stored & 0xFF);
+
+    Record record;
+    for (int j = 0; j < CANDIDATES; j++) {
+        uint32_t index = CandidateIndex(side, j);
+        ReadRecord(index, record);
+        if (record[DEPTH_BYTE] <= fresh[DEPTH_BYTE]) {
+            WriteRecord(index, fresh);
+            return;
+        }
+    }
+}
+
+void CreateHashFile(bool hasNumber, long n) {
+    long records = DEFAULT_RECORDS;
+    if (hasNumber && n >= 1 && n <= 23) records = (1L << n) + 6;
+    FILE* file = std::fopen(HASH_FILE_NAME, "r+b");
+    if (file == nullptr) file = std::fopen(HASH_FILE_NAME, "w+b");
+    if (file == nullptr) {
+        char text[300];
+        FormatMessage(text, sizeof text, 50, HASH_FILE_NAME);
+        std::fputs(text, stdout);
+        std::fflush(stdout);
+        platform::Exit(1);
+    }
+    PrintMessage(66);
+    std::fflush(stdout);
+    static const uint8_t zeros[HASH_RECORD_SIZE] = {};
+    for (long r = 0; r < records; r++) std::fwrite(zeros, HASH_RECORD_SIZE, 1, file);
+    std::fclose(file);
+    platform::Exit(0);
+}
+
+void ReportHashFile() {
+    FILE* file = std::fopen(HASH_FILE_NAME, "r+b");
+    if (file == nullptr) platform::Exit(1);
+    PrintMessage(49);
+    long records = RecordsInFile(file);
+    std::rewind(file);
+    int16_t used = 0;
+    long buckets[DEPTH_BUCKETS + 1] = {};
+    Record record;
+    for (long r = 0; r < records; r++) {
+        if (std::fread(record, HASH_RECORD_SIZE, 1, file) != 1) break;
+        int depth = record[DEPTH_BYTE];
+        if (depth == 0) continue;
+        used++;
+        if (depth <= DEPTH_BUCKETS) buckets[depth]++;
+    }
+    std::fclose(file);
+    char text[300];
+    FormatMessage(text, sizeof text, 109, static_cast<int>(used), records);
+    std::fputs(text, stdout);
+    for (int d = 1; d <= DEPTH_BUCKETS; d++) std::printf("%ld ", buckets[d]);
+    std::printf("\n");
+    std::fflush(stdout);
+    platform::Exit(0);
+}

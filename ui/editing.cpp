@@ -1,17 +1,223 @@
-// Stand-in until undo, the editor and the speed tests land: the commands
-// that reach them say so on the status line.
+// Taking moves back, the board editor and the speed tests.
 #include "ui/editing.h"
 
+#include <cstdio>
+#include <cstring>
+
+#include "board/move_gen.h"
+#include "board/move_tables.h"
+#include "book/book.h"
 #include "display/board_display.h"
+#include "display/screen.h"
+#include "driver/game_state.h"
 #include "driver/language.h"
+#include "eval/evaluation.h"
+#include "platform/platform.h"
+#include "search/repetition.h"
+#include "search/search.h"
+#include "search/time_control.h"
 
 namespace {
-constexpr int MSG_NOT_AVAILABLE = 222;
-void NotAvailable() { ShowMessage(Message(MSG_NOT_AVAILABLE)); }
+
+constexpr int16_t otherColor[2] = {1, 0};
+constexpr int16_t BOOK_IN_USE = 20000;
+constexpr int16_t MOVED_SQUARE_COUNT = 10;  // squareMoveCount of an edited piece off its start square
+constexpr int EDIT_WORD_SIZE = 80;          // 79 characters and the terminator
+constexpr int16_t GENERATOR_TEST_CALLS = 20000;
+constexpr int16_t CAPTURE_TEST_CALLS = 30000;
+constexpr int16_t SCORING_TEST_CALLS = 15000;
+
+// Messages.
+constexpr int MSG_NEEDS_ONE_KING_EACH = 12;
+constexpr int MSG_CLEAR_KEY = 28;
+constexpr int MSG_END_KEY = 29;
+constexpr int MSG_PLACING_COLOUR = 60;
+constexpr int MSG_EDIT_PROMPT = 64;
+constexpr int MSG_MOVE_NOT_ACCEPTED = 76;
+constexpr int MSG_SCORING_TEST = 85;
+constexpr int MSG_CAPTURE_TEST = 107;
+constexpr int MSG_GENERATOR_TEST = 108;
+constexpr int MSG_SWITCH_KEY = 136;
+
+constexpr int PANEL_COLUMN = 43;
+constexpr int EDIT_ANSWER_COLUMN = 67;
+
+void FlushOutput() {
+    std::fflush(stdout);
+    platform::Flush();
+}
+
+void FullRedraw() { UpdateDisplay(0, 0, 1, 0); }
+
+bool HasOneKingEach() {
+    int kings[2] = {0, 0};
+    for (int s = 0; s < 64; s++)
+        if (board[s] == KING && color[s] != NEUTRAL) kings[color[s]]++;
+    return kings[WHITE] == 1 && kings[BLACK] == 1;
+}
+
+// The board and its move counts, kept while a take-back is tried.
+struct BoardSnapshot {
+    int16_t board[64], color[64], squareMoveCount[64], hasCastled[2];
+
+    void Take() {
+        std::memcpy(board, ::board, sizeof board);
+        std::memcpy(color, ::color, sizeof color);
+        std::memcpy(squareMoveCount, ::squareMoveCount, sizeof squareMoveCount);
+        std::memcpy(hasCastled, ::hasCastled, sizeof hasCastled);
+    }
+    void Restore() const {
+        std::memcpy(::board, board, sizeof board);
+        std::memcpy(::color, color, sizeof color);
+        std::memcpy(::squareMoveCount, squareMoveCount, sizeof squareMoveCount);
+        std::memcpy(::hasCastled, hasCastled, sizeof hasCastled);
+    }
+};
+
+// Moves the piece of an ordinary move (or a promotion) back and restores
+// what it captured.
+void MovePieceBack(const GameRecordEntry& e, int16_t f, int16_t t) {
+    if (e.flags & MOVE_PROMOTION) board[t] = PAWN;
+    board[f] = board[t];
+    color[f] = color[t];
+    bool captured = e.capturedKind > EMPTY && e.capturedKind <= KING && e.capturedColor != NEUTRAL;
+    board[t] = captured ? e.capturedKind : EMPTY;
+    color[t] = captured ? static_cast<int16_t>(e.capturedColor & 1) : NEUTRAL;
+    if (captured) squareMoveCount[t] -= 1;
+    squareMoveCount[f] -= 1;
+}
+
+// The editor's square word: a piece letter, a file letter and a rank digit.
+void PlacePiece(const char* word, int16_t editColor) {
+    if (word[0] == '\0' || word[1] < 'a' || word[1] > 'h' || word[2] < '1' || word[2] > '8') return;
+    int16_t square = static_cast<int16_t>(8 * (word[2] - '1') + (word[1] - 'a'));
+    int16_t kind = EMPTY;
+    for (int16_t k = KING; k >= PAWN && kind == EMPTY; k--)
+        if (MessageChar(2, k) == word[0] || MessageChar(1, k) == word[0]) kind = k;
+    board[square] = kind;
+    color[square] = kind == EMPTY ? NEUTRAL : editColor;
+    DrawPiece(square);
+}
+
+void ClearBoard() {
+    for (int16_t s = 0; s < 64; s++) {
+        board[s] = EMPTY;
+        color[s] = NEUTRAL;
+        DrawPiece(s);
+    }
+}
+
+void ShowEditorKeys() {
+    const int rows[] = {3, 4, 5, 7};
+    const int messages[] = {MSG_END_KEY, MSG_CLEAR_KEY, MSG_SWITCH_KEY, MSG_EDIT_PROMPT};
+    for (int i = 0; i < 4; i++) {
+        GotoXY(PANEL_COLUMN, rows[i]);
+        ScreenPuts(Message(messages[i]));
+    }
+}
+
+// Reads the editor's next word at column 67 of row 7, cut at 79 characters.
+void ReadEditorWord(char* word) {
+    GotoXY(EDIT_ANSWER_COLUMN, 7);
+    ClearToEol();
+    FlushOutput();
+    char line[EDIT_WORD_SIZE];
+    platform::ReadConsoleLine(line, sizeof line);
+    word[0] = '\0';
+    std::sscanf(line, "%79s", word);
+}
+
 }  // namespace
 
-void TakeBack() { NotAvailable(); }
-void EditBoard() { NotAvailable(); }
-void RunGeneratorTest(void (*)(int16_t, int16_t), int16_t) {}
-void RunScoringTest(int16_t (*)(int16_t), int16_t) {}
-void RunSpeedTests() { NotAvailable(); }
+void TakeBack() {
+    const GameRecordEntry& e = gameRecord[gameCount];
+    int16_t f = static_cast<int16_t>((e.move >> 8) & 0x3F);
+    int16_t t = static_cast<int16_t>(e.move & 0x3F);
+    if (color[t] == NEUTRAL || f == t) {  // the record does not fit the board
+        ShowMessage(Message(MSG_MOVE_NOT_ACCEPTED));
+        return;
+    }
+    BoardSnapshot before;
+    before.Take();
+    bool castling = board[t] == KING && distance[t][f] > 1;
+    if (castling) Castle(static_cast<int16_t>(e.capturedColor & 1), f, t, CASTLE_TAKE_BACK);
+    else MovePieceBack(e, f, t);
+    if (!HasOneKingEach()) {  // a damaged record would leave a side without its king
+        before.Restore();
+        ShowMessage(Message(MSG_MOVE_NOT_ACCEPTED));
+        return;
+    }
+    int16_t mover = castling ? static_cast<int16_t>(e.capturedColor & 1) : color[f];
+    if (!castling && (e.flags & MOVE_EN_PASSANT)) EnPassantCapture(otherColor[mover], f, t, EP_RESTORE);
+    else RebuildDerivedState();
+    if (timeControlOn && tcMoves > 1) movesLeft[mover] += 1;
+    hashKey = e.hashKey;
+    hashLock = e.hashLock;
+    gameCount -= 1;
+    computerColor ^= 1;
+    opponentColor ^= 1;
+    flags.gameOver = 0;
+    searchDepth = 0;
+    sideToMove ^= 1;
+    ShowSideToMove();
+    FullRedraw();
+    if (flags.fromStartPosition) bookUses = BOOK_IN_USE;
+}
+
+void EditBoard() {
+    flags.fromStartPosition = 0;
+    bookUses = 0;
+    ClearScreen();
+    FullRedraw();
+    ShowEditorKeys();
+    int16_t editColor = WHITE;
+    char word[EDIT_WORD_SIZE];
+    for (;;) {
+        GotoXY(PANEL_COLUMN, 6);
+        ScreenPrintMessage(MSG_PLACING_COLOUR, colorNames[editColor]);
+        ClearToEol();
+        ReadEditorWord(word);
+        if (word[0] == '\0') continue;
+        if (word[0] == MessageChar(MSG_CLEAR_KEY, 0)) ClearBoard();
+        if (word[0] == MessageChar(MSG_SWITCH_KEY, 0)) editColor = otherColor[editColor];
+        PlacePiece(word, editColor);
+        if (word[0] == MessageChar(MSG_END_KEY, 0)) {
+            if (HasOneKingEach()) break;
+            ShowMessage(Message(MSG_NEEDS_ONE_KING_EACH));  // stay in the editor
+        }
+    }
+    for (int s = 0; s < 64; s++) squareMoveCount[s] = board[s] == initialBoard[s] ? 0 : MOVED_SQUARE_COUNT;
+    gameCount = 0;
+    fiftyMoveBase = 1;
+    ClearPositionCounts();
+    searchDepth = 0;
+    RebuildDerivedState();
+    ClearScreen();
+    FullRedraw();
+}
+
+void RunGeneratorTest(void (*generator)(int16_t side, int16_t ply), int16_t count) {
+    int64_t t0 = platform::CalendarSeconds();
+    for (int i = 0; i < count; i++) generator(opponentColor, 2);
+    int64_t t1 = platform::CalendarSeconds();
+    int32_t work = static_cast<int32_t>(count) * (treeStart[3] - treeStart[2]);
+    elapsedTime = t1 == t0 ? 1 : static_cast<int32_t>((t1 - t0) * 100);
+    ShowNodeRate(work);
+}
+
+void RunScoringTest(int16_t (*scorer)(int16_t side), int16_t count) {
+    int64_t t0 = platform::CalendarSeconds();
+    for (int i = 0; i < count; i++) scorer(opponentColor);
+    int64_t t1 = platform::CalendarSeconds();
+    elapsedTime = t1 == t0 ? 1 : static_cast<int32_t>((t1 - t0) * 100);
+    ShowNodeRate(count);
+}
+
+void RunSpeedTests() {
+    ShowMessage(Message(MSG_GENERATOR_TEST));
+    RunGeneratorTest(GenerateMoves, GENERATOR_TEST_CALLS);
+    ShowMessage(Message(MSG_CAPTURE_TEST));
+    RunGeneratorTest(GenerateCaptures, CAPTURE_TEST_CALLS);
+    ShowMessage(Message(MSG_SCORING_TEST));
+    RunScoringTest(StaticScore, SCORING_TEST_CALLS);
+}

@@ -1,21 +1,451 @@
-// Stand-in until game files land: the commands that reach them say so on
-// the status line.
+// Saving, loading and listing games, and loading positions: plain text
+// files. The game file's header lines are language-file formats; the loader
+// finds its values in them by position. Every file is outside input: the
+// loaders stop at the first line they cannot use, never write outside the
+// game record, keep piece kinds within 0..6 and refuse a board without
+// exactly one king per colour.
 #include "ui/game_files.h"
 
-#include "display/board_display.h"
-#include "driver/language.h"
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
-namespace {
-constexpr int MSG_NOT_AVAILABLE = 222;
-void NotAvailable() { ShowMessage(Message(MSG_NOT_AVAILABLE)); }
-}  // namespace
+#include "book/book.h"
+#include "display/board_display.h"
+#include "driver/game_state.h"
+#include "driver/language.h"
+#include "driver/program.h"
+#include "platform/platform.h"
+#include "search/repetition.h"
+#include "search/search.h"
+#include "search/time_control.h"
+#include "ui/notation.h"
 
 const char* parsePointer = "";
 
-void SaveGame() { NotAvailable(); }
-void LoadGame() { NotAvailable(); }
-void LoadPosition() { NotAvailable(); }
-void ListGame() { NotAvailable(); }
-int16_t ParseGameFileMove(const char*, int16_t) { return 0; }
-void SkipWord() {}
-void SkipBlanks() {}
+namespace {
+
+constexpr int FILE_NAME_SIZE = 256;    // 255 characters and the terminator
+constexpr int LINE_SIZE = 256;         // lines read from game and position files
+constexpr int TEXT_SIZE = 512;         // one formatted header line
+constexpr int LETTERS_SCANNED = 8;     // piece letters looked at in messages 1 and 2
+constexpr int POSITION_SIGNATURE = 6;  // characters of message 206 compared
+constexpr int16_t BOOK_IN_USE = 20000;
+const char DEFAULT_LISTING_NAME[] = "chess.lst";
+
+// Messages.
+constexpr int MSG_SECOND_LETTERS = 1;  // white in game files, black in position files
+constexpr int MSG_MAIN_LETTERS = 2;    // black in game files, white in position files
+constexpr int MSG_FILE_LETTERS = 3;
+constexpr int MSG_LISTING_HEADING_2 = 10;
+constexpr int MSG_LISTING_HEADING_3 = 11;
+constexpr int MSG_PLAYERS_LINE = 37;
+constexpr int MSG_CASTLED_LINE = 42;
+constexpr int MSG_SAVE_FAILED = 48;
+constexpr int MSG_LISTING_DRAW = 54;
+constexpr int MSG_FILE_NAME_PROMPT = 63;
+constexpr int MSG_SAVED = 70;
+constexpr int MSG_USER_WORD = 74;
+constexpr int MSG_CLOCK_SETTINGS_LINE = 111;
+constexpr int MSG_CLOCKS_LINES = 117;
+constexpr int MSG_BLACK_NAME = 119;
+constexpr int MSG_MOVE_HEADING = 126;
+constexpr int MSG_DEFAULT_GAME_FILE = 137;
+constexpr int MSG_COMPUTER_WORD = 141;
+constexpr int MSG_LISTING_HEADING_1 = 161;
+constexpr int MSG_DEFAULT_POSITION_FILE = 205;
+constexpr int MSG_POSITION_SIGNATURE = 206;
+constexpr int MSG_CASTLED_WORD = 214;
+constexpr int MSG_NOT_CASTLED_WORD = 215;
+constexpr int MSG_LISTING_FAILED = 219;
+
+void FlushOutput() {
+    std::fflush(stdout);
+    platform::Flush();
+}
+
+void FullRedraw() { UpdateDisplay(0, 0, 1, 0); }
+
+// Reads a file name at the prompt into name; an empty answer gives the
+// default message's text. False for an answer too long to be a name.
+bool AskFileName(int defaultMessage, char* name) {
+    ShowMessage(Message(MSG_FILE_NAME_PROMPT));
+    FlushOutput();
+    char answer[FILE_NAME_SIZE + 2];
+    platform::ReadConsoleLine(answer, sizeof answer);
+    char word[FILE_NAME_SIZE + 2] = "";
+    std::sscanf(answer, "%257s", word);
+    if (std::strlen(word) >= FILE_NAME_SIZE) return false;
+    if (word[0] == '\0') std::snprintf(word, sizeof word, "%s", Message(defaultMessage));
+    std::snprintf(name, FILE_NAME_SIZE, "%s", word);
+    return name[0] != '\0';
+}
+
+bool IsBlank(char ch) { return ch == ' ' || ch == '\t'; }
+bool IsLineEnd(char ch) { return ch == '\0' || ch == '\n' || ch == '\r'; }
+
+// The number at parsePointer, clamped to the range of its field; false when
+// no digits stand there.
+bool ReadLong(long low, long high, long& value, int base = 10) {
+    char* end = nullptr;
+    errno = 0;
+    long number = std::strtol(parsePointer, &end, base);
+    if (end == parsePointer) return false;
+    if (number < low) number = low;
+    if (number > high) number = high;
+    value = number;
+    return true;
+}
+
+bool ReadShort(int16_t& value) {
+    long number;
+    if (!ReadLong(INT16_MIN, INT16_MAX, number)) return false;
+    value = static_cast<int16_t>(number);
+    return true;
+}
+
+bool ReadHex(uint32_t& value) {
+    char* end = nullptr;
+    unsigned long number = std::strtoul(parsePointer, &end, 16);
+    if (end == parsePointer) return false;
+    value = static_cast<uint32_t>(number);
+    return true;
+}
+
+// Parses from character `start` of line on; false when the line is shorter.
+bool StartAt(const char* line, size_t start) {
+    if (std::strlen(line) <= start) return false;
+    parsePointer = line + start;
+    return true;
+}
+
+// Index 1..6 of ch among the first letters of a message, or 0.
+int16_t KindOfLetter(int message, char ch) {
+    for (int16_t kind = PAWN; kind <= KING && kind < LETTERS_SCANNED; kind++)
+        if (MessageChar(message, kind) == ch) return kind;
+    return 0;
+}
+
+// A board square character: '.' empties; a letter of blackLetters gives a
+// black piece, one of whiteLetters a white piece (that match wins); any
+// other character leaves the square as it was.
+void PlaceSquareCharacter(int16_t square, char ch, int whiteLetters, int blackLetters) {
+    if (ch == '.') {
+        board[square] = EMPTY;
+        color[square] = NEUTRAL;
+        return;
+    }
+    int16_t kind = KindOfLetter(blackLetters, ch);
+    int16_t side = BLACK;
+    int16_t whiteKind = KindOfLetter(whiteLetters, ch);
+    if (whiteKind != 0) {
+        kind = whiteKind;
+        side = WHITE;
+    }
+    if (kind == 0) return;
+    board[square] = kind;
+    color[square] = side;
+}
+
+bool HasOneKingEach() {
+    int kings[2] = {0, 0};
+    for (int s = 0; s < 64; s++)
+        if (board[s] == KING && color[s] != NEUTRAL) kings[color[s]]++;
+    return kings[WHITE] == 1 && kings[BLACK] == 1;
+}
+
+// Reads the next line; false at the end of the file.
+bool NextLine(std::FILE* file, char* line) { return std::fgets(line, LINE_SIZE, file) != nullptr; }
+
+void WriteMessage(std::FILE* file, const char* text) { std::fputs(text, file); }
+
+template <typename... Args>
+void WriteFormattedMessage(std::FILE* file, int n, Args... args) {
+    char text[TEXT_SIZE];
+    FormatMessage(text, sizeof text, n, args...);
+    std::fputs(text, file);
+}
+
+const char* PlayerWord(int16_t side) {
+    return Message(computerColor == side ? MSG_COMPUTER_WORD : MSG_USER_WORD);
+}
+
+const char* CastledWord(int16_t side) {
+    return Message(hasCastled[side] ? MSG_CASTLED_WORD : MSG_NOT_CASTLED_WORD);
+}
+
+void WriteBoardLines(std::FILE* file) {
+    for (int rank = 7; rank >= 0; rank--) {
+        std::fprintf(file, "%1d ", rank + 1);
+        for (int f = 0; f < 8; f++) {
+            int s = rank * 8 + f;
+            char letter = '.';
+            if (color[s] == WHITE) letter = MessageChar(MSG_SECOND_LETTERS, board[s]);
+            if (color[s] == BLACK) letter = MessageChar(MSG_MAIN_LETTERS, board[s]);
+            std::fputc(letter, file);
+        }
+        for (int f = 0; f < 8; f++) std::fprintf(file, " %d", squareMoveCount[rank * 8 + f]);
+        std::fputc('\n', file);
+    }
+}
+
+void WriteMoveLine(std::FILE* file, const GameRecordEntry& e) {
+    FormatMove(static_cast<int16_t>((e.move >> 8) & 0x3F), static_cast<int16_t>(e.move & 0x3F), e.flags);
+    const char* colourName = e.capturedColor == NEUTRAL ? "     " : colorNames[e.capturedColor & 1];
+    std::fprintf(file, "%s %5d %5d %7ld %5d %5d  %#08lx %#08lx  %c   %s\n", moveTexts[0], e.score, e.depth,
+                 static_cast<long>(e.nodes), e.time, e.flags, static_cast<unsigned long>(e.hashKey),
+                 static_cast<unsigned long>(e.hashLock), MessageChar(MSG_MAIN_LETTERS, e.capturedKind),
+                 colourName);
+}
+
+// --- Loading a game file, line by line --------------------------------------
+
+bool ReadPlayersLine(const char* line) {
+    opponentColor = computerColor = WHITE;
+    if (!StartAt(line, 0)) return false;
+    SkipWord();
+    if (*parsePointer == 'c') computerColor = BLACK;
+    else opponentColor = BLACK;
+    SkipWord();
+    SkipWord();
+    SkipWord();
+    int16_t base;
+    if (!ReadShort(base)) return false;
+    fiftyMoveBase = base < 0 ? 0 : base;
+    return true;
+}
+
+bool ReadCastledLine(const char* line) {
+    if (!StartAt(line, 14)) return false;
+    char castled = MessageChar(MSG_CASTLED_WORD, 0);
+    hasCastled[WHITE] = *parsePointer == castled;
+    SkipWord();
+    SkipWord();
+    hasCastled[BLACK] = *parsePointer == castled;
+    return true;
+}
+
+bool ReadClockSettingsLine(const char* line) {
+    if (!StartAt(line, 11)) return false;
+    SkipBlanks();
+    if (!ReadShort(timeControlOn)) return false;
+    SkipWord();
+    for (int i = 0; i < 14 && !IsLineEnd(*parsePointer); i++) parsePointer++;
+    SkipBlanks();
+    return ReadShort(moveOverhead);
+}
+
+bool ReadClockLine(const char* line, int16_t side) {
+    if (!StartAt(line, 11)) return false;
+    SkipBlanks();
+    long clock;
+    if (!ReadLong(INT32_MIN, INT32_MAX, clock)) return false;
+    clockLeft[side] = static_cast<int32_t>(clock);
+    SkipWord();
+    SkipWord();
+    return ReadShort(movesLeft[side]);
+}
+
+bool ReadBoardLine(const char* line, int rank) {
+    if (!StartAt(line, 11)) return false;
+    for (int f = 0; f < 8; f++)
+        PlaceSquareCharacter(static_cast<int16_t>(rank * 8 + f), line[2 + f], MSG_SECOND_LETTERS,
+                             MSG_MAIN_LETTERS);
+    SkipBlanks();
+    for (int f = 0; f < 8; f++) {
+        if (!ReadShort(squareMoveCount[rank * 8 + f])) return false;
+        SkipWord();
+    }
+    return true;
+}
+
+// One move line into entry e; false when the line cannot be used.
+bool ReadMoveLine(const char* line, GameRecordEntry& e) {
+    parsePointer = line;
+    SkipBlanks();
+    e.move = ParseGameFileMove(parsePointer, static_cast<int16_t>(computerColor ^ 1));
+    if (e.move == 0) return false;
+    long nodes;
+    SkipWord();
+    if (!ReadShort(e.score)) return false;
+    SkipWord();
+    if (!ReadShort(e.depth)) return false;
+    SkipWord();
+    if (!ReadLong(INT32_MIN, INT32_MAX, nodes)) return false;
+    e.nodes = static_cast<int32_t>(nodes);
+    SkipWord();
+    if (!ReadShort(e.time)) return false;
+    SkipWord();
+    if (!ReadShort(e.flags)) return false;
+    SkipWord();
+    if (!ReadHex(e.hashKey)) return false;
+    SkipWord();
+    if (!ReadHex(e.hashLock)) return false;
+    e.capturedKind = 0;
+    e.capturedColor = NEUTRAL;
+    if (e.flags & (MOVE_CAPTURE | MOVE_CASTLE)) {
+        if (e.flags & MOVE_CAPTURE) {
+            SkipWord();
+            e.capturedKind = KindOfLetter(MSG_MAIN_LETTERS, *parsePointer);
+            if (e.capturedKind == 0) return false;
+        }
+        SkipWord();
+        e.capturedColor = *parsePointer == MessageChar(MSG_BLACK_NAME, 0) ? BLACK : WHITE;
+    }
+    return true;
+}
+
+// Reads the header, the board and the moves; false when the board is unusable.
+bool ReadGameFile(std::FILE* file) {
+    char line[LINE_SIZE];
+    bool usable = NextLine(file, line) && ReadPlayersLine(line) && NextLine(file, line) &&
+                  ReadCastledLine(line) && NextLine(file, line) && ReadClockSettingsLine(line) &&
+                  NextLine(file, line) && ReadClockLine(line, WHITE) && NextLine(file, line) &&
+                  ReadClockLine(line, BLACK) && NextLine(file, line);
+    for (int rank = 7; usable && rank >= 0; rank--) usable = NextLine(file, line) && ReadBoardLine(line, rank);
+    if (!HasOneKingEach()) return false;
+
+    gameCount = 0;
+    flags.fromStartPosition = 1;
+    bookUses = BOOK_IN_USE;
+    for (int skipped = 0; usable && skipped < 3; skipped++) usable = NextLine(file, line);
+    while (usable && gameCount < MAX_GAME_PLIES && NextLine(file, line)) {
+        GameRecordEntry entry{};
+        if (!ReadMoveLine(line, entry)) break;
+        gameCount += 1;
+        gameRecord[gameCount] = entry;
+    }
+    if (clockLeft[WHITE] > 0) timeControlOn = 1;
+    return true;
+}
+
+// What every load ends with, whether or not the file was read.
+void FinishLoading() {
+    ClearPositionCounts();
+    RebuildDerivedState();
+    FullRedraw();
+    searchDepth = 0;
+    hintMove = 0;
+}
+
+}  // namespace
+
+void SkipWord() {
+    while (!IsLineEnd(*parsePointer) && !IsBlank(*parsePointer)) parsePointer++;
+    SkipBlanks();
+}
+
+void SkipBlanks() {
+    while (IsBlank(*parsePointer)) parsePointer++;
+}
+
+int16_t ParseGameFileMove(const char* text, int16_t side) {
+    size_t length = std::strlen(text);
+    if (length > 4 && text[4] == 'o') return side == BLACK ? MoveWord(60, 58) : MoveWord(4, 2);
+    if (text[0] == 'o') return side == BLACK ? MoveWord(60, 62) : MoveWord(4, 6);
+    if (length < 4) return 0;
+    for (int i = 0; i < 4; i += 2)
+        if (text[i] < 'a' || text[i] > 'h' || text[i + 1] < '1' || text[i + 1] > '8') return 0;
+    int from = 8 * (text[1] - '1') + (text[0] - 'a');
+    int to = 8 * (text[3] - '1') + (text[2] - 'a');
+    return from == to ? 0 : MoveWord(from, to);
+}
+
+void SaveGame() {
+    char name[FILE_NAME_SIZE];
+    if (saveFileName[0] != '\0') {
+        std::snprintf(name, sizeof name, "%s", saveFileName);
+    } else if (!AskFileName(MSG_DEFAULT_GAME_FILE, name)) {
+        return;
+    }
+    std::FILE* file = std::fopen(name, "w");
+    if (file == nullptr) {
+        ShowMessage(Message(MSG_SAVE_FAILED));
+        return;
+    }
+    WriteFormattedMessage(file, MSG_PLAYERS_LINE, PlayerWord(BLACK), PlayerWord(WHITE),
+                          static_cast<int>(fiftyMoveBase));
+    WriteFormattedMessage(file, MSG_CASTLED_LINE, CastledWord(WHITE), CastledWord(BLACK));
+    WriteFormattedMessage(file, MSG_CLOCK_SETTINGS_LINE, static_cast<int>(timeControlOn),
+                          static_cast<int>(moveOverhead));
+    WriteFormattedMessage(file, MSG_CLOCKS_LINES, static_cast<long>(clockLeft[WHITE]),
+                          static_cast<int>(movesLeft[WHITE]), static_cast<long>(clockLeft[BLACK]),
+                          static_cast<int>(movesLeft[BLACK]));
+    WriteBoardLines(file);
+    std::fprintf(file, "  %s\n", Message(MSG_FILE_LETTERS));
+    WriteMessage(file, Message(MSG_MOVE_HEADING));
+    for (int i = 1; i <= gameCount; i++) WriteMoveLine(file, gameRecord[i]);
+    std::fclose(file);
+    ShowMessage(Message(MSG_SAVED));
+}
+
+void LoadGame() {
+    char name[FILE_NAME_SIZE];
+    if (!AskFileName(MSG_DEFAULT_GAME_FILE, name)) return;
+    std::FILE* file = std::fopen(name, "r");
+    if (file != nullptr) {
+        NewGame();
+        bool usable = ReadGameFile(file);
+        std::fclose(file);
+        if (!usable) NewGame();  // a board without one king per colour: keep the new game
+    }
+    FinishLoading();
+}
+
+void LoadPosition() {
+    char name[FILE_NAME_SIZE];
+    if (!AskFileName(MSG_DEFAULT_POSITION_FILE, name)) return;
+    std::FILE* file = std::fopen(name, "r");
+    if (file != nullptr) {
+        NewGame();
+        flags.fromStartPosition = 0;
+        bookUses = 0;
+        char line[LINE_SIZE];
+        if (!NextLine(file, line) ||
+            std::strncmp(line, Message(MSG_POSITION_SIGNATURE), POSITION_SIGNATURE) != 0) {
+            std::fclose(file);
+            return;  // not a position file: the new game stays, nothing is redrawn
+        }
+        bool usable = NextLine(file, line) && NextLine(file, line);
+        for (int rank = 7; usable && rank >= 0; rank--) {
+            usable = NextLine(file, line) && std::strlen(line) >= 15;
+            for (int f = 0; usable && f < 8; f++)
+                PlaceSquareCharacter(static_cast<int16_t>(rank * 8 + f), line[2 * f], MSG_MAIN_LETTERS,
+                                     MSG_SECOND_LETTERS);
+        }
+        std::fclose(file);
+        if (!HasOneKingEach()) NewGame();
+    }
+    FinishLoading();
+}
+
+void ListGame() {
+    const char* name = listFileName[0] != '\0' ? listFileName : DEFAULT_LISTING_NAME;
+    std::FILE* file = std::fopen(name, "w");
+    if (file == nullptr) {
+        char text[TEXT_SIZE];
+        FormatMessage(text, sizeof text, MSG_LISTING_FAILED, name);
+        ShowMessage(text);  // the game in progress goes on
+        return;
+    }
+    WriteFormattedMessage(file, MSG_LISTING_HEADING_1, patchText);
+    WriteMessage(file, Message(MSG_LISTING_HEADING_2));
+    WriteMessage(file, Message(MSG_LISTING_HEADING_3));
+    for (int i = 1; i <= gameCount; i++) {
+        const GameRecordEntry& e = gameRecord[i];
+        FormatMove(static_cast<int16_t>((e.move >> 8) & 0x3F), static_cast<int16_t>(e.move & 0x3F), e.flags);
+        std::fprintf(file, "%5s  %5d     %2d %7ld %5d", moveTexts[0], e.score, e.depth, static_cast<long>(e.nodes),
+                     e.time);
+        std::fputs(i % 2 == 1 ? "         " : "\n", file);
+    }
+    std::fputs("\n\n", file);
+    if (gameCount >= 1) {
+        const GameRecordEntry& last = gameRecord[gameCount];
+        if (last.flags & MOVE_DRAW) WriteFormattedMessage(file, MSG_LISTING_DRAW, drawMessage);
+        else if (last.score == -9999) std::fprintf(file, "%s\n", colorNames[sideToMove & 1]);
+        else if (last.score == 9998) std::fprintf(file, "%s\n", colorNames[(sideToMove ^ 1) & 1]);
+    }
+    std::fclose(file);
+}

@@ -1,0 +1,201 @@
+#include "search/hash_file.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "driver/game_state.h"
+#include "driver/language.h"
+#include "platform/platform.h"
+#include "search/search.h"
+#include "search/trans_table.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+const char* const FILE_NAME = "zembrook.has";
+
+std::vector<uint8_t> FileBytes() {
+    std::ifstream in(FILE_NAME, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+int ExitCodeOf(void (*action)()) {
+    try {
+        action();
+    } catch (const platform::ProgramExit& exit) {
+        return exit.code;
+    }
+    ADD_FAILURE() << "the program did not end";
+    return -1;
+}
+
+// A fresh file of the given number of zero records, opened as at start-up.
+void OpenFreshFile(long records) {
+    CloseHashFile();
+    std::FILE* file = std::fopen(FILE_NAME, "wb");
+    std::vector<uint8_t> zeros(static_cast<size_t>(records) * HASH_RECORD_SIZE, 0);
+    std::fwrite(zeros.data(), 1, zeros.size(), file);
+    std::fclose(file);
+    OpenHashFile();
+    ASSERT_NE(hashFile, nullptr);
+}
+
+class HashFileTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        StartNewGameForTest();
+        std::remove(FILE_NAME);
+    }
+    void TearDown() override {
+        CloseHashFile();
+        std::remove(FILE_NAME);
+    }
+};
+
+}  // namespace
+
+TEST_F(HashFileTest, CreateWritesZeroRecordsOfTheRequestedCount) {
+    struct Case {
+        bool hasNumber;
+        long n;
+        size_t records;
+    };
+    const Case cases[] = {{false, 0, 2054}, {true, 10, 1030}, {true, 0, 2054}, {true, 24, 2054},
+                          {true, -3, 2054}, {true, 1, 8}};
+    for (const Case& c : cases) {
+        std::remove(FILE_NAME);
+        static Case current;
+        current = c;
+        testing::internal::CaptureStdout();
+        int code = ExitCodeOf([] { CreateHashFile(current.hasNumber, current.n); });
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(code, 0);
+        std::vector<uint8_t> bytes = FileBytes();
+        EXPECT_EQ(bytes.size(), c.records * HASH_RECORD_SIZE) << c.n;
+        EXPECT_EQ(std::count(bytes.begin(), bytes.end(), 0), static_cast<long>(bytes.size()));
+    }
+}
+
+TEST_F(HashFileTest, ReportCountsUsedRecordsByDepth) {
+    LoadTestLanguage();
+    OpenFreshFile(2054);
+    StoreHashFile(WHITE, 10, 5, 1, 0, 20, 12, 28);
+    StoreHashFile(BLACK, 10, 7, 1, 0, 20, 52, 36);
+    CloseHashFile();
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(ExitCodeOf(ReportHashFile), 0);
+    std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(out.find(Message(49)), 0u);
+    char summary[200];
+    FormatMessage(summary, sizeof summary, 109, 2, 2054L);
+    EXPECT_NE(out.find(summary), std::string::npos);
+    EXPECT_NE(out.find("0 0 0 0 1 0 1 0 "), std::string::npos) << out;
+    EXPECT_EQ(out.back(), '\n');
+}
+
+TEST_F(HashFileTest, ReportWithoutAFileEndsWithoutOutput) {
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(ExitCodeOf(ReportHashFile), 1);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+}
+
+TEST_F(HashFileTest, OpeningDerivesTheMaskAndRefusesAFileWithoutAWholeRecord) {
+    OpenFreshFile(2054);
+    EXPECT_EQ(hashFileMask, 2047u);
+    OpenFreshFile(1030);
+    EXPECT_EQ(hashFileMask, 1023u);
+    CloseHashFile();
+    std::FILE* file = std::fopen(FILE_NAME, "wb");
+    std::fputs("short", file);
+    std::fclose(file);
+    OpenHashFile();
+    EXPECT_EQ(hashFile, nullptr);
+}
+
+TEST_F(HashFileTest, MateScoresAreStoredRelativeToTheNode) {
+    OpenFreshFile(2054);
+    StoreHashFile(WHITE, 9990, 6, 4, 9990, 9990, 12, 28);
+    std::vector<uint8_t> bytes = FileBytes();
+    size_t offset = static_cast<size_t>(hashKey & ~1u & hashFileMask) * HASH_RECORD_SIZE;
+    EXPECT_EQ((bytes[offset + 36] << 8) | bytes[offset + 37], 9994);
+    EXPECT_EQ(bytes[offset + 35], 6);
+    EXPECT_EQ(bytes[offset + 34] & 7, TT_EXACT);
+
+    int16_t alpha = -100, beta = 100, score = 0;
+    ASSERT_EQ(ProbeHashFile(WHITE, 5, 2, alpha, beta, score), 1);
+    EXPECT_EQ(score, 9992);
+    EXPECT_EQ(beta, -20000);
+    EXPECT_EQ(pvMove, MoveWord(12, 28));
+}
+
+TEST_F(HashFileTest, BoundsNarrowTheWindow) {
+    OpenFreshFile(2054);
+    StoreHashFile(WHITE, 50, 6, 3, 0, 20, 12, 28);  // above beta: lower bound
+    int16_t alpha = 0, beta = 100, score = 0;
+    ASSERT_EQ(ProbeHashFile(WHITE, 6, 3, alpha, beta, score), 1);
+    EXPECT_EQ(alpha, 49);
+    EXPECT_EQ(beta, 100);
+
+    StoreHashFile(BLACK, -50, 6, 3, 0, 20, 52, 36);  // below alpha: upper bound
+    alpha = -100, beta = 0;
+    ASSERT_EQ(ProbeHashFile(BLACK, 6, 3, alpha, beta, score), 1);
+    EXPECT_EQ(beta, -49);
+    EXPECT_EQ(alpha, -100);
+}
+
+TEST_F(HashFileTest, ProbeComparesPlacementSideCastlingAndDepth) {
+    OpenFreshFile(2054);
+    StoreHashFile(WHITE, 10, 6, 1, 0, 20, 12, 28);
+    int16_t alpha = 0, beta = 20, score = 0;
+    EXPECT_EQ(ProbeHashFile(WHITE, 7, 1, alpha, beta, score), 0) << "shallower than asked";
+    EXPECT_EQ(ProbeHashFile(BLACK, 6, 1, alpha, beta, score), 0) << "other side to move";
+    squareMoveCount[4] = 2;  // the king went away and came back
+    EXPECT_EQ(ProbeHashFile(WHITE, 6, 1, alpha, beta, score), 0) << "castling state differs";
+    squareMoveCount[4] = 0;
+    board[8] = EMPTY;
+    color[8] = NEUTRAL;
+    EXPECT_EQ(ProbeHashFile(WHITE, 6, 1, alpha, beta, score), 0) << "placement differs";
+    board[8] = PAWN;
+    color[8] = WHITE;
+    EXPECT_EQ(ProbeHashFile(WHITE, 6, 1, alpha, beta, score), 1);
+}
+
+TEST_F(HashFileTest, AnEmptyFirstCandidateEndsTheProbe) {
+    OpenFreshFile(2054);
+    // Fill candidate 0 with another position, store ours at candidate 1, then
+    // empty candidate 0 again: the probe stops there.
+    StoreHashFile(WHITE, 10, 9, 1, 0, 20, 1, 18);
+    board[1] = EMPTY;
+    color[1] = NEUTRAL;
+    StoreHashFile(WHITE, 10, 6, 1, 0, 20, 12, 28);
+    int16_t alpha = 0, beta = 20, score = 0;
+    ASSERT_EQ(ProbeHashFile(WHITE, 6, 1, alpha, beta, score), 1);
+    CloseHashFile();
+    std::FILE* file = std::fopen(FILE_NAME, "r+b");
+    uint8_t zeros[HASH_RECORD_SIZE] = {};
+    std::fseek(file, static_cast<long>(hashKey & ~1u & hashFileMask) * HASH_RECORD_SIZE, SEEK_SET);
+    std::fwrite(zeros, sizeof zeros, 1, file);
+    std::fclose(file);
+    OpenHashFile();
+    EXPECT_EQ(ProbeHashFile(WHITE, 6, 1, alpha, beta, score), 0);
+}
+
+TEST_F(HashFileTest, StoreSkipsDeeperCandidates) {
+    OpenFreshFile(2054);
+    for (int j = 0; j < 6; j++) {
+        board[j + 16] = KNIGHT;  // six other positions with the same key, all deeper
+        color[j + 16] = BLACK;
+        StoreHashFile(WHITE, 10, static_cast<int16_t>(25 - j), 1, 0, 20, 1, 18);
+        board[j + 16] = EMPTY;
+        color[j + 16] = NEUTRAL;
+    }
+    StoreHashFile(WHITE, 10, 6, 1, 0, 20, 12, 28);
+    int16_t alpha = 0, beta = 20, score = 0;
+    EXPECT_EQ(ProbeHashFile(WHITE, 6, 1, alpha, beta, score), 0);
+}
