@@ -108,9 +108,12 @@ void ExtendForUnsettledSearch() {
 }
 
 // Step 15.8: the root entry that heads the principal variation is the move
-// to play. The copy is refreshed also when the move is the same, so that it
-// carries the entry's latest score and MOVE_EXACT / MOVE_DRAW bits.
-void TakeBestNodeFromLine() {
+// to play. After a completed iteration the copy is refreshed also when the
+// move is the same, so that it carries the entry's final score and its
+// MOVE_EXACT / MOVE_DRAW bits; after an interrupted one the entry may hold
+// a half-searched score, and only a changed line is taken over.
+void TakeBestNodeFromLine(bool iterationComplete) {
+    if (!iterationComplete && MoveWord(bestNode.from, bestNode.to) == principalVariation[1]) return;
     for (int16_t i = treeStart[1]; i < treeStart[2]; ++i) {
         if (MoveWord(moveTree[i].from, moveTree[i].to) == principalVariation[1]) {
             bestNode = moveTree[i];
@@ -139,10 +142,11 @@ void DeepenSearch(int16_t side, int16_t alphaMargin, int16_t betaMargin) {
         ++searchDepth;
         plyLimit = static_cast<int16_t>(searchDepth + (searchDepth == 1 ? FIRST_PLY_LIMIT_MARGIN : PLY_LIMIT_MARGIN));
         SearchIteration(side);
+        const bool iterationComplete = !flags.searchTimeout;
         if (searchDepth >= depthLimit) flags.searchTimeout = 1;
         else ExtendForUnsettledSearch();
         if (timeControlOn && HalfAllotmentUsed()) flags.searchTimeout = 1;
-        TakeBestNodeFromLine();
+        TakeBestNodeFromLine(iterationComplete);
         std::memcpy(previousLine + 1, principalVariation + 1, sizeof(int16_t) * (searchDepth + 1));
         OrderRootList();
         if ((bestNode.flags & MOVE_EXACT) || rootScore < -MATE_THRESHOLD) flags.searchTimeout = 1;

@@ -77,6 +77,8 @@ protected:
         searchDepth = 0;
         contempt = 0;
         quietSearch = 0;
+        timeControlOn = 0;
+        fixedMoveTime = 0;
         flags.searchTimeout = 0;
         flags.captureExtensionOn = 1;
     }

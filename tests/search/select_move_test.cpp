@@ -222,5 +222,21 @@ TEST_F(SelectMoveTest, UnderATimeControlTheMoveIsChargedToTheComputersClock) {
     timeControlOn = 0;
 }
 
+TEST_F(SelectMoveTest, AKeyStopsAFixedTimeSearchInTheFourthIterationWithTheThirdsMove) {
+    const char* fen = "r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 2 3";
+    int16_t side = SetUpPosition(fen, 3);
+    SelectMove(side, SEARCH_PLAY);
+    const int16_t thirdIterationMove = gameRecord[gameCount].move;
+
+    side = SetUpPosition(fen, 10);
+    fixedMoveTime = 100000;
+    platform::PushKey('x');
+    SelectMove(side, SEARCH_PLAY);
+    platform::ClearKeys();
+    EXPECT_EQ(gameRecord[gameCount].depth, 4);
+    EXPECT_EQ(gameRecord[gameCount].move, thirdIterationMove);
+    EXPECT_FALSE(flags.keyInterrupt);
+}
+
 }  // namespace
 }  // namespace search_test
