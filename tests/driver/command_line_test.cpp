@@ -1,0 +1,286 @@
+// The command line: language choice, options and time control.
+#include "driver/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "driver/language.h"
+#include "driver/program.h"
+#include "search/time_control.h"
+#include "search/trans_table.h"
+#include "tests/driver/program_end.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+// An argument vector with the program name in front.
+class Arguments {
+public:
+    Arguments(std::initializer_list<const char*> arguments) : texts_{"zembrook"} {
+        for (const char* argument : arguments) texts_.emplace_back(argument);
+        for (std::string& text : texts_) pointers_.push_back(text.data());
+        pointers_.push_back(nullptr);
+    }
+    int count() const { return static_cast<int>(texts_.size()); }
+    char** values() { return pointers_.data(); }
+
+private:
+    std::vector<std::string> texts_;
+    std::vector<char*> pointers_;
+};
+
+// Start-up values as the program has them before it reads its command line.
+class CommandLine : public testing::Test {
+protected:
+    void SetUp() override {
+        LoadTestLanguage();
+        optionNoPonder = 1;
+        optionHash = 1;
+        transTableSize = 2048;
+        rehashLimit = -1;
+        lazyMarginGiven = false;
+        lazyMarginValue = 0;
+        saveFileName[0] = '\0';
+        listFileName[0] = '\0';
+        timeControlOn = tcMoves = tcMinutes = tcSeconds = 0;
+        fixedMoveTime = 0;
+        extraPeriodCount = 0;
+    }
+    void TearDown() override {
+        transTableSize = 2048;
+        rehashLimit = -1;
+        optionNoPonder = 1;
+        optionHash = 1;
+        lazyMarginGiven = false;
+        saveFileName[0] = '\0';
+        listFileName[0] = '\0';
+    }
+    static void Read(Arguments arguments) {
+        int firstOption = 1;
+        ReadLanguageChoice(arguments.count(), arguments.values(), firstOption);
+        ReadOptionsAndTimeControl(arguments.count(), arguments.values(), firstOption);
+    }
+    static ProgramEnd ReadToEnd(Arguments arguments) {
+        return RunToProgramEnd([&] { Read(arguments); });
+    }
+    static std::string Usage() {
+        char usage[512];
+        FormatMessage(usage, sizeof usage, 113);
+        return usage;
+    }
+};
+
+TEST_F(CommandLine, LanguageChoiceOnlyAsFirstArgumentWithACodeAfterIt) {
+    struct Case {
+        Arguments arguments;
+        const char* code;
+        int firstOption;
+    };
+    Case cases[] = {
+        {{"-L", "deu", "-a"}, "deu", 3},
+        {{"-L", "eng"}, "eng", 3},
+        {{"-L"}, nullptr, 1},
+        {{"-a", "-L", "eng"}, nullptr, 1},
+        {{}, nullptr, 1},
+    };
+    for (Case& c : cases) {
+        int firstOption = 0;
+        const char* code = ReadLanguageChoice(c.arguments.count(), c.arguments.values(), firstOption);
+        EXPECT_EQ(firstOption, c.firstOption);
+        if (c.code == nullptr) {
+            EXPECT_EQ(code, nullptr);
+        } else {
+            EXPECT_STREQ(code, c.code);
+        }
+    }
+}
+
+TEST_F(CommandLine, TableSizeOption) {
+    struct Case {
+        Arguments arguments;
+        int32_t size;
+    };
+    Case cases[] = {
+        {{"-T", "0"}, 2048},  {{"-T", "24"}, 2048}, {{"-T", "-1"}, 2048}, {{"-T"}, 2048},
+        {{"-T", "10"}, 1024}, {{"-T", "11"}, 2048}, {{"-T", "1"}, 2},     {{"+T", "10"}, 1024},
+        {{"-T", "12"}, 4096}, {{"-T", "23"}, 1 << 23}, {{"-T", "9x"}, 512},
+    };
+    for (Case& c : cases) {
+        transTableSize = 2048;
+        Read(c.arguments);
+        EXPECT_EQ(transTableSize, c.size) << c.arguments.values()[2];
+    }
+}
+
+TEST_F(CommandLine, OptionArgumentsAreConsumedEvenWhenTheyLookLikeOptions) {
+    Read({"-T", "-a", "-r", "-h", "-x7"});
+    EXPECT_EQ(optionNoPonder, 1);
+    EXPECT_EQ(optionHash, 1);
+    EXPECT_EQ(transTableSize, 2048);
+    EXPECT_EQ(rehashLimit, 0);
+    EXPECT_TRUE(lazyMarginGiven);
+}
+
+TEST_F(CommandLine, RehashLimitOption) {
+    struct Case {
+        Arguments arguments;
+        int16_t limit;
+    };
+    Case cases[] = {{{"-r", "9"}, 6}, {{}, 5}, {{"-r", "0"}, 0}, {{"-r", "3"}, 3}, {{"-r"}, 5}};
+    for (Case& c : cases) {
+        rehashLimit = -1;
+        Read(c.arguments);
+        DefaultRehash();
+        EXPECT_EQ(rehashLimit, c.limit);
+    }
+}
+
+TEST_F(CommandLine, TheSignMattersForPonderingAndTheTable) {
+    struct Case {
+        Arguments arguments;
+        int16_t noPonder;
+        int16_t hash;
+    };
+    Case cases[] = {
+        {{"-a"}, 0, 1}, {{"+a"}, 1, 1}, {{"-h"}, 1, 0}, {{"+h"}, 1, 1}, {{"-a", "-h", "+a"}, 1, 0},
+    };
+    for (Case& c : cases) {
+        optionNoPonder = 1;
+        optionHash = 1;
+        Read(c.arguments);
+        EXPECT_EQ(optionNoPonder, c.noPonder);
+        EXPECT_EQ(optionHash, c.hash);
+    }
+}
+
+TEST_F(CommandLine, FileNameOptions) {
+    const std::string longest(FILE_NAME_OPTION_SIZE - 1, 'n');
+    Read({"-l", "game.lst", "+s", longest.c_str()});
+    EXPECT_STREQ(listFileName, "game.lst");
+    EXPECT_EQ(saveFileName, longest);
+
+    Read({"-s"});
+    EXPECT_EQ(saveFileName, longest);
+}
+
+TEST_F(CommandLine, FileNamesThatDoNotFitAreRefused) {
+    const std::string tooLong(FILE_NAME_OPTION_SIZE, 'n');
+    for (const char* option : {"-l", "-s"}) {
+        ProgramEnd end = ReadToEnd({option, tooLong.c_str()});
+        EXPECT_TRUE(end.ended);
+        EXPECT_EQ(end.code, 1);
+        EXPECT_EQ(end.err, Usage());
+    }
+}
+
+TEST_F(CommandLine, EvaluationMarginOption) {
+    Read({"-x150"});
+    EXPECT_TRUE(lazyMarginGiven);
+    EXPECT_EQ(lazyMarginValue, 150);
+    Read({"-x"});
+    EXPECT_TRUE(lazyMarginGiven);
+    EXPECT_EQ(lazyMarginValue, 0);
+}
+
+TEST_F(CommandLine, UnknownOptionsShowTheUsageText) {
+    ASSERT_NE(Usage(), "");
+    for (Arguments arguments : {Arguments{"-q"}, Arguments{"-a", "-L", "eng"}, Arguments{"-L"},
+                                Arguments{"-"}, Arguments{"+"}}) {
+        ProgramEnd end = ReadToEnd(arguments);
+        EXPECT_TRUE(end.ended);
+        EXPECT_EQ(end.code, 1);
+        EXPECT_EQ(end.err, Usage());
+        EXPECT_EQ(end.out, "");
+    }
+}
+
+TEST_F(CommandLine, VersionOptionShowsBothVersionTexts) {
+    ASSERT_EQ(std::strlen(versionText), 4u);
+    ASSERT_EQ(std::strlen(patchText), 2u);
+    ProgramEnd end = ReadToEnd({"-a", "-v", "-q"});
+    EXPECT_TRUE(end.ended);
+    EXPECT_EQ(end.code, 1);
+    EXPECT_NE(end.err.find(versionText), std::string::npos) << end.err;
+    EXPECT_NE(end.err.find(patchText), std::string::npos) << end.err;
+}
+
+TEST_F(CommandLine, ScanningStopsAtTheFirstArgumentThatIsNoOption) {
+    Read({"-a", "40", "-h"});
+    EXPECT_EQ(optionNoPonder, 0);
+    EXPECT_EQ(optionHash, 1);
+    EXPECT_EQ(timeControlOn, 1);
+    EXPECT_EQ(tcMoves, 40);
+    EXPECT_EQ(tcMinutes, 0);
+}
+
+TEST_F(CommandLine, FixedTimePerMove) {
+    struct Case {
+        const char* argument;
+        int32_t centiseconds;
+    };
+    const Case cases[] = {{"30", 3000}, {"1:30", 9000}, {"0:05", 500}, {"2:", 12000}};
+    for (const Case& c : cases) {
+        timeControlOn = 1;
+        tcMoves = 40;
+        moveOverhead = 7;
+        Read({c.argument});
+        EXPECT_EQ(fixedMoveTime, c.centiseconds) << c.argument;
+        EXPECT_EQ(timeControlOn, 0);
+        EXPECT_EQ(tcMoves, 0);
+        EXPECT_EQ(moveOverhead, 0);
+    }
+}
+
+TEST_F(CommandLine, TimeControlPeriods) {
+    Read({"40", "5"});
+    EXPECT_EQ(timeControlOn, 1);
+    EXPECT_EQ(tcMoves, 40);
+    EXPECT_EQ(tcMinutes, 5);
+    EXPECT_EQ(tcSeconds, 0);
+    EXPECT_EQ(extraPeriodCount, 0);
+    EXPECT_EQ(fixedMoveTime, 0);
+
+    Read({"40", "5:30", "20", "10"});
+    EXPECT_EQ(tcSeconds, 30);
+    EXPECT_EQ(extraPeriodCount, 1);
+    EXPECT_EQ(periodMoves[0], 20);
+    EXPECT_EQ(periodMinutes[0], 10);
+    EXPECT_EQ(periodSeconds[0], 0);
+
+    Read({"40", "120", "20", "60", "10", "0:30", "1", "1:15"});
+    EXPECT_EQ(extraPeriodCount, 3);
+    EXPECT_EQ(periodMoves[2], 1);
+    EXPECT_EQ(periodMinutes[2], 1);
+    EXPECT_EQ(periodSeconds[2], 15);
+    EXPECT_EQ(periodSeconds[1], 30);
+}
+
+TEST_F(CommandLine, BadTimeControlsEndTheProgram) {
+    struct Case {
+        Arguments arguments;
+        bool lineFeed;
+    };
+    Case cases[] = {
+        {{"40", "5", "20"}, true},
+        {{"40", "5", "20", "10", "20"}, true},
+        {{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}, true},
+        {{"40", "5", "0", "10"}, false},
+        {{"40", "5", "20", "0"}, false},
+        {{"40", "5", "20", "10", "0", "5"}, false},
+    };
+    const std::string message = Message(220);
+    ASSERT_NE(message, "");
+    for (Case& c : cases) {
+        ProgramEnd end = ReadToEnd(c.arguments);
+        EXPECT_TRUE(end.ended);
+        EXPECT_EQ(end.code, 1);
+        EXPECT_EQ(end.out, c.lineFeed ? message + "\n" : message);
+        EXPECT_EQ(end.err, "");
+    }
+}
+
+}  // namespace
