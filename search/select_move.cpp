@@ -109,9 +109,10 @@ void ExtendForUnsettledSearch() {
     if (std::abs(rootScore - initialRootScore) / searchDepth > SCORE_SWING_PER_PLY) GrantTimeExtension();
 }
 
-// Step 15.8: the root entry that heads the principal variation is the move to play.
+// Step 15.8: the root entry that heads the principal variation is the move
+// to play. The copy is refreshed also when the move is the same, so that it
+// carries the entry's latest score and MOVE_EXACT / MOVE_DRAW bits.
 void TakeBestNodeFromLine() {
-    if (MoveWord(bestNode.from, bestNode.to) == principalVariation[1]) return;
     for (int16_t i = treeStart[1]; i < treeStart[2]; ++i) {
         if (MoveWord(moveTree[i].from, moveTree[i].to) == principalVariation[1]) {
             bestNode = moveTree[i];

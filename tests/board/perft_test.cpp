@@ -1,0 +1,149 @@
+#include "board/perft.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "board/attack.h"
+#include "board/board_check.h"
+#include "tests/board/board_helpers.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+using board_test::FullKeys;
+using board_test::MoveText;
+using board_test::Snapshot;
+
+// Leaf counts beyond this are left to the optimised build, so the sanitizer
+// build stays quick.
+#ifdef NDEBUG
+constexpr uint64_t PERFT_NODE_LIMIT = 5000000;
+#else
+constexpr uint64_t PERFT_NODE_LIMIT = 120000;
+#endif
+
+struct PerftCase {
+    const char* fen;
+    uint64_t counts[5];  // depth 1, 2, ...; 0 ends the list
+};
+
+const PerftCase perftCases[] = {
+    {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", {20, 400, 8902, 197281, 4865609}},
+    {"r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1", {48, 2039, 97862, 4085603}},
+    {"8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1", {14, 191, 2812, 43238, 674624}},
+    {"r3k2r/Pppp1ppp/1b3nbN/nP6/BBP1P3/q4N2/Pp1P2PP/R2Q1RK1 w kq - 0 1", {6, 264, 9467, 422333}},
+    {"rnbq1k1r/pp1Pbppp/2p5/8/2B5/8/PPP1NnPP/RNBQK2R w KQ - 1 8", {44, 1486, 62379, 2103487}},
+    {"r4rk1/1pp1qppp/p1np1n2/2b1p1B1/2B1P1b1/P1NP1N2/1PP1QPPP/R4RK1 w - - 0 10", {46, 2079, 89890, 3894594}},
+};
+
+TEST(Perft, PublishedCounts) {
+    for (const PerftCase& c : perftCases) {
+        for (int depth = 1; depth <= 5 && c.counts[depth - 1] != 0; depth++) {
+            if (c.counts[depth - 1] > PERFT_NODE_LIMIT) break;
+            int16_t side = SetupTestPosition(c.fen);
+            treeStart[1] = 0;
+            EXPECT_EQ(Perft(side, depth, 1), c.counts[depth - 1]) << c.fen << " depth " << depth;
+            EXPECT_EQ(gameCount, 0);
+        }
+    }
+}
+
+TEST(Perft, RefusesWalksPastTheRecord) {
+    int16_t side = SetupTestPosition(perftCases[0].fen);
+    gameCount = GAME_RECORD_SIZE - 2;
+    EXPECT_EQ(Perft(side, 3, 1), 0u);
+    gameCount = 0;
+    EXPECT_EQ(Perft(side, 2, MAX_PLY - 2), 0u);
+}
+
+// Walks every pseudo-legal move to a depth and checks that each make/unmake
+// pair gives back the whole state, that the board stays consistent and that
+// the incremental keys match a full rebuild. The keys are compared relative
+// to the walk's start, except after an en-passant capture, which leaves the
+// full XOR (offset 0).
+class MakeUnmakeWalk {
+  public:
+    // The offsets are those in force at this node; an en-passant capture
+    // made or taken back below changes them to 0 for the rest of the walk.
+    void Run(int16_t side, int depth, int16_t ply, uint32_t& keyOffset, uint32_t& lockOffset) {
+        GenerateMoves(side, ply);
+        const int16_t enPassant = enPassantSquare;
+        for (int16_t i = treeStart[ply]; i < treeStart[ply + 1]; i++) {
+            const MoveNode node = moveTree[i];
+            const Snapshot before = Snapshot::Take();
+            const uint32_t offsetBefore = keyOffset;
+            MoveUndo undo;
+            int16_t scoreChange;
+            MakeMove(side, node, undo, scoreChange);
+            const bool enPassantMove = (node.flags & MOVE_EN_PASSANT) != 0;
+            uint32_t fullKeyOffset = 0, fullLockOffset = 0;
+            uint32_t& childKeyOffset = enPassantMove ? fullKeyOffset : keyOffset;
+            uint32_t& childLockOffset = enPassantMove ? fullLockOffset : lockOffset;
+            Check(node, "make", childKeyOffset, childLockOffset);
+            if (depth > 1 && !SquareAttacked(pieceList[side][0], side ^ 1))
+                Run(side ^ 1, depth - 1, static_cast<int16_t>(ply + 1), childKeyOffset, childLockOffset);
+            UnmakeMove(side, node, undo);
+            if (enPassantMove) {
+                keyOffset = lockOffset = 0;
+                EXPECT_EQ(enPassantSquare, node.to) << MoveText(node);
+            } else {
+                EXPECT_EQ(enPassantSquare, -1) << MoveText(node);
+                if (keyOffset == offsetBefore) {
+                    EXPECT_EQ(hashKey, before.hashKey) << MoveText(node);
+                    EXPECT_EQ(hashLock, before.hashLock) << MoveText(node);
+                }
+            }
+            Check(node, "unmake", keyOffset, lockOffset);
+            EXPECT_EQ(Snapshot::Take().DiffersFrom(before), "") << "after unmaking " << MoveText(node);
+            enPassantSquare = enPassant;
+            if (::testing::Test::HasFailure()) return;
+        }
+    }
+
+  private:
+    static void Check(const MoveNode& node, const char* step, uint32_t keyOffset, uint32_t lockOffset) {
+        char why[160];
+        ASSERT_TRUE(BoardIsOk(why, sizeof why)) << step << " " << MoveText(node) << ": " << why;
+        uint32_t key, lock;
+        FullKeys(key, lock);
+        EXPECT_EQ(hashKey ^ key, keyOffset) << step << " " << MoveText(node);
+        EXPECT_EQ(hashLock ^ lock, lockOffset) << step << " " << MoveText(node);
+    }
+};
+
+TEST(MakeUnmake, WalksGiveBackTheWholeState) {
+    const struct {
+        const char* fen;
+        int depth;
+    } walks[] = {
+        {"r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1", 2},
+        {"8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1", 3},
+        {"r3k2r/Pppp1ppp/1b3nbN/nP6/BBP1P3/q4N2/Pp1P2PP/R2Q1RK1 w kq - 0 1", 2},
+        {"rnbq1k1r/pp1Pbppp/2p5/8/2B5/8/PPP1NnPP/RNBQK2R w KQ - 1 8", 2},
+        {"rnbqkbnr/ppp1p1pp/8/3pPp2/8/8/PPPP1PPP/RNBQKBNR w KQkq f6 0 3", 2},
+    };
+    for (const auto& w : walks) {
+        int16_t side = SetupTestPosition(w.fen);
+        treeStart[1] = 0;
+        uint32_t keyOffset = 0, lockOffset = 0;  // a set-up position has the full keys
+        MakeUnmakeWalk().Run(side, w.depth, 1, keyOffset, lockOffset);
+        if (HasFailure()) FAIL() << w.fen;
+    }
+}
+
+// A new game starts from keys 0; three plies on, the walk meets an
+// en-passant capture (d7-d5 e5xd6), after which the keys are the full XOR.
+TEST(MakeUnmake, KeysFromANewGameStayRelativeUntilAnEnPassantCapture) {
+    StartNewGameForTest();
+    uint32_t keyOffset, lockOffset;
+    FullKeys(keyOffset, lockOffset);
+    board_test::PlayMoves({"e2e4", "a7a6", "e4e5"});
+    treeStart[1] = 0;
+    MakeUnmakeWalk().Run(BLACK, 3, 1, keyOffset, lockOffset);
+    EXPECT_EQ(keyOffset, 0u);
+    EXPECT_EQ(lockOffset, 0u);
+}
+
+}  // namespace

@@ -1,0 +1,337 @@
+// The board cells, the coordinates and the rows of the status panel.
+#include "display/board_display.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "display/screen.h"
+#include "driver/program.h"
+#include "search/search.h"
+#include "search/time_control.h"
+#include "tests/ui/screen_reading.h"
+#include "ui/notation.h"
+
+namespace {
+
+constexpr unsigned char LIGHT = 0xB0;
+constexpr unsigned char DARK = 0xB2;
+constexpr uint8_t NORMAL = 0x07;
+constexpr uint8_t REVERSE = 0x70;
+
+// Kings on d1 and d8 only: a1, h1, a8 and h8 are empty.
+const char* const KINGS_FEN = "3k4/8/8/8/8/8/8/3K4 w - - 0 1";
+
+class BoardDisplay : public testing::Test {
+protected:
+    void SetUp() override { StartInterfaceTest(); }
+    void Redraw(bool reversed, bool shading, bool coordinates) {
+        flags.boardReversed = reversed;
+        flags.pieceShading = shading;
+        flags.showCoordinates = coordinates;
+        platform::ResetScreen();
+        UpdateDisplay(0, 0, 1, 0);
+    }
+};
+
+struct CellCase {
+    bool reversed;
+    bool shading;
+    const char* square;
+    int left;  // first column of the cell
+    int top;   // first row of the cell
+    unsigned char shade;
+};
+
+TEST_F(BoardDisplay, EmptyCellsSitByOrientationAndShadeByParity) {
+    StartInterfaceTest(KINGS_FEN);
+    const CellCase cases[] = {
+        {false, false, "a1", 1, 22, LIGHT}, {false, false, "h1", 36, 22, DARK},
+        {false, false, "h8", 36, 1, LIGHT}, {false, false, "a8", 1, 1, DARK},
+        {true, false, "a1", 36, 1, LIGHT},  {true, false, "h8", 1, 22, LIGHT},
+        {true, false, "h1", 1, 1, DARK},    {false, true, "a1", 1, 22, DARK},
+        {false, true, "h1", 36, 22, LIGHT}, {true, true, "a8", 36, 22, LIGHT},
+    };
+    for (const CellCase& c : cases) {
+        Redraw(c.reversed, c.shading, false);
+        for (int row = c.top; row < c.top + 3; row++) {
+            for (int column = c.left; column < c.left + 5; column++) {
+                EXPECT_EQ(CharAt(column, row), c.shade) << c.square << " " << column << "," << row;
+                EXPECT_EQ(AttributeAt(column, row), NORMAL);
+            }
+        }
+    }
+}
+
+struct PieceCase {
+    bool reversed;
+    bool shading;
+    int column;  // of the letter
+    int row;
+    char letter;
+    uint8_t attribute;
+};
+
+TEST_F(BoardDisplay, PiecesShowTheirLetterInTheMiddleOfTheCell) {
+    // White rook a1 and black rook a8 of the start position.
+    const PieceCase cases[] = {
+        {false, false, 3, 23, 'R', REVERSE}, {false, false, 3, 2, 'R', NORMAL},
+        {false, true, 3, 23, 'R', NORMAL},   {false, true, 3, 2, 'R', REVERSE},
+        {true, false, 38, 2, 'R', REVERSE},  {true, false, 38, 23, 'R', NORMAL},
+        {false, false, 23, 23, 'K', REVERSE}, {true, false, 18, 2, 'K', REVERSE},
+    };
+    for (const PieceCase& c : cases) {
+        Redraw(c.reversed, c.shading, false);
+        EXPECT_EQ(CharAt(c.column, c.row), c.letter);
+        for (int column = c.column - 1; column <= c.column + 1; column++) {
+            EXPECT_EQ(AttributeAt(column, c.row), c.attribute) << column << "," << c.row;
+        }
+        EXPECT_EQ(CharAt(c.column - 1, c.row), ' ');
+        EXPECT_EQ(CharAt(c.column + 1, c.row), ' ');
+    }
+}
+
+TEST_F(BoardDisplay, CoordinatesSitInTheCornerCells) {
+    Redraw(false, false, true);
+    for (int k = 0; k < 8; k++) {
+        EXPECT_EQ(CharAt(1, 22 - 3 * k), '1' + k);
+        EXPECT_EQ(AttributeAt(1, 22 - 3 * k), REVERSE);
+        EXPECT_EQ(CharAt(5 * k + 5, 24), MessageChar(3, k));
+        EXPECT_EQ(AttributeAt(5 * k + 5, 24), REVERSE);
+    }
+    Redraw(true, false, true);
+    for (int k = 0; k < 8; k++) {
+        EXPECT_EQ(CharAt(40, 3 * k + 3), '1' + k);
+        EXPECT_EQ(CharAt(5 * (7 - k) + 1, 1), MessageChar(3, k));
+    }
+    Redraw(false, false, false);
+    EXPECT_EQ(CharAt(1, 22), LIGHT);  // without coordinates a1's corner keeps its shade
+}
+
+TEST_F(BoardDisplay, AMoveRedrawsOnlyTheSquaresItTouched) {
+    StartInterfaceTest("4k3/8/8/3pP3/8/8/8/4K2R w K d6 0 1");
+    Redraw(false, false, false);
+    // Castling king side: king e1-g1, rook h1-f1.
+    board[4] = EMPTY, color[4] = NEUTRAL;
+    board[6] = KING, color[6] = WHITE;
+    board[7] = EMPTY, color[7] = NEUTRAL;
+    board[5] = ROOK, color[5] = WHITE;
+    UpdateDisplay(4, 6, 0, MOVE_CASTLE);
+    EXPECT_EQ(CharAt(23, 23), LIGHT);  // e1 empty
+    EXPECT_EQ(CharAt(28, 23), 'R');    // f1
+    EXPECT_EQ(CharAt(33, 23), 'K');    // g1
+    EXPECT_EQ(CharAt(38, 23), DARK);   // h1 empty
+}
+
+TEST_F(BoardDisplay, EnPassantRedrawsTheCapturedPawnsSquare) {
+    StartInterfaceTest("4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 1");
+    Redraw(false, false, false);
+    board[36] = EMPTY, color[36] = NEUTRAL;  // e5
+    board[43] = PAWN, color[43] = WHITE;     // d6
+    board[35] = EMPTY, color[35] = NEUTRAL;  // d5, taken
+    UpdateDisplay(36, 43, 0, MOVE_CAPTURE | MOVE_EN_PASSANT);
+    EXPECT_EQ(CharAt(18, 8), 'P');    // d6
+    EXPECT_EQ(CharAt(18, 11), DARK);  // d5, the taken pawn's square, empty
+    EXPECT_EQ(CharAt(23, 11), LIGHT); // e5 empty
+}
+
+TEST_F(BoardDisplay, PrincipalVariationFillsFourMovesARow) {
+    flags.showThinking = 1;
+    for (int row = 8; row <= 13; row++) {
+        GotoXY(43, row);
+        ScreenPuts("old text");
+    }
+    const int16_t line[] = {0, MoveWord(12, 28), MoveWord(52, 36), MoveWord(6, 21),
+                            MoveWord(57, 42), MoveWord(5, 33), 0};
+    searchDepth = 3;
+    ShowPrincipalVariation(25, line, '.');
+    EXPECT_EQ(RowFrom(43, 8), " e2e4  e7e5  g1f3  b8c6");
+    EXPECT_EQ(RowFrom(43, 9), " f1b5");
+    for (int row = 10; row <= 13; row++) EXPECT_EQ(RowFrom(43, row), "") << row;
+    EXPECT_EQ(RowFrom(43, 4), Formatted(53, 3, static_cast<int>('.')));
+    EXPECT_EQ(RowFrom(43, 5), Formatted(104, 25));
+}
+
+TEST_F(BoardDisplay, PrincipalVariationStaysInItsRows) {
+    flags.showThinking = 1;
+    int16_t line[MAX_PLY] = {};
+    for (int i = 1; i < 30; i++) line[i] = MoveWord(12, 28);
+    GotoXY(43, 14);
+    ScreenPuts("kept");
+    ShowPrincipalVariation(0, line, ' ');
+    EXPECT_EQ(RowFrom(43, 13), " e2e4  e2e4  e2e4  e2e4");
+    EXPECT_EQ(RowFrom(43, 14), "kept");
+}
+
+TEST_F(BoardDisplay, PrincipalVariationIsHiddenWithoutShowThinking) {
+    flags.showThinking = 0;
+    const int16_t line[] = {0, MoveWord(12, 28), 0};
+    ShowPrincipalVariation(25, line, '.');
+    EXPECT_EQ(RowFrom(43, 8), "");
+    EXPECT_EQ(RowFrom(43, 4), "");
+}
+
+TEST_F(BoardDisplay, MoveNumberCountsFullMoves) {
+    const struct {
+        int16_t plies;
+        int16_t side;
+        const char* number;
+    } cases[] = {{0, WHITE, " 1:   "}, {1, BLACK, " 1:   "}, {2, WHITE, " 2:   "}, {41, BLACK, "21:   "}};
+    for (const auto& c : cases) {
+        gameCount = c.plies;
+        sideToMove = c.side;
+        ShowSideToMove();
+        EXPECT_EQ(RowFrom(43, 14), std::string(c.number) + colorNames[c.side]);
+    }
+    gameCount = 0;
+}
+
+TEST_F(BoardDisplay, NodeRateNeedsMoreThanOneSecond) {
+    const struct {
+        int32_t elapsed;
+        int32_t nodes;
+        long rate;
+    } cases[] = {{0, 5000, 0}, {100, 5000, 0}, {200, 5000, 2500}, {1000, 12345, 1234}};
+    for (const auto& c : cases) {
+        elapsedTime = c.elapsed;
+        ShowNodeRate(c.nodes);
+        EXPECT_EQ(RowFrom(43, 21), Formatted(90, static_cast<long>(c.nodes), c.rate)) << c.elapsed;
+    }
+}
+
+TEST_F(BoardDisplay, ClockShowsTimeUsedOrTimeLeftBesideTheLabel) {
+    const struct {
+        int16_t control;
+        int32_t left;
+        int32_t elapsed;
+        int16_t side;
+        bool reversed;
+        int row;
+        const char* shown;
+    } cases[] = {
+        {0, 0, 6500, WHITE, false, 23, "1:05"},   {0, 0, 0, BLACK, false, 2, "0:00"},
+        {1, 30000, 1000, WHITE, false, 23, "4:50"}, {1, 500, 1000, BLACK, false, 2, "0:00"},
+        {0, 0, 100, WHITE, true, 2, "0:01"},       {1, 60000, 0, BLACK, true, 23, "10:00"},
+    };
+    for (const auto& c : cases) {
+        platform::ResetScreen();
+        timeControlOn = c.control;
+        clockLeft[c.side] = c.left;
+        elapsedTime = c.elapsed;
+        sideToMove = c.side;
+        flags.boardReversed = c.reversed;
+        ShowClock();
+        EXPECT_EQ(RowFrom(60, c.row), c.shown) << c.shown;
+    }
+    timeControlOn = 0;
+}
+
+TEST_F(BoardDisplay, PlayersLabelsFollowTheColoursAndTheOrientation) {
+    ShowPlayers();
+    EXPECT_EQ(RowFrom(43, 2), Message(218));  // the computer plays black
+    EXPECT_EQ(RowFrom(43, 23), Message(74));
+    flags.boardReversed = 1;
+    ShowPlayers();
+    EXPECT_EQ(RowFrom(43, 2), Message(74));
+    EXPECT_EQ(RowFrom(43, 23), Message(218));
+}
+
+TEST_F(BoardDisplay, HintNamesThePredictedMove) {
+    hintMove = 0;
+    ShowHint();
+    EXPECT_EQ(StatusLine(), Message(223));
+    hintMove = MoveWord(12, 20);
+    ShowHint();
+    EXPECT_EQ(StatusLine(), std::string(Message(198)) + "e2e3");
+}
+
+TEST_F(BoardDisplay, StatusLineIsOverwrittenAndItsRestCleared) {
+    ShowMessage("a long first text on the line");
+    ShowMessage("short");
+    EXPECT_EQ(StatusLine(), "short");
+    int column = 0, row = 0;
+    platform::GetCursor(column, row);
+    EXPECT_EQ(column, 42 + 5);
+    EXPECT_EQ(row, 5);
+}
+
+TEST_F(BoardDisplay, ComputerMoveShowsTheMoveAndTheGameEnd) {
+    flags.beepOn = 0;
+    const struct {
+        int16_t score;
+        int16_t moveFlags;
+        std::string end;
+    } cases[] = {
+        {30, 0, ""},
+        {9998, 0, Message(44)},
+        {-9999, 0, Message(95)},
+        {0, MOVE_DRAW, Formatted(56, Message(87))},
+    };
+    for (const auto& c : cases) {
+        GotoXY(43, 24);
+        ScreenPuts("old");
+        bestNode = MoveNode{12, 28, c.score, 0, 0, c.moveFlags};
+        drawMessage = Message(87);
+        FormatMove(12, 28, 0);
+        ShowComputerMove();
+        EXPECT_EQ(RowFrom(43, 17), Formatted(84, "e2e4"));
+        EXPECT_EQ(RowFrom(43, 24), c.end);
+    }
+}
+
+TEST_F(BoardDisplay, CurrentMoveAndVersionLeaveTheRestOfTheirRow) {
+    for (int row : {7, 10}) {
+        GotoXY(43, row);
+        ScreenPuts("................................");
+    }
+    ShowCurrentMove(3, 12, 28);
+    ShowVersion();
+    EXPECT_EQ(RowFrom(43, 7), "( 3) e2e4.......................");
+    std::string version = Formatted(67, versionText, patchText);
+    EXPECT_EQ(RowFrom(43, 10), version + std::string(32 - version.size(), '.'));
+}
+
+TEST_F(BoardDisplay, SearchPanelIsClearedFromDepthToTheLastLineRow) {
+    for (int row = 3; row <= 14; row++) {
+        GotoXY(43, row);
+        ScreenPuts("x");
+    }
+    ClearSearchPanel();
+    EXPECT_EQ(RowFrom(43, 3), "x");
+    for (int row = 4; row <= 13; row++) EXPECT_EQ(RowFrom(43, row), "") << row;
+    EXPECT_EQ(RowFrom(43, 14), "x");
+}
+
+TEST_F(BoardDisplay, LevelMenuListsTheTenLevels) {
+    // With no answer typed the program ends at the prompt; the menu is up.
+    EXPECT_THROW(SelectLevel(), platform::ProgramExit);
+    EXPECT_TEXT_AT(32, 2, Message(41));
+    for (int i = 0; i < 10; i++) EXPECT_TEXT_AT(20, 4 + i, Message(18 + i));
+    EXPECT_TEXT_AT(20, 17, Message(62));
+}
+
+TEST_F(BoardDisplay, LevelAnswerSetsTheTimeControl) {
+    const struct {
+        const char* answer;
+        int16_t moves;
+        int16_t minutes;
+    } cases[] = {{"1\n", 60, 5},  {"4\n", 40, 30}, {"7\n", 40, 240}, {"10\n", 1, 600},
+                 {"11\n", 60, 5}, {"0\n", 60, 5},  {"x\n", 60, 5},   {"\n", 60, 5}};
+    for (const auto& c : cases) {
+        tcMoves = 0;
+        tcMinutes = 0;
+        platform::PushText(c.answer);
+        SelectLevel();
+        EXPECT_EQ(tcMoves, c.moves) << c.answer;
+        EXPECT_EQ(tcMinutes, c.minutes) << c.answer;
+        EXPECT_EQ(tcSeconds, 0);
+        EXPECT_EQ(timeControlOn, 1);
+        EXPECT_EQ(movesLeft[WHITE], c.moves);
+        EXPECT_EQ(clockLeft[BLACK], c.minutes * 6000);
+    }
+    // The board is drawn after the menu.
+    EXPECT_EQ(CharAt(3, 23), 'R');
+    timeControlOn = 0;
+}
+
+}  // namespace

@@ -1,0 +1,204 @@
+// The help screen and the evaluation numbers written into the board cells.
+#include "display/views.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "book/book.h"
+#include "display/board_display.h"
+#include "eval/evaluation.h"
+#include "search/search.h"
+#include "search/time_control.h"
+#include "tests/ui/screen_reading.h"
+
+namespace {
+
+constexpr unsigned char LIGHT = 0xB0;
+constexpr unsigned char DARK = 0xB2;
+
+// Column and row where a square's number goes: top row of its cell, or the
+// bottom row when the board is reversed.
+int NumberColumn(int square, bool reversed) {
+    int file = reversed ? 7 - (square & 7) : (square & 7);
+    return 5 * file + 2;
+}
+int NumberRow(int square, bool reversed) {
+    int rank = reversed ? 7 - (square >> 3) : (square >> 3);
+    return 22 - 3 * rank + (reversed ? 2 : 0);
+}
+
+class Views : public testing::Test {
+protected:
+    void SetUp() override {
+        StartInterfaceTest();
+        flags.boardReversed = 0;
+        UpdateDisplay(0, 0, 1, 0);
+    }
+};
+
+TEST_F(Views, SquareTableNumbersSitInTheTopRowOrTheBottomRowWhenReversed) {
+    int16_t table[64];
+    for (int16_t square = 0; square < 64; square++) table[square] = static_cast<int16_t>(square * 3 - 20);
+    for (bool reversed : {false, true}) {
+        flags.boardReversed = reversed;
+        platform::ResetScreen();
+        UpdateDisplay(0, 0, 1, 0);
+        ShowSquareTable(table);
+        for (int square = 0; square < 64; square++) {
+            char expected[8];
+            std::snprintf(expected, sizeof expected, "%3d", table[square]);
+            EXPECT_EQ(TextAt(NumberColumn(square, reversed), NumberRow(square, reversed), 3), expected)
+                << square << (reversed ? " reversed" : "");
+        }
+        // The piece letters stay visible in the middle row.
+        EXPECT_EQ(CharAt(reversed ? 38 : 3, reversed ? 2 : 23), 'R');
+    }
+}
+
+TEST_F(Views, PositionScoresNumberTheOccupiedCellsAndSummariseInRowFive) {
+    ShowPositionScores();
+    for (int square = 0; square < 64; square++) {
+        std::string field = TextAt(NumberColumn(square, false), NumberRow(square, false), 3);
+        if (color[square] == NEUTRAL) {
+            unsigned char shade = ((square & 7) + (square >> 3)) % 2 ? DARK : LIGHT;
+            EXPECT_EQ(field, std::string(3, static_cast<char>(shade))) << square;
+        } else {
+            char expected[8];
+            std::snprintf(expected, sizeof expected, "%3d", squareScore[square]);
+            EXPECT_EQ(field, expected) << square;
+        }
+    }
+    int16_t score = StaticScore(opponentColor);
+    EXPECT_EQ(RowFrom(43, 5),
+              Formatted(103, static_cast<int>(score), static_cast<int>(material[computerColor]),
+                        static_cast<int>(pieceScoreSum[computerColor]),
+                        static_cast<int>(material[opponentColor]),
+                        static_cast<int>(pieceScoreSum[opponentColor])));
+}
+
+// Answers to the piece-on-every-square prompt.
+std::string PieceAnswer(int colourIndex, int letterMessage, int kind) {
+    std::string answer;
+    answer += MessageChar(9, colourIndex);
+    answer += MessageChar(letterMessage, kind);
+    return answer + "\n";
+}
+
+TEST_F(Views, PieceOnEverySquareNumbersEveryCellAndRestoresTheBoard) {
+    const std::string answers[] = {PieceAnswer(0, 2, QUEEN), PieceAnswer(3, 1, KNIGHT)};
+    for (const std::string& answer : answers) {
+        StartInterfaceTest();
+        UpdateDisplay(0, 0, 1, 0);
+        int16_t boardBefore[64];
+        std::memcpy(boardBefore, board, sizeof board);
+        platform::PushText(answer.c_str());
+        ShowPieceSquareScores();
+        for (int square = 0; square < 64; square++) {
+            std::string field = TextAt(NumberColumn(square, false), NumberRow(square, false), 3);
+            EXPECT_EQ(field.find(static_cast<char>(LIGHT)), std::string::npos) << answer << square;
+            EXPECT_EQ(field.find(static_cast<char>(DARK)), std::string::npos) << answer << square;
+        }
+        EXPECT_EQ(std::memcmp(boardBefore, board, sizeof board), 0);
+        EXPECT_NE(RowFrom(43, 5), "");
+    }
+}
+
+TEST_F(Views, PieceOnEverySquareWithoutColourOrPieceShowsOnlyTheSummary) {
+    // No colour letter, no piece letter, nothing at all.
+    const std::string answers[] = {std::string("#") + MessageChar(2, QUEEN) + "\n",
+                                   std::string(1, MessageChar(9, 0)) + "#\n", "\n"};
+    for (const std::string& answer : answers) {
+        platform::ResetScreen();
+        UpdateDisplay(0, 0, 1, 0);
+        platform::PushText(answer.c_str());
+        ShowPieceSquareScores();
+        // e4 stays an empty shaded cell.
+        EXPECT_EQ(TextAt(NumberColumn(28, false), NumberRow(28, false), 3), std::string(3, static_cast<char>(DARK)))
+            << answer;
+        EXPECT_NE(RowFrom(43, 5), "") << answer;
+    }
+}
+
+class HelpScreen : public Views {
+protected:
+    // The help screen waits for Enter; with no key left the program ends
+    // there, leaving the screen to read.
+    void ShowUntilItWaits() { EXPECT_THROW(ShowHelp(), platform::ProgramExit); }
+};
+
+TEST_F(HelpScreen, ShowsTheSummaryLinesUnderAHyphenLine) {
+    flags.beepOn = 1;
+    flags.materialDrawCheck = 0;
+    flags.showThinking = 1;
+    bookUses = 0;
+    ShowUntilItWaits();
+    // The messages one after the other, with their on/off words, make the lines.
+    const char* on = Message(92);
+    const char* off = Message(93);
+    std::string text = Message(40) + std::string(64, '-') + "\n";
+    char line[256];
+    const auto add = [&](int n, auto... args) {
+        FormatMessage(line, sizeof line, n, args...);
+        text += line;
+    };
+    add(158);
+    add(86, on);
+    add(128, off);
+    add(173, flags.ponderOff ? on : off);
+    add(174, flags.ttEnabled ? on : off);
+    add(130);
+    add(170, off, static_cast<int>(bookEntryCount), 16000);
+    add(200);
+    add(153);
+    add(194);
+    add(202);
+    add(149);
+    add(177, on);
+    add(188);
+    add(181);
+    add(144);
+    int row = 1;
+    for (size_t start = 0; start < text.size() && row <= 19; row++) {
+        size_t end = text.find('\n', start);
+        std::string expected = text.substr(start, end - start);
+        expected.erase(expected.find_last_not_of(' ') + 1);
+        EXPECT_EQ(RowFrom(1, row), expected) << "row " << row;
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    EXPECT_GT(row, 18);
+}
+
+TEST_F(HelpScreen, ShowsTheSettingsAtTheirPlaces) {
+    flags.ponderOff = 1;
+    flags.ttEnabled = 1;
+    randomRange = 0;
+    timeControlOn = 1;
+    movesLeft[WHITE] = 37;
+    clockLeft[WHITE] = 12300;
+    maxSearchDepth = 12;
+    fixedMoveTime = 4500;
+    ShowUntilItWaits();
+    EXPECT_TEXT_AT(10, 20, Formatted(47, colorNames[computerColor]));
+    EXPECT_TEXT_AT(10, 21, Formatted(97, colorNames[opponentColor]));
+    EXPECT_TEXT_AT(10, 22, Formatted(79, 45L));
+    // The words of these lines are inverted: "off" for a set switch.
+    EXPECT_TEXT_AT(10, 23, Formatted(59, Message(93)));
+    EXPECT_EQ(RowFrom(40, 20), Formatted(52, 12));
+    EXPECT_EQ(RowFrom(40, 21), Formatted(100, Message(92)));
+    EXPECT_EQ(RowFrom(40, 22), Formatted(112, Message(93)));
+    EXPECT_EQ(RowFrom(40, 23), Formatted(73));
+    EXPECT_EQ(RowFrom(10, 24), Formatted(110, Message(93), 37, 123L, 0, 12));
+    timeControlOn = 0;
+    fixedMoveTime = 0;
+}
+
+TEST_F(HelpScreen, DiscardsKeysTypedBeforeItAppeared) {
+    platform::PushText("abc\n\n");
+    ShowUntilItWaits();
+    EXPECT_EQ(RowFrom(40, 23), Formatted(73));
+}
+
+}  // namespace

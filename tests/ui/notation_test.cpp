@@ -1,0 +1,246 @@
+// Move texts in their four forms and the user's move input.
+#include "ui/notation.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "driver/game_state.h"
+#include "driver/language.h"
+#include "search/time_control.h"
+#include "tests/ui/screen_reading.h"
+
+namespace {
+
+// Squares by name.
+constexpr int16_t Sq(const char* name) {
+    return static_cast<int16_t>((name[1] - '1') * 8 + (name[0] - 'a'));
+}
+
+struct FormatCase {
+    const char* fen;
+    const char* from;
+    const char* to;
+    int16_t flags;
+    const char* forms[4];  // null: the castling word of the expected message
+    int castleMessages[2];
+};
+
+const char* const PROMOTION_FEN = "3r3k/4P3/8/8/8/8/8/4K3 w - - 0 1";
+const char* const PAWN_CAPTURE_FEN = "4k3/8/8/3p4/4P3/8/8/4K3 w - - 0 1";
+const char* const CASTLING_FEN = "r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1";
+const char* const TWO_KNIGHTS_FEN = "4k3/8/8/8/8/8/3N4/4K1N1 w - - 0 1";
+const char* const PINNED_KNIGHT_FEN = "4k3/8/8/8/1b6/8/3N4/4K1N1 w - - 0 1";
+const char* const EN_PASSANT_FEN = "4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 1";
+
+class Notation : public testing::Test {
+protected:
+    void SetUp() override { StartInterfaceTest(); }
+};
+
+TEST_F(Notation, FormatMoveWritesTheFourForms) {
+    const FormatCase cases[] = {
+        {START_FEN, "e2", "e4", 0, {"e2e4", "e4", "e4", ""}, {}},
+        {START_FEN, "g1", "f3", 0, {"g1f3", "Nf3", "N1f3", "Ngf3"}, {}},
+        {PAWN_CAPTURE_FEN, "e4", "d5", MOVE_CAPTURE, {"e4d5", "ed", "ed5", ""}, {}},
+        {PROMOTION_FEN, "e7", "e8", MOVE_PROMOTION | QUEEN, {"e7e8q", "e8q", "e8q", ""}, {}},
+        {PROMOTION_FEN, "e7", "d8", MOVE_PROMOTION | MOVE_CAPTURE | KNIGHT, {"e7d8n", "edn", "ed8n", ""}, {}},
+        {PROMOTION_FEN, "e7", "e8", 0, {"e7e8", "e8", "e8", ""}, {}},
+        {CASTLING_FEN, "e1", "g1", MOVE_CASTLE, {"e1g1", nullptr, nullptr, "Keg1"}, {5, 7}},
+        {CASTLING_FEN, "e1", "c1", MOVE_CASTLE, {"e1c1", nullptr, nullptr, "Kec1"}, {6, 8}},
+    };
+    for (const FormatCase& c : cases) {
+        StartInterfaceTest(c.fen);
+        FormatMove(Sq(c.from), Sq(c.to), c.flags);
+        for (int form = 0; form < 4; form++) {
+            std::string expected = c.forms[form] ? c.forms[form] : Message(c.castleMessages[form - 1]);
+            EXPECT_EQ(moveTexts[form], expected) << c.from << c.to << " form " << form;
+        }
+    }
+}
+
+TEST_F(Notation, FormatMoveOfNoMoveLeavesEveryTextEmpty) {
+    FormatMove(Sq("e2"), Sq("e4"), 0);
+    FormatMove(0, 0, 0);
+    for (const auto& text : moveTexts) EXPECT_STREQ(text, "");
+}
+
+struct AcceptCase {
+    const char* fen;
+    const char* word;
+    const char* from;
+    const char* to;
+    int16_t kindOnTo;
+};
+
+TEST_F(Notation, EveryFormOfAMoveIsAcceptedAndPlayed) {
+    const AcceptCase cases[] = {
+        {START_FEN, "e2e4", "e2", "e4", PAWN},
+        {START_FEN, "e4", "e2", "e4", PAWN},
+        {START_FEN, "Nf3", "g1", "f3", KNIGHT},
+        {START_FEN, "N1f3", "g1", "f3", KNIGHT},
+        {START_FEN, "Ngf3", "g1", "f3", KNIGHT},
+        {PAWN_CAPTURE_FEN, "e4d5", "e4", "d5", PAWN},
+        {PAWN_CAPTURE_FEN, "ed", "e4", "d5", PAWN},
+        {PAWN_CAPTURE_FEN, "ed5", "e4", "d5", PAWN},
+        {PROMOTION_FEN, "e7e8q", "e7", "e8", QUEEN},
+        {PROMOTION_FEN, "e8n", "e7", "e8", KNIGHT},
+        {PROMOTION_FEN, "e7d8r", "e7", "d8", ROOK},
+        {PROMOTION_FEN, "edb", "e7", "d8", BISHOP},
+        {PROMOTION_FEN, "ed8q", "e7", "d8", QUEEN},
+        {EN_PASSANT_FEN, "ed6", "e5", "d6", PAWN},
+        {CASTLING_FEN, "e1g1", "e1", "g1", KING},
+        {CASTLING_FEN, "Keg1", "e1", "g1", KING},
+        {CASTLING_FEN, "e1c1", "e1", "c1", KING},
+        {TWO_KNIGHTS_FEN, "Ngf3", "g1", "f3", KNIGHT},
+        {TWO_KNIGHTS_FEN, "N1f3", "g1", "f3", KNIGHT},
+        {TWO_KNIGHTS_FEN, "d2f3", "d2", "f3", KNIGHT},
+    };
+    for (const AcceptCase& c : cases) {
+        StartInterfaceTest(c.fen);
+        int16_t move = -1;
+        EXPECT_EQ(ParseUserMove(c.word, MOVE_INPUT_PLAY, &move), 1) << c.word;
+        EXPECT_EQ(move, MoveWord(Sq(c.from), Sq(c.to))) << c.word;
+        EXPECT_EQ(board[Sq(c.to)], c.kindOnTo) << c.word;
+        EXPECT_EQ(board[Sq(c.from)], EMPTY) << c.word;
+        EXPECT_EQ(gameCount, 1) << c.word;
+    }
+}
+
+TEST_F(Notation, CastlingWordsPlayKingAndRook) {
+    const struct {
+        int message;
+        const char* kingTo;
+        const char* rookFrom;
+        const char* rookTo;
+    } cases[] = {{5, "g1", "h1", "f1"}, {7, "g1", "h1", "f1"}, {6, "c1", "a1", "d1"}, {8, "c1", "a1", "d1"}};
+    for (const auto& c : cases) {
+        StartInterfaceTest(CASTLING_FEN);
+        int16_t move = 0;
+        ASSERT_EQ(ParseUserMove(Message(c.message), MOVE_INPUT_PLAY, &move), 1) << c.message;
+        EXPECT_EQ(move, MoveWord(Sq("e1"), Sq(c.kingTo)));
+        EXPECT_EQ(board[Sq(c.rookTo)], ROOK);
+        EXPECT_EQ(board[Sq(c.rookFrom)], EMPTY);
+        // The screen shows king and rook on their new squares.
+        EXPECT_EQ(CharAt(5 * Sq(c.rookTo) + 3, 23), MessageChar(2, ROOK));
+        EXPECT_EQ(CharAt(5 * Sq(c.kingTo) + 3, 23), MessageChar(2, KING));
+    }
+}
+
+struct RejectCase {
+    const char* fen;
+    const char* word;
+    int shownMessage;  // what stays on the status line
+};
+
+TEST_F(Notation, WordsThatNameNoSingleLegalMoveAreRejected) {
+    const RejectCase cases[] = {
+        {START_FEN, "e2e5", 76},
+        {START_FEN, "nf3", 76},          // piece letters are upper case
+        {START_FEN, "E2E4", 76},
+        {START_FEN, "e2-e4", 76},
+        {PROMOTION_FEN, "e8", 76},       // a promotion needs its letter
+        {PROMOTION_FEN, "e7e8", 76},
+        {TWO_KNIGHTS_FEN, "Nf3", 32},    // two knights reach f3
+        {PINNED_KNIGHT_FEN, "Nf3", 32},  // counted before the legality test
+        {PINNED_KNIGHT_FEN, "Ndf3", 77}, // the pinned knight may not go
+        {CASTLING_FEN, "Ke2e4", 76},
+    };
+    for (const RejectCase& c : cases) {
+        StartInterfaceTest(c.fen);
+        int16_t boardBefore[64];
+        std::memcpy(boardBefore, board, sizeof board);
+        int16_t move = -1;
+        EXPECT_EQ(ParseUserMove(c.word, MOVE_INPUT_PLAY, &move), 0) << c.word;
+        EXPECT_EQ(move, 0) << c.word;
+        EXPECT_EQ(StatusLine(), Message(c.shownMessage)) << c.word;
+        EXPECT_EQ(std::memcmp(boardBefore, board, sizeof board), 0) << c.word;
+        EXPECT_EQ(gameCount, 0) << c.word;
+    }
+}
+
+TEST_F(Notation, AmbiguousWordCountsEveryMatchingMove) {
+    StartInterfaceTest(TWO_KNIGHTS_FEN);
+    int16_t move = 0;
+    ParseUserMove("Nf3", MOVE_INPUT_PLAY, &move);
+    EXPECT_EQ(enteredMatchCount, 2);
+}
+
+TEST_F(Notation, PawnWithAnotherLetterTakesThePieceForms) {
+    char* saved = messageTable[2];
+    char letters[] = " FNBRQK";
+    messageTable[2] = letters;
+    int16_t move = 0;
+    EXPECT_EQ(ParseUserMove("e4", MOVE_INPUT_PLAY, &move), 0);
+    EXPECT_EQ(ParseUserMove("Fe4", MOVE_INPUT_PLAY, &move), 1);
+    EXPECT_EQ(move, MoveWord(Sq("e2"), Sq("e4")));
+    messageTable[2] = saved;
+}
+
+TEST_F(Notation, CastlingWordLongerThanTheTextIsCut) {
+    StartInterfaceTest(CASTLING_FEN);
+    char* saved = messageTable[5];
+    char word[] = "castle-king-side-now";
+    messageTable[5] = word;
+    FormatMove(Sq("e1"), Sq("g1"), MOVE_CASTLE);
+    std::string cut = moveTexts[1];
+    EXPECT_EQ(cut, std::string(word).substr(0, MOVE_TEXT_SIZE - 1));
+    int16_t move = 0;
+    EXPECT_EQ(ParseUserMove(cut.c_str(), MOVE_INPUT_PLAY, &move), 1);
+    messageTable[5] = saved;
+    EXPECT_EQ(board[Sq("f1")], ROOK);
+}
+
+TEST_F(Notation, PlayedMoveLeavesItsPlainCoordinateForm) {
+    StartInterfaceTest(PROMOTION_FEN);
+    int16_t move = 0;
+    ASSERT_EQ(ParseUserMove("e8q", MOVE_INPUT_PLAY, &move), 1);
+    EXPECT_STREQ(moveTexts[0], "e7e8");
+}
+
+TEST_F(Notation, PlayedMoveIsBookedAndChargedToTheUsersClock) {
+    timeControlOn = 1;
+    clockLeft[WHITE] = 30000;
+    movesLeft[WHITE] = 40;
+    platform::SetClockCentiseconds(700);
+    platform::SetCalendarSeconds(7);
+    gameRecord[1].score = 55;
+    gameRecord[1].nodes = 1234;
+    int16_t move = 0;
+    ASSERT_EQ(ParseUserMove("e4", MOVE_INPUT_PLAY, &move), 1);
+    EXPECT_EQ(gameRecord[1].score, 0);
+    EXPECT_EQ(gameRecord[1].depth, 0);
+    EXPECT_EQ(gameRecord[1].nodes, 0);
+    EXPECT_EQ(gameRecord[1].time, elapsedTime);
+    EXPECT_EQ(clockLeft[WHITE], 30000 - elapsedTime);
+    EXPECT_EQ(movesLeft[WHITE], 39);
+    EXPECT_EQ(fiftyMoveBase, 1);  // a pawn move
+}
+
+TEST_F(Notation, TriedMoveStaysMadeUntilRetracted) {
+    int16_t boardBefore[64];
+    std::memcpy(boardBefore, board, sizeof board);
+    uint32_t keyBefore = hashKey;
+    int16_t move = -1;
+    ASSERT_EQ(ParseUserMove("e2e4", MOVE_INPUT_TRY, &move), 1);
+    EXPECT_EQ(move, 0);
+    EXPECT_EQ(board[Sq("e4")], PAWN);
+    EXPECT_EQ(gameCount, 1);
+    // Nothing is drawn for a try.
+    EXPECT_EQ(CharAt(5 * 4 + 3, 14), ' ');
+    EXPECT_EQ(ParseUserMove("", MOVE_INPUT_RETRACT, &move), 0);
+    EXPECT_EQ(std::memcmp(boardBefore, board, sizeof board), 0);
+    EXPECT_EQ(gameCount, 0);
+    EXPECT_EQ(hashKey, keyBefore);
+}
+
+TEST_F(Notation, NoMoveIsTakenOnceTheGameIsAtItsLengthLimit) {
+    gameCount = MAX_GAME_PLIES;
+    int16_t move = 0;
+    EXPECT_EQ(ParseUserMove("e4", MOVE_INPUT_PLAY, &move), 0);
+    EXPECT_EQ(StatusLine(), Message(80));
+    EXPECT_EQ(board[Sq("e2")], PAWN);
+}
+
+}  // namespace
