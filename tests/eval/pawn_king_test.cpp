@@ -140,6 +140,21 @@ TEST(ScoreKing, NoThreatTermFromStageEight) {
     EXPECT_EQ(ScoreKing(s), kingTable[WHITE][s] + kingMovedPenalty);
 }
 
+TEST(ScoreKing, ThreatsWaitForTheOpponentsDevelopmentAtStageZero) {
+    // Stage 0, no pawn beside the white king: KingThreatScore is not zero,
+    // and it counts only once black has developed its minor pieces.
+    PrepareFromFen("rnbqkbnr/pppppppp/8/8/8/8/PPP3PP/RNBQKBNR w KQkq - 0 1");
+    ASSERT_EQ(gameStage, 0);
+    ScoreAs(WHITE);
+    const int16_t s = Sq("e1");
+    const int16_t threat = KingThreatScore(s);
+    ASSERT_NE(threat, 0);
+    minorsDeveloped[BLACK] = 0;
+    const int16_t waiting = ScoreKing(s);
+    minorsDeveloped[BLACK] = 1;
+    EXPECT_EQ(ScoreKing(s) - waiting, threat);
+}
+
 TEST(KingThreatScore, CountsThreatenedSquares) {
     // Stage 6 (kingSafetyWeight 4): white king g1, rook f1, pawns f2, g2,
     // h2 and a queen a8 (only for the stage); black queen d4, rook e8.

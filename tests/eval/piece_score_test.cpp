@@ -98,6 +98,39 @@ TEST(ScanSlider, KingZoneSquaresOnTheRays) {
     EXPECT_EQ(mobility, 6 + 7);
 }
 
+TEST(PieceScorers, HandComputedPiecesAtStageTen) {
+    // One piece against a bare king: stage 10, no king-zone weight, every
+    // square an outpost (no pawns).
+    struct Case {
+        const char* what;
+        const char* fen;
+        const char* square;
+        int16_t score;
+    } cases[] = {
+        // Rook stage bonus 60; b1..g1 and a2..a8: mobility 13 -> 14; no pawns
+        // on the file 10 + 4; 14 - taxicab 14 to h8 = 0.
+        {"rook a1", "7k/8/8/8/8/8/8/R6K w - - 0 1", "a1", 60 + 14 + 10 + 4},
+        // Rook a7 with g7, h7 ahead: b7..f7, a8, a6..a1: mobility 12 -> 14;
+        // files 10 + 4; seventh rank 10; 14 - 8 = 6.
+        {"rook on the seventh", "7k/R5pp/8/8/8/8/8/7K w - - 0 1", "a7", 60 + 14 + 10 + 4 + 10 + 6},
+        // Table 14 + stage 20 + outpost 8; b2..g7 (h8 holds the king): 6 -> 10.
+        {"bishop a1", "7k/8/8/8/8/8/8/B6K w - - 0 1", "a1", 14 + 20 + 8 + 10},
+        // Table 32 + (5 - 4) + (5 - 4) for the kings + outpost 8.
+        {"knight d4", "7k/8/8/8/3N4/8/8/7K w - - 0 1", "d4", 32 + 2 + 8},
+        // King distance 2: 12; 14 - taxicab 3 = 11.
+        {"queen near the king", "7k/5Q2/8/8/8/8/8/7K w - - 0 1", "f7", 12 + 11},
+        // King distance 6: 0; 14 - 8 = 6.
+        {"queen far from the king", "7k/8/8/8/8/8/5Q2/7K w - - 0 1", "f2", 6},
+    };
+    for (const Case& c : cases) {
+        PrepareFromFen(c.fen);
+        ASSERT_EQ(gameStage, 10) << c.what;
+        const int16_t s = Sq(c.square);
+        ScoreAs(WHITE);
+        EXPECT_EQ(ScoreOn(s), c.score) << c.what;
+    }
+}
+
 TEST(StaticScore, SymmetricStartPositionIsTheMoveBonus) {
     PrepareFromFen(START_FEN);
     EXPECT_EQ(StaticScore(WHITE), movingSideBonus);

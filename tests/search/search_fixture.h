@@ -9,6 +9,7 @@
 #include "board/move_gen.h"
 #include "book/book.h"
 #include "driver/game_state.h"
+#include "driver/language.h"
 #include "eval/evaluation.h"
 #include "search/search.h"
 #include "search/time_control.h"
@@ -28,11 +29,21 @@ inline std::string Text(int16_t word) {
                        static_cast<char>('a' + (to & 7)), static_cast<char>('1' + (to >> 3))};
 }
 
+// Index of the root entry with the move word, or -1.
+inline int RootIndex(int16_t word) {
+    for (int i = treeStart[1]; i < treeStart[2]; ++i)
+        if (MoveWord(moveTree[i].from, moveTree[i].to) == word) return i;
+    return -1;
+}
+
 class SearchFixture : public testing::Test {
 protected:
     // Sets up the position with the side to move as the computer.
     int16_t SetUpPosition(const char* fen, int16_t depthLimit) {
         const int16_t side = fen ? SetupTestPosition(fen) : (StartNewGameForTest(), WHITE);
+        // The colour names point into the messages loaded last, as at start-up.
+        colorNames[WHITE] = Message(118);
+        colorNames[BLACK] = Message(119);
         flags.fromStartPosition = 0;
         bookUses = 0;
         timeControlOn = 0;
@@ -59,13 +70,6 @@ protected:
         treeStart[1] = 0;
         rootNode = &moveTree[0];
         GenerateMoves(side, 1);
-    }
-
-    // Index of the root entry with the move word, or -1.
-    static int RootIndex(int16_t word) {
-        for (int i = treeStart[1]; i < treeStart[2]; ++i)
-            if (MoveWord(moveTree[i].from, moveTree[i].to) == word) return i;
-        return -1;
     }
 
     void TearDown() override {
