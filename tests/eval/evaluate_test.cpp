@@ -116,6 +116,9 @@ TEST(EvaluateNode, BareKingEndings) {
         // One pawn e4, king e8 in its square: 50 + 30; target e6: 8 x (2 - 5).
         {"king catches the pawn", "4k3/8/8/8/4P3/8/8/4K3 w - - 0 1", 1, 56},
         {"king catches the pawn, its side to move", "4k3/8/8/8/4P3/8/8/4K3 b - - 0 1", 1, -56},
+        // Two pawns, base 120: e4 as above 150 - 24; a2 caught (6 < 7):
+        // 130, target a4: 8 x (8 - 7).
+        {"king against two pawns", "4k3/8/8/8/4P3/8/P7/4K3 w - - 0 1", 1, 126 + 138},
         // a5 runs from the king on h8: (4 + 10) x 50; target a7: 8 x (8 - 10).
         {"running pawn", "7k/8/8/P7/8/8/8/4K3 w - - 0 1", 1, 684},
         // The bare side's opponent has pawns and pieces: ordinary scoring.
