@@ -39,8 +39,6 @@ namespace {
 
 constexpr int32_t PONDER_TIME = 9999999;
 constexpr int16_t LOSING_ROOT_SCORE = -50;  // a worse static score earns an extension
-constexpr int16_t EXTENSION_CAP = 5;
-constexpr int16_t MATE_THRESHOLD = 9000;
 constexpr int16_t MATED_SCORE = -9999;      // every root move loses the king
 constexpr int16_t MATE_IN_ONE = 9998;
 constexpr int16_t FULL_WINDOW = 9999;
@@ -91,19 +89,19 @@ void SearchIteration(int16_t side) {
     rootScore = SearchNode(side, 1, searchDepth, rootAlpha, rootBeta, principalVariation, &rootRepetitions);
     if (rootScore < rootAlpha) {
         if (!quietSearch) ShowDepth('-');
-        if (timeControlOn && timeExtensions < EXTENSION_CAP) GrantTimeExtension();
+        if (timeControlOn && timeExtensions < TIME_EXTENSION_CAP) GrantTimeExtension();
         rootScore = SearchNode(side, 1, searchDepth, -FULL_WINDOW, rootScore, principalVariation, &rootRepetitions);
     }
     if (rootScore > rootBeta && !(rootNode->flags & MOVE_EXACT)) {
         if (!quietSearch) ShowDepth('+');
-        if (timeControlOn && timeExtensions < EXTENSION_CAP) GrantTimeExtension();
+        if (timeControlOn && timeExtensions < TIME_EXTENSION_CAP) GrantTimeExtension();
         rootScore = SearchNode(side, 1, searchDepth, rootScore, FULL_WINDOW, principalVariation, &rootRepetitions);
     }
 }
 
 // Step 15.6: more time when the line or the score moved.
 void ExtendForUnsettledSearch() {
-    if (!timeControlOn || searchDepth <= 2 || timeExtensions >= EXTENSION_CAP) return;
+    if (!timeControlOn || searchDepth <= 2 || timeExtensions >= TIME_EXTENSION_CAP) return;
     if (principalVariation[1] != previousLine[1] || principalVariation[2] != previousLine[2])
         GrantTimeExtension();
     if (std::abs(rootScore - initialRootScore) / searchDepth > SCORE_SWING_PER_PLY) GrantTimeExtension();
