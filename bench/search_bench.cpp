@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 
 #include "board/fen.h"
 #include "board/move_tables.h"
@@ -14,6 +15,22 @@
 #include "search/search.h"
 #include "search/time_control.h"
 #include "search/trans_table.h"
+
+// Every allocation of the bench process is counted, so that the benchmark
+// can show that a search allocates nothing. The replaced operators pair
+// malloc with free, which the compiler cannot see through.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+namespace {
+uint64_t allocationCount = 0;
+}  // namespace
+
+void* operator new(std::size_t size) {
+    ++allocationCount;
+    if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
+    throw std::bad_alloc();
+}
+void operator delete(void* block) noexcept { std::free(block); }
+void operator delete(void* block, std::size_t) noexcept { std::free(block); }
 
 namespace {
 
@@ -68,19 +85,24 @@ int16_t SetUpPosition(const char* fen) {
 void SearchFixedDepth(benchmark::State& state) {
     StartProgramTables();
     uint64_t total = 0;
+    uint64_t allocations = 0;
     for (auto _ : state) {
         total = 0;
+        allocations = 0;
         for (const char* fen : BENCH_POSITIONS) {
             const int16_t side = SetUpPosition(fen);
             timeControlOn = 0;
             fixedMoveTime = 0;
             maxSearchDepth = BENCH_DEPTH;
+            const uint64_t allocationsBefore = allocationCount;
             SelectMove(side, SEARCH_PONDER);
+            allocations += allocationCount - allocationsBefore;
             searchDepth = 0;
             total += nodeCount;
         }
     }
     state.counters["nodes"] = static_cast<double>(total);
+    state.counters["allocations"] = static_cast<double>(allocations);
     state.counters["nps"] = benchmark::Counter(static_cast<double>(total) * state.iterations(),
                                                benchmark::Counter::kIsRate);
 }

@@ -885,9 +885,9 @@ g1f3 d7d5 g2g3 g8f6 f1g2 c7c6 o-o c8g4 d2d3 b8d7 b1d2 e7e5 e2e4 d5e4
 d3e4 f8e7
 !Reti Opening: symmetrical fianchetto
 g1f3 g8f6 g2g3 g7g6 f1g2 f8g7 o-o o-o d2d3 d7d6 e2e4 e7e5 b1c3 b8c6
-!Reti Opening: English transposition
-g1f3 g8f6 c2c4 c7c5 b1c3 b8c6 g2g3 d7d5 d2d4 d5c4 d4d5 c6a5 e2e4 e7e6
-c1g5 e6d5
+!Reti Opening: English transposition, Rubinstein
+g1f3 g8f6 c2c4 c7c5 b1c3 b8c6 g2g3 d7d5 c4d5 f6d5 f1g2 d5c7 o-o e7e5
+d2d3 f8e7
 !Reti Opening: 1...c5 2.c4
 g1f3 c7c5 c2c4 b8c6 b1c3 e7e5 g2g3 g7g6 f1g2 f8g7 o-o g8e7 d2d3 o-o a2a3
 d7d6

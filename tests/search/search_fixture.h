@@ -9,6 +9,7 @@
 #include "board/move_gen.h"
 #include "book/book.h"
 #include "driver/game_state.h"
+#include "driver/language.h"
 #include "eval/evaluation.h"
 #include "search/search.h"
 #include "search/time_control.h"
@@ -40,6 +41,9 @@ protected:
     // Sets up the position with the side to move as the computer.
     int16_t SetUpPosition(const char* fen, int16_t depthLimit) {
         const int16_t side = fen ? SetupTestPosition(fen) : (StartNewGameForTest(), WHITE);
+        // The colour names point into the messages loaded last, as at start-up.
+        colorNames[WHITE] = Message(118);
+        colorNames[BLACK] = Message(119);
         flags.fromStartPosition = 0;
         bookUses = 0;
         timeControlOn = 0;
@@ -73,6 +77,8 @@ protected:
         searchDepth = 0;
         contempt = 0;
         quietSearch = 0;
+        timeControlOn = 0;
+        fixedMoveTime = 0;
         flags.searchTimeout = 0;
         flags.captureExtensionOn = 1;
     }

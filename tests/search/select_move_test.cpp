@@ -9,7 +9,9 @@
 #include "board/move_gen.h"
 #include "driver/game_state.h"
 #include "driver/language.h"
+#include "platform/platform.h"
 #include "search/search.h"
+#include "search/time_control.h"
 #include "tests/search/search_fixture.h"
 
 namespace search_test {
@@ -198,6 +200,42 @@ TEST_F(SelectMoveTest, PonderingChangesNeitherTheBoardNorTheRecord) {
     searchDepth = 0;
     SelectMove(side, SEARCH_PLAY);
     EXPECT_EQ(quietSearch, 0);
+}
+
+TEST_F(SelectMoveTest, UnderATimeControlTheMoveIsChargedToTheComputersClock) {
+    const int16_t side = SetUpPosition("r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 2 3", 3);
+    timeControlOn = 1;
+    tcMoves = 40;
+    tcMinutes = 5;
+    tcSeconds = 0;
+    SetTimeControl();
+    // Seven seconds have passed since the end of the user's turn; the
+    // clock stands still while the computer thinks.
+    clockStart = platform::ClockCentiseconds() - 700;
+    SelectMove(side, SEARCH_PLAY);
+    EXPECT_EQ(responseTime, 375);
+    EXPECT_EQ(gameRecord[gameCount].time, 700);
+    EXPECT_EQ(clockLeft[side], 30000 - 700);
+    EXPECT_EQ(movesLeft[side], 39);
+    EXPECT_EQ(clockLeft[side ^ 1], 30000);
+    EXPECT_EQ(clockStart, platform::ClockCentiseconds());
+    timeControlOn = 0;
+}
+
+TEST_F(SelectMoveTest, AKeyStopsAFixedTimeSearchInTheFourthIterationWithTheThirdsMove) {
+    const char* fen = "r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 2 3";
+    int16_t side = SetUpPosition(fen, 3);
+    SelectMove(side, SEARCH_PLAY);
+    const int16_t thirdIterationMove = gameRecord[gameCount].move;
+
+    side = SetUpPosition(fen, 10);
+    fixedMoveTime = 100000;
+    platform::PushKey('x');
+    SelectMove(side, SEARCH_PLAY);
+    platform::ClearKeys();
+    EXPECT_EQ(gameRecord[gameCount].depth, 4);
+    EXPECT_EQ(gameRecord[gameCount].move, thirdIterationMove);
+    EXPECT_FALSE(flags.keyInterrupt);
 }
 
 }  // namespace
