@@ -1,0 +1,263 @@
+// The match runner's referee: plays the engines' moves on the program's own
+// board, writes them in standard algebraic notation and decides when a game
+// is over (mate, stalemate, threefold repetition, fifty moves, bare
+// material). Also the result arithmetic of a match.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "board/fen.h"
+#include "search/repetition.h"
+#include "uci/legal_moves.h"
+
+namespace match {
+
+constexpr int FIFTY_MOVE_PLIES = 100;
+constexpr int REPETITIONS_FOR_DRAW = 3;
+constexpr size_t FEN_BUFFER_SIZE = 128;
+
+enum class GameEnd { None, Checkmate, Stalemate, Repetition, FiftyMoves, InsufficientMaterial };
+
+inline const char* GameEndText(GameEnd end) {
+    switch (end) {
+        case GameEnd::Checkmate: return "checkmate";
+        case GameEnd::Stalemate: return "stalemate";
+        case GameEnd::Repetition: return "threefold repetition";
+        case GameEnd::FiftyMoves: return "fifty-move rule";
+        case GameEnd::InsufficientMaterial: return "insufficient material";
+        default: return "";
+    }
+}
+
+inline char PieceLetter(int16_t kind) {
+    static const char letters[] = "  NBRQK";
+    return letters[kind];
+}
+
+// The move in standard algebraic notation ("Nbd7", "exd5", "e8=Q+", "O-O#").
+// legal: the legal moves of side in the current position, which is left as it was.
+inline std::string SanText(int16_t side, const MoveNode& move, const uci::LegalMoves& legal) {
+    std::string san;
+    char square[3] = {0, 0, 0};
+    const int16_t kind = board[move.from];
+    if (move.flags & MOVE_CASTLE) {
+        san = move.to > move.from ? "O-O" : "O-O-O";
+    } else {
+        const bool capture = (move.flags & MOVE_CAPTURE) != 0;
+        if (kind == PAWN) {
+            if (capture) {
+                san += static_cast<char>('a' + (move.from & 7));
+                san += 'x';
+            }
+        } else {
+            san += PieceLetter(kind);
+            bool ambiguous = false, sameFile = false, sameRank = false;
+            for (int i = 0; i < legal.count; i++) {
+                const MoveNode& other = legal.moves[i];
+                if (other.to != move.to || other.from == move.from || board[other.from] != kind) continue;
+                ambiguous = true;
+                sameFile |= (other.from & 7) == (move.from & 7);
+                sameRank |= (other.from >> 3) == (move.from >> 3);
+            }
+            if (ambiguous) {
+                uci::SquareText(move.from, square);
+                if (!sameFile) san += square[0];
+                else if (!sameRank) san += square[1];
+                else san += square;
+            }
+            if (capture) san += 'x';
+        }
+        uci::SquareText(move.to, square);
+        san += square;
+        if (move.flags & MOVE_PROMOTION) {
+            san += '=';
+            san += PieceLetter(move.flags & MOVE_PROMOTE_KIND);
+        }
+    }
+    uci::BoardSnapshot snapshot;
+    uci::SaveSnapshot(snapshot);
+    MoveUndo undo;
+    int16_t scoreChange;
+    MoveNode node = move;
+    MakeMove(side, node, undo, scoreChange);
+    if (uci::KingAttacked(side ^ 1)) {
+        uci::LegalMoves replies;
+        uci::GenerateLegalMoves(side ^ 1, 2, replies);
+        san += replies.count == 0 ? '#' : '+';
+    }
+    UnmakeMove(side, node, undo);
+    uci::RestoreSnapshot(snapshot);
+    return san;
+}
+
+// Whether neither side can ever mate: no pawns, rooks or queens, and at most
+// one minor piece, or one bishop each on squares of the same colour.
+inline bool InsufficientMaterial() {
+    int minors = 0, bishopSquareColours[2] = {0, 0};
+    for (int square = 0; square < 64; square++) {
+        if (color[square] == NEUTRAL) continue;
+        switch (board[square]) {
+            case PAWN:
+            case ROOK:
+            case QUEEN: return false;
+            case KNIGHT: minors++; break;
+            case BISHOP:
+                minors++;
+                bishopSquareColours[((square >> 3) + (square & 7)) & 1]++;
+                break;
+            default: break;
+        }
+    }
+    if (minors <= 1) return true;
+    return minors == 2 && (bishopSquareColours[0] == 2 || bishopSquareColours[1] == 2) &&
+           pieceCount[WHITE] == 1 && pieceCount[BLACK] == 1;
+}
+
+// One game on the program's board, from an opening FEN.
+class Referee {
+public:
+    // false with the reason when the FEN cannot be set up.
+    bool Start(const std::string& fen, std::string& error) {
+        char reason[FEN_BUFFER_SIZE] = "";
+        if (!SetupFen(fen.c_str(), side_, reason, sizeof reason)) {
+            error = reason;
+            return false;
+        }
+        startFen_ = fen;
+        firstSide_ = side_;
+        halfmoveClock_ = FenNumber(4, 0);
+        firstMoveNumber_ = FenNumber(5, 1);
+        plies_ = 0;
+        seen_.clear();
+        seen_[RepetitionKey()] = 1;
+        CommitPosition();
+        return true;
+    }
+
+    int16_t SideToMove() const { return side_; }
+    int16_t FirstSide() const { return firstSide_; }
+    int FirstMoveNumber() const { return firstMoveNumber_; }
+    int Plies() const { return plies_; }
+    const std::string& StartFen() const { return startFen_; }
+
+    // Plays a move in long algebraic notation. Returns false, leaving the
+    // position unchanged, when it is not a legal move; san receives the move
+    // in standard notation.
+    bool Play(const std::string& text, std::string& san) {
+        uci::LegalMoves legal;
+        uci::GenerateRootLegalMoves(side_, legal);
+        int index = uci::FindMoveByText(legal, text.c_str());
+        if (index < 0) return false;
+        const MoveNode node = legal.moves[index];
+        san = SanText(side_, node, legal);
+        const bool irreversible = board[node.from] == PAWN || (node.flags & MOVE_CAPTURE);
+        MoveUndo undo;
+        int16_t scoreChange;
+        MakeMove(side_, node, undo, scoreChange);
+        CommitPosition();
+        side_ ^= 1;
+        plies_++;
+        halfmoveClock_ = irreversible ? 0 : halfmoveClock_ + 1;
+        seen_[RepetitionKey()]++;
+        return true;
+    }
+
+    // How the game stands after the last move (checked in this order).
+    GameEnd Adjudicate() const {
+        uci::LegalMoves legal;
+        uci::GenerateRootLegalMoves(side_, legal);
+        if (legal.count == 0) return uci::KingAttacked(side_) ? GameEnd::Checkmate : GameEnd::Stalemate;
+        auto found = seen_.find(RepetitionKey());
+        if (found != seen_.end() && found->second >= REPETITIONS_FOR_DRAW) return GameEnd::Repetition;
+        if (halfmoveClock_ >= FIFTY_MOVE_PLIES) return GameEnd::FiftyMoves;
+        if (InsufficientMaterial()) return GameEnd::InsufficientMaterial;
+        return GameEnd::None;
+    }
+
+private:
+    // The board keeps no history: the record restarts at every position, so
+    // that games of any length fit.
+    static void CommitPosition() {
+        gameCount = 0;
+        fiftyMoveBase = 1;
+        ClearPositionCounts();
+    }
+
+    // Placement, side, castling rights and an en-passant square only when a
+    // capture there is legal: what makes two positions the same.
+    std::string RepetitionKey() const {
+        char fen[FEN_BUFFER_SIZE];
+        WriteFen(side_, fen, sizeof fen);
+        std::istringstream fields(fen);
+        std::string placement, side, castling, enPassant;
+        fields >> placement >> side >> castling >> enPassant;
+        if (enPassant != "-" && !EnPassantCaptureLegal()) return placement + " " + side + " " + castling + " -";
+        return placement + " " + side + " " + castling + " " + enPassant;
+    }
+
+    bool EnPassantCaptureLegal() const {
+        uci::LegalMoves legal;
+        uci::GenerateRootLegalMoves(side_, legal);
+        for (int i = 0; i < legal.count; i++)
+            if (legal.moves[i].flags & MOVE_EN_PASSANT) return true;
+        return false;
+    }
+
+    // Field n (0-based) of the start FEN as a number, or the fallback.
+    int FenNumber(int n, int fallback) const {
+        size_t at = 0;
+        for (int i = 0; i < n; i++) {
+            at = startFen_.find(' ', at);
+            if (at == std::string::npos) return fallback;
+            at++;
+        }
+        int value = std::atoi(startFen_.c_str() + at);
+        return value > 0 || startFen_[at] == '0' ? value : fallback;
+    }
+
+    std::string startFen_;
+    int16_t side_ = WHITE;
+    int16_t firstSide_ = WHITE;
+    int halfmoveClock_ = 0;
+    int firstMoveNumber_ = 1;
+    int plies_ = 0;
+    std::map<std::string, int> seen_;
+};
+
+// --- Match arithmetic -------------------------------------------------------
+
+struct EloEstimate {
+    double score;      // points per game, 0..1
+    double elo;        // difference in the first engine's favour
+    double margin;     // half width of the 95% interval; infinite when undefined
+};
+
+inline double EloFromScore(double score) {
+    if (score <= 0.0) return -INFINITY;
+    if (score >= 1.0) return INFINITY;
+    return -400.0 * std::log10(1.0 / score - 1.0);
+}
+
+inline EloEstimate EstimateElo(int wins, int draws, int losses) {
+    constexpr double Z95 = 1.959964;
+    const int games = wins + draws + losses;
+    EloEstimate estimate{0.5, 0.0, INFINITY};
+    if (games == 0) return estimate;
+    const double n = games;
+    const double score = (wins + 0.5 * draws) / n;
+    const double variance = (wins * std::pow(1.0 - score, 2) + draws * std::pow(0.5 - score, 2) +
+                             losses * std::pow(score, 2)) / n;
+    const double deviation = std::sqrt(variance / n);
+    estimate.score = score;
+    estimate.elo = EloFromScore(score);
+    const double high = EloFromScore(std::min(1.0, score + Z95 * deviation));
+    const double low = EloFromScore(std::max(0.0, score - Z95 * deviation));
+    estimate.margin = (high - low) / 2.0;
+    return estimate;
+}
+
+}  // namespace match
