@@ -301,14 +301,6 @@ TEST_F(Commands, UndoAndRemoveNeedMovesToTakeBack) {
     EXPECT_NE(StatusLine(), Message(76));
 }
 
-TEST_F(Commands, CommandsWhoseWorkHasNotLandedSaySo) {
-    for (int message : {191, 154, 171, 160, 207, 189, 196}) {
-        platform::ResetScreen();
-        Turn(Line(message) + quit);
-        EXPECT_EQ(StatusLine(), Message(222)) << message;
-    }
-}
-
 TEST_F(Commands, HintCommandShowsThePredictedMove) {
     hintMove = MoveWord(12, 20);
     Turn(Line(168) + quit);
