@@ -35,6 +35,20 @@ int LegalMoveCount(int16_t side) {
     return legal;
 }
 
+// Plays a generated move given as coordinate text, as the user's moves are.
+void PlayMove(int16_t side, const char* text) {
+    treeStart[40] = 0;
+    GenerateMoves(side, 40);
+    for (int i = treeStart[40]; i < treeStart[41]; ++i) {
+        if (MoveWord(moveTree[i].from, moveTree[i].to) != Word(text)) continue;
+        MoveUndo undo;
+        int16_t change = 0;
+        MakeMove(side, moveTree[i], undo, change);
+        return;
+    }
+    ADD_FAILURE() << "no move " << text;
+}
+
 TEST_F(SelectMoveTest, PlaysAWholeGameBetweenBothColoursToItsEnd) {
     SetUpPosition(nullptr, 2);
     int16_t side = WHITE;
@@ -236,6 +250,24 @@ TEST_F(SelectMoveTest, AKeyStopsAFixedTimeSearchInTheFourthIterationWithTheThird
     EXPECT_EQ(gameRecord[gameCount].depth, 4);
     EXPECT_EQ(gameRecord[gameCount].move, thirdIterationMove);
     EXPECT_FALSE(flags.keyInterrupt);
+}
+
+TEST_F(SelectMoveTest, TheThirdOccurrenceOfThePositionIsADrawByRepetition) {
+    LoadTestLanguage();
+    const int16_t side = SetUpPosition(nullptr, 3);
+    for (int round = 0; round < 2; ++round) {
+        PlayMove(WHITE, "g1f3");
+        PlayMove(BLACK, "g8f6");
+        PlayMove(WHITE, "f3g1");
+        PlayMove(BLACK, "f6g8");
+    }
+    SelectMove(side, SEARCH_PLAY);
+    EXPECT_EQ(rootRepetitions, 2);
+    EXPECT_EQ(gameCount, 9);
+    EXPECT_TRUE(bestNode.flags & MOVE_DRAW);
+    EXPECT_STREQ(drawMessage, Message(101));
+    EXPECT_TRUE(flags.gameOver);
+    EXPECT_TRUE(flags.quitRequested);
 }
 
 }  // namespace
