@@ -200,6 +200,28 @@ TEST(PrepareEvaluation, PawnStormOnceTheKingsAreOnOppositeWings) {
     kingsOnOppositeWings = 0;
 }
 
+TEST(PrepareEvaluation, OutpostsLookAtTheSquareAndAheadOfIt) {
+    // Stage 10, one black pawn within king distance 2 of d5 (+4 for the
+    // knight) and the kings four squares away (+1 +1). Knight d5: 32 + 2 + 4,
+    // bishop d5: 22 + 20, each + 8 as an outpost.
+    struct Case {
+        const char* what;
+        const char* fen;
+        bool outpost;
+    } cases[] = {
+        {"pawn c7 guards d6, ahead of d5", "7k/2p5/8/8/8/8/8/K7 w - - 0 1", false},
+        {"pawn e6 guards d5 itself", "7k/8/4p3/8/8/8/8/K7 w - - 0 1", false},
+        {"pawn b4 guards only squares behind", "7k/8/8/8/1p6/8/8/K7 w - - 0 1", true},
+    };
+    for (const Case& c : cases) {
+        PrepareFromFen(c.fen);
+        ASSERT_EQ(gameStage, 10) << c.what;
+        ASSERT_EQ(knightOutpostBonus, 8);
+        EXPECT_EQ(Mwknight[Sq("d5")], 38 + (c.outpost ? knightOutpostBonus : 0)) << c.what;
+        EXPECT_EQ(Mwbishop[Sq("d5")], 42 + (c.outpost ? bishopOutpostBonus : 0)) << c.what;
+    }
+}
+
 TEST(PrepareEvaluation, PairsRaiseEverySquareOfTheirTable) {
     // Same squares and stage; only the second minor piece of white changes.
     struct Case {

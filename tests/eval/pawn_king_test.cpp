@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 
+#include "board/move_gen.h"
 #include "tests/eval/eval_fixture.h"
 
 namespace {
@@ -20,6 +21,12 @@ TEST(ScorePawn, HandComputedPawns) {
         // enemy pawn on the file -4; black to move, king h1 outside the
         // square (5 - 1 > 0), black has no pieces: unstoppable 200. 192.
         {"unstoppable passed pawn", "8/p7/8/4P3/8/8/8/K6k b - - 0 1", "e5", 192},
+        // King a8 at distance 4: in the square only with the tempo (4 < 8 - 3),
+        // then hindered 50 instead of unstoppable 200.
+        {"king in the square, its side to move", "k7/p7/8/4P3/8/8/8/K7 b - - 0 1", "e5", 42},
+        {"king one tempo outside the square", "k7/p7/8/4P3/8/8/8/K7 w - - 0 1", "e5", 192},
+        // A knight on e6 blocks the pawn: weak and blocked -4, path hindered 50.
+        {"blocked passed pawn", "8/p7/4n3/4P3/8/8/8/K6k w - - 0 1", "e5", 38},
         // The same with a black knight that covers none of e6..e8: free 100 x 10 / 10.
         {"free passed pawn", "8/p7/8/4P3/8/8/8/Kn5k b - - 0 1", "e5", 92},
         // Black d7 guards e6: pawn-guarded 20 x 10 / 10. 26 - 24 - 6 - 4 + 20.
@@ -153,6 +160,60 @@ TEST(ScoreKing, ThreatsWaitForTheOpponentsDevelopmentAtStageZero) {
     const int16_t waiting = ScoreKing(s);
     minorsDeveloped[BLACK] = 1;
     EXPECT_EQ(ScoreKing(s) - waiting, threat);
+}
+
+TEST(ScoreKing, CastledOrMovedWithoutCastling) {
+    // Stage 0 king on g1; castling outweighs the count of e1.
+    PrepareFromFen("rnbq1rk1/pppppppp/8/8/8/8/PPPPPPPP/RNBQ1RK1 w - - 0 1");
+    ScoreAs(WHITE);
+    const int16_t s = Sq("g1");
+    struct Case {
+        const char* what;
+        int16_t castled, e1Moves, term;
+    } cases[] = {
+        {"castled", 1, 1, castledBonus},
+        {"moved without castling", 0, 1, kingMovedPenalty},
+        {"at home", 0, 0, 0},
+    };
+    hasCastled[WHITE] = 0;
+    squareMoveCount[kingStartSquare[WHITE]] = 0;
+    const int16_t home = ScoreKing(s);
+    for (const Case& c : cases) {
+        hasCastled[WHITE] = c.castled;
+        squareMoveCount[kingStartSquare[WHITE]] = c.e1Moves;
+        EXPECT_EQ(ScoreKing(s) - home, c.term) << c.what;
+    }
+    hasCastled[WHITE] = 0;
+}
+
+TEST(KingThreatScore, NeighbourhoodOfTheKing) {
+    struct Case {
+        const char* what;
+        const char* fen;
+        const char* king;
+        int16_t weight;
+        int16_t score;
+    } cases[] = {
+        // Stage 5. Black has only pawns, so no scan runs. Around e1 no pawn
+        // stands (-6) and the pawns d3, e3, f3 take d2, e2 and f2 (-6).
+        {"bare king under a pawn wall", "4k3/8/8/8/RNBQ1BNR/3ppp2/8/4K3 w - - 0 1", "e1", 6, -12},
+        // The pawn e2 stands beside the king; d1, e2 and f1 are lost (-6).
+        {"pawn beside the king", "4k3/8/8/8/RNBQ1BNR/3p1p2/4p3/4K3 w - - 0 1", "e1", 6, -6},
+        // Stage 6. Queen h3 and knight f4 against g1 with pawns f2, g2, h2:
+        // h2 is a defended square with one attacker (-3); g2 has two
+        // attackers and e2 is undefended: n = 2, -20 x 4 / 16 = -5; the queen
+        // with company on g2, defended only by the king: -16; g2 and h2 lost: -4.
+        {"queen with a knight at the king", "7k/QR6/8/8/5n2/7q/5PPP/6K1 w - - 0 1", "g1", 4, -28},
+        // Stage 7 without the knight: h2 and g2 single attackers (-3 twice),
+        // no queen company, g2 and h2 lost: -2.
+        {"lone queen at the king", "7k/QR6/8/8/8/7q/5PPP/6K1 w - - 0 1", "g1", 2, -8},
+    };
+    for (const Case& c : cases) {
+        PrepareFromFen(c.fen);
+        ASSERT_EQ(kingSafetyWeight, c.weight) << c.what;
+        ScoreAs(WHITE);
+        EXPECT_EQ(KingThreatScore(Sq(c.king)), c.score) << c.what;
+    }
 }
 
 TEST(KingThreatScore, CountsThreatenedSquares) {

@@ -59,6 +59,40 @@ TEST(EnPriseRule, AttackedPieces) {
     }
 }
 
+TEST(HasNoSafeMove, WaysOutOfAnAttackedSquare) {
+    struct Case {
+        const char* what;
+        const char* fen;
+        const char* square;
+        int16_t trapped;
+    } cases[] = {
+        // Pawns: a push that the enemy does not outnumber, a double step past
+        // a square a piece covers, or a capture.
+        {"pawn with a free push", "7k/8/8/8/4P3/8/8/K7 w - - 0 1", "e4", 0},
+        {"pawn pushing into a pawn's attack", "7k/8/3p4/8/4P3/8/8/K7 w - - 0 1", "e4", 1},
+        {"double step past a square a knight covers", "7k/8/8/3n4/8/8/4P3/K7 w - - 0 1", "e2", 0},
+        {"both push squares covered by knights", "7k/8/5n2/3n4/8/8/4P3/K7 w - - 0 1", "e2", 1},
+        {"blocked pawn with a capture", "7k/8/8/3nn3/4P3/8/8/K7 w - - 0 1", "e4", 0},
+        {"blocked pawn without a capture", "7k/8/8/4n3/4P3/8/8/K7 w - - 0 1", "e4", 1},
+        {"black pawn pushing into a pawn's attack", "7k/8/8/3p4/8/4P3/8/K7 b - - 0 1", "d5", 1},
+        {"black pawn pushing to a square its own pawn defends", "7k/8/8/2pp4/8/4P3/8/K7 b - - 0 1", "d5", 0},
+        // Pieces: an unattacked square, or a capture of a kind at least their own.
+        {"knight a1 with b3 and c2 covered", "7k/8/8/8/p7/3p4/8/N6K w - - 0 1", "a1", 1},
+        {"knight a1 with c2 free", "7k/8/8/8/p7/8/8/N6K w - - 0 1", "a1", 0},
+        {"knight a1 taking a defended rook", "7k/8/8/8/p7/3p4/2r5/N6K w - - 0 1", "a1", 0},
+        {"knight a1 with only a defended pawn to take", "7k/8/8/8/p7/3p4/2p5/N6K w - - 0 1", "a1", 1},
+        {"knight a1 hemmed in by its own pawns", "7k/8/8/8/8/1P6/2P5/N6K w - - 0 1", "a1", 1},
+        {"bishop a1 with d4 free", "8/7k/8/8/1p6/p7/8/B6K w - - 0 1", "a1", 0},
+        {"bishop a1 whose diagonal ends at a defended pawn", "8/7k/5p2/4p3/1p6/p7/8/B6K w - - 0 1", "a1", 1},
+    };
+    for (const Case& c : cases) {
+        PrepareFromFen(c.fen);
+        const int16_t s = Sq(c.square);
+        ScoreAs(color[s]);
+        EXPECT_EQ(HasNoSafeMove(s), c.trapped) << c.what;
+    }
+}
+
 TEST(ScanSlider, PinsAndDiscoveries) {
     // Bishop b2: rays a1, a3, c1 and c3-d4 with the look through d4 to e5
     // and the target on f6; no square lies next to the black king on h8.
