@@ -156,8 +156,17 @@ bool HasOneKingEach() {
     return kings[WHITE] == 1 && kings[BLACK] == 1;
 }
 
-// Reads the next line; false at the end of the file.
-bool NextLine(std::FILE* file, char* line) { return std::fgets(line, LINE_SIZE, file) != nullptr; }
+// Reads the next line without its line feed, keeping its first LINE_SIZE - 1
+// characters: the rest of an overlong line is dropped, so it never counts as
+// a line of its own. False at the end of the file.
+bool NextLine(std::FILE* file, char* line) {
+    int length = 0;
+    int ch;
+    while ((ch = std::fgetc(file)) != EOF && ch != '\n')
+        if (length < LINE_SIZE - 1) line[length++] = static_cast<char>(ch);
+    line[length] = '\0';
+    return ch == '\n' || length > 0;
+}
 
 void WriteMessage(std::FILE* file, const char* text) { std::fputs(text, file); }
 
@@ -285,6 +294,9 @@ bool ReadMoveLine(const char* line, GameRecordEntry& e) {
     if (!ReadHex(e.hashLock)) return false;
     e.capturedKind = 0;
     e.capturedColor = NEUTRAL;
+    // The pawn taken en passant stood beside the to-square, which was empty:
+    // the line has no captured letter, and the entry keeps kind 0, colour 2.
+    if (e.flags & MOVE_EN_PASSANT) return true;
     if (e.flags & (MOVE_CAPTURE | MOVE_CASTLE)) {
         if (e.flags & MOVE_CAPTURE) {
             SkipWord();
@@ -296,6 +308,26 @@ bool ReadMoveLine(const char* line, GameRecordEntry& e) {
     }
     return true;
 }
+
+// The clock settings that the header lines replace; NewGame leaves them, so a
+// refused file must put them back itself.
+struct ClockSettings {
+    int16_t timeControlOn, moveOverhead, movesLeft[2];
+    int32_t clockLeft[2];
+
+    void Take() {
+        timeControlOn = ::timeControlOn;
+        moveOverhead = ::moveOverhead;
+        std::memcpy(movesLeft, ::movesLeft, sizeof movesLeft);
+        std::memcpy(clockLeft, ::clockLeft, sizeof clockLeft);
+    }
+    void Restore() const {
+        ::timeControlOn = timeControlOn;
+        ::moveOverhead = moveOverhead;
+        std::memcpy(::movesLeft, movesLeft, sizeof movesLeft);
+        std::memcpy(::clockLeft, clockLeft, sizeof clockLeft);
+    }
+};
 
 // Reads the header, the board and the moves; false when the board is unusable.
 bool ReadGameFile(std::FILE* file) {
@@ -387,9 +419,14 @@ void LoadGame() {
     std::FILE* file = std::fopen(name, "r");
     if (file != nullptr) {
         NewGame();
+        ClockSettings clocks;
+        clocks.Take();
         bool usable = ReadGameFile(file);
         std::fclose(file);
-        if (!usable) NewGame();  // a board without one king per colour: keep the new game
+        if (!usable) {  // a board without one king per colour: keep the new game
+            NewGame();
+            clocks.Restore();
+        }
     }
     FinishLoading();
 }
@@ -443,7 +480,7 @@ void ListGame() {
     std::fputs("\n\n", file);
     if (gameCount >= 1) {
         const GameRecordEntry& last = gameRecord[gameCount];
-        if (last.flags & MOVE_DRAW) WriteFormattedMessage(file, MSG_LISTING_DRAW, drawMessage);
+        if (last.flags & MOVE_DRAW) WriteFormattedMessage(file, MSG_LISTING_DRAW, drawMessage ? drawMessage : "");
         else if (last.score == -9999) std::fprintf(file, "%s\n", colorNames[sideToMove & 1]);
         else if (last.score == 9998) std::fprintf(file, "%s\n", colorNames[(sideToMove ^ 1) & 1]);
     }
