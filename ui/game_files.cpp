@@ -77,9 +77,10 @@ bool AskFileName(int defaultMessage, char* name) {
     platform::ReadConsoleLine(answer, sizeof answer);
     char word[FILE_NAME_SIZE + 2] = "";
     std::sscanf(answer, "%257s", word);
-    if (std::strlen(word) >= FILE_NAME_SIZE) return false;
-    if (word[0] == '\0') std::snprintf(word, sizeof word, "%s", Message(defaultMessage));
-    std::snprintf(name, FILE_NAME_SIZE, "%s", word);
+    size_t length = std::strlen(word);
+    if (length >= FILE_NAME_SIZE) return false;
+    if (length == 0) std::snprintf(name, FILE_NAME_SIZE, "%s", Message(defaultMessage));
+    else std::memcpy(name, word, length + 1);
     return name[0] != '\0';
 }
 
