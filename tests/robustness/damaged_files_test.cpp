@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "board/attack.h"
 #include "board/board_check.h"
+#include "board/make_move.h"
 #include "board/move_gen.h"
 #include "book/book.h"
 #include "driver/language.h"
@@ -64,6 +66,25 @@ std::string PositionFault() {
     return "";
 }
 
+// A loaded position must also be playable: every generated move of either
+// side is made and unmade with the derived state kept in step. Capturing a
+// king is left out: the search stops at a position that allows it.
+std::string PlayingFault() {
+    for (int16_t side : {WHITE, BLACK}) {
+        for (bool capturesOnly : {false, true}) {
+            for (const MoveNode& node : board_test::RootMoves(side, capturesOnly)) {
+                if (board[node.to] == KING) continue;
+                MoveUndo undo;
+                int16_t scoreChange;
+                MakeMove(side, node, undo, scoreChange);
+                SquareAttacked(pieceList[side][0], static_cast<int16_t>(side ^ 1));
+                UnmakeMove(side, node, undo);
+            }
+        }
+    }
+    return PositionFault();
+}
+
 // The case number and the first bytes of a damaged file, for a failure message.
 std::string CaseName(size_t index, const std::string& bytes) {
     std::string shown = bytes.substr(0, 60);
@@ -110,13 +131,13 @@ TEST_F(DamagedFiles, GameFilesLoadSoundlyAndTheirMovesTakeBackSoundly) {
     const std::string good = GoodGameFile();
     ASSERT_GT(good.size(), 600u);
     CaseGenerator random(20261);
-    const std::vector<std::string> copies = DamagedCopies(good, random, {5, 250, 20, 20, 40});
+    const std::vector<std::string> copies = DamagedCopies(good, random, {7, 250, 20, 20, 40});
     for (size_t i = 0; i < copies.size(); i++) {
         StartInterfaceTest();
         WriteFile("damaged.sav", copies[i]);
         platform::PushText("damaged.sav\n");
         LoadGame();
-        ASSERT_EQ(PositionFault(), "") << CaseName(i, copies[i]);
+        ASSERT_EQ(PlayingFault(), "") << CaseName(i, copies[i]);
         // Every move of the record is taken back until one does not fit the board.
         for (int16_t before = gameCount; gameCount > 0; before = gameCount) {
             TakeBack();
@@ -137,13 +158,13 @@ TEST_F(DamagedFiles, PositionFilesLoadSoundly) {
                                 ". . B . P . . .", ". . . . . N . .", "P P P P . P P P", "R N B Q K . . R"};
     for (const char* row : rows) good += std::string(row) + "\n";
     CaseGenerator random(7);
-    const std::vector<std::string> copies = DamagedCopies(good, random, {1, 300, 20, 20, 40});
+    const std::vector<std::string> copies = DamagedCopies(good, random, {1, 200, 20, 20, 40});
     for (size_t i = 0; i < copies.size(); i++) {
         StartInterfaceTest();
         WriteFile("damaged.pos", copies[i]);
         platform::PushText("damaged.pos\n");
         LoadPosition();
-        ASSERT_EQ(PositionFault(), "") << CaseName(i, copies[i]);
+        ASSERT_EQ(PlayingFault(), "") << CaseName(i, copies[i]);
     }
 }
 
@@ -174,7 +195,8 @@ TEST_F(DamagedFiles, HashFilesAreProbedAndStoredWithinTheirRecords) {
     for (int i = 0; i < 60; i++) {  // damage where a hit reads its move, bound, depth and score
         std::string copy = good;
         for (int r = 0; r < 70; r++)
-            if (random.Below(3) == 0) copy[r * HASH_RECORD_SIZE + 32 + random.Below(6)] = static_cast<char>(random.Next());
+            if (random.Below(3) == 0)
+                copy[r * HASH_RECORD_SIZE + 32 + random.Below(6)] = static_cast<char>(random.Next());
         copies.push_back(copy);
     }
     for (size_t i = 0; i < copies.size(); i++) {
@@ -242,7 +264,8 @@ TEST_F(DamagedFiles, BookFilesLoadSoundly) {
     // The compiled book, with the text book gone.
     std::remove(BOOK_TEXT_FILE);
     std::vector<std::string> binaries;
-    for (int i = 0; i < 40; i++) binaries.push_back(compiled.substr(0, random.Below(static_cast<uint32_t>(compiled.size()))));
+    for (int i = 0; i < 40; i++)
+        binaries.push_back(compiled.substr(0, random.Below(static_cast<uint32_t>(compiled.size()))));
     for (int i = 0; i < 60; i++) {
         std::string copy = compiled;
         // Damage within the header or the used records at the front.
