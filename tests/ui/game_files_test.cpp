@@ -174,6 +174,14 @@ TEST_F(GameFiles, NewGameSavesSeventeenLinesAndLoadsAsTheStartPosition) {
     Answer("", SaveGame);  // an empty answer names the default file
     const std::string text = ReadFile(Message(137));
     EXPECT_EQ(LineCount(text), 17);
+    // Rank 8 first; white pieces in message 1's letters, black in message 2's.
+    std::string white, black;
+    for (int16_t kind : {ROOK, KNIGHT, BISHOP, QUEEN, KING, BISHOP, KNIGHT, ROOK}) {
+        white += MessageChar(1, kind);
+        black += MessageChar(2, kind);
+    }
+    EXPECT_NE(text.find("\n8 " + black + " 0 0 0 0 0 0 0 0\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\n1 " + white + " 0 0 0 0 0 0 0 0\n"), std::string::npos) << text;
 
     SetupTestPosition("4k3/8/8/8/8/8/8/4K3 w - - 0 1");
     PlayMoves({"e1e2"});
@@ -326,6 +334,25 @@ TEST_F(GameFiles, FileNameAnswersOverTwoHundredFiftyFiveCharactersAreRefused) {
     Answer(tooLong, SaveGame);
     EXPECT_NE(StatusLine(), Message(70));
     EXPECT_NE(StatusLine(), Message(48));
+}
+
+TEST_F(GameFiles, TheSaveFileNameOfTheCommandLineIsUsedWithoutAsking) {
+    std::snprintf(saveFileName, sizeof saveFileName, "%s", "given.sav");
+    SaveGame();  // no answer is queued: asking would end the test program
+    EXPECT_EQ(LineCount(ReadFile("given.sav")), 17);
+    saveFileName[0] = '\0';
+}
+
+TEST_F(GameFiles, AFileThatCannotBeOpenedLeavesTheGameAsItIs) {
+    for (void (*load)() : {LoadGame, LoadPosition}) {
+        StartInterfaceTest();
+        PlayMoves({"e2e4"});
+        const board_test::Snapshot before = board_test::Snapshot::Take();
+        searchDepth = 5;
+        Answer("missing.sav", load);
+        EXPECT_EQ(before.DiffersFrom(board_test::Snapshot::Take()), "");
+        EXPECT_EQ(searchDepth, 0);
+    }
 }
 
 TEST_F(GameFiles, ASaveThatCannotBeOpenedSaysSo) {
