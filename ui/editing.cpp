@@ -28,6 +28,8 @@ constexpr int16_t CAPTURE_TEST_CALLS = 30000;
 constexpr int16_t SCORING_TEST_CALLS = 15000;
 
 // Messages.
+constexpr int MSG_SECOND_LETTERS = 1;
+constexpr int MSG_MAIN_LETTERS = 2;
 constexpr int MSG_NEEDS_ONE_KING_EACH = 12;
 constexpr int MSG_CLEAR_KEY = 28;
 constexpr int MSG_END_KEY = 29;
@@ -39,7 +41,11 @@ constexpr int MSG_CAPTURE_TEST = 107;
 constexpr int MSG_GENERATOR_TEST = 108;
 constexpr int MSG_SWITCH_KEY = 136;
 
+// The editor's panel: key letters in rows 3 to 5, the colour being placed
+// in row 6 (the status line), the prompt and the answer in row 7.
 constexpr int PANEL_COLUMN = 43;
+constexpr int PLACING_ROW = 6;
+constexpr int PROMPT_ROW = 7;
 constexpr int EDIT_ANSWER_COLUMN = 67;
 
 void FlushOutput() {
@@ -137,7 +143,7 @@ void PlacePiece(const char* word, int16_t editColor) {
     int16_t square = static_cast<int16_t>(8 * (word[2] - '1') + (word[1] - 'a'));
     int16_t kind = EMPTY;
     for (int16_t k = KING; k >= PAWN && kind == EMPTY; k--)
-        if (MessageChar(2, k) == word[0] || MessageChar(1, k) == word[0]) kind = k;
+        if (MessageChar(MSG_MAIN_LETTERS, k) == word[0] || MessageChar(MSG_SECOND_LETTERS, k) == word[0]) kind = k;
     board[square] = kind;
     color[square] = kind == EMPTY ? NEUTRAL : editColor;
     DrawPiece(square);
@@ -152,7 +158,7 @@ void ClearBoard() {
 }
 
 void ShowEditorKeys() {
-    const int rows[] = {3, 4, 5, 7};
+    const int rows[] = {3, 4, 5, PROMPT_ROW};
     const int messages[] = {MSG_END_KEY, MSG_CLEAR_KEY, MSG_SWITCH_KEY, MSG_EDIT_PROMPT};
     for (int i = 0; i < 4; i++) {
         GotoXY(PANEL_COLUMN, rows[i]);
@@ -162,7 +168,7 @@ void ShowEditorKeys() {
 
 // Reads the editor's next word at column 67 of row 7, cut at 79 characters.
 void ReadEditorWord(char* word) {
-    GotoXY(EDIT_ANSWER_COLUMN, 7);
+    GotoXY(EDIT_ANSWER_COLUMN, PROMPT_ROW);
     ClearToEol();
     FlushOutput();
     char line[EDIT_WORD_SIZE];
@@ -220,7 +226,7 @@ void EditBoard() {
     bool showColour = true;  // false while the refusal stands on the status line
     for (;;) {
         if (showColour) {
-            GotoXY(PANEL_COLUMN, 6);
+            GotoXY(PANEL_COLUMN, PLACING_ROW);
             ScreenPrintMessage(MSG_PLACING_COLOUR, colorNames[editColor]);
             ClearToEol();
         }

@@ -6,8 +6,6 @@
 // exactly one king per colour.
 #include "ui/game_files.h"
 
-#include <cerrno>
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -89,10 +87,9 @@ bool IsLineEnd(char ch) { return ch == '\0' || ch == '\n' || ch == '\r'; }
 
 // The number at parsePointer, clamped to the range of its field; false when
 // no digits stand there.
-bool ReadLong(long low, long high, long& value, int base = 10) {
+bool ReadLong(long low, long high, long& value) {
     char* end = nullptr;
-    errno = 0;
-    long number = std::strtol(parsePointer, &end, base);
+    long number = std::strtol(parsePointer, &end, 10);
     if (end == parsePointer) return false;
     if (number < low) number = low;
     if (number > high) number = high;
