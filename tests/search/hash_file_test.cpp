@@ -50,6 +50,14 @@ void OpenFreshFile(long records) {
     ASSERT_NE(hashFile, nullptr);
 }
 
+// The language file with the colour names pointing into its new texts, as
+// start-up leaves them (a reload frees the texts they pointed to).
+void LoadLanguage() {
+    LoadTestLanguage();
+    colorNames[WHITE] = Message(118);
+    colorNames[BLACK] = Message(119);
+}
+
 class HashFileTest : public testing::Test {
   protected:
     void SetUp() override {
@@ -87,7 +95,7 @@ TEST_F(HashFileTest, CreateWritesZeroRecordsOfTheRequestedCount) {
 }
 
 TEST_F(HashFileTest, ReportCountsUsedRecordsByDepth) {
-    LoadTestLanguage();
+    LoadLanguage();
     OpenFreshFile(2054);
     StoreHashFile(WHITE, 10, 5, 1, 0, 20, 12, 28);
     StoreHashFile(BLACK, 10, 7, 1, 0, 20, 52, 36);
@@ -220,7 +228,7 @@ TEST_F(HashFileTest, CreateKeepsTheTailOfALongerFile) {
 }
 
 TEST_F(HashFileTest, CreateThatCannotOpenTheFileSaysSoAndEndsWithCodeOne) {
-    LoadTestLanguage();
+    LoadLanguage();
     ASSERT_EQ(mkdir(FILE_NAME, 0700), 0);  // a folder of that name cannot be opened as a file
     testing::internal::CaptureStdout();
     EXPECT_EQ(ExitCodeOf([] { CreateHashFile(false, 0); }), 1);
@@ -231,7 +239,7 @@ TEST_F(HashFileTest, CreateThatCannotOpenTheFileSaysSoAndEndsWithCodeOne) {
 }
 
 TEST_F(HashFileTest, ReportCountsRecordsDeeperThanItsBucketsInTheTotalOnly) {
-    LoadTestLanguage();
+    LoadLanguage();
     OpenFreshFile(16);
     StoreHashFile(WHITE, 10, 40, 1, 0, 20, 12, 28);
     StoreHashFile(BLACK, 10, 34, 1, 0, 20, 52, 36);
