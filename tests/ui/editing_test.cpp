@@ -158,6 +158,30 @@ TEST_F(Editing, RecordsThatDoNotFitTheBoardAreNotTakenBack) {
     }
 }
 
+TEST_F(Editing, TheUndoAndRemoveCommandsTakeBackEveryKindOfMove) {
+    for (const TakeBackCase& c : TAKE_BACK_CASES) {
+        for (int message : {201, 184}) {
+            const size_t takenBack = message == 201 ? 1 : 2;
+            if (c.moves.size() < takenBack) continue;
+            StartInterfaceTest(c.fen);
+            int16_t side = c.firstSide;
+            Snapshot before;
+            size_t played = 0;
+            for (const char* move : c.moves) {
+                if (played++ == c.moves.size() - takenBack) before = Snapshot::Take();
+                side = PlayMoves({move}, side);
+            }
+            opponentColor = side;  // the user is to move
+            computerColor = static_cast<int16_t>(side ^ 1);
+            flags.gameOver = 1;
+            Turn(Line(message));
+            EXPECT_EQ(Differences(Snapshot::Take(), before), "") << c.what << " " << Message(message);
+            EXPECT_EQ(opponentColor, takenBack == 1 ? side ^ 1 : side) << c.what << " " << Message(message);
+            EXPECT_EQ(flags.gameOver, 0) << c.what << " " << Message(message);
+        }
+    }
+}
+
 TEST_F(Editing, UndoTakesBackOneMoveAndRemoveTwo) {
     const Snapshot start = Snapshot::Take();
     PlayMoves({"e2e4"});
