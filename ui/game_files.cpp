@@ -420,6 +420,7 @@ void LoadGame() {
         ClockSettings clocks;
         clocks.Take();
         bool usable = ReadGameFile(file);
+        parsePointer = "";  // it pointed into the line buffer of the reading
         std::fclose(file);
         if (!usable) {  // a board without one king per colour: keep the new game
             NewGame();
