@@ -312,6 +312,18 @@ TEST_F(GameFiles, MoveLinesAreReadUpToTheFirstUnusableOne) {
     }
 }
 
+TEST_F(GameFiles, ANegativeFiftyMoveBaseIsReadAsZero) {
+    fiftyMoveBase = 3;
+    Answer("base.sav", SaveGame);
+    std::string text = ReadFile("base.sav");
+    const std::string written = Formatted(37, Message(141), Message(74), 3);
+    ASSERT_EQ(text.find(written), 0u);
+    text.replace(0, written.size(), Formatted(37, Message(141), Message(74), -5));
+    WriteFile("base.sav", text);
+    Answer("base.sav", LoadGame);
+    EXPECT_EQ(fiftyMoveBase, 0);
+}
+
 TEST_F(GameFiles, AtMostTheGameLengthLimitOfMovesIsRead) {
     PlayMoves({"g1f3", "g8f6"});
     Answer("long.sav", SaveGame);
