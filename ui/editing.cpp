@@ -28,6 +28,8 @@ constexpr int16_t CAPTURE_TEST_CALLS = 30000;
 constexpr int16_t SCORING_TEST_CALLS = 15000;
 
 // Messages.
+constexpr int MSG_SECOND_LETTERS = 1;
+constexpr int MSG_MAIN_LETTERS = 2;
 constexpr int MSG_NEEDS_ONE_KING_EACH = 12;
 constexpr int MSG_CLEAR_KEY = 28;
 constexpr int MSG_END_KEY = 29;
@@ -39,7 +41,11 @@ constexpr int MSG_CAPTURE_TEST = 107;
 constexpr int MSG_GENERATOR_TEST = 108;
 constexpr int MSG_SWITCH_KEY = 136;
 
+// The editor's panel: key letters in rows 3 to 5, the colour being placed
+// in row 6 (the status line), the prompt and the answer in row 7.
 constexpr int PANEL_COLUMN = 43;
+constexpr int PLACING_ROW = 6;
+constexpr int PROMPT_ROW = 7;
 constexpr int EDIT_ANSWER_COLUMN = 67;
 
 void FlushOutput() {
@@ -58,25 +64,66 @@ bool HasOneKingEach() {
 
 // The board and its move counts, kept while a take-back is tried.
 struct BoardSnapshot {
-    int16_t board[64], color[64], squareMoveCount[64], hasCastled[2];
+    int16_t board[64], color[64], squareMoveCount[64];
 
     void Take() {
         std::memcpy(board, ::board, sizeof board);
         std::memcpy(color, ::color, sizeof color);
         std::memcpy(squareMoveCount, ::squareMoveCount, sizeof squareMoveCount);
-        std::memcpy(hasCastled, ::hasCastled, sizeof hasCastled);
     }
     void Restore() const {
         std::memcpy(::board, board, sizeof board);
         std::memcpy(::color, color, sizeof color);
         std::memcpy(::squareMoveCount, squareMoveCount, sizeof squareMoveCount);
-        std::memcpy(::hasCastled, hasCastled, sizeof hasCastled);
     }
 };
 
+// A king that went two or more files along has castled.
+bool IsCastling(int16_t f, int16_t t) { return board[t] == KING && distance[t][f] > 1; }
+
+// King and rook stand where the castling put them, and the rook's start
+// square is empty again.
+bool CastlingFits(const GameRecordEntry& e, int16_t f, int16_t t) {
+    int16_t side = color[t];
+    if (e.capturedColor != side || f != kingStartSquare[side]) return false;
+    int16_t rookTo, rookFrom;
+    if (t == f + 2) {
+        rookTo = static_cast<int16_t>(t - 1);
+        rookFrom = static_cast<int16_t>(f + 3);
+    } else if (t == f - 2) {
+        rookTo = static_cast<int16_t>(t + 1);
+        rookFrom = static_cast<int16_t>(f - 4);
+    } else {
+        return false;
+    }
+    return board[rookTo] == ROOK && color[rookTo] == side && color[rookFrom] == NEUTRAL;
+}
+
+// A pawn on the capturing rank, and the taken pawn's square empty.
+bool EnPassantFits(int16_t f, int16_t t) {
+    constexpr int16_t captureRank[2] = {5, 2};
+    int16_t side = color[t];
+    if (board[t] != PAWN || t / 8 != captureRank[side]) return false;
+    int16_t taken = static_cast<int16_t>(f < t ? t - 8 : t + 8);
+    return color[taken] == NEUTRAL;
+}
+
+// Whether the last record can be taken back on this board: the moved piece
+// stands on its to-square and its from-square is empty. A record read from a
+// file may not fit; the squares it names are never trusted beyond this.
+bool RecordFitsBoard(const GameRecordEntry& e, int16_t f, int16_t t) {
+    if (f == t || color[t] == NEUTRAL || color[f] != NEUTRAL) return false;
+    if (IsCastling(f, t)) return CastlingFits(e, f, t);
+    if (e.flags & MOVE_EN_PASSANT) return EnPassantFits(f, t);
+    return true;
+}
+
 // Moves the piece of an ordinary move (or a promotion) back and restores
-// what it captured.
-void MovePieceBack(const GameRecordEntry& e, int16_t f, int16_t t) {
+// what it captured. A result without one king per colour (a damaged record)
+// is undone, and the answer is false.
+bool MovePieceBack(const GameRecordEntry& e, int16_t f, int16_t t) {
+    BoardSnapshot before;
+    before.Take();
     if (e.flags & MOVE_PROMOTION) board[t] = PAWN;
     board[f] = board[t];
     color[f] = color[t];
@@ -85,6 +132,9 @@ void MovePieceBack(const GameRecordEntry& e, int16_t f, int16_t t) {
     color[t] = captured ? static_cast<int16_t>(e.capturedColor & 1) : NEUTRAL;
     if (captured) squareMoveCount[t] -= 1;
     squareMoveCount[f] -= 1;
+    if (HasOneKingEach()) return true;
+    before.Restore();
+    return false;
 }
 
 // The editor's square word: a piece letter, a file letter and a rank digit.
@@ -93,7 +143,7 @@ void PlacePiece(const char* word, int16_t editColor) {
     int16_t square = static_cast<int16_t>(8 * (word[2] - '1') + (word[1] - 'a'));
     int16_t kind = EMPTY;
     for (int16_t k = KING; k >= PAWN && kind == EMPTY; k--)
-        if (MessageChar(2, k) == word[0] || MessageChar(1, k) == word[0]) kind = k;
+        if (MessageChar(MSG_MAIN_LETTERS, k) == word[0] || MessageChar(MSG_SECOND_LETTERS, k) == word[0]) kind = k;
     board[square] = kind;
     color[square] = kind == EMPTY ? NEUTRAL : editColor;
     DrawPiece(square);
@@ -108,7 +158,7 @@ void ClearBoard() {
 }
 
 void ShowEditorKeys() {
-    const int rows[] = {3, 4, 5, 7};
+    const int rows[] = {3, 4, 5, PROMPT_ROW};
     const int messages[] = {MSG_END_KEY, MSG_CLEAR_KEY, MSG_SWITCH_KEY, MSG_EDIT_PROMPT};
     for (int i = 0; i < 4; i++) {
         GotoXY(PANEL_COLUMN, rows[i]);
@@ -118,7 +168,7 @@ void ShowEditorKeys() {
 
 // Reads the editor's next word at column 67 of row 7, cut at 79 characters.
 void ReadEditorWord(char* word) {
-    GotoXY(EDIT_ANSWER_COLUMN, 7);
+    GotoXY(EDIT_ANSWER_COLUMN, PROMPT_ROW);
     ClearToEol();
     FlushOutput();
     char line[EDIT_WORD_SIZE];
@@ -130,30 +180,31 @@ void ReadEditorWord(char* word) {
 }  // namespace
 
 void TakeBack() {
+    if (gameCount < 1) return;
     const GameRecordEntry& e = gameRecord[gameCount];
     int16_t f = static_cast<int16_t>((e.move >> 8) & 0x3F);
     int16_t t = static_cast<int16_t>(e.move & 0x3F);
-    if (color[t] == NEUTRAL || f == t) {  // the record does not fit the board
+    if (!RecordFitsBoard(e, f, t)) {
         ShowMessage(Message(MSG_MOVE_NOT_ACCEPTED));
         return;
     }
-    BoardSnapshot before;
-    before.Take();
-    bool castling = board[t] == KING && distance[t][f] > 1;
-    if (castling) Castle(static_cast<int16_t>(e.capturedColor & 1), f, t, CASTLE_TAKE_BACK);
-    else MovePieceBack(e, f, t);
-    if (!HasOneKingEach()) {  // a damaged record would leave a side without its king
-        before.Restore();
+    // 1-4. The pieces go back; the derived state follows the board.
+    int16_t mover = color[t];
+    bool castling = IsCastling(f, t);
+    if (castling) {
+        Castle(mover, f, t, CASTLE_TAKE_BACK);
+    } else if (!MovePieceBack(e, f, t)) {
         ShowMessage(Message(MSG_MOVE_NOT_ACCEPTED));
         return;
     }
-    int16_t mover = castling ? static_cast<int16_t>(e.capturedColor & 1) : color[f];
     if (!castling && (e.flags & MOVE_EN_PASSANT)) EnPassantCapture(otherColor[mover], f, t, EP_RESTORE);
     else RebuildDerivedState();
+    // 5-6. The move counts again on the clock; the keys before the move.
     if (timeControlOn && tcMoves > 1) movesLeft[mover] += 1;
     hashKey = e.hashKey;
     hashLock = e.hashLock;
     gameCount -= 1;
+    // 7-9. The user now plays the side whose move was taken back.
     computerColor ^= 1;
     opponentColor ^= 1;
     flags.gameOver = 0;
@@ -172,18 +223,23 @@ void EditBoard() {
     ShowEditorKeys();
     int16_t editColor = WHITE;
     char word[EDIT_WORD_SIZE];
+    bool showColour = true;  // false while the refusal stands on the status line
     for (;;) {
-        GotoXY(PANEL_COLUMN, 6);
-        ScreenPrintMessage(MSG_PLACING_COLOUR, colorNames[editColor]);
-        ClearToEol();
+        if (showColour) {
+            GotoXY(PANEL_COLUMN, PLACING_ROW);
+            ScreenPrintMessage(MSG_PLACING_COLOUR, colorNames[editColor]);
+            ClearToEol();
+        }
         ReadEditorWord(word);
         if (word[0] == '\0') continue;
+        showColour = true;
         if (word[0] == MessageChar(MSG_CLEAR_KEY, 0)) ClearBoard();
         if (word[0] == MessageChar(MSG_SWITCH_KEY, 0)) editColor = otherColor[editColor];
         PlacePiece(word, editColor);
         if (word[0] == MessageChar(MSG_END_KEY, 0)) {
             if (HasOneKingEach()) break;
             ShowMessage(Message(MSG_NEEDS_ONE_KING_EACH));  // stay in the editor
+            showColour = false;
         }
     }
     for (int s = 0; s < 64; s++) squareMoveCount[s] = board[s] == initialBoard[s] ? 0 : MOVED_SQUARE_COUNT;

@@ -6,8 +6,6 @@
 // exactly one king per colour.
 #include "ui/game_files.h"
 
-#include <cerrno>
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -77,9 +75,10 @@ bool AskFileName(int defaultMessage, char* name) {
     platform::ReadConsoleLine(answer, sizeof answer);
     char word[FILE_NAME_SIZE + 2] = "";
     std::sscanf(answer, "%257s", word);
-    if (std::strlen(word) >= FILE_NAME_SIZE) return false;
-    if (word[0] == '\0') std::snprintf(word, sizeof word, "%s", Message(defaultMessage));
-    std::snprintf(name, FILE_NAME_SIZE, "%s", word);
+    size_t length = std::strlen(word);
+    if (length >= FILE_NAME_SIZE) return false;
+    if (length == 0) std::snprintf(name, FILE_NAME_SIZE, "%s", Message(defaultMessage));
+    else std::memcpy(name, word, length + 1);
     return name[0] != '\0';
 }
 
@@ -88,10 +87,9 @@ bool IsLineEnd(char ch) { return ch == '\0' || ch == '\n' || ch == '\r'; }
 
 // The number at parsePointer, clamped to the range of its field; false when
 // no digits stand there.
-bool ReadLong(long low, long high, long& value, int base = 10) {
+bool ReadLong(long low, long high, long& value) {
     char* end = nullptr;
-    errno = 0;
-    long number = std::strtol(parsePointer, &end, base);
+    long number = std::strtol(parsePointer, &end, 10);
     if (end == parsePointer) return false;
     if (number < low) number = low;
     if (number > high) number = high;
@@ -156,8 +154,17 @@ bool HasOneKingEach() {
     return kings[WHITE] == 1 && kings[BLACK] == 1;
 }
 
-// Reads the next line; false at the end of the file.
-bool NextLine(std::FILE* file, char* line) { return std::fgets(line, LINE_SIZE, file) != nullptr; }
+// Reads the next line without its line feed, keeping its first LINE_SIZE - 1
+// characters: the rest of an overlong line is dropped, so it never counts as
+// a line of its own. False at the end of the file.
+bool NextLine(std::FILE* file, char* line) {
+    int length = 0;
+    int ch;
+    while ((ch = std::fgetc(file)) != EOF && ch != '\n')
+        if (length < LINE_SIZE - 1) line[length++] = static_cast<char>(ch);
+    line[length] = '\0';
+    return ch == '\n' || length > 0;
+}
 
 void WriteMessage(std::FILE* file, const char* text) { std::fputs(text, file); }
 
@@ -285,6 +292,9 @@ bool ReadMoveLine(const char* line, GameRecordEntry& e) {
     if (!ReadHex(e.hashLock)) return false;
     e.capturedKind = 0;
     e.capturedColor = NEUTRAL;
+    // The pawn taken en passant stood beside the to-square, which was empty:
+    // the line has no captured letter, and the entry keeps kind 0, colour 2.
+    if (e.flags & MOVE_EN_PASSANT) return true;
     if (e.flags & (MOVE_CAPTURE | MOVE_CASTLE)) {
         if (e.flags & MOVE_CAPTURE) {
             SkipWord();
@@ -296,6 +306,26 @@ bool ReadMoveLine(const char* line, GameRecordEntry& e) {
     }
     return true;
 }
+
+// The clock settings that the header lines replace; NewGame leaves them, so a
+// refused file must put them back itself.
+struct ClockSettings {
+    int16_t timeControlOn, moveOverhead, movesLeft[2];
+    int32_t clockLeft[2];
+
+    void Take() {
+        timeControlOn = ::timeControlOn;
+        moveOverhead = ::moveOverhead;
+        std::memcpy(movesLeft, ::movesLeft, sizeof movesLeft);
+        std::memcpy(clockLeft, ::clockLeft, sizeof clockLeft);
+    }
+    void Restore() const {
+        ::timeControlOn = timeControlOn;
+        ::moveOverhead = moveOverhead;
+        std::memcpy(::movesLeft, movesLeft, sizeof movesLeft);
+        std::memcpy(::clockLeft, clockLeft, sizeof clockLeft);
+    }
+};
 
 // Reads the header, the board and the moves; false when the board is unusable.
 bool ReadGameFile(std::FILE* file) {
@@ -387,9 +417,15 @@ void LoadGame() {
     std::FILE* file = std::fopen(name, "r");
     if (file != nullptr) {
         NewGame();
+        ClockSettings clocks;
+        clocks.Take();
         bool usable = ReadGameFile(file);
+        parsePointer = "";  // it pointed into the line buffer of the reading
         std::fclose(file);
-        if (!usable) NewGame();  // a board without one king per colour: keep the new game
+        if (!usable) {  // a board without one king per colour: keep the new game
+            NewGame();
+            clocks.Restore();
+        }
     }
     FinishLoading();
 }
@@ -443,7 +479,7 @@ void ListGame() {
     std::fputs("\n\n", file);
     if (gameCount >= 1) {
         const GameRecordEntry& last = gameRecord[gameCount];
-        if (last.flags & MOVE_DRAW) WriteFormattedMessage(file, MSG_LISTING_DRAW, drawMessage);
+        if (last.flags & MOVE_DRAW) WriteFormattedMessage(file, MSG_LISTING_DRAW, drawMessage ? drawMessage : "");
         else if (last.score == -9999) std::fprintf(file, "%s\n", colorNames[sideToMove & 1]);
         else if (last.score == 9998) std::fprintf(file, "%s\n", colorNames[(sideToMove ^ 1) & 1]);
     }

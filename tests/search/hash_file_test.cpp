@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -46,6 +50,14 @@ void OpenFreshFile(long records) {
     ASSERT_NE(hashFile, nullptr);
 }
 
+// The language file with the colour names pointing into its new texts, as
+// start-up leaves them (a reload frees the texts they pointed to).
+void LoadLanguage() {
+    LoadTestLanguage();
+    colorNames[WHITE] = Message(118);
+    colorNames[BLACK] = Message(119);
+}
+
 class HashFileTest : public testing::Test {
   protected:
     void SetUp() override {
@@ -83,7 +95,7 @@ TEST_F(HashFileTest, CreateWritesZeroRecordsOfTheRequestedCount) {
 }
 
 TEST_F(HashFileTest, ReportCountsUsedRecordsByDepth) {
-    LoadTestLanguage();
+    LoadLanguage();
     OpenFreshFile(2054);
     StoreHashFile(WHITE, 10, 5, 1, 0, 20, 12, 28);
     StoreHashFile(BLACK, 10, 7, 1, 0, 20, 52, 36);
@@ -198,4 +210,47 @@ TEST_F(HashFileTest, StoreSkipsDeeperCandidates) {
     StoreHashFile(WHITE, 10, 6, 1, 0, 20, 12, 28);
     int16_t alpha = 0, beta = 20, score = 0;
     EXPECT_EQ(ProbeHashFile(WHITE, 6, 1, alpha, beta, score), 0);
+}
+
+TEST_F(HashFileTest, CreateKeepsTheTailOfALongerFile) {
+    std::vector<uint8_t> longer(20 * HASH_RECORD_SIZE, 0xAB);
+    std::FILE* file = std::fopen(FILE_NAME, "wb");
+    std::fwrite(longer.data(), 1, longer.size(), file);
+    std::fclose(file);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(ExitCodeOf([] { CreateHashFile(true, 1); }), 0);  // 8 records
+    testing::internal::GetCapturedStdout();
+    std::vector<uint8_t> bytes = FileBytes();
+    ASSERT_EQ(bytes.size(), longer.size());
+    const size_t cleared = 8 * HASH_RECORD_SIZE;
+    EXPECT_EQ(std::count(bytes.begin(), bytes.begin() + cleared, 0), static_cast<long>(cleared));
+    EXPECT_EQ(std::count(bytes.begin() + cleared, bytes.end(), 0xAB), static_cast<long>(bytes.size() - cleared));
+}
+
+TEST_F(HashFileTest, CreateThatCannotOpenTheFileSaysSoAndEndsWithCodeOne) {
+    LoadLanguage();
+    ASSERT_EQ(mkdir(FILE_NAME, 0700), 0);  // a folder of that name cannot be opened as a file
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(ExitCodeOf([] { CreateHashFile(false, 0); }), 1);
+    char expected[300];
+    FormatMessage(expected, sizeof expected, 50, FILE_NAME);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), expected);
+    rmdir(FILE_NAME);
+}
+
+TEST_F(HashFileTest, ReportCountsRecordsDeeperThanItsBucketsInTheTotalOnly) {
+    LoadLanguage();
+    OpenFreshFile(16);
+    StoreHashFile(WHITE, 10, 40, 1, 0, 20, 12, 28);
+    StoreHashFile(BLACK, 10, 34, 1, 0, 20, 52, 36);
+    CloseHashFile();
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(ExitCodeOf(ReportHashFile), 0);
+    std::string out = testing::internal::GetCapturedStdout();
+    char summary[200];
+    FormatMessage(summary, sizeof summary, 109, 2, 16L);
+    ASSERT_EQ(out.find(summary), std::string(Message(49)).size());
+    std::string buckets;
+    for (int depth = 1; depth <= 34; depth++) buckets += depth == 34 ? "1 " : "0 ";
+    EXPECT_EQ(out.substr(out.find(summary) + std::strlen(summary)), buckets + "\n");
 }

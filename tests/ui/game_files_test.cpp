@@ -1,0 +1,435 @@
+// Saving and loading games, loading positions and writing the listing,
+// through the file-name prompt as the user answers it.
+#include "ui/game_files.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <initializer_list>
+#include <sstream>
+#include <string>
+
+#include "book/book.h"
+#include "driver/program.h"
+#include "search/search.h"
+#include "tests/board/board_helpers.h"
+#include "tests/ui/screen_reading.h"
+
+namespace {
+
+using board_test::PlayMoves;
+
+std::string ReadFile(const char* name) {
+    std::ifstream in(name, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void WriteFile(const char* name, const std::string& text) {
+    std::ofstream out(name, std::ios::binary | std::ios::trunc);
+    out << text;
+}
+
+bool FileExists(const char* name) { return std::ifstream(name).good(); }
+
+int LineCount(const std::string& text) {
+    int lines = 0;
+    for (char ch : text) lines += ch == '\n';
+    return lines;
+}
+
+// The answer typed at the file-name prompt, then the command.
+void Answer(const std::string& name, void (*command)()) {
+    platform::PushText((name + "\n").c_str());
+    command();
+}
+
+// Everything a saved game carries.
+struct SavedState {
+    int16_t board[64], color[64], squareMoveCount[64], hasCastled[2];
+    int16_t fiftyMoveBase, gameCount, computerColor, timeControlOn, moveOverhead, movesLeft[2];
+    int32_t clockLeft[2];
+
+    static SavedState Take() {
+        SavedState s;
+        std::memcpy(s.board, ::board, sizeof s.board);
+        std::memcpy(s.color, ::color, sizeof s.color);
+        std::memcpy(s.squareMoveCount, ::squareMoveCount, sizeof s.squareMoveCount);
+        std::memcpy(s.hasCastled, ::hasCastled, sizeof s.hasCastled);
+        std::memcpy(s.movesLeft, ::movesLeft, sizeof s.movesLeft);
+        std::memcpy(s.clockLeft, ::clockLeft, sizeof s.clockLeft);
+        s.fiftyMoveBase = ::fiftyMoveBase;
+        s.gameCount = ::gameCount;
+        s.computerColor = ::computerColor;
+        s.timeControlOn = ::timeControlOn;
+        s.moveOverhead = ::moveOverhead;
+        return s;
+    }
+};
+
+void ExpectSameState(const SavedState& a, const SavedState& b) {
+    for (int s = 0; s < 64; s++) {
+        EXPECT_EQ(a.board[s], b.board[s]) << "square " << s;
+        EXPECT_EQ(a.color[s], b.color[s]) << "square " << s;
+        EXPECT_EQ(a.squareMoveCount[s], b.squareMoveCount[s]) << "square " << s;
+    }
+    for (int side : {WHITE, BLACK}) {
+        EXPECT_EQ(a.hasCastled[side], b.hasCastled[side]);
+        EXPECT_EQ(a.clockLeft[side], b.clockLeft[side]);
+        EXPECT_EQ(a.movesLeft[side], b.movesLeft[side]);
+    }
+    EXPECT_EQ(a.fiftyMoveBase, b.fiftyMoveBase);
+    EXPECT_EQ(a.gameCount, b.gameCount);
+    EXPECT_EQ(a.computerColor, b.computerColor);
+    EXPECT_EQ(a.timeControlOn, b.timeControlOn);
+    EXPECT_EQ(a.moveOverhead, b.moveOverhead);
+}
+
+// The fields a move line carries (the entry's fiftyMoveBase is not saved).
+void ExpectSameEntry(const GameRecordEntry& a, const GameRecordEntry& b, int ply) {
+    EXPECT_EQ(a.move, b.move) << "ply " << ply;
+    EXPECT_EQ(a.score, b.score) << "ply " << ply;
+    EXPECT_EQ(a.depth, b.depth) << "ply " << ply;
+    EXPECT_EQ(a.nodes, b.nodes) << "ply " << ply;
+    EXPECT_EQ(a.time, b.time) << "ply " << ply;
+    EXPECT_EQ(a.flags, b.flags) << "ply " << ply;
+    EXPECT_EQ(a.hashKey, b.hashKey) << "ply " << ply;
+    EXPECT_EQ(a.hashLock, b.hashLock) << "ply " << ply;
+    EXPECT_EQ(a.capturedKind, b.capturedKind) << "ply " << ply;
+    EXPECT_EQ(a.capturedColor, b.capturedColor) << "ply " << ply;
+}
+
+// Search data beyond 16 bits and keys with the top bit set.
+void FillSearchData() {
+    for (int i = 1; i <= gameCount; i++) {
+        GameRecordEntry& e = gameRecord[i];
+        e.score = static_cast<int16_t>(i % 2 ? -9999 + i : 9998 - i);
+        e.depth = static_cast<int16_t>(i);
+        e.nodes = 40000 + 123457 * i;
+        e.time = static_cast<int16_t>(32000 + i);
+        e.hashKey = 0x80000000u | (0x01234567u * static_cast<uint32_t>(i));
+        e.hashLock = 0xFEDCBA98u - static_cast<uint32_t>(i);
+    }
+}
+
+class GameFiles : public testing::Test {
+protected:
+    void SetUp() override {
+        StartInterfaceTest();
+        saveFileName[0] = '\0';
+        listFileName[0] = '\0';
+    }
+    void TearDown() override {
+        timeControlOn = 0;
+        moveOverhead = 0;
+    }
+};
+
+struct RoundTripCase {
+    const char* fen;
+    int16_t firstSide;
+    std::initializer_list<const char*> moves;
+};
+
+}  // namespace
+
+TEST_F(GameFiles, SavedGameLoadsBackWithEveryValue) {
+    const RoundTripCase cases[] = {
+        // captures both ways, castling for white
+        {START_FEN, WHITE, {"e2e4", "d7d5", "e4d5", "g8f6", "g1f3", "f6d5", "f1c4", "e7e6", "e1g1"}},
+        // en passant, promotion, castling for black
+        {"r3k3/3p3P/8/4P3/8/8/8/4K3 b q - 0 1", BLACK, {"d7d5", "e5d6", "e8c8", "h7h8q"}},
+    };
+    for (const RoundTripCase& c : cases) {
+        StartInterfaceTest(c.fen);
+        PlayMoves(c.moves, c.firstSide);
+        FillSearchData();
+        clockLeft[WHITE] = 123456;
+        clockLeft[BLACK] = 40001;
+        movesLeft[WHITE] = 17;
+        movesLeft[BLACK] = 23;
+        timeControlOn = 1;
+        moveOverhead = 250;
+        fiftyMoveBase = 7;
+        const SavedState saved = SavedState::Take();
+        GameRecordEntry entries[GAME_RECORD_SIZE];
+        std::memcpy(entries, gameRecord, sizeof entries);
+
+        Answer("round.sav", SaveGame);
+        EXPECT_EQ(StatusLine(), Message(70));
+        StartInterfaceTest();
+        clockLeft[WHITE] = clockLeft[BLACK] = 0;
+        timeControlOn = moveOverhead = 0;
+        Answer("round.sav", LoadGame);
+
+        ExpectSameState(SavedState::Take(), saved);
+        for (int i = 1; i <= saved.gameCount; i++) ExpectSameEntry(gameRecord[i], entries[i], i);
+    }
+}
+
+TEST_F(GameFiles, NewGameSavesSeventeenLinesAndLoadsAsTheStartPosition) {
+    Answer("", SaveGame);  // an empty answer names the default file
+    const std::string text = ReadFile(Message(137));
+    EXPECT_EQ(LineCount(text), 17);
+    // Rank 8 first; white pieces in message 1's letters, black in message 2's.
+    std::string white, black;
+    for (int16_t kind : {ROOK, KNIGHT, BISHOP, QUEEN, KING, BISHOP, KNIGHT, ROOK}) {
+        white += MessageChar(1, kind);
+        black += MessageChar(2, kind);
+    }
+    EXPECT_NE(text.find("\n8 " + black + " 0 0 0 0 0 0 0 0\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\n1 " + white + " 0 0 0 0 0 0 0 0\n"), std::string::npos) << text;
+
+    SetupTestPosition("4k3/8/8/8/8/8/8/4K3 w - - 0 1");
+    PlayMoves({"e1e2"});
+    Answer("", LoadGame);
+    for (int s = 0; s < 64; s++) {
+        EXPECT_EQ(board[s], initialBoard[s]) << s;
+        EXPECT_EQ(color[s], initialColor[s]) << s;
+    }
+    EXPECT_EQ(gameCount, 0);
+}
+
+TEST_F(GameFiles, TheSecondWordOfLineOneSaysWhoPlaysBlack) {
+    for (int16_t computer : {WHITE, BLACK}) {
+        computerColor = computer;
+        opponentColor = static_cast<int16_t>(computer ^ 1);
+        Answer("players.sav", SaveGame);
+        computerColor = opponentColor = WHITE;
+        Answer("players.sav", LoadGame);
+        EXPECT_EQ(computerColor, computer);
+        EXPECT_EQ(opponentColor, computer ^ 1);
+    }
+}
+
+TEST_F(GameFiles, ALoadedGameUsesTheBookAndALoadedPositionDoesNot) {
+    SetupTestPosition("4k3/8/8/8/8/8/8/R3K3 w Q - 0 1");
+    flags.fromStartPosition = 0;
+    bookUses = 0;
+    Answer("setup.sav", SaveGame);
+    Answer("setup.sav", LoadGame);
+    EXPECT_EQ(flags.fromStartPosition, 1);
+    EXPECT_EQ(bookUses, BOOK_USES_FULL);
+    EXPECT_EQ(board[board_test::Sq("a1")], ROOK);
+
+    // Board characters stand at every second column.
+    WriteFile("setup.pos", std::string(Message(206)) +
+                               "\nnot read\nnot read\n"
+                               ". . . . k . . .\n. . . . . . . .\n. . . . . . . .\n. . . . . . . .\n"
+                               ". . . . . . . .\n. . . . . . . .\n. . . . . . . .\n. . . . K . . .\n");
+    Answer("setup.pos", LoadPosition);
+    EXPECT_EQ(flags.fromStartPosition, 0);
+    EXPECT_EQ(bookUses, 0);
+}
+
+TEST_F(GameFiles, PositionFilesUseTheLettersTheOtherWayRound) {
+    // Message 2's letters are white here, message 1's black.
+    const char m1Queen = MessageChar(1, QUEEN), m1King = MessageChar(1, KING), m1Pawn = MessageChar(1, PAWN);
+    const char m2King = MessageChar(2, KING), m2Rook = MessageChar(2, ROOK);
+    std::string rows[8];
+    for (std::string& row : rows) row = ". . . . . . . .";
+    rows[0][2 * 3] = m1Queen;  // d8
+    rows[0][2 * 4] = m1King;   // e8
+    rows[1][2 * 0] = m1Pawn;   // a7
+    rows[7][2 * 4] = m2King;   // e1
+    rows[7][2 * 7] = m2Rook;   // h1
+    std::string text = std::string(Message(206)) + "\n\n\n";
+    for (const std::string& row : rows) text += row + "\n";
+    WriteFile("letters.pos", text);
+    Answer("letters.pos", LoadPosition);
+
+    using board_test::Sq;
+    const struct {
+        const char* square;
+        int16_t kind, side;
+    } expected[] = {{"d8", QUEEN, BLACK}, {"e8", KING, BLACK}, {"a7", PAWN, BLACK},
+                    {"e1", KING, WHITE},  {"h1", ROOK, WHITE}, {"e2", EMPTY, NEUTRAL}};
+    for (const auto& e : expected) {
+        EXPECT_EQ(board[Sq(e.square)], e.kind) << e.square;
+        EXPECT_EQ(color[Sq(e.square)], e.side) << e.square;
+    }
+    EXPECT_EQ(pieceCount[WHITE] + pieceCount[BLACK] + 2, 5);  // the rebuilt piece lists
+}
+
+TEST_F(GameFiles, APositionFileWithAWrongFirstLineLeavesTheNewGame) {
+    SetupTestPosition("4k3/8/8/8/8/8/8/4K3 w - - 0 1");
+    std::string text = "Xboard\n\n\n";
+    for (int rank = 0; rank < 8; rank++) text += ". . . . k . . .\n";
+    WriteFile("wrong.pos", text);
+    Answer("wrong.pos", LoadPosition);
+    for (int s = 0; s < 64; s++) EXPECT_EQ(board[s], initialBoard[s]) << s;
+}
+
+TEST_F(GameFiles, BoardsWithoutOneKingPerColourAreRefused) {
+    // A game file whose black king turned into a queen; its clocks are not taken either.
+    clockLeft[WHITE] = 777;
+    Answer("kings.sav", SaveGame);
+    std::string text = ReadFile("kings.sav");
+    const size_t e8 = text.find("\n8 ") + 1 + 2 + 4;
+    ASSERT_EQ(text[e8], MessageChar(2, KING));
+    text[e8] = MessageChar(2, QUEEN);
+    WriteFile("kings.sav", text);
+    clockLeft[WHITE] = 5000;
+    SetupTestPosition("4k3/8/8/8/8/8/8/4K3 w - - 0 1");
+    Answer("kings.sav", LoadGame);
+    for (int s = 0; s < 64; s++) EXPECT_EQ(board[s], initialBoard[s]) << s;
+    EXPECT_EQ(clockLeft[WHITE], 5000);
+
+    // A position file with two white kings.
+    text = std::string(Message(206)) + "\n\n\n";
+    for (int rank = 0; rank < 8; rank++) text += rank < 2 ? "K . . . k . . .\n" : ". . . . . . . .\n";
+    WriteFile("kings.pos", text);
+    Answer("kings.pos", LoadPosition);
+    for (int s = 0; s < 64; s++) EXPECT_EQ(board[s], initialBoard[s]) << s;
+}
+
+TEST_F(GameFiles, MoveLinesAreReadUpToTheFirstUnusableOne) {
+    PlayMoves({"e2e4", "d7d5", "e4d5", "d8d5"});
+    Answer("moves.sav", SaveGame);
+    const std::string good = ReadFile("moves.sav");
+    const size_t third = good.find("e4d5");
+    const size_t fourth = good.find("d8d5");
+    std::string unknownLetter = good;
+    unknownLetter[unknownLetter.find(std::string(" ") + MessageChar(2, PAWN) + " ", fourth) + 1] = '?';
+    const struct {
+        const char* what;
+        std::string text;
+        int plies;
+    } cases[] = {
+        {"the whole game", good, 4},
+        {"a line that is no move", good.substr(0, third) + "xx\n" + good.substr(third), 2},
+        {"a capture letter that is no piece", unknownLetter, 3},
+        {"a line without its fields", good.substr(0, fourth) + "d8d5 12\n", 3},
+        {"junk after the game", good + "zzz\n" + good.substr(third), 4},
+    };
+    for (const auto& c : cases) {
+        WriteFile("moves.sav", c.text);
+        Answer("moves.sav", LoadGame);
+        EXPECT_EQ(gameCount, c.plies) << c.what;
+    }
+}
+
+TEST_F(GameFiles, ANegativeFiftyMoveBaseIsReadAsZero) {
+    fiftyMoveBase = 3;
+    Answer("base.sav", SaveGame);
+    std::string text = ReadFile("base.sav");
+    const std::string written = Formatted(37, Message(141), Message(74), 3);
+    ASSERT_EQ(text.find(written), 0u);
+    text.replace(0, written.size(), Formatted(37, Message(141), Message(74), -5));
+    WriteFile("base.sav", text);
+    Answer("base.sav", LoadGame);
+    EXPECT_EQ(fiftyMoveBase, 0);
+}
+
+TEST_F(GameFiles, AtMostTheGameLengthLimitOfMovesIsRead) {
+    PlayMoves({"g1f3", "g8f6"});
+    Answer("long.sav", SaveGame);
+    std::string text = ReadFile("long.sav");
+    const std::string moves = text.substr(text.find("g1f3"));
+    for (int i = 0; i < MAX_GAME_PLIES; i++) text += moves;
+    WriteFile("long.sav", text);
+    Answer("long.sav", LoadGame);
+    EXPECT_EQ(gameCount, MAX_GAME_PLIES);
+}
+
+TEST_F(GameFiles, FileNameAnswersOverTwoHundredFiftyFiveCharactersAreRefused) {
+    const std::string longest(255, 'n');
+    Answer(longest, SaveGame);
+    EXPECT_TRUE(FileExists(longest.c_str()));
+    std::remove(longest.c_str());
+
+    const std::string tooLong(256, 'n');
+    platform::ResetScreen();
+    Answer(tooLong, SaveGame);
+    EXPECT_NE(StatusLine(), Message(70));
+    EXPECT_NE(StatusLine(), Message(48));
+}
+
+TEST_F(GameFiles, TheSaveFileNameOfTheCommandLineIsUsedWithoutAsking) {
+    std::snprintf(saveFileName, sizeof saveFileName, "%s", "given.sav");
+    SaveGame();  // no answer is queued: asking would end the test program
+    EXPECT_EQ(LineCount(ReadFile("given.sav")), 17);
+    saveFileName[0] = '\0';
+}
+
+TEST_F(GameFiles, AFileThatCannotBeOpenedLeavesTheGameAsItIs) {
+    for (void (*load)() : {LoadGame, LoadPosition}) {
+        StartInterfaceTest();
+        PlayMoves({"e2e4"});
+        const board_test::Snapshot before = board_test::Snapshot::Take();
+        searchDepth = 5;
+        Answer("missing.sav", load);
+        EXPECT_EQ(before.DiffersFrom(board_test::Snapshot::Take()), "");
+        EXPECT_EQ(searchDepth, 0);
+    }
+}
+
+TEST_F(GameFiles, ASaveThatCannotBeOpenedSaysSo) {
+    Answer("no-such-folder/game.sav", SaveGame);
+    EXPECT_EQ(StatusLine(), Message(48));
+}
+
+TEST_F(GameFiles, ListingHoldsTwoMovesALineAndTheGameEnd) {
+    PlayMoves({"e2e4", "e7e5", "g1f3"});
+    const int16_t scores[] = {0, 12, -30, 0};
+    for (int i = 1; i <= 3; i++) {
+        gameRecord[i].score = scores[i];
+        gameRecord[i].depth = static_cast<int16_t>(i + 2);
+        gameRecord[i].nodes = 45678 * i;
+        gameRecord[i].time = static_cast<int16_t>(150 * i);
+    }
+    const std::string heading = Formatted(161, patchText) + std::string(Message(10)) + Message(11);
+    const std::string firstLine = " e2e4     12      3   45678   150          e7e5    -30      4   91356   300\n";
+    const std::string nineBlanks(9, ' ');
+    drawMessage = Message(58);
+    sideToMove = BLACK;
+    const struct {
+        const char* what;
+        int16_t flags, score;
+        const char* lastMove;
+        std::string end;
+    } cases[] = {
+        {"the computer mates", 0, 9998, " g1f3   9998      5  137034   450", std::string(Message(118)) + "\n"},
+        {"the computer is mated", 0, -9999, " g1f3  -9999      5  137034   450", std::string(Message(119)) + "\n"},
+        {"a draw", MOVE_DRAW, 0, " g1f3      0      5  137034   450", Formatted(54, Message(58))},
+        {"the game goes on", 0, 20, " g1f3     20      5  137034   450", ""},
+    };
+    for (const auto& c : cases) {
+        gameRecord[3].flags = c.flags;
+        gameRecord[3].score = c.score;
+        ListGame();
+        EXPECT_EQ(ReadFile("chess.lst"), heading + firstLine + c.lastMove + nineBlanks + "\n\n" + c.end) << c.what;
+    }
+}
+
+TEST_F(GameFiles, AListingThatCannotBeCreatedLeavesThePlayGoingOn) {
+    std::snprintf(listFileName, sizeof listFileName, "%s", "nodir/x.lst");
+    ListGame();
+    EXPECT_EQ(StatusLine(), Formatted(219, listFileName));
+    listFileName[0] = '\0';
+}
+
+TEST_F(GameFiles, GameFileMovesAreCoordinatesOrCastlingWords) {
+    using board_test::Sq;
+    const struct {
+        const char* text;
+        int16_t side;
+        int16_t move;
+    } cases[] = {
+        {"e2e4 ", WHITE, MoveWord(Sq("e2"), Sq("e4"))},
+        {"a7a8q 0", BLACK, MoveWord(Sq("a7"), Sq("a8"))},
+        {"o-o", WHITE, MoveWord(4, 6)},
+        {"o-o", BLACK, MoveWord(60, 62)},
+        {"o-o-o", WHITE, MoveWord(4, 2)},
+        {"o-o-o 12", BLACK, MoveWord(60, 58)},
+        {"e2e", WHITE, 0},
+        {"i2e4", WHITE, 0},
+        {"e9e4", WHITE, 0},
+        {"e2e2", WHITE, 0},
+        {"", WHITE, 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ParseGameFileMove(c.text, c.side), c.move) << c.text;
+}
