@@ -8,6 +8,7 @@
 #include "board/fen.h"
 #include "driver/game_state.h"
 #include "driver/language.h"
+#include "search/search.h"
 
 void StartNewGameForTest() {
     firstGameDone = 1;
@@ -29,5 +30,9 @@ void LoadTestLanguage() {
     std::string dataDir = std::string(ZEMBROOK_SOURCE_DIR) + "/data";
     if (chdir(dataDir.c_str()) != 0) return;
     LoadLanguageFile(nullptr);
+    // Reloading frees the earlier texts: point the names at the new ones.
+    colorNames[WHITE] = Message(118);
+    colorNames[BLACK] = Message(119);
+    drawMessage = "";
     if (chdir(previous) != 0) return;
 }
