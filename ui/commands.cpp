@@ -354,6 +354,22 @@ CommandResult RunCommand(const char* word, const char* rest) {
     return CommandResult::NotTaken;
 }
 
+// Characters an echo can still take on the cursor's row: the last column
+// stays free, so that typing never wraps onto the next row (the board).
+int RoomOnRow() {
+    int column = 0;
+    int row = 0;
+    platform::GetCursor(column, row);
+    return platform::COLUMNS - 1 - column;
+}
+
+// Size of an answer buffer whose echo fits on the rest of the row.
+int AnswerSize(int size) {
+    int room = RoomOnRow() + 1;
+    if (room < 1) room = 1;
+    return room < size ? room : size;
+}
+
 bool IsLineCharacter(char ch) {
     return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') ||
            ch == '-' || ch == ' ';
@@ -422,7 +438,7 @@ bool ParseNumber(const char* text, int32_t& value, const char** end) {
 
 void ReadNumberAnswer(int32_t& variable) {
     char answer[COMMAND_LINE_SIZE];
-    platform::ReadConsoleLine(answer, sizeof answer);
+    platform::ReadConsoleLine(answer, AnswerSize(sizeof answer));
     ParseNumber(answer, variable);
 }
 
@@ -436,7 +452,7 @@ void ReadNumberAnswer(int16_t& variable) {
 
 void ReadWordAnswer(char* word, int size) {
     char answer[COMMAND_LINE_SIZE];
-    platform::ReadConsoleLine(answer, sizeof answer);
+    platform::ReadConsoleLine(answer, AnswerSize(sizeof answer));
     const char* start = answer;
     while (*start == ' ' || *start == '\t') start++;
     int length = 0;
@@ -454,8 +470,8 @@ int16_t ReadLine(char* buffer) {
         uint16_t key = platform::ReadKey();
         char ch = static_cast<char>(key & KEY_CHARACTER_MASK);
         if (IsLineCharacter(ch)) {
-            // A full line takes no further characters.
-            if (length < COMMAND_LINE_SIZE - 1) {
+            // A full line, or a full row, takes no further characters.
+            if (length < COMMAND_LINE_SIZE - 1 && RoomOnRow() > 0) {
                 buffer[length++] = ch;
                 PutChar(ch);
             }

@@ -68,6 +68,33 @@ TEST_F(Commands, ReadLineStopsTakingCharactersAtSeventyNine) {
     EXPECT_EQ(std::string(line), std::string(78, 'a'));
 }
 
+// Near the right edge the echo stops at the row's last column but one, so
+// typing never runs on into the row below (the board's cells).
+TEST_F(Commands, TypingStaysOnTheCursorsRow) {
+    const std::string typed = "abcdefghij\n";
+    GotoXY(1, 20);
+    ScreenPuts("board");
+    GotoXY(76, 19);
+    platform::PushText(typed.c_str());
+    char line[COMMAND_LINE_SIZE];
+    EXPECT_EQ(ReadLine(line), 0);
+    EXPECT_STREQ(line, "abcd");
+    EXPECT_EQ(TextAt(76, 19, 5), "abcd ");
+    EXPECT_EQ(RowFrom(1, 20), "board");
+
+    int32_t number = 0;
+    GotoXY(75, 6);
+    platform::PushText("123456789\n");
+    ReadNumberAnswer(number);
+    EXPECT_EQ(number, 12345);
+    char word[COMMAND_LINE_SIZE];
+    GotoXY(78, 6);
+    platform::PushText("wQueen\n");
+    ReadWordAnswer(word, sizeof word);
+    EXPECT_STREQ(word, "wQ");
+    EXPECT_EQ(RowFrom(1, 7), "");
+}
+
 TEST_F(Commands, ReadLineEndsWithMinusOneOnAltX) {
     platform::PushText("ab");
     platform::PushKey(platform::KEY_ALT_X);
