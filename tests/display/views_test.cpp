@@ -195,6 +195,16 @@ TEST_F(HelpScreen, ShowsTheSettingsAtTheirPlaces) {
     fixedMoveTime = 0;
 }
 
+TEST_F(HelpScreen, TitleIsAFormatLikeTheOtherHelpLines) {
+    char* saved = messageTable[40];
+    char title[] = "Help, 100%% of it\n";
+    messageTable[40] = title;
+    ShowUntilItWaits();
+    messageTable[40] = saved;
+    EXPECT_EQ(RowFrom(1, 1), "Help, 100% of it");
+    EXPECT_EQ(RowFrom(1, 2), std::string(64, '-'));
+}
+
 TEST_F(HelpScreen, DiscardsKeysTypedBeforeItAppeared) {
     platform::PushText("abc\n\n");
     ShowUntilItWaits();
