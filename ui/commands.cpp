@@ -147,6 +147,8 @@ CommandResult SetClock(const char* rest) {
     const char* end = rest;
     if (ParseNumber(rest, time, &end)) ParseNumber(end, moves);
     if (time != 0) clockLeft[computerColor] = time;
+    if (moves > INT16_MAX) moves = INT16_MAX;
+    if (moves < INT16_MIN) moves = INT16_MIN;
     if (moves != 0) movesLeft[computerColor] = static_cast<int16_t>(moves);
     return CommandResult::TurnGoesOn;
 }

@@ -289,7 +289,8 @@ TEST_F(Commands, SetClockTakesItsNumbersFromTheLine) {
         const char* rest;
         int32_t clock;
         int16_t moves;
-    } cases[] = {{" 12345 17", 12345, 17}, {"", 500, 9}, {" 0 5", 500, 5}, {" 800", 800, 9}};
+    } cases[] = {{" 12345 17", 12345, 17}, {"", 500, 9}, {" 0 5", 500, 5}, {" 800", 800, 9},
+                 {" 100 70000", 100, INT16_MAX}};
     for (const auto& c : cases) {
         clockLeft[computerColor] = 500;
         movesLeft[computerColor] = 9;
