@@ -468,19 +468,22 @@ void ReadWordAnswer(char* word, int size) {
 int16_t ReadLine(char* buffer) {
     int length = 0;
     buffer[0] = '\0';
+    // The line holds up to 79 characters; only those that fit on the rest of
+    // the cursor's row are echoed, so a long line never runs onto the board.
+    const int echoRoom = RoomOnRow();
     for (;;) {
         uint16_t key = platform::ReadKey();
         char ch = static_cast<char>(key & KEY_CHARACTER_MASK);
         if (IsLineCharacter(ch)) {
-            // A full line, or a full row, takes no further characters.
-            if (length < COMMAND_LINE_SIZE - 1 && RoomOnRow() > 0) {
+            // A full line takes no further characters.
+            if (length < COMMAND_LINE_SIZE - 1) {
+                if (length < echoRoom) PutChar(ch);
                 buffer[length++] = ch;
-                PutChar(ch);
             }
         } else if (ch == BACKSPACE) {
             if (length > 0) {
                 buffer[--length] = '\0';
-                PutChar(BACKSPACE);
+                if (length < echoRoom) PutChar(BACKSPACE);
             }
         } else if (key == platform::KEY_ALT_X) {
             buffer[length] = '\0';

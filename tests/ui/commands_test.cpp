@@ -69,18 +69,28 @@ TEST_F(Commands, ReadLineStopsTakingCharactersAtSeventyNine) {
 }
 
 // Near the right edge the echo stops at the row's last column but one, so
-// typing never runs on into the row below (the board's cells).
+// typing never runs on into the row below (the board's cells). A command
+// line still takes its whole length; prompt answers end with the row.
 TEST_F(Commands, TypingStaysOnTheCursorsRow) {
-    const std::string typed = "abcdefghij\n";
-    GotoXY(1, 20);
-    ScreenPuts("board");
-    GotoXY(76, 19);
-    platform::PushText(typed.c_str());
-    char line[COMMAND_LINE_SIZE];
-    EXPECT_EQ(ReadLine(line), 0);
-    EXPECT_STREQ(line, "abcd");
-    EXPECT_EQ(TextAt(76, 19, 5), "abcd ");
-    EXPECT_EQ(RowFrom(1, 20), "board");
+    const struct {
+        const char* typed;
+        const char* line;
+        const char* echo;
+    } cases[] = {{"abcdefghij\n", "abcdefghij", "abcd "},
+                 {"abcdefghij\b\b\b\b\b\bxy\n", "abcdxy", "abcd "},
+                 {"abcdefghij\b\b\b\b\b\b\bxy\n", "abcxy", "abcx "}};
+    for (const auto& c : cases) {
+        platform::ResetScreen();
+        GotoXY(1, 20);
+        ScreenPuts("board");
+        GotoXY(76, 19);
+        platform::PushText(c.typed);
+        char line[COMMAND_LINE_SIZE];
+        EXPECT_EQ(ReadLine(line), 0);
+        EXPECT_STREQ(line, c.line);
+        EXPECT_EQ(TextAt(76, 19, 5), c.echo) << c.line;
+        EXPECT_EQ(RowFrom(1, 20), "board") << c.line;
+    }
 
     int32_t number = 0;
     GotoXY(75, 6);
