@@ -87,7 +87,10 @@ std::string PieceAnswer(int colourIndex, int letterMessage, int kind) {
 }
 
 TEST_F(Views, PieceOnEverySquareNumbersEveryCellAndRestoresTheBoard) {
-    const std::string answers[] = {PieceAnswer(0, 2, QUEEN), PieceAnswer(3, 1, KNIGHT)};
+    // Pawns and kings go on every square too, the first and last ranks included.
+    const std::string answers[] = {PieceAnswer(0, 2, QUEEN), PieceAnswer(3, 1, KNIGHT),
+                                   PieceAnswer(1, 2, PAWN),  PieceAnswer(2, 1, PAWN),
+                                   PieceAnswer(0, 1, KING),  PieceAnswer(2, 2, KING)};
     for (const std::string& answer : answers) {
         StartInterfaceTest();
         UpdateDisplay(0, 0, 1, 0);
