@@ -410,12 +410,14 @@ bool ThinkOnUsersTime() {
     std::snprintf(word, sizeof word, "%s", moveTexts[0]);
     int16_t savedEnPassant = enPassantSquare;
     if (flags.showThinking) ShowHint();
+    // The prompt goes up before the predicted reply is made, so that the
+    // panel shows the user's own move number while the search runs.
+    ShowSideToMove();
+    ShowPrompt();
     int16_t move = 0;
     bool pondered = ParseUserMove(word, MOVE_INPUT_TRY, &move) != 0;
     if (pondered) {
         searchDepth = 0;
-        ShowSideToMove();
-        ShowPrompt();
         SelectMove(computerColor, SEARCH_PONDER);
         ParseUserMove(word, MOVE_INPUT_RETRACT, &move);
         searchDepth = 0;

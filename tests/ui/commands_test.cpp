@@ -427,6 +427,34 @@ TEST_F(Commands, ThinkingOnTheUsersTimeLeavesThePositionAsItWas) {
     EXPECT_EQ(enPassantSquare, -1);
 }
 
+// While the program thinks on the user's time the predicted reply is on the
+// board, but the panel shows the user's own move number.
+TEST_F(Commands, ThinkingOnTheUsersTimeShowsTheUsersMoveNumber) {
+    const struct {
+        int16_t user;
+        const char* userMove;  // played first, or null
+        int16_t hint;
+        int number;
+    } cases[] = {{WHITE, nullptr, MoveWord(12, 28), 1}, {BLACK, "e4", MoveWord(52, 36), 1}};
+    for (const auto& c : cases) {
+        StartInterfaceTest();
+        int16_t move = 0;
+        if (c.userMove) {
+            ASSERT_EQ(ParseUserMove(c.userMove, MOVE_INPUT_PLAY, &move), 1);
+        }
+        opponentColor = c.user;
+        computerColor = static_cast<int16_t>(c.user ^ 1);
+        flags.ponderOff = 0;
+        maxSearchDepth = 1;
+        hintMove = c.hint;
+        Turn(quit);
+        maxSearchDepth = MAX_SEARCH_DEPTH;
+        char expected[40];
+        std::snprintf(expected, sizeof expected, "%2d:   %s", c.number, colorNames[c.user]);
+        EXPECT_EQ(RowFrom(43, 14), expected);
+    }
+}
+
 TEST_F(Commands, ThinkingOnTheUsersTimeIsSkippedInItsFourCases) {
     const struct {
         const char* fen;
