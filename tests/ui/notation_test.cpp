@@ -9,6 +9,7 @@
 #include "driver/game_state.h"
 #include "driver/language.h"
 #include "search/repetition.h"
+#include "search/search.h"
 #include "search/time_control.h"
 #include "tests/ui/screen_reading.h"
 
@@ -243,6 +244,24 @@ TEST_F(Notation, IrreversibleMovesRestartTheFiftyMoveCount) {
         EXPECT_EQ(positionCount[BLACK][7], c.irreversible ? 0 : 3) << c.word;
     }
     ClearPositionCounts();
+}
+
+// After thinking on the user's time the search output is off, but the
+// user's clock still shows what the move left on it.
+TEST_F(Notation, PlayedMoveShowsTheUsersClockAlsoAfterQuietThinking) {
+    for (int16_t quiet : {0, 1}) {
+        StartInterfaceTest();
+        quietSearch = quiet;
+        timeControlOn = 1;
+        clockLeft[WHITE] = 30000;
+        platform::SetClockCentiseconds(700);
+        platform::SetCalendarSeconds(7);
+        int16_t move = 0;
+        ASSERT_EQ(ParseUserMove("e4", MOVE_INPUT_PLAY, &move), 1);
+        EXPECT_EQ(RowFrom(60, 23), "4:53") << quiet;
+    }
+    quietSearch = 0;
+    timeControlOn = 0;
 }
 
 TEST_F(Notation, TriedMoveStaysMadeUntilRetracted) {
