@@ -68,6 +68,7 @@ void SetComputerColour(int16_t colour) {
     lazyEvalMargin = DEFAULT_LAZY_MARGIN;
     flags.forceMode = 0;
     searchDepth = 0;
+    ShowPlayers();  // the labels name the new roles
 }
 
 // --- Command actions. `rest` is the line after the command word. ------------
@@ -100,6 +101,7 @@ CommandResult ChangeColour(const char*) {
         computerColor = WHITE;
         opponentColor = BLACK;
     }
+    ShowPlayers();
     return CommandResult::TurnEnds;
 }
 CommandResult Help(const char*) {
@@ -189,6 +191,7 @@ CommandResult SwitchSides(const char*) {
     lazyEvalMargin = DEFAULT_LAZY_MARGIN;
     flags.forceMode = 0;
     searchDepth = 0;
+    ShowPlayers();
     return CommandResult::TurnEnds;
 }
 CommandResult ComputerBlack(const char*) {

@@ -244,6 +244,15 @@ TEST_F(Commands, ColourCommandsHandTheTurnOverOrNot) {
         if (c.message != 162 && c.message != 156) {
             EXPECT_EQ(lazyEvalMargin, 90) << c.message;
         }
+        // The labels beside the board name the roles after the command.
+        if (c.message != 156) {
+            const auto label = [](int row) {
+                std::string text = TextAt(43, row, 17);  // the clock follows at column 60
+                return text.erase(text.find_last_not_of(' ') + 1);
+            };
+            EXPECT_EQ(label(c.computerAfter == WHITE ? 23 : 2), Message(218)) << c.message;
+            EXPECT_EQ(label(c.computerAfter == WHITE ? 2 : 23), Message(74)) << c.message;
+        }
     }
 }
 
