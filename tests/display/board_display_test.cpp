@@ -191,12 +191,14 @@ TEST_F(BoardDisplay, MoveNumberCountsFullMoves) {
 TEST_F(BoardDisplay, NodeRateNeedsMoreThanOneSecond) {
     const struct {
         int32_t elapsed;
-        int32_t nodes;
+        uint32_t nodes;
         long rate;
-    } cases[] = {{0, 5000, 0}, {100, 5000, 0}, {200, 5000, 2500}, {1000, 12345, 1234}};
+    } cases[] = {{0, 5000, 0},         {100, 5000, 0},
+                 {200, 5000, 2500},    {1000, 12345, 1234},
+                 {100000, 3000000000u, 3000000}};  // past 2^31 nodes
     for (const auto& c : cases) {
         elapsedTime = c.elapsed;
-        ShowNodeRate(c.nodes);
+        ShowNodeRate(static_cast<int32_t>(c.nodes));
         EXPECT_EQ(RowFrom(43, 21), Formatted(90, static_cast<long>(c.nodes), c.rate)) << c.elapsed;
     }
 }
