@@ -88,11 +88,17 @@ std::string PieceAnswer(int colourIndex, int letterMessage, int kind) {
 
 TEST_F(Views, PieceOnEverySquareNumbersEveryCellAndRestoresTheBoard) {
     // Pawns and kings go on every square too, the first and last ranks included.
-    const std::string answers[] = {PieceAnswer(0, 2, QUEEN), PieceAnswer(3, 1, KNIGHT),
-                                   PieceAnswer(1, 2, PAWN),  PieceAnswer(2, 1, PAWN),
-                                   PieceAnswer(0, 1, KING),  PieceAnswer(2, 2, KING)};
-    for (const std::string& answer : answers) {
-        StartInterfaceTest();
+    // With bare kings the placed piece is the side's only one besides its king.
+    const char* const BARE_KINGS_FEN = "4k3/8/8/8/8/8/8/4K3 w - - 0 1";
+    const struct {
+        const char* fen;
+        std::string answer;
+    } cases[] = {{START_FEN, PieceAnswer(0, 2, QUEEN)},      {START_FEN, PieceAnswer(3, 1, KNIGHT)},
+                 {START_FEN, PieceAnswer(1, 2, PAWN)},       {START_FEN, PieceAnswer(2, 1, PAWN)},
+                 {START_FEN, PieceAnswer(0, 1, KING)},       {START_FEN, PieceAnswer(2, 2, KING)},
+                 {BARE_KINGS_FEN, PieceAnswer(0, 2, QUEEN)}, {BARE_KINGS_FEN, PieceAnswer(2, 2, PAWN)}};
+    for (const auto& [fen, answer] : cases) {
+        StartInterfaceTest(fen);
         UpdateDisplay(0, 0, 1, 0);
         int16_t boardBefore[64];
         std::memcpy(boardBefore, board, sizeof board);
