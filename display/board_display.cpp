@@ -324,9 +324,13 @@ void ShowPrompt() {
 }
 
 void ShowNodeRate(int32_t nodes) {
-    int32_t rate = elapsedTime > RATE_MIN_ELAPSED ? nodes / (elapsedTime / CENTISECONDS_PER_SECOND) : 0;
+    // The count never goes negative: a long search passes 2^31 nodes.
+    const uint32_t count = static_cast<uint32_t>(nodes);
+    uint32_t rate = elapsedTime > RATE_MIN_ELAPSED
+                        ? count / static_cast<uint32_t>(elapsedTime / CENTISECONDS_PER_SECOND)
+                        : 0;
     GotoXY(PANEL_COLUMN, NODE_RATE_ROW);
-    ScreenPrintMessage(MSG_NODE_RATE, static_cast<long>(nodes), static_cast<long>(rate));
+    ScreenPrintMessage(MSG_NODE_RATE, static_cast<long>(count), static_cast<long>(rate));
     ClearToEol();
 }
 

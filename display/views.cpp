@@ -45,7 +45,7 @@ const char* ColourName(int16_t colour) {
 // The help lines from the top of the screen, one after the other; the line
 // feeds in the messages make the lines.
 void ShowHelpLines() {
-    ScreenPuts(Message(40));
+    ScreenPrintMessage(40);
     for (int i = 0; i < HELP_HYPHENS; i++) PutChar('-');
     PutChar('\n');
     ScreenPrintMessage(158);

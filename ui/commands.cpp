@@ -68,6 +68,7 @@ void SetComputerColour(int16_t colour) {
     lazyEvalMargin = DEFAULT_LAZY_MARGIN;
     flags.forceMode = 0;
     searchDepth = 0;
+    ShowPlayers();  // the labels name the new roles
 }
 
 // --- Command actions. `rest` is the line after the command word. ------------
@@ -100,6 +101,7 @@ CommandResult ChangeColour(const char*) {
         computerColor = WHITE;
         opponentColor = BLACK;
     }
+    ShowPlayers();
     return CommandResult::TurnEnds;
 }
 CommandResult Help(const char*) {
@@ -147,6 +149,8 @@ CommandResult SetClock(const char* rest) {
     const char* end = rest;
     if (ParseNumber(rest, time, &end)) ParseNumber(end, moves);
     if (time != 0) clockLeft[computerColor] = time;
+    if (moves > INT16_MAX) moves = INT16_MAX;
+    if (moves < INT16_MIN) moves = INT16_MIN;
     if (moves != 0) movesLeft[computerColor] = static_cast<int16_t>(moves);
     return CommandResult::TurnGoesOn;
 }
@@ -187,6 +191,7 @@ CommandResult SwitchSides(const char*) {
     lazyEvalMargin = DEFAULT_LAZY_MARGIN;
     flags.forceMode = 0;
     searchDepth = 0;
+    ShowPlayers();
     return CommandResult::TurnEnds;
 }
 CommandResult ComputerBlack(const char*) {
@@ -354,6 +359,22 @@ CommandResult RunCommand(const char* word, const char* rest) {
     return CommandResult::NotTaken;
 }
 
+// Characters an echo can still take on the cursor's row: the last column
+// stays free, so that typing never wraps onto the next row (the board).
+int RoomOnRow() {
+    int column = 0;
+    int row = 0;
+    platform::GetCursor(column, row);
+    return platform::COLUMNS - 1 - column;
+}
+
+// Size of an answer buffer whose echo fits on the rest of the row.
+int AnswerSize(int size) {
+    int room = RoomOnRow() + 1;
+    if (room < 1) room = 1;
+    return room < size ? room : size;
+}
+
 bool IsLineCharacter(char ch) {
     return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') ||
            ch == '-' || ch == ' ';
@@ -392,12 +413,14 @@ bool ThinkOnUsersTime() {
     std::snprintf(word, sizeof word, "%s", moveTexts[0]);
     int16_t savedEnPassant = enPassantSquare;
     if (flags.showThinking) ShowHint();
+    // The prompt goes up before the predicted reply is made, so that the
+    // panel shows the user's own move number while the search runs.
+    ShowSideToMove();
+    ShowPrompt();
     int16_t move = 0;
     bool pondered = ParseUserMove(word, MOVE_INPUT_TRY, &move) != 0;
     if (pondered) {
         searchDepth = 0;
-        ShowSideToMove();
-        ShowPrompt();
         SelectMove(computerColor, SEARCH_PONDER);
         ParseUserMove(word, MOVE_INPUT_RETRACT, &move);
         searchDepth = 0;
@@ -422,7 +445,7 @@ bool ParseNumber(const char* text, int32_t& value, const char** end) {
 
 void ReadNumberAnswer(int32_t& variable) {
     char answer[COMMAND_LINE_SIZE];
-    platform::ReadConsoleLine(answer, sizeof answer);
+    platform::ReadConsoleLine(answer, AnswerSize(sizeof answer));
     ParseNumber(answer, variable);
 }
 
@@ -436,7 +459,7 @@ void ReadNumberAnswer(int16_t& variable) {
 
 void ReadWordAnswer(char* word, int size) {
     char answer[COMMAND_LINE_SIZE];
-    platform::ReadConsoleLine(answer, sizeof answer);
+    platform::ReadConsoleLine(answer, AnswerSize(sizeof answer));
     const char* start = answer;
     while (*start == ' ' || *start == '\t') start++;
     int length = 0;
@@ -450,19 +473,22 @@ void ReadWordAnswer(char* word, int size) {
 int16_t ReadLine(char* buffer) {
     int length = 0;
     buffer[0] = '\0';
+    // The line holds up to 79 characters; only those that fit on the rest of
+    // the cursor's row are echoed, so a long line never runs onto the board.
+    const int echoRoom = RoomOnRow();
     for (;;) {
         uint16_t key = platform::ReadKey();
         char ch = static_cast<char>(key & KEY_CHARACTER_MASK);
         if (IsLineCharacter(ch)) {
             // A full line takes no further characters.
             if (length < COMMAND_LINE_SIZE - 1) {
+                if (length < echoRoom) PutChar(ch);
                 buffer[length++] = ch;
-                PutChar(ch);
             }
         } else if (ch == BACKSPACE) {
             if (length > 0) {
                 buffer[--length] = '\0';
-                PutChar(BACKSPACE);
+                if (length < echoRoom) PutChar(BACKSPACE);
             }
         } else if (key == platform::KEY_ALT_X) {
             buffer[length] = '\0';

@@ -9,7 +9,8 @@ void ReadCommand();
 // 0 for a line ended by Enter, -1 for Alt-X.
 int16_t ReadLine(char* buffer);
 
-// Answers to prompts, read as one console line at the cursor. A number
+// Answers to prompts, read as one console line at the cursor, no longer
+// than the rest of the cursor's row (the echo never wraps). A number
 // answer that is not a number leaves the variable unchanged; a number beyond
 // the variable's range is held at the nearest end of it.
 void ReadNumberAnswer(int16_t& variable);

@@ -9,6 +9,7 @@
 #include "display/board_display.h"
 #include "driver/language.h"
 #include "search/repetition.h"
+#include "search/search.h"
 #include "search/time_control.h"
 
 char moveTexts[4][MOVE_TEXT_SIZE];
@@ -133,6 +134,9 @@ void RecordPlayedMove() {
     entry.depth = 0;
     entry.nodes = 0;
     UpdateElapsedTime(1);
+    // After thinking on the user's time the search output is off; the
+    // user's clock is shown all the same, before the move is charged to it.
+    if (quietSearch) ShowClock();
     entry.time = static_cast<int16_t>(elapsedTime);
     if (timeControlOn) {
         clockLeft[opponentColor] -= elapsedTime;

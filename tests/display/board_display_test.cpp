@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "display/screen.h"
@@ -189,12 +191,14 @@ TEST_F(BoardDisplay, MoveNumberCountsFullMoves) {
 TEST_F(BoardDisplay, NodeRateNeedsMoreThanOneSecond) {
     const struct {
         int32_t elapsed;
-        int32_t nodes;
+        uint32_t nodes;
         long rate;
-    } cases[] = {{0, 5000, 0}, {100, 5000, 0}, {200, 5000, 2500}, {1000, 12345, 1234}};
+    } cases[] = {{0, 5000, 0},         {100, 5000, 0},
+                 {200, 5000, 2500},    {1000, 12345, 1234},
+                 {100000, 3000000000u, 3000000}};  // past 2^31 nodes
     for (const auto& c : cases) {
         elapsedTime = c.elapsed;
-        ShowNodeRate(c.nodes);
+        ShowNodeRate(static_cast<int32_t>(c.nodes));
         EXPECT_EQ(RowFrom(43, 21), Formatted(90, static_cast<long>(c.nodes), c.rate)) << c.elapsed;
     }
 }
@@ -277,6 +281,27 @@ TEST_F(BoardDisplay, ComputerMoveShowsTheMoveAndTheGameEnd) {
         EXPECT_EQ(RowFrom(43, 17), Formatted(84, "e2e4"));
         EXPECT_EQ(RowFrom(43, 24), c.end);
     }
+}
+
+TEST_F(BoardDisplay, ComputerMoveShowsNodesAndTreeUseWhenThinkingIsShown) {
+    flags.beepOn = 0;
+    bestNode = MoveNode{12, 28, 30, 0, 0, 0};
+    FormatMove(12, 28, 0);
+    nodeCount = 5000;
+    elapsedTime = 500;
+    std::fill(std::begin(moveTree), std::end(moveTree), MoveNode{});
+    for (int i = 0; i < 100; i++) moveTree[i] = MoveNode{12, 28, 0, 0, 0, 0};
+    flags.showThinking = 0;
+    ShowComputerMove();
+    EXPECT_EQ(RowFrom(43, 21), "");
+    EXPECT_EQ(RowFrom(43, 22), "");
+    flags.showThinking = 1;
+    ShowComputerMove();
+    EXPECT_EQ(RowFrom(43, 21), Formatted(90, 5000L, 1000L));
+    EXPECT_EQ(RowFrom(43, 22), Formatted(81, 99));  // the last entry in use
+    std::fill(std::begin(moveTree), std::end(moveTree), MoveNode{});
+    flags.showThinking = 0;
+    nodeCount = 0;
 }
 
 TEST_F(BoardDisplay, CurrentMoveAndVersionLeaveTheRestOfTheirRow) {

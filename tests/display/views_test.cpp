@@ -87,9 +87,18 @@ std::string PieceAnswer(int colourIndex, int letterMessage, int kind) {
 }
 
 TEST_F(Views, PieceOnEverySquareNumbersEveryCellAndRestoresTheBoard) {
-    const std::string answers[] = {PieceAnswer(0, 2, QUEEN), PieceAnswer(3, 1, KNIGHT)};
-    for (const std::string& answer : answers) {
-        StartInterfaceTest();
+    // Pawns and kings go on every square too, the first and last ranks included.
+    // With bare kings the placed piece is the side's only one besides its king.
+    const char* const BARE_KINGS_FEN = "4k3/8/8/8/8/8/8/4K3 w - - 0 1";
+    const struct {
+        const char* fen;
+        std::string answer;
+    } cases[] = {{START_FEN, PieceAnswer(0, 2, QUEEN)},      {START_FEN, PieceAnswer(3, 1, KNIGHT)},
+                 {START_FEN, PieceAnswer(1, 2, PAWN)},       {START_FEN, PieceAnswer(2, 1, PAWN)},
+                 {START_FEN, PieceAnswer(0, 1, KING)},       {START_FEN, PieceAnswer(2, 2, KING)},
+                 {BARE_KINGS_FEN, PieceAnswer(0, 2, QUEEN)}, {BARE_KINGS_FEN, PieceAnswer(2, 2, PAWN)}};
+    for (const auto& [fen, answer] : cases) {
+        StartInterfaceTest(fen);
         UpdateDisplay(0, 0, 1, 0);
         int16_t boardBefore[64];
         std::memcpy(boardBefore, board, sizeof board);
@@ -193,6 +202,16 @@ TEST_F(HelpScreen, ShowsTheSettingsAtTheirPlaces) {
     EXPECT_EQ(RowFrom(10, 24), Formatted(110, Message(93), 37, 123L, 0, 12));
     timeControlOn = 0;
     fixedMoveTime = 0;
+}
+
+TEST_F(HelpScreen, TitleIsAFormatLikeTheOtherHelpLines) {
+    char* saved = messageTable[40];
+    char title[] = "Help, 100%% of it\n";
+    messageTable[40] = title;
+    ShowUntilItWaits();
+    messageTable[40] = saved;
+    EXPECT_EQ(RowFrom(1, 1), "Help, 100% of it");
+    EXPECT_EQ(RowFrom(1, 2), std::string(64, '-'));
 }
 
 TEST_F(HelpScreen, DiscardsKeysTypedBeforeItAppeared) {

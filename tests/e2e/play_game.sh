@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Plays a short game with the real program in an 80x25 tmux window and
 # checks the screen at the rows and columns where the program writes:
-# the level menu, the board, moves in every accepted form, rejected moves
-# with their messages, the computer's reply with the clocks running, the
-# hint and quit.
+# the level menu, the board, line editing, moves in every accepted form,
+# rejected moves with their messages, the computer's reply with the clocks
+# running, the hint, the help screen and quit.
 #
 # Usage: play_game.sh <build dir> <source dir>
 set -uo pipefail
@@ -152,10 +152,21 @@ expect_at 23 43 "$(message 74)"
 expect_at 19 43 "$(message 121 | sed 's/ *$//')"
 expect_at 14 43 "$(side_line 1 "$white")"
 
-# Force mode: both sides typed here, every form of move.
 refuse e2e5 76
+# The hint of a new game; then a line too long for the row, which must not
+# be echoed onto the board below it.
+type_line hint
+expect_at 6 43 "$(message 198)e2e3"
+below=$(text_at 20 1 40)
+refuse "$(printf 'x%.0s' $(seq 1 60))" 76
+[ "$(text_at 20 1 40)" = "$below" ] || fail "a long line ran onto the board"
+echo "ok: a long line stays on its row"
+
+# Force mode: both sides typed here, every form of move; Backspace mends a typo.
 type_line force
-play e4 $PAWN e4 "$(side_line 1 "$black")"
+tmux -L "$socket" send-keys -t "$session" -l "e2e5"
+tmux -L "$socket" send-keys -t "$session" BSpace
+play 4 $PAWN e4 "$(side_line 1 "$black")"
 play e7e5 $PAWN e5 "$(side_line 2 "$white")"
 play d3 $PAWN d3 "$(side_line 2 "$black")"
 play Bb4 $BISHOP b4 "$(side_line 3 "$white")"
@@ -197,6 +208,13 @@ until [ "$(text_at 6 43 "${#hint}")" = "$hint" ] || [ "$(text_at 6 43 "${#none}"
     sleep 0.1
 done
 echo "ok: hint shown: $(text_at 6 43 38)"
+
+# The help screen waits for Enter, then the board comes back.
+type_line help
+expect_at 23 40 "$(message 73)"
+tmux -L "$socket" send-keys -t "$session" Enter
+expect_piece 4 a1
+echo "ok: help screen shown and left"
 
 type_line quit
 deadline=$((SECONDS + WAIT))

@@ -68,6 +68,43 @@ TEST_F(Commands, ReadLineStopsTakingCharactersAtSeventyNine) {
     EXPECT_EQ(std::string(line), std::string(78, 'a'));
 }
 
+// Near the right edge the echo stops at the row's last column but one, so
+// typing never runs on into the row below (the board's cells). A command
+// line still takes its whole length; prompt answers end with the row.
+TEST_F(Commands, TypingStaysOnTheCursorsRow) {
+    const struct {
+        const char* typed;
+        const char* line;
+        const char* echo;
+    } cases[] = {{"abcdefghij\n", "abcdefghij", "abcd "},
+                 {"abcdefghij\b\b\b\b\b\bxy\n", "abcdxy", "abcd "},
+                 {"abcdefghij\b\b\b\b\b\b\bxy\n", "abcxy", "abcx "}};
+    for (const auto& c : cases) {
+        platform::ResetScreen();
+        GotoXY(1, 20);
+        ScreenPuts("board");
+        GotoXY(76, 19);
+        platform::PushText(c.typed);
+        char line[COMMAND_LINE_SIZE];
+        EXPECT_EQ(ReadLine(line), 0);
+        EXPECT_STREQ(line, c.line);
+        EXPECT_EQ(TextAt(76, 19, 5), c.echo) << c.line;
+        EXPECT_EQ(RowFrom(1, 20), "board") << c.line;
+    }
+
+    int32_t number = 0;
+    GotoXY(75, 6);
+    platform::PushText("123456789\n");
+    ReadNumberAnswer(number);
+    EXPECT_EQ(number, 12345);
+    char word[COMMAND_LINE_SIZE];
+    GotoXY(78, 6);
+    platform::PushText("wQueen\n");
+    ReadWordAnswer(word, sizeof word);
+    EXPECT_STREQ(word, "wQ");
+    EXPECT_EQ(RowFrom(1, 7), "");
+}
+
 TEST_F(Commands, ReadLineEndsWithMinusOneOnAltX) {
     platform::PushText("ab");
     platform::PushKey(platform::KEY_ALT_X);
@@ -207,6 +244,15 @@ TEST_F(Commands, ColourCommandsHandTheTurnOverOrNot) {
         if (c.message != 162 && c.message != 156) {
             EXPECT_EQ(lazyEvalMargin, 90) << c.message;
         }
+        // The labels beside the board name the roles after the command.
+        if (c.message != 156) {
+            const auto label = [](int row) {
+                std::string text = TextAt(43, row, 17);  // the clock follows at column 60
+                return text.erase(text.find_last_not_of(' ') + 1);
+            };
+            EXPECT_EQ(label(c.computerAfter == WHITE ? 23 : 2), Message(218)) << c.message;
+            EXPECT_EQ(label(c.computerAfter == WHITE ? 2 : 23), Message(74)) << c.message;
+        }
     }
 }
 
@@ -262,7 +308,8 @@ TEST_F(Commands, SetClockTakesItsNumbersFromTheLine) {
         const char* rest;
         int32_t clock;
         int16_t moves;
-    } cases[] = {{" 12345 17", 12345, 17}, {"", 500, 9}, {" 0 5", 500, 5}, {" 800", 800, 9}};
+    } cases[] = {{" 12345 17", 12345, 17}, {"", 500, 9}, {" 0 5", 500, 5}, {" 800", 800, 9},
+                 {" 100 70000", 100, INT16_MAX}};
     for (const auto& c : cases) {
         clockLeft[computerColor] = 500;
         movesLeft[computerColor] = 9;
@@ -387,6 +434,34 @@ TEST_F(Commands, ThinkingOnTheUsersTimeLeavesThePositionAsItWas) {
     EXPECT_EQ(std::memcmp(boardBefore, board, sizeof board), 0);
     EXPECT_EQ(gameCount, 0);
     EXPECT_EQ(enPassantSquare, -1);
+}
+
+// While the program thinks on the user's time the predicted reply is on the
+// board, but the panel shows the user's own move number.
+TEST_F(Commands, ThinkingOnTheUsersTimeShowsTheUsersMoveNumber) {
+    const struct {
+        int16_t user;
+        const char* userMove;  // played first, or null
+        int16_t hint;
+        int number;
+    } cases[] = {{WHITE, nullptr, MoveWord(12, 28), 1}, {BLACK, "e4", MoveWord(52, 36), 1}};
+    for (const auto& c : cases) {
+        StartInterfaceTest();
+        int16_t move = 0;
+        if (c.userMove) {
+            ASSERT_EQ(ParseUserMove(c.userMove, MOVE_INPUT_PLAY, &move), 1);
+        }
+        opponentColor = c.user;
+        computerColor = static_cast<int16_t>(c.user ^ 1);
+        flags.ponderOff = 0;
+        maxSearchDepth = 1;
+        hintMove = c.hint;
+        Turn(quit);
+        maxSearchDepth = MAX_SEARCH_DEPTH;
+        char expected[40];
+        std::snprintf(expected, sizeof expected, "%2d:   %s", c.number, colorNames[c.user]);
+        EXPECT_EQ(RowFrom(43, 14), expected);
+    }
 }
 
 TEST_F(Commands, ThinkingOnTheUsersTimeIsSkippedInItsFourCases) {

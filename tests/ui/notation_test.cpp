@@ -8,6 +8,8 @@
 
 #include "driver/game_state.h"
 #include "driver/language.h"
+#include "search/repetition.h"
+#include "search/search.h"
 #include "search/time_control.h"
 #include "tests/ui/screen_reading.h"
 
@@ -216,6 +218,50 @@ TEST_F(Notation, PlayedMoveIsBookedAndChargedToTheUsersClock) {
     EXPECT_EQ(clockLeft[WHITE], 30000 - elapsedTime);
     EXPECT_EQ(movesLeft[WHITE], 39);
     EXPECT_EQ(fiftyMoveBase, 1);  // a pawn move
+}
+
+// Pawn moves, captures and castling start a new fifty-move count and a new
+// repetition window; other moves leave both as they were.
+TEST_F(Notation, IrreversibleMovesRestartTheFiftyMoveCount) {
+    const struct {
+        const char* fen;
+        const char* word;
+        bool irreversible;
+    } cases[] = {
+        {START_FEN, "Nf3", false},
+        {START_FEN, "e3", true},
+        {PAWN_CAPTURE_FEN, "Kd2", false},
+        {"4k3/8/8/3p4/8/8/8/3RK3 w - - 0 1", "Rd5", true},
+        {CASTLING_FEN, "e1c1", true},
+    };
+    for (const auto& c : cases) {
+        StartInterfaceTest(c.fen);
+        fiftyMoveBase = -5;
+        positionCount[BLACK][7] = 3;
+        int16_t move = 0;
+        ASSERT_EQ(ParseUserMove(c.word, MOVE_INPUT_PLAY, &move), 1) << c.word;
+        EXPECT_EQ(fiftyMoveBase, c.irreversible ? gameCount : -5) << c.word;
+        EXPECT_EQ(positionCount[BLACK][7], c.irreversible ? 0 : 3) << c.word;
+    }
+    ClearPositionCounts();
+}
+
+// After thinking on the user's time the search output is off, but the
+// user's clock still shows what the move left on it.
+TEST_F(Notation, PlayedMoveShowsTheUsersClockAlsoAfterQuietThinking) {
+    for (int16_t quiet : {0, 1}) {
+        StartInterfaceTest();
+        quietSearch = quiet;
+        timeControlOn = 1;
+        clockLeft[WHITE] = 30000;
+        platform::SetClockCentiseconds(700);
+        platform::SetCalendarSeconds(7);
+        int16_t move = 0;
+        ASSERT_EQ(ParseUserMove("e4", MOVE_INPUT_PLAY, &move), 1);
+        EXPECT_EQ(RowFrom(60, 23), "4:53") << quiet;
+    }
+    quietSearch = 0;
+    timeControlOn = 0;
 }
 
 TEST_F(Notation, TriedMoveStaysMadeUntilRetracted) {
