@@ -72,3 +72,10 @@ bool BoardIsOk(char* why, size_t size) {
     if (size > 0) why[0] = '\0';
     return true;
 }
+
+bool HasOneKingEach() {
+    int kings[2] = {0, 0};
+    for (int s = 0; s < 64; s++)
+        if (board[s] == KING && color[s] != NEUTRAL) kings[color[s]]++;
+    return kings[WHITE] == 1 && kings[BLACK] == 1;
+}

@@ -85,11 +85,6 @@ constexpr int32_t CENTISECONDS_PER_MINUTE = 6000;
 constexpr int32_t CENTISECONDS_PER_SECOND = 100;
 constexpr int32_t RATE_MIN_ELAPSED = 100;  // the rate needs more than one second
 
-void FlushOutput() {
-    std::fflush(stdout);
-    platform::Flush();
-}
-
 void ClearPanelRow(int row) {
     GotoXY(PANEL_COLUMN, row);
     ClearToEol();
@@ -139,6 +134,13 @@ int16_t MoveFrom(int16_t move) { return static_cast<int16_t>((move >> 8) & 0xFF)
 int16_t MoveTo(int16_t move) { return static_cast<int16_t>(move & 0xFF); }
 
 }  // namespace
+
+void FlushOutput() {
+    std::fflush(stdout);
+    platform::Flush();
+}
+
+void FullRedraw() { UpdateDisplay(0, 0, 1, 0); }
 
 char ShadeOf(int16_t square) {
     bool lightFirst = flags.pieceShading == 0;

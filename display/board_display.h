@@ -9,6 +9,11 @@ extern int16_t sideToMove;  // the side whose move number, name and clock the pa
 // When set, called at the start of ShowPrincipalVariation with its arguments.
 extern void (*principalVariationHook)(int16_t score, const int16_t* line, char marker);
 
+// Flushes standard output and sends the changed screen cells to the terminal.
+void FlushOutput();
+// Redraws the whole board and the fixed labels.
+void FullRedraw();
+
 void UpdateDisplay(int16_t from, int16_t to, int16_t redrawAll, int16_t flags);
 void DrawSquare(int16_t square);
 void DrawPiece(int16_t square);

@@ -45,14 +45,7 @@ constexpr int MSG_EVALUATION_MARGIN = 208;
 // What a command did with the turn.
 enum class CommandResult { NotTaken, TurnGoesOn, TurnEnds };
 
-void FlushOutput() {
-    std::fflush(stdout);
-    platform::Flush();
-}
-
 void Flip(int16_t& value) { value = value ? 0 : 1; }
-
-void FullRedraw() { UpdateDisplay(0, 0, 1, 0); }
 
 // Shows a prompt on the status line and reads the answer into a number.
 template <typename Number>

@@ -6,6 +6,7 @@
 
 #include "board/move_gen.h"
 #include "board/move_tables.h"
+#include "board/board_check.h"
 #include "book/book.h"
 #include "display/board_display.h"
 #include "display/screen.h"
@@ -47,20 +48,6 @@ constexpr int PANEL_COLUMN = 43;
 constexpr int PLACING_ROW = 6;
 constexpr int PROMPT_ROW = 7;
 constexpr int EDIT_ANSWER_COLUMN = 67;
-
-void FlushOutput() {
-    std::fflush(stdout);
-    platform::Flush();
-}
-
-void FullRedraw() { UpdateDisplay(0, 0, 1, 0); }
-
-bool HasOneKingEach() {
-    int kings[2] = {0, 0};
-    for (int s = 0; s < 64; s++)
-        if (board[s] == KING && color[s] != NEUTRAL) kings[color[s]]++;
-    return kings[WHITE] == 1 && kings[BLACK] == 1;
-}
 
 // The board and its move counts, kept while a take-back is tried.
 struct BoardSnapshot {

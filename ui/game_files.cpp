@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "board/board_check.h"
 #include "book/book.h"
 #include "display/board_display.h"
 #include "driver/game_state.h"
@@ -58,13 +59,6 @@ constexpr int MSG_POSITION_SIGNATURE = 206;
 constexpr int MSG_CASTLED_WORD = 214;
 constexpr int MSG_NOT_CASTLED_WORD = 215;
 constexpr int MSG_LISTING_FAILED = 219;
-
-void FlushOutput() {
-    std::fflush(stdout);
-    platform::Flush();
-}
-
-void FullRedraw() { UpdateDisplay(0, 0, 1, 0); }
 
 // Reads a file name at the prompt into name; an empty answer gives the
 // default message's text. False for an answer too long to be a name.
@@ -145,13 +139,6 @@ void PlaceSquareCharacter(int16_t square, char ch, int whiteLetters, int blackLe
     if (kind == 0) return;
     board[square] = kind;
     color[square] = side;
-}
-
-bool HasOneKingEach() {
-    int kings[2] = {0, 0};
-    for (int s = 0; s < 64; s++)
-        if (board[s] == KING && color[s] != NEUTRAL) kings[color[s]]++;
-    return kings[WHITE] == 1 && kings[BLACK] == 1;
 }
 
 // Reads the next line without its line feed, keeping its first LINE_SIZE - 1
