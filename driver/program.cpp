@@ -54,6 +54,7 @@ void StartUp(int argc, char** argv) {
     int firstOption = 1;
     const char* languageCode = ReadLanguageChoice(argc, argv, firstOption);
     LoadLanguageFile(languageCode);
+    platform::SetSizeNotice(Message(13));
     // 5. The colour names refer to their messages.
     colorNames[WHITE] = Message(MESSAGE_WHITE_NAME);
     colorNames[BLACK] = Message(MESSAGE_BLACK_NAME);

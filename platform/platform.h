@@ -48,6 +48,8 @@ void SetConsoleAttribute(uint8_t attribute);
 void StartTerminal();
 // Restores the terminal (idempotent); called on every way out.
 void RestoreTerminal();
+// The words shown (followed by the size needed) on a terminal smaller than 80x25.
+void SetSizeNotice(const char* text);
 // Orderly end: restores the terminal and exits with code (tests: throws ProgramExit).
 [[noreturn]] void Exit(int code);
 

@@ -52,11 +52,14 @@ void ClearTerminal(std::string& out) {
     shown.valid = true;
 }
 
+// The notice's words come from the language file; the size alone stands
+// until the program has set them.
+std::string sizeNotice;
+
 void ShowSizeNotice(std::string& out, int terminalColumns, int terminalRows) {
     if (shown.noticeColumns == terminalColumns && shown.noticeRows == terminalRows) return;
-    char notice[96];
-    std::snprintf(notice, sizeof notice, "Please enlarge the terminal to %dx%d (it is %dx%d).", COLUMNS, ROWS,
-                  terminalColumns, terminalRows);
+    char notice[160];
+    std::snprintf(notice, sizeof notice, "%.120s %dx%d", sizeNotice.c_str(), COLUMNS, ROWS);
     out += "\x1b[0m\x1b[2J\x1b[H";
     size_t width = terminalColumns > 0 ? static_cast<size_t>(terminalColumns) : 0;
     out.append(notice, std::min(std::strlen(notice), width));
@@ -83,6 +86,8 @@ bool SameCell(const Cell& a, const Cell& b) {
 }
 
 }  // namespace
+
+void SetSizeNotice(const char* text) { sizeNotice = text != nullptr ? text : ""; }
 
 void InvalidateRendering() { shown = Shown{}; }
 
