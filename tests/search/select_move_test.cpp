@@ -108,6 +108,9 @@ TEST_F(SelectMoveTest, MateInOneScores9998AndEndsTheGame) {
     SelectMove(side, SEARCH_PLAY);
     EXPECT_EQ(rootScore, 9998);
     EXPECT_EQ(gameRecord[gameCount].score, 9998);
+    // The move played carries its final score, which the game-end line shows.
+    EXPECT_EQ(bestNode.score, 9998);
+    EXPECT_TRUE(bestNode.flags & MOVE_EXACT);
     EXPECT_TRUE(flags.gameOver);
     EXPECT_FALSE(flags.quitRequested);
     EXPECT_EQ(hintMove, 0);
@@ -136,6 +139,24 @@ TEST_F(SelectMoveTest, StalemateIsADrawAndNoMoveIsPlayed) {
     EXPECT_TRUE(flags.quitRequested);
 }
 
+TEST_F(SelectMoveTest, ARootWithoutAnyMoveIsAStalemateWhenTheKingIsNotAttacked) {
+    LoadTestLanguage();
+    // White's men block each other and the black pawns stand where no white
+    // pawn can take them: the generator finds no move at all.
+    const int16_t side = SetUpPosition("7k/8/8/8/1p6/pPp5/PRP5/KB6 w - - 0 1", 3);
+    const uint32_t key = hashKey;
+    SelectMove(side, SEARCH_PLAY);
+    EXPECT_EQ(treeStart[2], treeStart[1]);
+    EXPECT_EQ(gameCount, 0);
+    EXPECT_EQ(hashKey, key);
+    EXPECT_EQ(rootScore, -9999);
+    EXPECT_EQ(searchDepth, 0);
+    EXPECT_TRUE(bestNode.flags & MOVE_DRAW);
+    EXPECT_STREQ(drawMessage, Message(87));
+    EXPECT_TRUE(flags.gameOver);
+    EXPECT_TRUE(flags.quitRequested);
+}
+
 TEST_F(SelectMoveTest, TheGameEndsAtFourHundredPlies) {
     LoadTestLanguage();
     // Before the computer moves the record is full: the move is played and drawn.
@@ -144,6 +165,18 @@ TEST_F(SelectMoveTest, TheGameEndsAtFourHundredPlies) {
     SelectMove(side, SEARCH_PLAY);
     EXPECT_EQ(gameCount, MAX_GAME_PLIES + 1);
     EXPECT_TRUE(bestNode.flags & MOVE_DRAW);
+    EXPECT_STREQ(drawMessage, Message(80));
+    EXPECT_TRUE(flags.gameOver);
+    EXPECT_TRUE(flags.quitRequested);
+
+    // Past the limit the record has no room for a search path: nothing is
+    // searched or played, and the game is over.
+    flags.gameOver = flags.quitRequested = 0;
+    drawMessage = "";
+    nodeCount = 0;
+    SelectMove(side ^ 1, SEARCH_PLAY);
+    EXPECT_EQ(gameCount, MAX_GAME_PLIES + 1);
+    EXPECT_EQ(nodeCount, 0u);
     EXPECT_STREQ(drawMessage, Message(80));
     EXPECT_TRUE(flags.gameOver);
     EXPECT_TRUE(flags.quitRequested);
