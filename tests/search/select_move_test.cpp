@@ -10,6 +10,7 @@
 #include "driver/game_state.h"
 #include "driver/language.h"
 #include "platform/platform.h"
+#include "search/repetition.h"
 #include "search/search.h"
 #include "search/time_control.h"
 #include "tests/search/search_fixture.h"
@@ -117,13 +118,21 @@ TEST_F(SelectMoveTest, MateInOneScores9998AndEndsTheGame) {
 }
 
 TEST_F(SelectMoveTest, WhenMatedNothingIsPlayed) {
-    // Black is mated: a rook on the back rank, the king boxed in by its pawns.
-    const int16_t side = SetUpPosition("R5k1/5ppp/8/8/8/8/8/6K1 b - - 0 1", 3);
-    SelectMove(side, SEARCH_PLAY);
-    EXPECT_EQ(gameCount, 0);
-    EXPECT_EQ(rootScore, -9999);
-    EXPECT_TRUE(flags.gameOver);
-    EXPECT_FALSE(flags.quitRequested);
+    // Black is mated by a rook on the back rank, the king boxed in by its
+    // pawns; in the second position the pawn can still take the knight.
+    for (const char* fen : {"R5k1/5ppp/8/8/8/8/8/6K1 b - - 0 1", "R6k/6pp/5N2/8/8/8/8/6K1 b - - 0 1"}) {
+        SCOPED_TRACE(fen);
+        const int16_t side = SetUpPosition(fen, 3);
+        positionCount[BLACK][hashKey & 0xFF] = 1;
+        SelectMove(side, SEARCH_PLAY);
+        EXPECT_EQ(gameCount, 0);
+        EXPECT_EQ(rootScore, -9999);
+        EXPECT_TRUE(flags.gameOver);
+        EXPECT_FALSE(flags.quitRequested);
+        // A move that is not played starts no new repetition window.
+        EXPECT_EQ(fiftyMoveBase, 1);
+        EXPECT_EQ(positionCount[BLACK][hashKey & 0xFF], 1);
+    }
 }
 
 TEST_F(SelectMoveTest, StalemateIsADrawAndNoMoveIsPlayed) {
