@@ -156,14 +156,15 @@ void DeepenSearch(int16_t side, int16_t alphaMargin, int16_t betaMargin) {
 }
 
 // Step 17: repetition, stalemate and the game's length limit. Returns
-// true for a stalemate.
+// true for a stalemate. A mate stands at the length limit too: every root
+// move loses the king, so none may be played as the drawn last move.
 bool RecogniseDrawnGame(int16_t side) {
     if (rootRepetitions >= 2) {
         MarkDrawn(MESSAGE_REPETITION);
     } else if (bestNode.score == MATED_SCORE && !SquareAttacked(pieceList[side][0], side ^ 1)) {
         MarkDrawn(MESSAGE_STALEMATE);
         return true;
-    } else if (gameCount >= MAX_GAME_PLIES) {
+    } else if (gameCount >= MAX_GAME_PLIES && rootScore > MATED_SCORE) {
         MarkDrawn(MESSAGE_LENGTH_LIMIT);
     }
     return false;

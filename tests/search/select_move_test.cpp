@@ -190,6 +190,16 @@ TEST_F(SelectMoveTest, TheGameEndsAtFourHundredPlies) {
     EXPECT_TRUE(flags.gameOver);
     EXPECT_TRUE(flags.quitRequested);
 
+    // Mated when the record is full: the mate stands, no move is played.
+    SetUpPosition("R5k1/5ppp/8/8/8/8/8/6K1 b - - 0 1", 2);
+    gameCount = fiftyMoveBase = MAX_GAME_PLIES;
+    SelectMove(BLACK, SEARCH_PLAY);
+    EXPECT_EQ(gameCount, MAX_GAME_PLIES);
+    EXPECT_EQ(rootScore, -9999);
+    EXPECT_FALSE(bestNode.flags & MOVE_DRAW);
+    EXPECT_TRUE(flags.gameOver);
+    EXPECT_TRUE(flags.quitRequested);
+
     // The computer's move is the 400th: the game ends without a draw mark.
     SetUpPosition("4k3/8/8/8/8/8/4P3/4K3 w - - 0 1", 2);
     gameCount = fiftyMoveBase = MAX_GAME_PLIES - 1;
