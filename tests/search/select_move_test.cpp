@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "board/attack.h"
@@ -248,6 +249,28 @@ TEST_F(SelectMoveTest, DepthLimitOneRunsOneIteration) {
     SetUpPosition("k7/8/1K6/8/8/8/8/2Q5 w - - 0 1", 99);
     SelectMove(WHITE, SEARCH_PLAY);
     EXPECT_EQ(rootScore, 9998);
+}
+
+TEST_F(SelectMoveTest, TheNextWindowLiesAroundTheScoreAndTheRunningAverage) {
+    const char* fen = "r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 2 3";
+    // A new game sets the margins; only those of the computer's colour count.
+    const auto setUp = [&](int16_t depthLimit) {
+        const int16_t side = SetUpPosition(fen, depthLimit);
+        alphaWindowWhite = 70;
+        betaWindowWhite = 110;
+        alphaWindowBlack = betaWindowBlack = 5;
+        return side;
+    };
+    // The first iteration's score, and the static score it started from.
+    SelectMove(setUp(1), SEARCH_PONDER);
+    const int16_t first = rootScore, staticScore = initialRootScore;
+    ASSERT_NE(first, staticScore);
+    // The window of the second iteration.
+    SelectMove(setUp(2), SEARCH_PONDER);
+    const int average = (staticScore + first) >> 1;
+    EXPECT_EQ(rootBeta, first + 110);
+    EXPECT_EQ(rootAlpha, std::min<int>(first, average) - 70 - std::abs(average / 12) - 20);
+    alphaWindowWhite = betaWindowWhite = alphaWindowBlack = betaWindowBlack = 90;
 }
 
 TEST_F(SelectMoveTest, PonderingChangesNeitherTheBoardNorTheRecord) {
