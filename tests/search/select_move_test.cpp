@@ -311,6 +311,32 @@ TEST_F(SelectMoveTest, UnderATimeControlTheMoveIsChargedToTheComputersClock) {
     timeControlOn = 0;
 }
 
+TEST_F(SelectMoveTest, AStaticRootScoreBelowMinusFiftyEarnsOneExtensionAtTheStart) {
+    struct Case {
+        const char* fen;
+        int16_t extensions;
+    };
+    const Case cases[] = {
+        {"r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 2 3", 0},
+        {"r1bqkbnr/pppp1ppp/2n5/4p3/4P3/8/PPPP1PPP/RNBQKB1R w KQkq - 2 3", 1},  // a knight down
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fen);
+        // Two iterations: no extension for an unsettled line yet.
+        const int16_t side = SetUpPosition(c.fen, 2);
+        timeControlOn = 1;
+        tcMoves = 40;
+        tcMinutes = 5;
+        tcSeconds = 0;
+        SetTimeControl();
+        SelectMove(side, SEARCH_PLAY);
+        EXPECT_EQ(extensionStep, 187);
+        EXPECT_EQ(timeExtensions, c.extensions);
+        EXPECT_EQ(extraTime, c.extensions * 187);
+        timeControlOn = 0;
+    }
+}
+
 TEST_F(SelectMoveTest, AKeyStopsAFixedTimeSearchInTheFourthIterationWithTheThirdsMove) {
     const char* fen = "r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 2 3";
     int16_t side = SetUpPosition(fen, 3);
