@@ -23,6 +23,9 @@ void CountRepetitions(int16_t& count) {
     // The walk stays inside the record whatever fiftyMoveBase holds.
     const int first = fiftyMoveBase < 1 ? 1 : fiftyMoveBase;
     for (int i = gameCount; i >= first; --i) {
+        // The position before a capture had one man more than every later
+        // one: the window of repeatable positions starts after it.
+        if (gameRecord[i].capturedKind != EMPTY) break;
         const int from = (gameRecord[i].move >> 8) & 0x3F;
         const int to = gameRecord[i].move & 0x3F;
         if (diff[to] != 0) {

@@ -156,14 +156,15 @@ void DeepenSearch(int16_t side, int16_t alphaMargin, int16_t betaMargin) {
 }
 
 // Step 17: repetition, stalemate and the game's length limit. Returns
-// true for a stalemate.
+// true for a stalemate. A mate stands at the length limit too: every root
+// move loses the king, so none may be played as the drawn last move.
 bool RecogniseDrawnGame(int16_t side) {
     if (rootRepetitions >= 2) {
         MarkDrawn(MESSAGE_REPETITION);
     } else if (bestNode.score == MATED_SCORE && !SquareAttacked(pieceList[side][0], side ^ 1)) {
         MarkDrawn(MESSAGE_STALEMATE);
         return true;
-    } else if (gameCount >= MAX_GAME_PLIES) {
+    } else if (gameCount >= MAX_GAME_PLIES && rootScore > MATED_SCORE) {
         MarkDrawn(MESSAGE_LENGTH_LIMIT);
     }
     return false;
@@ -171,12 +172,13 @@ bool RecogniseDrawnGame(int16_t side) {
 
 // Step 19: play the move unless the computer is mated. A stalemated side
 // has only moves that leave its king attacked, so none is played either.
-void PlayBestNode(int16_t side, bool stalemated) {
+// Returns whether the move was played.
+bool PlayBestNode(int16_t side, bool stalemated) {
     const bool noMove = (rootScore <= MATED_SCORE || rootRepetitions > 2) && !(bestNode.flags & MOVE_DRAW);
     if (noMove || stalemated) {
         FormatMove(0, 0, 0);
         bestNode.score = rootScore;
-        return;
+        return false;
     }
     MoveUndo undo;
     int16_t scoreChange = 0;
@@ -187,6 +189,7 @@ void PlayBestNode(int16_t side, bool stalemated) {
     else if (pieceCount[WHITE] == 0 && pieceCount[BLACK] == 0)
         MarkDrawn(MESSAGE_BARE_KINGS);
     FormatMove(bestNode.from, bestNode.to, bestNode.flags);
+    return true;
 }
 
 void RecordMoveStatistics() {
@@ -275,7 +278,7 @@ void SelectMove(int16_t side, int16_t mode) {
     // 17-19. Drawn and finished games; the move.
     const bool stalemated = RecogniseDrawnGame(side);
     if (!bookMove) hintMove = previousLine[1] != 0 ? previousLine[2] : 0;
-    PlayBestNode(side, stalemated);
+    const bool played = PlayBestNode(side, stalemated);
 
     // 20-22.
     if (timeControlOn) UpdateElapsedTime(1);
@@ -283,8 +286,9 @@ void SelectMove(int16_t side, int16_t mode) {
     if (rootScore == MATED_SCORE || rootScore == MATE_IN_ONE) flags.gameOver = 1;
     if (flags.gameOver) hintMove = 0;
 
-    // 23. An irreversible move starts a new repetition window.
-    if (board[bestNode.to & 0x3F] == PAWN || (bestNode.flags & IRREVERSIBLE_FLAGS)) {
+    // 23. An irreversible move starts a new repetition window; a move that
+    // was not played leaves the window as it is.
+    if (played && (board[bestNode.to & 0x3F] == PAWN || (bestNode.flags & IRREVERSIBLE_FLAGS))) {
         fiftyMoveBase = gameCount;
         ClearPositionCounts();
     }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "board/make_move.h"
+#include "board/move_gen.h"
 #include "driver/game_state.h"
 #include "search/repetition.h"
 #include "tests/support/test_support.h"
@@ -10,6 +12,7 @@ namespace {
 // as far as the repetition walk looks at them.
 void PlayQuiet(int from, int to) {
     gameRecord[++gameCount].move = MoveWord(from, to);
+    gameRecord[gameCount].capturedKind = EMPTY;
     board[to] = board[from];
     color[to] = color[from];
     board[from] = EMPTY;
@@ -24,6 +27,22 @@ void KnightsOutAndBack() {
     PlayQuiet(G8, F6);
     PlayQuiet(F3, G1);
     PlayQuiet(F6, G8);
+}
+
+// Plays the generated move of side given as coordinate text, as MakeMove
+// records it.
+void PlayMove(int16_t side, const char* text) {
+    const auto square = [](const char* name) { return (name[0] - 'a') + 8 * (name[1] - '1'); };
+    treeStart[40] = 0;
+    GenerateMoves(side, 40);
+    for (int i = treeStart[40]; i < treeStart[41]; ++i) {
+        if (MoveWord(moveTree[i].from, moveTree[i].to) != MoveWord(square(text), square(text + 2))) continue;
+        MoveUndo undo;
+        int16_t change = 0;
+        MakeMove(side, moveTree[i], undo, change);
+        return;
+    }
+    ADD_FAILURE() << "no move " << text;
 }
 
 int16_t Count() {
@@ -58,6 +77,24 @@ TEST(Repetition, TheWindowStartsAtTheLastIrreversibleMove) {
     KnightsOutAndBack();
     KnightsOutAndBack();
     fiftyMoveBase = 5;
+    EXPECT_EQ(Count(), 1);
+}
+
+TEST(Repetition, ThePositionBeforeACaptureIsNotCounted) {
+    SetupTestPosition("4k3/8/8/4p3/8/5N2/8/4K3 w - - 0 1");
+    // The knight takes the pawn and goes back: the placement of the pieces
+    // left is that of the start, but the pawn is gone.
+    PlayMove(WHITE, "f3e5");
+    PlayMove(BLACK, "e8d8");
+    PlayMove(WHITE, "e5f3");
+    PlayMove(BLACK, "d8e8");
+    ASSERT_EQ(fiftyMoveBase, 1);
+    EXPECT_EQ(Count(), 0);
+    // The kings step out and back: the position after the capture returns.
+    PlayMove(WHITE, "e1d1");
+    PlayMove(BLACK, "e8d8");
+    PlayMove(WHITE, "d1e1");
+    PlayMove(BLACK, "d8e8");
     EXPECT_EQ(Count(), 1);
 }
 

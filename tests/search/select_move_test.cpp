@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "board/attack.h"
@@ -10,6 +11,7 @@
 #include "driver/game_state.h"
 #include "driver/language.h"
 #include "platform/platform.h"
+#include "search/repetition.h"
 #include "search/search.h"
 #include "search/time_control.h"
 #include "tests/search/search_fixture.h"
@@ -108,19 +110,30 @@ TEST_F(SelectMoveTest, MateInOneScores9998AndEndsTheGame) {
     SelectMove(side, SEARCH_PLAY);
     EXPECT_EQ(rootScore, 9998);
     EXPECT_EQ(gameRecord[gameCount].score, 9998);
+    // The move played carries its final score, which the game-end line shows.
+    EXPECT_EQ(bestNode.score, 9998);
+    EXPECT_TRUE(bestNode.flags & MOVE_EXACT);
     EXPECT_TRUE(flags.gameOver);
     EXPECT_FALSE(flags.quitRequested);
     EXPECT_EQ(hintMove, 0);
 }
 
 TEST_F(SelectMoveTest, WhenMatedNothingIsPlayed) {
-    // Black is mated: a rook on the back rank, the king boxed in by its pawns.
-    const int16_t side = SetUpPosition("R5k1/5ppp/8/8/8/8/8/6K1 b - - 0 1", 3);
-    SelectMove(side, SEARCH_PLAY);
-    EXPECT_EQ(gameCount, 0);
-    EXPECT_EQ(rootScore, -9999);
-    EXPECT_TRUE(flags.gameOver);
-    EXPECT_FALSE(flags.quitRequested);
+    // Black is mated by a rook on the back rank, the king boxed in by its
+    // pawns; in the second position the pawn can still take the knight.
+    for (const char* fen : {"R5k1/5ppp/8/8/8/8/8/6K1 b - - 0 1", "R6k/6pp/5N2/8/8/8/8/6K1 b - - 0 1"}) {
+        SCOPED_TRACE(fen);
+        const int16_t side = SetUpPosition(fen, 3);
+        positionCount[BLACK][hashKey & 0xFF] = 1;
+        SelectMove(side, SEARCH_PLAY);
+        EXPECT_EQ(gameCount, 0);
+        EXPECT_EQ(rootScore, -9999);
+        EXPECT_TRUE(flags.gameOver);
+        EXPECT_FALSE(flags.quitRequested);
+        // A move that is not played starts no new repetition window.
+        EXPECT_EQ(fiftyMoveBase, 1);
+        EXPECT_EQ(positionCount[BLACK][hashKey & 0xFF], 1);
+    }
 }
 
 TEST_F(SelectMoveTest, StalemateIsADrawAndNoMoveIsPlayed) {
@@ -136,6 +149,24 @@ TEST_F(SelectMoveTest, StalemateIsADrawAndNoMoveIsPlayed) {
     EXPECT_TRUE(flags.quitRequested);
 }
 
+TEST_F(SelectMoveTest, ARootWithoutAnyMoveIsAStalemateWhenTheKingIsNotAttacked) {
+    LoadTestLanguage();
+    // White's men block each other and the black pawns stand where no white
+    // pawn can take them: the generator finds no move at all.
+    const int16_t side = SetUpPosition("7k/8/8/8/1p6/pPp5/PRP5/KB6 w - - 0 1", 3);
+    const uint32_t key = hashKey;
+    SelectMove(side, SEARCH_PLAY);
+    EXPECT_EQ(treeStart[2], treeStart[1]);
+    EXPECT_EQ(gameCount, 0);
+    EXPECT_EQ(hashKey, key);
+    EXPECT_EQ(rootScore, -9999);
+    EXPECT_EQ(searchDepth, 0);
+    EXPECT_TRUE(bestNode.flags & MOVE_DRAW);
+    EXPECT_STREQ(drawMessage, Message(87));
+    EXPECT_TRUE(flags.gameOver);
+    EXPECT_TRUE(flags.quitRequested);
+}
+
 TEST_F(SelectMoveTest, TheGameEndsAtFourHundredPlies) {
     LoadTestLanguage();
     // Before the computer moves the record is full: the move is played and drawn.
@@ -145,6 +176,28 @@ TEST_F(SelectMoveTest, TheGameEndsAtFourHundredPlies) {
     EXPECT_EQ(gameCount, MAX_GAME_PLIES + 1);
     EXPECT_TRUE(bestNode.flags & MOVE_DRAW);
     EXPECT_STREQ(drawMessage, Message(80));
+    EXPECT_TRUE(flags.gameOver);
+    EXPECT_TRUE(flags.quitRequested);
+
+    // Past the limit the record has no room for a search path: nothing is
+    // searched or played, and the game is over.
+    flags.gameOver = flags.quitRequested = 0;
+    drawMessage = "";
+    nodeCount = 0;
+    SelectMove(side ^ 1, SEARCH_PLAY);
+    EXPECT_EQ(gameCount, MAX_GAME_PLIES + 1);
+    EXPECT_EQ(nodeCount, 0u);
+    EXPECT_STREQ(drawMessage, Message(80));
+    EXPECT_TRUE(flags.gameOver);
+    EXPECT_TRUE(flags.quitRequested);
+
+    // Mated when the record is full: the mate stands, no move is played.
+    SetUpPosition("R5k1/5ppp/8/8/8/8/8/6K1 b - - 0 1", 2);
+    gameCount = fiftyMoveBase = MAX_GAME_PLIES;
+    SelectMove(BLACK, SEARCH_PLAY);
+    EXPECT_EQ(gameCount, MAX_GAME_PLIES);
+    EXPECT_EQ(rootScore, -9999);
+    EXPECT_FALSE(bestNode.flags & MOVE_DRAW);
     EXPECT_TRUE(flags.gameOver);
     EXPECT_TRUE(flags.quitRequested);
 
@@ -198,6 +251,28 @@ TEST_F(SelectMoveTest, DepthLimitOneRunsOneIteration) {
     EXPECT_EQ(rootScore, 9998);
 }
 
+TEST_F(SelectMoveTest, TheNextWindowLiesAroundTheScoreAndTheRunningAverage) {
+    const char* fen = "r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 2 3";
+    // A new game sets the margins; only those of the computer's colour count.
+    const auto setUp = [&](int16_t depthLimit) {
+        const int16_t side = SetUpPosition(fen, depthLimit);
+        alphaWindowWhite = 70;
+        betaWindowWhite = 110;
+        alphaWindowBlack = betaWindowBlack = 5;
+        return side;
+    };
+    // The first iteration's score, and the static score it started from.
+    SelectMove(setUp(1), SEARCH_PONDER);
+    const int16_t first = rootScore, staticScore = initialRootScore;
+    ASSERT_NE(first, staticScore);
+    // The window of the second iteration.
+    SelectMove(setUp(2), SEARCH_PONDER);
+    const int average = (staticScore + first) >> 1;
+    EXPECT_EQ(rootBeta, first + 110);
+    EXPECT_EQ(rootAlpha, std::min<int>(first, average) - 70 - std::abs(average / 12) - 20);
+    alphaWindowWhite = betaWindowWhite = alphaWindowBlack = betaWindowBlack = 90;
+}
+
 TEST_F(SelectMoveTest, PonderingChangesNeitherTheBoardNorTheRecord) {
     const int16_t side = SetUpPosition("r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 2 3", 3);
     const uint32_t key = hashKey, lock = hashLock;
@@ -234,6 +309,32 @@ TEST_F(SelectMoveTest, UnderATimeControlTheMoveIsChargedToTheComputersClock) {
     EXPECT_EQ(clockLeft[side ^ 1], 30000);
     EXPECT_EQ(clockStart, platform::ClockCentiseconds());
     timeControlOn = 0;
+}
+
+TEST_F(SelectMoveTest, AStaticRootScoreBelowMinusFiftyEarnsOneExtensionAtTheStart) {
+    struct Case {
+        const char* fen;
+        int16_t extensions;
+    };
+    const Case cases[] = {
+        {"r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 2 3", 0},
+        {"r1bqkbnr/pppp1ppp/2n5/4p3/4P3/8/PPPP1PPP/RNBQKB1R w KQkq - 2 3", 1},  // a knight down
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fen);
+        // Two iterations: no extension for an unsettled line yet.
+        const int16_t side = SetUpPosition(c.fen, 2);
+        timeControlOn = 1;
+        tcMoves = 40;
+        tcMinutes = 5;
+        tcSeconds = 0;
+        SetTimeControl();
+        SelectMove(side, SEARCH_PLAY);
+        EXPECT_EQ(extensionStep, 187);
+        EXPECT_EQ(timeExtensions, c.extensions);
+        EXPECT_EQ(extraTime, c.extensions * 187);
+        timeControlOn = 0;
+    }
 }
 
 TEST_F(SelectMoveTest, AKeyStopsAFixedTimeSearchInTheFourthIterationWithTheThirdsMove) {

@@ -126,6 +126,19 @@ TEST_F(TransTableTest, HomeEntryUsesTheLowBitsOfTheKey) {
     EXPECT_EQ(transTable[BLACK][2047].lock, hashLock);
 }
 
+TEST_F(TransTableTest, AboveSixtyFourThousandEntriesTheHomeEntryUsesTheWholeMask) {
+    // Sixteen key bits could not reach the upper half of a larger table.
+    transTableSize = 1 << 17;
+    ASSERT_TRUE(AllocateTransTable());
+    ClearTransTable();
+    hashKey = 0xFFFFFFFF;
+    StoreTransTable(WHITE, 3, 1, 2, 0, 100, 1);
+    EXPECT_EQ(transTable[WHITE][(1 << 17) - 1].lock, hashLock);
+    EXPECT_EQ(transTable[WHITE][0xFFFF].depth, 0);
+    transTableSize = 2048;
+    ASSERT_TRUE(AllocateTransTable());
+}
+
 TEST_F(TransTableTest, ClearEmptiesTheEntriesAndToleratesANegativeRehashLimit) {
     StoreTransTable(WHITE, 42, 3, 2, 0, 100, 1);
     StoreTransTable(BLACK, 42, 3, 2, 0, 100, 1);
