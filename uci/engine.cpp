@@ -497,8 +497,8 @@ void HandleCommand(const std::string& line) {
     else if (command == "bench") {
         long long depth = BENCH_DEFAULT_DEPTH;
         if (words.size() > 1 && !ParseNumber(words[1], 1, MAX_SEARCH_DEPTH, depth))
-            Send("info string bench: depth must be a number");
-        RunBench(static_cast<int>(depth));
+            Send("info string bench: the depth must be a number");
+        else RunBench(static_cast<int>(depth));
     } else if (command == "debug" || command == "register") {
         // Accepted and ignored.
     } else {
