@@ -182,6 +182,37 @@ TEST_F(UciSession, MalformedInputIsAnsweredAndSurvived) {
     EXPECT_TRUE(LegalIn("rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 2", Word(best, 1)));
 }
 
+std::string Repeat(const std::string& moves, int times) {
+    std::string text;
+    for (int i = 0; i < times; i++) text += " " + moves;
+    return text;
+}
+
+// The first four FEN fields of the engine's "d".
+std::string BoardFields(const std::string& fenLine) {
+    std::string fields;
+    for (size_t i = 1; i <= 4; i++) fields += (i > 1 ? " " : "") + Word(fenLine, i);
+    return fields;
+}
+
+TEST_F(UciSession, GamesLongerThanTheRecordStillSetUp) {
+    const std::string knights = "g1f3 g8f6 f3g1 f6g8";
+    const struct {
+        std::string moves;
+        const char* fields;
+    } cases[] = {
+        {Repeat(knights, 110), "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -"},
+        {Repeat(knights, 48) + Repeat("b1c3 b8c6 c3b1 c6b8", 2) + " e2e4 e7e5 g1f3",
+         "rnbqkbnr/pppp1ppp/8/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R b KQkq -"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(BoardFields(Answer({"position startpos moves" + c.moves, "d"}, "Fen:")), c.fields);
+        std::string best = Answer({"go depth 3"}, "bestmove");
+        EXPECT_NE(Word(best, 1), "0000");
+        EXPECT_EQ(BoardFields(Answer({"d"}, "Fen:")), c.fields);
+    }
+}
+
 TEST_F(UciSession, SideWithoutMovesAnswersNullMove) {
     EXPECT_EQ(Answer({"position fen 7k/6Q1/6K1/8/8/8/8/8 b - - 0 1", "go depth 3"}, "bestmove"), "bestmove 0000");
     EXPECT_EQ(Answer({"position fen k7/8/1Q6/8/8/8/8/7K b - - 0 1", "go movetime 100"}, "bestmove"),
