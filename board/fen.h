@@ -5,9 +5,18 @@
 #include <cstdint>
 
 // Sets board, colours, castling availability (through squareMoveCount of the
-// king and rook start squares), enPassantSquare, then RebuildDerivedState.
+// king and rook start squares: a missing right marks its rook's square as
+// moved from, no right at all the king's square too), then
+// RebuildDerivedState, so the keys are the full XOR of the position. The
+// en-passant square is kept only when a pawn of the side to move can take
+// there. The game record starts anew (gameCount 0, fiftyMoveBase 1), the
+// repetition counts and square scores are cleared; the FEN's move counters
+// are checked but not kept.
 // Returns true and the side to move in sideToMoveOut; on a bad FEN returns
 // false with a reason in error and leaves the position untouched.
 bool SetupFen(const char* fen, int16_t& sideToMoveOut, char* error, size_t errorSize);
-// Writes the current position as FEN for the given side to move.
+// Writes the current position as FEN for the given side to move. Castling
+// rights come from squareMoveCount and hasCastled; the halfmove clock is
+// gameCount - fiftyMoveBase (at least 0), the fullmove number counts from 1
+// at the start of the record.
 void WriteFen(int16_t sideToMove, char* out, size_t outSize);

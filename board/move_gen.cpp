@@ -64,6 +64,12 @@ inline void AppendNode(int16_t from, int16_t to, int16_t score, int16_t flags) {
     ++*treeEndPointer;
 }
 
+// A capture from the capture-only generator: the victim's last positional
+// score plus its value, less the attacker's kind.
+inline void AppendCapture(int16_t s, int16_t u, int16_t k) {
+    AppendNode(s, u, static_cast<int16_t>(squareScore[u] + pieceValue[board[u]] - k), MOVE_CAPTURE);
+}
+
 // The move tree has room for the moves of one more piece.
 inline bool TreeHasRoom() { return *treeEndPointer <= MOVE_TREE_SIZE - MIN_FREE_ENTRIES; }
 
@@ -157,14 +163,6 @@ void GenerateMoves(int16_t side, int16_t ply) {
         }
     }
 }
-
-namespace {
-
-inline void AppendCapture(int16_t s, int16_t u, int16_t k) {
-    AppendNode(s, u, static_cast<int16_t>(squareScore[u] + pieceValue[board[u]] - k), MOVE_CAPTURE);
-}
-
-}  // namespace
 
 void GenerateCaptures(int16_t side, int16_t ply) {
     StartPly(ply);

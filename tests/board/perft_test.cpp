@@ -21,7 +21,7 @@ using board_test::Snapshot;
 #ifdef NDEBUG
 constexpr uint64_t PERFT_NODE_LIMIT = 5000000;
 #else
-constexpr uint64_t PERFT_NODE_LIMIT = 120000;
+constexpr uint64_t PERFT_NODE_LIMIT = 500000;
 #endif
 
 struct PerftCase {

@@ -1,0 +1,232 @@
+#include "board/make_move.h"
+
+#include <gtest/gtest.h>
+
+#include "board/board_check.h"
+#include "search/repetition.h"
+#include "tests/board/board_helpers.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+using board_test::FindMove;
+using board_test::FullKeys;
+using board_test::Snapshot;
+using board_test::Sq;
+
+void ExpectBoardOk() {
+    char why[160];
+    EXPECT_TRUE(BoardIsOk(why, sizeof why)) << why;
+}
+
+uint32_t KeyCodes(int16_t side, int16_t kind, const char* a, const char* b) {
+    return hashCodes[side][kind][Sq(a)].key ^ hashCodes[side][kind][Sq(b)].key;
+}
+uint32_t LockCodes(int16_t side, int16_t kind, const char* a, const char* b) {
+    return hashCodes[side][kind][Sq(a)].lock ^ hashCodes[side][kind][Sq(b)].lock;
+}
+
+TEST(MakeMove, DoublePawnStepFromTheStart) {
+    StartNewGameForTest();
+    const Snapshot before = Snapshot::Take();
+    MoveNode node = FindMove(WHITE, "e2e4");
+    MoveUndo undo;
+    int16_t scoreChange = 99;
+    MakeMove(WHITE, node, undo, scoreChange);
+    EXPECT_EQ(enPassantSquare, Sq("e3"));
+    EXPECT_EQ(gameCount, 1);
+    EXPECT_EQ(fiftyMoveBase, 1);
+    EXPECT_EQ(scoreChange, 0);
+    EXPECT_EQ(squareMoveCount[Sq("e2")], 1);
+    EXPECT_EQ(std::memcmp(positionCount, before.positionCount, sizeof positionCount), 0);
+    EXPECT_EQ(hashKey, KeyCodes(WHITE, PAWN, "e2", "e4"));
+    EXPECT_EQ(hashLock, LockCodes(WHITE, PAWN, "e2", "e4"));
+    EXPECT_EQ(lastMoveFrom, Sq("e2"));
+    EXPECT_EQ(lastMoveTo, Sq("e4"));
+    const GameRecordEntry& g = gameRecord[1];
+    EXPECT_EQ(g.move, MoveWord(Sq("e2"), Sq("e4")));
+    EXPECT_EQ(g.capturedKind, EMPTY);
+    EXPECT_EQ(g.capturedColor, NEUTRAL);
+    EXPECT_EQ(g.fiftyMoveBase, 1);
+    EXPECT_EQ(g.hashKey, 0u);
+    ExpectBoardOk();
+    UnmakeMove(WHITE, node, undo);
+    EXPECT_EQ(Snapshot::Take().DiffersFrom(before), "");
+    EXPECT_EQ(hashKey, 0u);
+    EXPECT_EQ(enPassantSquare, -1);
+}
+
+TEST(MakeMove, ReversibleMoveCountsThePositionItLeaves) {
+    StartNewGameForTest();
+    const int16_t countBefore = positionCount[WHITE][0];
+    MoveNode node = FindMove(WHITE, "g1f3");
+    MoveUndo undo;
+    int16_t scoreChange;
+    MakeMove(WHITE, node, undo, scoreChange);
+    EXPECT_EQ(positionCount[WHITE][0], countBefore + 1);
+    EXPECT_EQ(fiftyMoveBase, 1);
+    EXPECT_EQ(gameCount, 1);
+    EXPECT_EQ(enPassantSquare, -1);
+    UnmakeMove(WHITE, node, undo);
+    EXPECT_EQ(positionCount[WHITE][0], countBefore);
+}
+
+TEST(MakeMove, PawnCaptureFileChange) {
+    const struct {
+        const char* fen;
+        const char* move;
+        int16_t toSquareScore;
+        int16_t change;
+        const char* why;
+    } cases[] = {
+        {"4k3/8/8/4p3/3P4/8/4P3/4K3 w - - 0 1", "d4e5", 7, -15 + 7, "joins a file that already has a pawn"},
+        {"4k3/8/8/3p4/2P5/8/8/4K3 w - - 0 1", "c4d5", 0, -15, "no own pawn beyond the target file"},
+        {"4k3/8/8/3p4/2P5/4P3/8/4K3 w - - 0 1", "c4d5", 5, 5, "own pawn beyond the target file"},
+        {"4k3/8/8/3p4/2P5/2P5/8/4K3 w - - 0 1", "c4d5", 0, 15, "undoubles"},
+        {"4k3/8/8/p7/1P6/8/8/4K3 w - - 0 1", "b4a5", 0, -15, "onto the edge file"},
+        {"4k3/8/8/3n4/2P5/4P3/8/4K3 w - - 0 1", "c4d5", 3, 3, "a piece taken: no pawn leaves its file"},
+        {"4k3/8/8/3p4/8/8/8/3QK3 w - - 0 1", "d1d5", 4, 4, "not a pawn capture"},
+    };
+    for (const auto& c : cases) {
+        SetupTestPosition(c.fen);
+        squareScore[Sq(c.move + 2)] = c.toSquareScore;
+        const Snapshot before = Snapshot::Take();
+        MoveNode node = FindMove(WHITE, c.move);
+        MoveUndo undo;
+        int16_t scoreChange = 0;
+        MakeMove(WHITE, node, undo, scoreChange);
+        EXPECT_EQ(scoreChange, c.change) << c.why;
+        EXPECT_EQ(undo.toSquareScore, c.toSquareScore) << c.why;
+        ExpectBoardOk();
+        UnmakeMove(WHITE, node, undo);
+        EXPECT_EQ(Snapshot::Take().DiffersFrom(before), "") << c.why;
+        EXPECT_EQ(squareScore[Sq(c.move + 2)], c.toSquareScore) << c.why;
+    }
+}
+
+TEST(MakeMove, PromotionWithCaptureAndItsTakeBack) {
+    SetupTestPosition("3r3k/4P3/8/8/8/8/8/K7 w - - 0 1");
+    const Snapshot before = Snapshot::Take();
+    queenCount[WHITE] = 0;
+    squareScore[Sq("e7")] = 30;
+    MoveNode node = FindMove(WHITE, "e7d8q");
+    MoveUndo undo;
+    int16_t scoreChange;
+    MakeMove(WHITE, node, undo, scoreChange);
+    EXPECT_EQ(board[Sq("d8")], QUEEN);
+    EXPECT_EQ(color[Sq("d8")], WHITE);
+    EXPECT_EQ(queenCount[WHITE], 1);
+    EXPECT_EQ(material[WHITE], 1200 + 1100);
+    EXPECT_EQ(material[BLACK], 1200);
+    EXPECT_EQ(pawnMaterial[WHITE], 0);
+    EXPECT_EQ(pawnsOnFile[WHITE][4], 0);
+    EXPECT_EQ(pawnsOnFile[WHITE][3], 0);
+    EXPECT_EQ(scoreChange, -15 - 30);  // an even file swap with no pawn beyond, and the pawn's square score
+    EXPECT_EQ(fiftyMoveBase, gameCount);
+    uint32_t key, lock;
+    FullKeys(key, lock);
+    EXPECT_EQ(hashKey, key);
+    EXPECT_EQ(hashLock, lock);
+    ExpectBoardOk();
+    UnmakeMove(WHITE, node, undo);
+    EXPECT_EQ(Snapshot::Take().DiffersFrom(before), "");
+    EXPECT_EQ(hashKey, before.hashKey);
+    EXPECT_EQ(hashLock, before.hashLock);
+    EXPECT_EQ(queenCount[WHITE], 0);
+    EXPECT_EQ(board[Sq("e7")], PAWN);
+    EXPECT_EQ(board[Sq("d8")], ROOK);
+    EXPECT_EQ(color[Sq("d8")], BLACK);
+}
+
+TEST(MakeMove, CastlingAndItsTakeBack) {
+    const struct {
+        const char* fen;
+        int16_t side;
+        const char* move;
+        const char* rookFrom;
+        const char* rookTo;
+    } cases[] = {
+        {"r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1", WHITE, "e1g1", "h1", "f1"},
+        {"r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1", WHITE, "e1c1", "a1", "d1"},
+        {"r3k2r/8/8/8/8/8/8/R3K2R b KQkq - 0 1", BLACK, "e8g8", "h8", "f8"},
+        {"r3k2r/8/8/8/8/8/8/R3K2R b KQkq - 0 1", BLACK, "e8c8", "a8", "d8"},
+    };
+    for (const auto& c : cases) {
+        SetupTestPosition(c.fen);
+        const Snapshot before = Snapshot::Take();
+        MoveNode node = FindMove(c.side, c.move);
+        MoveUndo undo;
+        int16_t scoreChange = 5;
+        MakeMove(c.side, node, undo, scoreChange);
+        const int16_t kingFrom = Sq(c.move), kingTo = Sq(c.move + 2);
+        EXPECT_EQ(scoreChange, 0);
+        EXPECT_EQ(hasCastled[c.side], 1) << c.move;
+        EXPECT_EQ(squareMoveCount[kingFrom], 1) << c.move;
+        EXPECT_EQ(squareMoveCount[Sq(c.rookFrom)], 1) << c.move;
+        EXPECT_EQ(board[kingTo], KING) << c.move;
+        EXPECT_EQ(board[Sq(c.rookTo)], ROOK) << c.move;
+        EXPECT_EQ(color[Sq(c.rookFrom)], NEUTRAL) << c.move;
+        EXPECT_EQ(pieceList[c.side][0], kingTo) << c.move;
+        EXPECT_EQ(fiftyMoveBase, gameCount);
+        EXPECT_EQ(gameRecord[gameCount].capturedKind, EMPTY);
+        EXPECT_EQ(gameRecord[gameCount].capturedColor, c.side);
+        EXPECT_EQ(gameRecord[gameCount].flags, MOVE_CASTLE);
+        uint32_t key, lock;
+        FullKeys(key, lock);
+        EXPECT_EQ(hashKey, key) << c.move;
+        EXPECT_EQ(hashLock, lock) << c.move;
+        ExpectBoardOk();
+        UnmakeMove(c.side, node, undo);
+        EXPECT_EQ(Snapshot::Take().DiffersFrom(before), "") << c.move;
+        EXPECT_EQ(hashKey, before.hashKey) << c.move;
+        EXPECT_EQ(hasCastled[c.side], 0);
+    }
+}
+
+TEST(MakeMove, EnPassantCaptureAndItsTakeBack) {
+    StartNewGameForTest();
+    board_test::PlayMoves({"e2e4", "a7a6", "e4e5", "d7d5"});
+    const Snapshot before = Snapshot::Take();
+    MoveNode node = FindMove(WHITE, "e5d6");
+    MoveUndo undo;
+    int16_t scoreChange;
+    MakeMove(WHITE, node, undo, scoreChange);
+    EXPECT_EQ(color[Sq("d5")], NEUTRAL);
+    EXPECT_EQ(board[Sq("d6")], PAWN);
+    EXPECT_EQ(material[BLACK], 5610 - 100);
+    EXPECT_EQ(pawnsOnFile[BLACK][3], 0);
+    EXPECT_EQ(pawnsOnFile[WHITE][3], 2);  // d2 and d6
+    EXPECT_EQ(pawnsOnFile[WHITE][4], 0);
+    EXPECT_EQ(enPassantSquare, -1);
+    EXPECT_EQ(fiftyMoveBase, gameCount);
+    uint32_t key, lock;
+    FullKeys(key, lock);
+    EXPECT_EQ(hashKey, key);
+    ExpectBoardOk();
+    UnmakeMove(WHITE, node, undo);
+    EXPECT_EQ(Snapshot::Take().DiffersFrom(before), "");
+    EXPECT_EQ(enPassantSquare, Sq("d6"));
+    EXPECT_EQ(board[Sq("d5")], PAWN);
+    EXPECT_EQ(color[Sq("d5")], BLACK);
+    FullKeys(key, lock);
+    EXPECT_EQ(hashKey, key);
+    EXPECT_EQ(hashLock, lock);
+    EXPECT_NE(hashKey, before.hashKey);
+}
+
+TEST(UpdatePieceList, RemoveKeepsTheOrderAndAppendGoesToTheEnd) {
+    StartNewGameForTest();
+    UpdatePieceList(WHITE, Sq("c1"), PIECE_LIST_REMOVE);
+    const int16_t afterRemove[] = {4, 0, 1, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+    ASSERT_EQ(pieceCount[WHITE], 14);
+    for (int i = 0; i <= 14; i++) {
+        EXPECT_EQ(pieceList[WHITE][i], afterRemove[i]) << i;
+        EXPECT_EQ(pieceIndex[pieceList[WHITE][i]], i) << i;
+    }
+    UpdatePieceList(WHITE, Sq("c1"), PIECE_LIST_APPEND);
+    EXPECT_EQ(pieceCount[WHITE], 15);
+    EXPECT_EQ(pieceList[WHITE][15], Sq("c1"));
+    EXPECT_EQ(pieceIndex[Sq("c1")], 15);
+}
+
+}  // namespace
