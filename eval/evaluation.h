@@ -19,7 +19,6 @@ constexpr int16_t PAWN_ATTACK_BIT = 0x4000;
 constexpr int16_t KNIGHT_ATTACK_BIT = 0x2000;   // knight only (0x0800 is shared with the bishop)
 constexpr int16_t MINOR_ATTACK_BIT = 0x0800;    // knight or bishop after masking
 constexpr int16_t QUEEN_ATTACK_BIT = 0x0200;
-constexpr int16_t KING_ATTACK_BIT = 0x0100;
 constexpr int16_t ATTACK_MINOR_MASK = 0x4FFF;   // pawn bit, common minor bit, rook..king, count
 constexpr int16_t ATTACK_COUNT_MASK = 0x00FF;
 constexpr int16_t DIAGONAL_ATTACK_MASK = 0x1200;  // bishop or queen
