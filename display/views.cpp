@@ -28,7 +28,6 @@ constexpr int MSG_SUMMARY = 103;
 constexpr int SUMMARY_COLUMN = 43;
 constexpr int SUMMARY_ROW = 5;
 constexpr int HELP_HYPHENS = 64;
-constexpr int BOOK_CAPACITY = BOOK_SIZE;  // shown beside the number of book entries
 constexpr int32_t CENTISECONDS_PER_SECOND = 100;
 constexpr int CARRIAGE_RETURN = 13;
 constexpr int LINE_FEED = 10;
@@ -43,7 +42,8 @@ const char* ColourName(int16_t colour) {
     return name ? name : "";
 }
 
-// The help lines from the top of the screen, one after the other.
+// The help lines from the top of the screen, one after the other; the line
+// feeds in the messages make the lines.
 void ShowHelpLines() {
     ScreenPuts(Message(40));
     for (int i = 0; i < HELP_HYPHENS; i++) PutChar('-');
@@ -54,7 +54,7 @@ void ShowHelpLines() {
     ScreenPrintMessage(173, OnOff(flags.ponderOff));
     ScreenPrintMessage(174, OnOff(flags.ttEnabled));
     ScreenPrintMessage(130);
-    ScreenPrintMessage(170, OnOff(bookUses != 0), static_cast<int>(bookEntryCount), BOOK_CAPACITY);
+    ScreenPrintMessage(170, OnOff(bookUses != 0), static_cast<int>(bookEntryCount), BOOK_SIZE);
     ScreenPrintMessage(200);
     ScreenPrintMessage(153);
     ScreenPrintMessage(194);
@@ -66,25 +66,29 @@ void ShowHelpLines() {
     ScreenPrintMessage(144);
 }
 
-// The settings at fixed places below the help lines.
+// The settings at fixed places below the help lines, in two columns.
+constexpr int HELP_LEFT_COLUMN = 10;
+constexpr int HELP_RIGHT_COLUMN = 40;
+constexpr int HELP_SETTINGS_ROW = 20;
+
 void ShowHelpSettings() {
-    GotoXY(10, 20);
+    GotoXY(HELP_LEFT_COLUMN, HELP_SETTINGS_ROW);
     ScreenPrintMessage(47, ColourName(computerColor));
-    GotoXY(10, 21);
+    GotoXY(HELP_LEFT_COLUMN, HELP_SETTINGS_ROW + 1);
     ScreenPrintMessage(97, ColourName(opponentColor));
-    GotoXY(10, 22);
+    GotoXY(HELP_LEFT_COLUMN, HELP_SETTINGS_ROW + 2);
     ScreenPrintMessage(79, static_cast<long>(fixedMoveTime / CENTISECONDS_PER_SECOND));
-    GotoXY(10, 23);
+    GotoXY(HELP_LEFT_COLUMN, HELP_SETTINGS_ROW + 3);
     ScreenPrintMessage(59, OffOn(flags.ponderOff));
-    GotoXY(40, 20);
+    GotoXY(HELP_RIGHT_COLUMN, HELP_SETTINGS_ROW);
     ScreenPrintMessage(52, static_cast<int>(maxSearchDepth));
-    GotoXY(40, 21);
+    GotoXY(HELP_RIGHT_COLUMN, HELP_SETTINGS_ROW + 1);
     ScreenPrintMessage(100, OffOn(randomRange != 0));
-    GotoXY(40, 22);
+    GotoXY(HELP_RIGHT_COLUMN, HELP_SETTINGS_ROW + 2);
     ScreenPrintMessage(112, OffOn(flags.ttEnabled));
-    GotoXY(40, 23);
+    GotoXY(HELP_RIGHT_COLUMN, HELP_SETTINGS_ROW + 3);
     ScreenPrintMessage(73);
-    GotoXY(10, 24);
+    GotoXY(HELP_LEFT_COLUMN, HELP_SETTINGS_ROW + 4);
     ScreenPrintMessage(110, OffOn(timeControlOn), static_cast<int>(movesLeft[WHITE]),
                        static_cast<long>(clockLeft[WHITE] / CENTISECONDS_PER_SECOND),
                        static_cast<int>(moveOverhead), static_cast<int>(maxSearchDepth));

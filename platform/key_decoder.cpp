@@ -42,6 +42,8 @@ constexpr uint16_t KEY_OTHER = 0x0000;  // a key the program has no use for
 // An escape sequence longer than this is not one a terminal sends; the rest
 // of it is read as keys of its own, which are still character 0 or plain.
 constexpr int MAX_SEQUENCE_BYTES = 32;
+// The editing keys' numbers are small; larger parameters are not kept.
+constexpr int MAX_KEY_NUMBER = 100;
 
 // Keyboard rows of the PC keyboard: the scan code of a row's first key,
 // its keys unshifted and shifted.
@@ -112,7 +114,7 @@ uint16_t ReadControlSequence(ByteSource& source) {
         if (byte < 0) return KEY_OTHER;
         if (IsFinalByte(byte)) return byte == '~' ? EditingKey(number) : CursorKey(byte);
         if (byte == ';') firstParameter = false;
-        if (firstParameter && byte >= '0' && byte <= '9' && number < 100) number = number * 10 + (byte - '0');
+        if (firstParameter && byte >= '0' && byte <= '9' && number < MAX_KEY_NUMBER) number = number * 10 + (byte - '0');
         if (byte < 0x20 || byte > 0x3F) return KEY_OTHER;  // not a sequence after all
     }
     return KEY_OTHER;

@@ -10,7 +10,7 @@ constexpr int NO_BYTE = -2;       // ByteSource::Next: nothing came in time
 
 // How long the rest of an escape sequence may take to arrive; an ESC with
 // nothing after it is the Escape key.
-constexpr int ESCAPE_WAIT_MS = 50;
+constexpr int ESCAPE_WAIT_MS = 100;
 constexpr int WAIT_FOREVER = -1;
 
 constexpr uint16_t KEY_ESCAPE = 0x011B;

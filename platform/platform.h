@@ -41,8 +41,10 @@ void Flush();
 void SetConsoleAttribute(uint8_t attribute);
 
 // --- Terminal --------------------------------------------------------------
-// Enters raw mode and the alternate screen when standard input and output are
-// a terminal, installs the signal handlers and the exit restore.
+// Installs the break, SIGTERM and SIGHUP handlers; when standard input and
+// output are a terminal also enters raw mode and the alternate screen and
+// handles resize, suspend, continue and fatal signals. SIGTERM and SIGHUP
+// end the program with exit code 128 + signal, terminal restored.
 void StartTerminal();
 // Restores the terminal (idempotent); called on every way out.
 void RestoreTerminal();
@@ -53,15 +55,18 @@ void RestoreTerminal();
 constexpr uint16_t KEY_ENTER = 0x1C0D;
 constexpr uint16_t KEY_BACKSPACE = 0x0E08;
 constexpr uint16_t KEY_ALT_X = 0x2D00;
-// Waits for a key. End of input ends the program in an orderly way. A
-// pending break is answered (BreakCallback) before waiting.
+// Waits for a key. End of input ends the program in an orderly way (exit
+// code 0). A pending break is answered (the break callback) before waiting
+// and as soon as it arrives during the wait; the cursor and the console
+// attribute are kept across the answer.
 uint16_t ReadKey();
 // Polls without blocking or consuming.
 bool KeyWaiting();
 // While a hook is set, KeyWaiting asks it instead of polling the terminal.
 void SetKeyWaitingHook(bool (*hook)());
-// Reads one line with echo at the cursor: Backspace edits, Enter ends, at
-// most size - 1 characters are kept (further keys are ignored). Returns the
+// Reads one line with echo at the cursor: printable characters are kept,
+// Backspace edits, Enter ends, other keys are ignored; at most size - 1
+// characters are kept (further keys are ignored, not echoed). Returns the
 // length.
 int ReadConsoleLine(char* buffer, int size);
 

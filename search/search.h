@@ -8,6 +8,8 @@
 constexpr int16_t SEARCH_PLAY = 1;    // choose and play the move
 constexpr int16_t SEARCH_PONDER = 2;  // search silently, play nothing
 
+constexpr int16_t MATE_THRESHOLD = 9000;  // scores beyond +-9000 are mate scores
+
 // Move selection.
 extern int16_t rootScore;
 extern int16_t rootAlpha, rootBeta;

@@ -25,12 +25,10 @@ int16_t contempt;
 
 namespace {
 
-constexpr int16_t MATE_THRESHOLD = 9000;
 constexpr int16_t FULL_WIDTH_START = -12000;  // initial best of a full-width node
 constexpr int16_t NOT_SEARCHED = -32768;      // root entry the search passes over
 constexpr int16_t NO_REPLY_SCORE = 9999;      // minus ply: the opponent has no legal move
 constexpr int16_t FIFTY_MOVE_PLIES = 99;
-constexpr int16_t FIRST_TIMED_DEPTH = 4;      // a timeout unwinds the search from here on
 constexpr int16_t FIRST_SHOWN_DEPTH = 3;      // new best root lines are shown from here on
 constexpr int MESSAGE_DRAWN_LINE = 58;
 

@@ -39,8 +39,6 @@ namespace {
 
 constexpr int32_t PONDER_TIME = 9999999;
 constexpr int16_t LOSING_ROOT_SCORE = -50;  // a worse static score earns an extension
-constexpr int16_t EXTENSION_CAP = 5;
-constexpr int16_t MATE_THRESHOLD = 9000;
 constexpr int16_t MATED_SCORE = -9999;      // every root move loses the king
 constexpr int16_t MATE_IN_ONE = 9998;
 constexpr int16_t FULL_WINDOW = 9999;
@@ -91,27 +89,31 @@ void SearchIteration(int16_t side) {
     rootScore = SearchNode(side, 1, searchDepth, rootAlpha, rootBeta, principalVariation, &rootRepetitions);
     if (rootScore < rootAlpha) {
         if (!quietSearch) ShowDepth('-');
-        if (timeControlOn && timeExtensions < EXTENSION_CAP) GrantTimeExtension();
+        if (timeControlOn && timeExtensions < TIME_EXTENSION_CAP) GrantTimeExtension();
         rootScore = SearchNode(side, 1, searchDepth, -FULL_WINDOW, rootScore, principalVariation, &rootRepetitions);
     }
     if (rootScore > rootBeta && !(rootNode->flags & MOVE_EXACT)) {
         if (!quietSearch) ShowDepth('+');
-        if (timeControlOn && timeExtensions < EXTENSION_CAP) GrantTimeExtension();
+        if (timeControlOn && timeExtensions < TIME_EXTENSION_CAP) GrantTimeExtension();
         rootScore = SearchNode(side, 1, searchDepth, rootScore, FULL_WINDOW, principalVariation, &rootRepetitions);
     }
 }
 
 // Step 15.6: more time when the line or the score moved.
 void ExtendForUnsettledSearch() {
-    if (!timeControlOn || searchDepth <= 2 || timeExtensions >= EXTENSION_CAP) return;
+    if (!timeControlOn || searchDepth <= 2 || timeExtensions >= TIME_EXTENSION_CAP) return;
     if (principalVariation[1] != previousLine[1] || principalVariation[2] != previousLine[2])
         GrantTimeExtension();
     if (std::abs(rootScore - initialRootScore) / searchDepth > SCORE_SWING_PER_PLY) GrantTimeExtension();
 }
 
-// Step 15.8: the root entry that heads the principal variation is the move to play.
-void TakeBestNodeFromLine() {
-    if (MoveWord(bestNode.from, bestNode.to) == principalVariation[1]) return;
+// Step 15.8: the root entry that heads the principal variation is the move
+// to play. After a completed iteration the copy is refreshed also when the
+// move is the same, so that it carries the entry's final score and its
+// MOVE_EXACT / MOVE_DRAW bits; after an interrupted one the entry may hold
+// a half-searched score, and only a changed line is taken over.
+void TakeBestNodeFromLine(bool iterationComplete) {
+    if (!iterationComplete && MoveWord(bestNode.from, bestNode.to) == principalVariation[1]) return;
     for (int16_t i = treeStart[1]; i < treeStart[2]; ++i) {
         if (MoveWord(moveTree[i].from, moveTree[i].to) == principalVariation[1]) {
             bestNode = moveTree[i];
@@ -140,10 +142,11 @@ void DeepenSearch(int16_t side, int16_t alphaMargin, int16_t betaMargin) {
         ++searchDepth;
         plyLimit = static_cast<int16_t>(searchDepth + (searchDepth == 1 ? FIRST_PLY_LIMIT_MARGIN : PLY_LIMIT_MARGIN));
         SearchIteration(side);
+        const bool iterationComplete = !flags.searchTimeout;
         if (searchDepth >= depthLimit) flags.searchTimeout = 1;
         else ExtendForUnsettledSearch();
         if (timeControlOn && HalfAllotmentUsed()) flags.searchTimeout = 1;
-        TakeBestNodeFromLine();
+        TakeBestNodeFromLine(iterationComplete);
         std::memcpy(previousLine + 1, principalVariation + 1, sizeof(int16_t) * (searchDepth + 1));
         OrderRootList();
         if ((bestNode.flags & MOVE_EXACT) || rootScore < -MATE_THRESHOLD) flags.searchTimeout = 1;

@@ -31,7 +31,6 @@ namespace {
 constexpr int32_t CENTISECONDS_PER_MINUTE = 6000;
 constexpr int32_t CENTISECONDS_PER_SECOND = 100;
 constexpr uint32_t NODES_PER_TIME_CHECK = 1000;
-constexpr int16_t FIRST_TIMED_DEPTH = 4;  // the clock stops no iteration below this depth
 
 }  // namespace
 
@@ -114,7 +113,6 @@ void GrantTimeExtension() {
 }
 
 void CheckNodeTime() {
-    constexpr int16_t EXTENSION_CAP = 5;
     constexpr int32_t LAST_SECOND_EXTENSION = 100;
     const bool timeLimited = timeControlOn || fixedMoveTime;
     if (timeLimited) {
@@ -127,7 +125,7 @@ void CheckNodeTime() {
         flags.keyInterrupt = 0;
     } else if (timeLimited && elapsedTime >= responseTime + extraTime) {
         // Out of time: one more second while extensions are left, else stop.
-        if (timeControlOn && timeExtensions < EXTENSION_CAP) {
+        if (timeControlOn && timeExtensions < TIME_EXTENSION_CAP) {
             ++timeExtensions;
             extraTime += LAST_SECOND_EXTENSION;
         } else {

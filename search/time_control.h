@@ -5,6 +5,8 @@
 #include <cstdint>
 
 constexpr int MAX_EXTRA_PERIODS = 3;
+constexpr int16_t FIRST_TIMED_DEPTH = 4;     // neither clock nor key stops an iteration below this depth
+constexpr int16_t TIME_EXTENSION_CAP = 5;    // extensions are granted while timeExtensions is below
 
 extern int16_t timeControlOn;
 extern int16_t tcMoves, tcMinutes, tcSeconds;  // the current period

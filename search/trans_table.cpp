@@ -10,7 +10,6 @@
 
 // Room after the last addressable entry for the probe sequence.
 constexpr int32_t TT_REHASH_ROOM = 6;
-constexpr int16_t MATE_THRESHOLD = 9000;
 
 TTEntry* transTable[2];
 int32_t transTableSize = 2048;

@@ -29,8 +29,18 @@ constexpr char BACKSPACE = 8;
 constexpr char CARRIAGE_RETURN = 13;
 constexpr int KEY_CHARACTER_MASK = 0x7F;
 
-constexpr int16_t BOOK_IN_USE = 20000;      // bookUses while the book may be used
 constexpr int16_t DEFAULT_LAZY_MARGIN = 90;  // lazyEvalMargin after a change of sides
+
+// Prompts of the commands that read numbers.
+constexpr int MSG_LOWER_WINDOW_WHITE = 114;
+constexpr int MSG_LOWER_WINDOW_BLACK = 34;
+constexpr int MSG_UPPER_WINDOW_WHITE = 115;
+constexpr int MSG_UPPER_WINDOW_BLACK = 35;
+constexpr int MSG_DEPTH_LIMIT = 150;
+constexpr int MSG_HASH_FILE_MIN_DEPTH = 163;
+constexpr int MSG_HASH_FILE_MOVE_LIMIT = 82;
+constexpr int MSG_CONTEMPT = 142;
+constexpr int MSG_EVALUATION_MARGIN = 208;
 
 // What a command did with the turn.
 enum class CommandResult { NotTaken, TurnGoesOn, TurnEnds };
@@ -105,7 +115,7 @@ CommandResult ToggleForce(const char*) {
     return CommandResult::TurnGoesOn;
 }
 CommandResult ToggleBook(const char*) {
-    bookUses = bookUses == 0 ? BOOK_IN_USE : 0;
+    bookUses = bookUses == 0 ? BOOK_USES_FULL : 0;
     return CommandResult::TurnGoesOn;
 }
 CommandResult StartNewGame(const char*) {
@@ -141,13 +151,13 @@ CommandResult SetClock(const char* rest) {
     return CommandResult::TurnGoesOn;
 }
 CommandResult LowerWindows(const char*) {
-    PromptNumber(114, alphaWindowWhite);
-    PromptNumber(34, alphaWindowBlack);
+    PromptNumber(MSG_LOWER_WINDOW_WHITE, alphaWindowWhite);
+    PromptNumber(MSG_LOWER_WINDOW_BLACK, alphaWindowBlack);
     return CommandResult::TurnGoesOn;
 }
 CommandResult UpperWindows(const char*) {
-    PromptNumber(115, betaWindowWhite);
-    PromptNumber(35, betaWindowBlack);
+    PromptNumber(MSG_UPPER_WINDOW_WHITE, betaWindowWhite);
+    PromptNumber(MSG_UPPER_WINDOW_BLACK, betaWindowBlack);
     return CommandResult::TurnGoesOn;
 }
 CommandResult ToggleRecapture(const char*) {
@@ -211,13 +221,13 @@ CommandResult Save(const char*) {
     return CommandResult::TurnGoesOn;
 }
 CommandResult Depth(const char*) {
-    PromptNumber(150, maxSearchDepth);
+    PromptNumber(MSG_DEPTH_LIMIT, maxSearchDepth);
     timeControlOn = maxSearchDepth <= 0 ? 1 : 0;
     return CommandResult::TurnGoesOn;
 }
 CommandResult HashFileLimits(const char*) {
-    PromptNumber(163, hashFileMinDepth);
-    PromptNumber(82, hashFileMoveLimit);
+    PromptNumber(MSG_HASH_FILE_MIN_DEPTH, hashFileMinDepth);
+    PromptNumber(MSG_HASH_FILE_MOVE_LIMIT, hashFileMoveLimit);
     return CommandResult::TurnGoesOn;
 }
 CommandResult Random(const char*) {
@@ -229,11 +239,11 @@ CommandResult Easy(const char*) {
     return CommandResult::TurnGoesOn;
 }
 CommandResult Contempt(const char*) {
-    PromptNumber(142, contempt);
+    PromptNumber(MSG_CONTEMPT, contempt);
     return CommandResult::TurnGoesOn;
 }
 CommandResult EvaluationMargin(const char*) {
-    PromptNumber(208, lazyEvalMargin);
+    PromptNumber(MSG_EVALUATION_MARGIN, lazyEvalMargin);
     return CommandResult::TurnGoesOn;
 }
 CommandResult Shading(const char*) {
@@ -276,7 +286,8 @@ struct Command {
     CommandResult (*action)(const char* rest);
 };
 
-// In the order in which a word is compared.
+// In the order in which a word is compared; the numbers are the keywords'
+// messages.
 const Command commandTable[] = {
     {131, nullptr, Redraw},
     {129, nullptr, Nothing},

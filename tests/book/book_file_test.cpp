@@ -2,7 +2,9 @@
 // the text book when the file cannot be trusted.
 #include <gtest/gtest.h>
 
-#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <string>
 #include <vector>
 
@@ -110,4 +112,14 @@ TEST_F(BookFile, NoBookFilesMeansNoBook) {
     bookUses = BOOK_USES_FULL;
     LoadOpeningBook();
     EXPECT_EQ(bookUses, 0);
+}
+
+TEST_F(BookFile, BookServesTheRunWhenTheCompiledFileCannotBeWritten) {
+    ASSERT_EQ(mkdir(BOOK_COMPILED_FILE, 0755), 0);  // neither readable nor writable as a file
+    WriteFile(BOOK_TEXT_FILE, FOUR_LINE_BOOK);
+    bookUses = 0;
+    LoadOpeningBook();
+    EXPECT_EQ(bookEntryCount, 4);
+    EXPECT_EQ(bookUses, BOOK_USES_FULL);
+    rmdir(BOOK_COMPILED_FILE);
 }

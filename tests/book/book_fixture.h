@@ -6,13 +6,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
-
-#include <cstdint>
 #include <string>
-#include <vector>
 
 #include "book/book.h"
 #include "driver/game_state.h"
@@ -57,7 +55,6 @@ constexpr int Sq(const char* name) { return (name[1] - '1') * 8 + (name[0] - 'a'
 constexpr uint16_t Mv(const char* from, const char* to) {
     return static_cast<uint16_t>(Sq(from) * 256 + Sq(to));
 }
-
 
 inline void BookTest::SetUp() {
     char buffer[4096];

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "display/screen.h"
+#include "driver/program.h"
 #include "search/search.h"
 #include "search/time_control.h"
 #include "tests/ui/screen_reading.h"
@@ -276,6 +277,18 @@ TEST_F(BoardDisplay, ComputerMoveShowsTheMoveAndTheGameEnd) {
         EXPECT_EQ(RowFrom(43, 17), Formatted(84, "e2e4"));
         EXPECT_EQ(RowFrom(43, 24), c.end);
     }
+}
+
+TEST_F(BoardDisplay, CurrentMoveAndVersionLeaveTheRestOfTheirRow) {
+    for (int row : {7, 10}) {
+        GotoXY(43, row);
+        ScreenPuts("................................");
+    }
+    ShowCurrentMove(3, 12, 28);
+    ShowVersion();
+    EXPECT_EQ(RowFrom(43, 7), "( 3) e2e4.......................");
+    std::string version = Formatted(67, versionText, patchText);
+    EXPECT_EQ(RowFrom(43, 10), version + std::string(32 - version.size(), '.'));
 }
 
 TEST_F(BoardDisplay, SearchPanelIsClearedFromDepthToTheLastLineRow) {

@@ -129,16 +129,46 @@ protected:
 };
 
 TEST_F(HelpScreen, ShowsTheSummaryLinesUnderAHyphenLine) {
+    flags.beepOn = 1;
+    flags.materialDrawCheck = 0;
+    flags.showThinking = 1;
+    bookUses = 0;
     ShowUntilItWaits();
-    int hyphenRow = 0;
-    for (int row = 1; row <= 19 && hyphenRow == 0; row++) {
-        if (RowFrom(1, row) == std::string(64, '-')) hyphenRow = row;
+    // The messages one after the other, with their on/off words, make the lines.
+    const char* on = Message(92);
+    const char* off = Message(93);
+    std::string text = Message(40) + std::string(64, '-') + "\n";
+    char line[256];
+    const auto add = [&](int n, auto... args) {
+        FormatMessage(line, sizeof line, n, args...);
+        text += line;
+    };
+    add(158);
+    add(86, on);
+    add(128, off);
+    add(173, flags.ponderOff ? on : off);
+    add(174, flags.ttEnabled ? on : off);
+    add(130);
+    add(170, off, static_cast<int>(bookEntryCount), 16000);
+    add(200);
+    add(153);
+    add(194);
+    add(202);
+    add(149);
+    add(177, on);
+    add(188);
+    add(181);
+    add(144);
+    int row = 1;
+    for (size_t start = 0; start < text.size() && row <= 19; row++) {
+        size_t end = text.find('\n', start);
+        std::string expected = text.substr(start, end - start);
+        expected.erase(expected.find_last_not_of(' ') + 1);
+        EXPECT_EQ(RowFrom(1, row), expected) << "row " << row;
+        if (end == std::string::npos) break;
+        start = end + 1;
     }
-    ASSERT_GT(hyphenRow, 0);
-    std::string title = Message(40);
-    EXPECT_EQ(RowFrom(1, 1), title.substr(0, title.find('\n')));
-    std::string first = Formatted(158);
-    EXPECT_EQ(RowFrom(1, hyphenRow + 1), first.substr(0, first.find('\n')));
+    EXPECT_GT(row, 18);
 }
 
 TEST_F(HelpScreen, ShowsTheSettingsAtTheirPlaces) {

@@ -50,6 +50,15 @@ protected:
         fixedMoveTime = 0;
         extraPeriodCount = 0;
     }
+    void TearDown() override {
+        transTableSize = 2048;
+        rehashLimit = -1;
+        optionNoPonder = 1;
+        optionHash = 1;
+        lazyMarginGiven = false;
+        saveFileName[0] = '\0';
+        listFileName[0] = '\0';
+    }
     static void Read(Arguments arguments) {
         int firstOption = 1;
         ReadLanguageChoice(arguments.count(), arguments.values(), firstOption);

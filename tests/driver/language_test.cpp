@@ -20,8 +20,11 @@ class LanguageFileReader : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_NE(getcwd(previousDir_, sizeof previousDir_), nullptr);
-        mkdir("language_scratch", 0755);
-        ASSERT_EQ(chdir("language_scratch"), 0);
+        // One directory per test, since ctest runs tests side by side.
+        const std::string scratch =
+            std::string("language_") + testing::UnitTest::GetInstance()->current_test_info()->name();
+        mkdir(scratch.c_str(), 0755);
+        ASSERT_EQ(chdir(scratch.c_str()), 0);
         std::remove("zembrook.lan");
     }
     void TearDown() override {

@@ -210,4 +210,18 @@ TEST_F(TimeControlTest, UnderATimeControlTheNodeCheckGrantsOneSecondWhileExtensi
     EXPECT_EQ(flags.searchTimeout, 1);
 }
 
+TEST_F(TimeControlTest, AWaitingKeyInterruptsAndEndsThePlayOfBothSides) {
+    for (int16_t timedOut : {0, 1}) {
+        flags.searchTimeout = timedOut;
+        flags.keyInterrupt = 0;
+        flags.bothSides = 1;
+        platform::PushKey('x');
+        UpdateElapsedTime(2);
+        EXPECT_EQ(flags.keyInterrupt, timedOut ? 0 : 1);
+        EXPECT_EQ(flags.bothSides, 0);
+        EXPECT_TRUE(platform::KeyWaiting());  // the key is left for the command line
+        platform::ClearKeys();
+    }
+}
+
 }  // namespace

@@ -153,15 +153,29 @@ TEST_F(Commands, CommandsAreTriedBeforeMoves) {
     EXPECT_EQ(board[12], PAWN);
 }
 
+TEST_F(Commands, TableWordsShowTheirTablesInTheCells) {
+    const struct {
+        const char* word;
+        const int16_t* table;
+    } cases[] = {{"Mwpawn", Mwpawn},     {"Mbpawn", Mbpawn},     {"Mwknight", Mwknight},
+                 {"Mbknight", Mbknight}, {"Mwbishop", Mwbishop}, {"Mbbishop", Mbbishop}};
+    for (const auto& c : cases) {
+        platform::ResetScreen();
+        Turn(std::string(c.word) + "\n" + quit);
+        for (int square = 0; square < 64; square++) {
+            char expected[8];
+            std::snprintf(expected, sizeof expected, "%3d", c.table[square]);
+            int column = 5 * (square & 7) + 2;
+            int row = 22 - 3 * (square >> 3);
+            ASSERT_EQ(TextAt(column, row, 3), expected) << c.word << " " << square;
+        }
+    }
+}
+
 TEST_F(Commands, TableWordsComeAfterEveryMessageKeyword) {
-    UpdateDisplay(0, 0, 1, 0);
-    Turn("Mwpawn\n" + quit);
-    EXPECT_NE(TextAt(7, 16, 3), std::string(3, static_cast<char>(0xB2)));  // b3 numbered
     char* saved = messageTable[129];
     char word[] = "Mwpawn";
     messageTable[129] = word;
-    StartInterfaceTest();
-    flags.ponderOff = 1;
     UpdateDisplay(0, 0, 1, 0);
     Turn("Mwpawn\n" + quit);
     messageTable[129] = saved;
@@ -359,6 +373,8 @@ TEST_F(Commands, BothSidesCommandHandsTheUsersSideToTheComputer) {
     Turn(Line(135));
     EXPECT_EQ(flags.bothSides, 1);
     EXPECT_EQ(flags.quitRequested, 0);
+    EXPECT_EQ(gameCount, 1);  // the computer played white's move
+    EXPECT_EQ(color[(gameRecord[1].move >> 8) & 0xFF], NEUTRAL);
     flags.bothSides = 0;
     maxSearchDepth = MAX_SEARCH_DEPTH;
 }

@@ -178,6 +178,20 @@ TEST_F(Notation, PawnWithAnotherLetterTakesThePieceForms) {
     messageTable[2] = saved;
 }
 
+TEST_F(Notation, CastlingWordLongerThanTheTextIsCut) {
+    StartInterfaceTest(CASTLING_FEN);
+    char* saved = messageTable[5];
+    char word[] = "castle-king-side-now";
+    messageTable[5] = word;
+    FormatMove(Sq("e1"), Sq("g1"), MOVE_CASTLE);
+    std::string cut = moveTexts[1];
+    EXPECT_EQ(cut, std::string(word).substr(0, MOVE_TEXT_SIZE - 1));
+    int16_t move = 0;
+    EXPECT_EQ(ParseUserMove(cut.c_str(), MOVE_INPUT_PLAY, &move), 1);
+    messageTable[5] = saved;
+    EXPECT_EQ(board[Sq("f1")], ROOK);
+}
+
 TEST_F(Notation, PlayedMoveLeavesItsPlainCoordinateForm) {
     StartInterfaceTest(PROMOTION_FEN);
     int16_t move = 0;

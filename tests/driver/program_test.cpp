@@ -1,0 +1,176 @@
+// The whole start-up, the main loop's way out and the break question, on the
+// platform's test doubles.
+#include "driver/program.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+#include <string>
+
+#include "display/board_display.h"
+#include "driver/command_line.h"
+#include "driver/game_state.h"
+#include "driver/language.h"
+#include "eval/evaluation.h"
+#include "platform/platform.h"
+#include "search/time_control.h"
+#include "search/trans_table.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+constexpr int STATUS_COLUMN = 42;  // 0-based column of the status line
+constexpr int STATUS_ROW = 5;      // 0-based row of the status line
+
+std::string StatusLine() { return platform::RowText(STATUS_ROW).substr(STATUS_COLUMN); }
+
+// Runs code that must end the program; gives its exit code.
+template <typename Body>
+int ExitCodeOf(Body body) {
+    try {
+        body();
+    } catch (const platform::ProgramExit& end) {
+        return end.code;
+    }
+    ADD_FAILURE() << "the program did not end";
+    return -1;
+}
+
+class ProgramTest : public testing::Test {
+protected:
+    void SetUp() override {
+        platform::ResetScreen();
+        platform::ClearKeys();
+        LoadTestLanguage();
+    }
+    void TearDown() override {
+        platform::ClearKeys();
+        platform::SetBreakMode(platform::BreakMode::Normal);
+        platform::SetBreakCallback(nullptr);
+    }
+};
+
+// The program in a directory that holds only the language file: no book and
+// no hash file.
+class StartUpTest : public ProgramTest {
+protected:
+    void SetUp() override {
+        ProgramTest::SetUp();
+        ASSERT_NE(getcwd(previousDir_, sizeof previousDir_), nullptr);
+        // One directory per test, since ctest runs tests side by side.
+        const std::string scratch =
+            std::string("program_") + testing::UnitTest::GetInstance()->current_test_info()->name();
+        mkdir(scratch.c_str(), 0755);
+        ASSERT_EQ(chdir(scratch.c_str()), 0);
+        std::ifstream source(std::string(ZEMBROOK_SOURCE_DIR) + "/data/zembrook.lan",
+                             std::ios::binary);
+        std::ofstream("zembrook.lan", std::ios::binary) << source.rdbuf();
+    }
+    void TearDown() override {
+        ASSERT_EQ(chdir(previousDir_), 0);
+        optionNoPonder = 1;
+        optionHash = 1;
+        lazyMarginGiven = false;
+        transTableSize = 2048;
+        rehashLimit = -1;
+        StartNewGameForTest();
+        ProgramTest::TearDown();
+    }
+
+private:
+    char previousDir_[4096] = {};
+};
+
+TEST_F(StartUpTest, OptionsReachTheGameAfterTheFirstNewGame) {
+    platform::SetCalendarSeconds(0x12345678);
+    platform::PushText("quit\n");
+    char* argv[] = {const_cast<char*>("zembrook"), const_cast<char*>("-h"),
+                    const_cast<char*>("+a"), const_cast<char*>("-x150"),
+                    const_cast<char*>("30"), nullptr};
+    firstGameDone = 0;
+    EXPECT_EQ(ExitCodeOf([&] { RunProgram(5, argv); }), 0);
+    EXPECT_EQ(startupSeed, 0x5678);
+    EXPECT_EQ(firstGameDone, 1);
+    EXPECT_EQ(flags.ttEnabled, 0);
+    EXPECT_EQ(flags.ponderOff, 1);
+    EXPECT_EQ(lazyEvalMargin, 150);
+    EXPECT_EQ(fixedMoveTime, 3000);
+    EXPECT_EQ(rehashLimit, 5);
+    EXPECT_STREQ(colorNames[WHITE], Message(118));
+    EXPECT_STREQ(colorNames[BLACK], Message(119));
+    int column, row;
+    platform::GetCursor(column, row);
+    EXPECT_EQ(column, 0);
+    EXPECT_EQ(row, 23);
+}
+
+TEST_F(StartUpTest, WithoutTheLanguageFileNothingElseHappens) {
+    std::remove("zembrook.lan");
+    char* argv[] = {const_cast<char*>("zembrook"), nullptr};
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(ExitCodeOf([&] { RunProgram(1, argv); }), 1);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "NO LANGFILE\n");
+}
+
+TEST_F(ProgramTest, TheBreakQuestionEndsTheProgramOnlyForTheQuitWord) {
+    struct Case {
+        std::string answer;
+        bool quits;
+    };
+    const Case cases[] = {
+        {"yes\n", true},
+        {"  yes  and more\n", true},
+        {"no\n", false},
+        {"YES\n", false},
+        {"yess\n", false},
+        {"\n", false},
+        {std::string(120, 'y') + "\n", false},
+    };
+    ASSERT_STREQ(Message(210), "yes");
+    for (const Case& c : cases) {
+        platform::ResetScreen();
+        platform::PushText(c.answer.c_str());
+        if (c.quits) {
+            EXPECT_EQ(ExitCodeOf(BreakHandler), 0) << c.answer;
+        } else {
+            BreakHandler();
+        }
+        EXPECT_EQ(StatusLine().rfind(Message(31), 0), 0u) << StatusLine();
+        platform::ClearKeys();
+    }
+}
+
+TEST_F(ProgramTest, ABreakBetweenSearchesIsAnsweredAtTheNextKeyWait) {
+    InstallBreakHandler();
+    platform::BreakSignalHandler(SIGINT);
+    platform::PushText("no\nx");
+    EXPECT_EQ(platform::ReadKey() & 0xFF, 'x');
+    EXPECT_EQ(StatusLine().rfind(Message(31), 0), 0u);
+
+    platform::BreakSignalHandler(SIGINT);
+    platform::PushText("yes\n");
+    EXPECT_EQ(ExitCodeOf(platform::ReadKey), 0);
+}
+
+TEST_F(ProgramTest, TheFirstBreakAfterASearchOnlyStopsItTheSecondAsks) {
+    InstallBreakHandler();
+    InstallSearchBreakHandler();
+    flags.searchTimeout = 0;
+    flags.keyInterrupt = 0;
+    flags.bothSides = 1;
+    platform::BreakSignalHandler(SIGINT);
+    EXPECT_EQ(flags.keyInterrupt, 1);
+    EXPECT_EQ(flags.bothSides, 0);
+    EXPECT_FALSE(platform::BreakPending());
+
+    platform::BreakSignalHandler(SIGINT);
+    EXPECT_TRUE(platform::BreakPending());
+    platform::PushText("yes\n");
+    EXPECT_EQ(ExitCodeOf(platform::ReadKey), 0);
+    flags.keyInterrupt = 0;
+}
+
+}  // namespace

@@ -1,0 +1,87 @@
+// A quiet search set-up for the search tests: a position from FEN, no time
+// setting, no book, an empty transposition table.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "board/move_gen.h"
+#include "book/book.h"
+#include "driver/game_state.h"
+#include "driver/language.h"
+#include "eval/evaluation.h"
+#include "search/search.h"
+#include "search/time_control.h"
+#include "search/trans_table.h"
+#include "tests/support/test_support.h"
+
+namespace search_test {
+
+inline int16_t Sq(const char* name) { return static_cast<int16_t>((name[0] - 'a') + 8 * (name[1] - '1')); }
+
+// Move word of a coordinate text such as "e2e4".
+inline int16_t Word(const char* text) { return MoveWord(Sq(text), Sq(text + 2)); }
+
+inline std::string Text(int16_t word) {
+    const int from = (word >> 8) & 0x3F, to = word & 0x3F;
+    return std::string{static_cast<char>('a' + (from & 7)), static_cast<char>('1' + (from >> 3)),
+                       static_cast<char>('a' + (to & 7)), static_cast<char>('1' + (to >> 3))};
+}
+
+// Index of the root entry with the move word, or -1.
+inline int RootIndex(int16_t word) {
+    for (int i = treeStart[1]; i < treeStart[2]; ++i)
+        if (MoveWord(moveTree[i].from, moveTree[i].to) == word) return i;
+    return -1;
+}
+
+class SearchFixture : public testing::Test {
+protected:
+    // Sets up the position with the side to move as the computer.
+    int16_t SetUpPosition(const char* fen, int16_t depthLimit) {
+        const int16_t side = fen ? SetupTestPosition(fen) : (StartNewGameForTest(), WHITE);
+        // The colour names point into the messages loaded last, as at start-up.
+        colorNames[WHITE] = Message(118);
+        colorNames[BLACK] = Message(119);
+        flags.fromStartPosition = 0;
+        bookUses = 0;
+        timeControlOn = 0;
+        fixedMoveTime = 0;
+        rehashLimit = 5;
+        ClearTransTable();
+        computerColor = side;
+        opponentColor = side ^ 1;
+        maxSearchDepth = depthLimit;
+        searchDepth = 0;
+        flags.searchTimeout = 0;
+        flags.keyInterrupt = 0;
+        return side;
+    }
+
+    // The root of a direct SearchNode call at the given nominal depth.
+    void PrepareRoot(int16_t side, int16_t depth) {
+        PrepareEvaluation();
+        quietSearch = 1;
+        searchDepth = depth;
+        plyLimit = static_cast<int16_t>(depth + 11);
+        nodeCount = 0;
+        nextTimeCheck = 0;
+        treeStart[1] = 0;
+        rootNode = &moveTree[0];
+        GenerateMoves(side, 1);
+    }
+
+    void TearDown() override {
+        maxSearchDepth = 0;
+        searchDepth = 0;
+        contempt = 0;
+        quietSearch = 0;
+        timeControlOn = 0;
+        fixedMoveTime = 0;
+        flags.searchTimeout = 0;
+        flags.captureExtensionOn = 1;
+    }
+};
+
+}  // namespace search_test

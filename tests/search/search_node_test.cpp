@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "board/move_gen.h"
+#include "driver/game_state.h"
+#include "driver/language.h"
+#include "search/search.h"
+#include "search/time_control.h"
+#include "tests/search/search_fixture.h"
+
+namespace search_test {
+namespace {
+
+using SearchNodeTest = SearchFixture;
+
+constexpr int16_t FULL = 9999;
+
+int16_t SearchRoot(int16_t side, int16_t depth, int16_t alpha = -FULL, int16_t beta = FULL) {
+    int16_t repetitions = 0;
+    return SearchNode(side, 1, depth, alpha, beta, principalVariation, &repetitions);
+}
+
+std::vector<int16_t> RootOrder() {
+    std::vector<int16_t> words;
+    for (int i = treeStart[1]; i < treeStart[2]; ++i) words.push_back(MoveWord(moveTree[i].from, moveTree[i].to));
+    return words;
+}
+
+// Keeps only the given root moves, in this order, all with the same ordering score.
+void RestrictRoot(const std::vector<const char*>& moves) {
+    std::vector<MoveNode> kept;
+    for (const char* text : moves) {
+        const int index = RootIndex(Word(text));
+        ASSERT_GE(index, 0) << text;
+        kept.push_back(moveTree[index]);
+    }
+    for (size_t i = 0; i < kept.size(); ++i) {
+        moveTree[i] = kept[i];
+        moveTree[i].score = 0;
+    }
+    treeStart[2] = static_cast<int16_t>(kept.size());
+}
+
+TEST_F(SearchNodeTest, AKingCaptureReturnsAtOnceWithAnEmptyLine) {
+    const int16_t side = SetUpPosition("4k3/8/8/8/8/8/8/4RK2 w - - 0 1", 4);
+    PrepareRoot(side, 2);
+    principalVariation[1] = 1234;
+    EXPECT_EQ(SearchRoot(side, 2), 10000);
+    EXPECT_EQ(principalVariation[1], 0);
+    EXPECT_EQ(nodeCount, 1u);
+}
+
+TEST_F(SearchNodeTest, MateAndLostKingScores) {
+    // Mate in one at the root scores 9998.
+    int16_t side = SetUpPosition("k7/8/1K6/8/8/8/8/2Q5 w - - 0 1", 4);
+    PrepareRoot(side, 2);
+    EXPECT_EQ(SearchRoot(side, 2), 9998);
+    EXPECT_EQ(principalVariation[1], Word("c1c8"));
+    EXPECT_TRUE(moveTree[0].flags & MOVE_EXACT);
+    // Every move of a stalemated king loses it: the root result is -9999.
+    side = SetUpPosition("k7/2Q5/1K6/8/8/8/8/8 b - - 0 1", 4);
+    PrepareRoot(side, 2);
+    EXPECT_EQ(SearchRoot(side, 2), -9999);
+}
+
+TEST_F(SearchNodeTest, ANewBestRootMoveGoesToTheFrontAndTheEarlierEntriesMoveUp) {
+    // The rook can take the queen (d1d5), keep safe (d1e1) or hang (d1d4).
+    const int16_t side = SetUpPosition("k7/8/8/3q4/8/8/2K5/3R4 w - - 0 1", 4);
+    PrepareRoot(side, 2);
+    RestrictRoot({"d1d4", "d1e1", "d1d5"});
+    SearchRoot(side, 2);
+    EXPECT_EQ(RootOrder(), (std::vector<int16_t>{Word("d1d5"), Word("d1e1"), Word("d1d4")}));
+    EXPECT_EQ(principalVariation[1], Word("d1d5"));
+    EXPECT_GT(moveTree[0].score, moveTree[1].score);
+    EXPECT_GT(moveTree[1].score, moveTree[2].score);
+}
+
+TEST_F(SearchNodeTest, OfEqualScoresTheMoveWithMoreRepliesBecomesBest) {
+    const int16_t side = SetUpPosition(nullptr, 4);
+    PrepareRoot(side, 2);
+    RestrictRoot({"g1f3", "b1c3", "e2e4"});
+    // Final scores are not searched again: only the tie-break decides.
+    const int16_t replies[] = {3, 7, 7};
+    for (int i = 0; i < 3; ++i) {
+        moveTree[i].score = 25;
+        moveTree[i].replyCount = replies[i];
+        moveTree[i].flags |= MOVE_EXACT;
+    }
+    EXPECT_EQ(SearchRoot(side, 2), 25);
+    EXPECT_EQ(principalVariation[1], Word("b1c3"));
+    EXPECT_EQ(RootOrder(), (std::vector<int16_t>{Word("b1c3"), Word("g1f3"), Word("e2e4")}));
+}
+
+TEST_F(SearchNodeTest, ReplyCountIsTheNumberOfRepliesAtOddPlies) {
+    const int16_t side = SetUpPosition(nullptr, 4);
+    PrepareRoot(side, 2);
+    SearchRoot(side, 2);
+    for (int i = treeStart[1]; i < treeStart[2]; ++i) EXPECT_EQ(moveTree[i].replyCount, 20) << i;
+}
+
+TEST_F(SearchNodeTest, AStalematingMoveIsADrawScoredWithContempt) {
+    LoadTestLanguage();
+    for (int16_t computer : {WHITE, BLACK}) {
+        const int16_t side = SetUpPosition("k7/8/1K6/8/8/8/8/2Q5 w - - 0 1", 4);
+        computerColor = computer;
+        contempt = 30;
+        PrepareRoot(side, 2);
+        RestrictRoot({"c1c7"});
+        drawMessage = "";
+        SearchRoot(side, 2);
+        const MoveNode& node = moveTree[0];
+        EXPECT_EQ(node.score, computer == side ? 30 : -30);
+        EXPECT_EQ(node.flags & (MOVE_DRAW | MOVE_EXACT), MOVE_DRAW | MOVE_EXACT);
+        EXPECT_STREQ(drawMessage, Message(58));
+    }
+}
+
+TEST_F(SearchNodeTest, WithoutTheCaptureExtensionRecapturesAreNotExtended) {
+    const char* fen = "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1";
+    uint32_t nodes[2] = {};
+    for (int16_t on : {0, 1}) {
+        const int16_t side = SetUpPosition(fen, 4);
+        flags.captureExtensionOn = on;
+        PrepareRoot(side, 3);
+        SearchRoot(side, 3);
+        nodes[on] = nodeCount;
+    }
+    EXPECT_LT(nodes[0], nodes[1]);
+}
+
+TEST_F(SearchNodeTest, TheFirstNodeReadsTheClockThenEveryThousandNodes) {
+    const int16_t side = SetUpPosition(nullptr, 4);
+    PrepareRoot(side, 1);
+    fixedMoveTime = 100000;
+    responseTime = 100000;
+    SearchRoot(side, 1);
+    ASSERT_LT(nodeCount, 1000u);
+    EXPECT_EQ(nextTimeCheck, 1001u);
+}
+
+TEST_F(SearchNodeTest, ATimeoutUnwindsWithTheOrderingScoresAndKeepsTheLine) {
+    const int16_t side = SetUpPosition(nullptr, 6);
+    PrepareRoot(side, 4);
+    for (int16_t i = treeStart[1]; i < treeStart[2]; ++i) PickNextMove(i, static_cast<int16_t>(treeStart[2] - 1));
+    const int16_t firstOrderingScore = moveTree[0].score;
+    principalVariation[1] = Word("a2a3");
+    principalVariation[2] = 0;
+    // A key pressed earlier stops the search at its first node from depth 4 on.
+    flags.keyInterrupt = 1;
+    EXPECT_EQ(SearchRoot(side, 4), firstOrderingScore);
+    EXPECT_TRUE(flags.searchTimeout);
+    EXPECT_FALSE(flags.keyInterrupt);
+    EXPECT_EQ(principalVariation[1], Word("a2a3"));
+    EXPECT_EQ(gameCount, 0);
+}
+
+}  // namespace
+}  // namespace search_test
