@@ -5,9 +5,9 @@
 
 #include "driver/game_state.h"
 
-extern int16_t sideToMove;
+extern int16_t sideToMove;  // the side whose move number, name and clock the panel shows
 // When set, called at the start of ShowPrincipalVariation with its arguments.
-extern void (*principalVariationHook)(int16_t score, const int16_t* line, char marker);  // the side whose move number, name and clock the panel shows
+extern void (*principalVariationHook)(int16_t score, const int16_t* line, char marker);
 
 void UpdateDisplay(int16_t from, int16_t to, int16_t redrawAll, int16_t flags);
 void DrawSquare(int16_t square);
