@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -190,8 +192,11 @@ std::string Repeat(const std::string& moves, int times) {
 
 // The first four FEN fields of the engine's "d".
 std::string BoardFields(const std::string& fenLine) {
-    std::string fields;
-    for (size_t i = 1; i <= 4; i++) fields += (i > 1 ? " " : "") + Word(fenLine, i);
+    std::string fields = Word(fenLine, 1);
+    for (size_t i = 2; i <= 4; i++) {
+        fields += ' ';
+        fields += Word(fenLine, i);
+    }
     return fields;
 }
 
@@ -211,6 +216,47 @@ TEST_F(UciSession, GamesLongerThanTheRecordStillSetUp) {
         EXPECT_NE(Word(best, 1), "0000");
         EXPECT_EQ(BoardFields(Answer({"d"}, "Fen:")), c.fields);
     }
+}
+
+bool HasSearchInfo(const std::vector<std::string>& lines) {
+    for (const std::string& line : lines)
+        if (line.compare(0, 11, "info depth ") == 0) return true;
+    return false;
+}
+
+TEST(UciBook, OwnBookDecidesWhetherTheBookAnswers) {
+    if (access(ENGINE_PATH.c_str(), X_OK) != 0) GTEST_SKIP() << "zembrook-uci is not built";
+    char directory[] = "uci_book_XXXXXX";
+    ASSERT_NE(mkdtemp(directory), nullptr);
+    char command[256];
+    std::snprintf(command, sizeof command, "cp %s/data/zembrook.boo %s/", ZEMBROOK_SOURCE_DIR, directory);
+    ASSERT_EQ(std::system(command), 0);
+    {
+        match::EngineProcess engine;
+        ASSERT_TRUE(engine.Start({ENGINE_PATH}, directory));
+        const struct {
+            const char* option;
+            bool searched;
+        } cases[] = {{"true", false}, {"false", true}, {"true", false}};
+        for (const auto& c : cases) {
+            char option[64];
+            std::snprintf(option, sizeof option, "setoption name OwnBook value %s", c.option);
+            engine.Send(option);
+            engine.Send("position startpos");
+            engine.Send("go depth 3");
+            std::vector<std::string> lines;
+            std::string line;
+            while (engine.ReadLine(line, ANSWER_TIMEOUT_MS) == match::ReadStatus::Line) {
+                lines.push_back(line);
+                if (line.compare(0, 9, "bestmove ") == 0) break;
+            }
+            ASSERT_FALSE(lines.empty());
+            EXPECT_EQ(HasSearchInfo(lines), c.searched) << "OwnBook " << c.option;
+            EXPECT_TRUE(LegalIn(uci::START_FEN, Word(lines.back(), 1))) << lines.back();
+        }
+    }
+    std::snprintf(command, sizeof command, "rm -r %s", directory);
+    EXPECT_EQ(std::system(command), 0);
 }
 
 TEST_F(UciSession, SideWithoutMovesAnswersNullMove) {
