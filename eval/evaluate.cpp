@@ -92,7 +92,7 @@ int16_t EvaluateNode(int16_t side, int16_t ply, int16_t alpha, int16_t beta, int
     }
     // 7-9. Keep the positional part for the children; note the checker.
     positionalScore[ply] = static_cast<int16_t>(score - balance);
-    checkerAtPly[ply - 1] = inCheck ? pieceIndex[lastMoveTo] : 0;
+    checkerAtPly[ply - 1] = inCheck && lastMoveTo >= 0 ? pieceIndex[lastMoveTo] : 0;  // no last move at the root
     return score;
 }
 

@@ -259,10 +259,18 @@ TEST(UciBook, OwnBookDecidesWhetherTheBookAnswers) {
     EXPECT_EQ(std::system(command), 0);
 }
 
-TEST_F(UciSession, SideWithoutMovesAnswersNullMove) {
-    EXPECT_EQ(Answer({"position fen 7k/6Q1/6K1/8/8/8/8/8 b - - 0 1", "go depth 3"}, "bestmove"), "bestmove 0000");
-    EXPECT_EQ(Answer({"position fen k7/8/1Q6/8/8/8/8/7K b - - 0 1", "go movetime 100"}, "bestmove"),
-              "bestmove 0000");
+TEST_F(UciSession, ForcedPositionsGetTheOnlyAnswer) {
+    const struct {
+        const char* position;
+        const char* go;
+        const char* answer;
+    } cases[] = {
+        {"position fen 7k/6Q1/6K1/8/8/8/8/8 b - - 0 1", "go depth 3", "0000"},        // mated
+        {"position fen k7/8/1Q6/8/8/8/8/7K b - - 0 1", "go movetime 100", "0000"},   // stalemate
+        {"position startpos moves e2e4 e7e5 d1h5 b8c6 h5f7", "go depth 3", "e8f7"},  // in check, one way out
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Word(Answer({c.position, c.go}, "bestmove"), 1), c.answer) << c.position;
 }
 
 TEST_F(UciSession, BenchNodeTotalRepeats) {
