@@ -2,16 +2,17 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <deque>
 #include <sstream>
 #include <vector>
 
-#include "board/fen.h"
 #include "board/move_tables.h"
 #include "board/perft.h"
 #include "book/book.h"
@@ -19,7 +20,6 @@
 #include "driver/game_state.h"
 #include "driver/language.h"
 #include "platform/platform.h"
-#include "search/repetition.h"
 #include "search/search.h"
 #include "search/time_control.h"
 #include "search/trans_table.h"
@@ -235,7 +235,7 @@ static void WaitForStopOrPonderhit() {
 
 // --- go ----------------------------------------------------------------------
 
-static bool ParseGo(const std::vector<std::string>& words, GoParameters& go, int& perftDepth) {
+static void ParseGo(const std::vector<std::string>& words, GoParameters& go, int& perftDepth) {
     perftDepth = 0;
     for (size_t i = 1; i < words.size(); i++) {
         const std::string& word = words[i];
@@ -269,7 +269,6 @@ static bool ParseGo(const std::vector<std::string>& words, GoParameters& go, int
             Send("info string go: unknown word %.40s ignored", word.c_str());
         }
     }
-    return true;
 }
 
 static void RunPerft(int depth) {
@@ -497,8 +496,8 @@ void HandleCommand(const std::string& line) {
     else if (command == "bench") {
         long long depth = BENCH_DEFAULT_DEPTH;
         if (words.size() > 1 && !ParseNumber(words[1], 1, MAX_SEARCH_DEPTH, depth))
-            Send("info string bench: depth must be a number");
-        RunBench(static_cast<int>(depth));
+            Send("info string bench: the depth must be a number");
+        else RunBench(static_cast<int>(depth));
     } else if (command == "debug" || command == "register") {
         // Accepted and ignored.
     } else {

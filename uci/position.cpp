@@ -100,12 +100,6 @@ static std::string CompleteFen(const std::vector<std::string>& fields) {
 }
 
 static bool SetUpFen(const std::string& fen, std::string& error) {
-    if (fen == START_FEN) {
-        SetUpStartPosition();
-        baseSide = WHITE;
-        baseMoveNumber = 1;
-        return true;
-    }
     int16_t side = WHITE;
     char reason[128] = "";
     if (!SetupFen(fen.c_str(), side, reason, sizeof reason)) {
@@ -206,7 +200,7 @@ bool SetPosition(const std::vector<std::string>& words, std::string& error) {
             error = "bad FEN: too long";
             return false;
         }
-        next.fromStart = next.fen == START_FEN;
+        next.fromStart = next.fen == START_FEN;  // the book knows it by its start keys
     } else {
         error = "position needs startpos or fen";
         return false;
