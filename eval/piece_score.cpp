@@ -120,13 +120,13 @@ int16_t HasNoSafeMove(int16_t s) {
 }
 
 void ScanSlider(int16_t s, int16_t& score, int16_t& mobility) {
-    const int16_t k = board[s];
+    const int k = board[s];
     const uint8_t* next = stepTable[k][s];
     const uint8_t* nextRay = skipTable[k][s];
     const int16_t* zone = kingZoneBonus[scoringSide];
-    int16_t behind = NO_SQUARE;
+    int behind = NO_SQUARE;
     mobility = 0;
-    for (int16_t u = next[s]; u != s;) {
+    for (int u = next[s]; u != s;) {
         score = static_cast<int16_t>(score + zone[u]);
         if (board[u] == EMPTY) {
             mobility++;
