@@ -110,7 +110,8 @@ void AddMove(int16_t ply, int16_t from, int16_t to, int16_t flags) {
     AppendNode(from, to, static_cast<int16_t>(s - GENERATION_OFFSET), flags);
 }
 
-void GeneratePieceMoves(int16_t ply, int16_t s, int16_t side, int16_t opponent) {
+// Flattened: AddMove runs once per generated move and is worth inlining here.
+[[gnu::flatten]] void GeneratePieceMoves(int16_t ply, int16_t s, int16_t side, int16_t opponent) {
     treeEndPointer = &treeStart[ply + 1];
     const int p = moveKindOf[side][board[s]];
     const uint8_t* step = stepTable[p][s];
