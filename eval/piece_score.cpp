@@ -196,7 +196,9 @@ int16_t ScoreQueen(int16_t s) {
     return score;
 }
 
-int16_t StaticScore(int16_t side) {
+// Flattened: the piece scorers and their helpers are inlined into the one loop
+// that calls them for every piece.
+[[gnu::flatten]] int16_t StaticScore(int16_t side) {
     const int16_t x = static_cast<int16_t>(side ^ 1);
     // 1-2. Weights for the current material; clear the sums.
     SetStageWeights();
