@@ -130,7 +130,7 @@ void ScanSlider(int16_t s, int16_t& score, int16_t& mobility) {
         score = static_cast<int16_t>(score + zone[u]);
         if (board[u] == EMPTY) {
             mobility++;
-            if (next[u] == nextRay[u]) behind = NO_SQUARE;  // the ray ends here
+            if (behind != NO_SQUARE && next[u] == nextRay[u]) behind = NO_SQUARE;  // the ray ends here
             u = next[u];
         } else if (behind == NO_SQUARE) {
             // First piece on the ray: pawns and kings end it, other pieces are
