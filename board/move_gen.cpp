@@ -143,7 +143,8 @@ void AddMove(int16_t ply, int16_t from, int16_t to, int16_t flags) {
     }
 }
 
-void GenerateMoves(int16_t side, int16_t ply) {
+// Flattened: the per-piece generator and the castling test run inline.
+[[gnu::flatten]] void GenerateMoves(int16_t side, int16_t ply) {
     StartPly(ply);
     int16_t opponent = side ^ 1;
     // Pieces from the end of the list, so the king comes last.
