@@ -172,8 +172,8 @@ void GenerateCaptures(int16_t side, int16_t ply) {
     // King first, up the list.
     for (int i = 0; i <= pieceCount[side]; i++) {
         if (!TreeHasRoom()) return;
-        const int s = pieceList[side][i];
-        const int k = board[s];
+        int16_t s = pieceList[side][i];
+        int16_t k = board[s];
         if (isSlider[k]) {
             const uint8_t* step = stepTable[k][s];
             const uint8_t* skip = skipTable[k][s];
@@ -188,7 +188,7 @@ void GenerateCaptures(int16_t side, int16_t ply) {
             }
             continue;
         }
-        const int p = moveKindOf[side][k];
+        int16_t p = moveKindOf[side][k];
         const uint8_t* skip = skipTable[p][s];
         if (k == PAWN && (s >> 3) == seventhRank[side]) {
             // Only queen promotions: both captures, then the push.
