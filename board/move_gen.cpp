@@ -66,7 +66,7 @@ inline void AppendNode(int16_t from, int16_t to, int16_t score, int16_t flags) {
 
 // A capture from the capture-only generator: the victim's last positional
 // score plus its value, less the attacker's kind.
-inline void AppendCapture(int16_t s, int16_t u, int16_t k) {
+inline void AppendCapture(int s, int u, int k) {
     AppendNode(s, u, static_cast<int16_t>(squareScore[u] + pieceValue[board[u]] - k), MOVE_CAPTURE);
 }
 
@@ -110,15 +110,16 @@ void AddMove(int16_t ply, int16_t from, int16_t to, int16_t flags) {
     AppendNode(from, to, static_cast<int16_t>(s - GENERATION_OFFSET), flags);
 }
 
-void GeneratePieceMoves(int16_t ply, int16_t s, int16_t side, int16_t opponent) {
+// Flattened: AddMove runs once per generated move and is worth inlining here.
+[[gnu::flatten]] void GeneratePieceMoves(int16_t ply, int16_t s, int16_t side, int16_t opponent) {
     treeEndPointer = &treeStart[ply + 1];
-    int16_t p = moveKindOf[side][board[s]];
+    const int p = moveKindOf[side][board[s]];
     const uint8_t* step = stepTable[p][s];
     const uint8_t* skip = skipTable[p][s];
     if (board[s] == PAWN) {
         // Pushes: a blocked first square also blocks the double step; where
         // there is no second push the table gives s itself, which is occupied.
-        int16_t u = step[s];
+        int u = step[s];
         if (color[u] == NEUTRAL) {
             AddMove(ply, s, u, 0);
             u = step[u];
@@ -130,7 +131,7 @@ void GeneratePieceMoves(int16_t ply, int16_t s, int16_t side, int16_t opponent) 
         if (color[u] == opponent) AddMove(ply, s, u, MOVE_CAPTURE);
         return;
     }
-    int16_t u = step[s];
+    int u = step[s];
     while (u != s) {
         if (color[u] == NEUTRAL) {
             AddMove(ply, s, u, 0);
@@ -142,7 +143,8 @@ void GeneratePieceMoves(int16_t ply, int16_t s, int16_t side, int16_t opponent) 
     }
 }
 
-void GenerateMoves(int16_t side, int16_t ply) {
+// Flattened: the per-piece generator and the castling test run inline.
+[[gnu::flatten]] void GenerateMoves(int16_t side, int16_t ply) {
     StartPly(ply);
     int16_t opponent = side ^ 1;
     // Pieces from the end of the list, so the king comes last.
@@ -175,7 +177,7 @@ void GenerateCaptures(int16_t side, int16_t ply) {
         if (isSlider[k]) {
             const uint8_t* step = stepTable[k][s];
             const uint8_t* skip = skipTable[k][s];
-            int16_t u = step[s];
+            int u = step[s];
             while (u != s) {
                 if (color[u] == NEUTRAL) {
                     u = step[u];
@@ -190,7 +192,7 @@ void GenerateCaptures(int16_t side, int16_t ply) {
         const uint8_t* skip = skipTable[p][s];
         if (k == PAWN && (s >> 3) == seventhRank[side]) {
             // Only queen promotions: both captures, then the push.
-            int16_t u = skip[s];
+            int u = skip[s];
             if (color[u] == opponent)
                 AppendNode(s, u, CAPTURE_PROMOTION_SCORE, MOVE_CAPTURE + MOVE_PROMOTION + QUEEN);
             u = skip[u];
@@ -200,7 +202,7 @@ void GenerateCaptures(int16_t side, int16_t ply) {
             if (color[u] == NEUTRAL) AppendNode(s, u, CAPTURE_PROMOTION_SCORE, MOVE_PROMOTION + QUEEN);
             continue;
         }
-        for (int16_t u = skip[s]; u != s; u = skip[u]) {
+        for (int u = skip[s]; u != s; u = skip[u]) {
             if (color[u] == opponent) AppendCapture(s, u, k);
         }
     }

@@ -65,7 +65,9 @@ int16_t MirrorFile(int16_t s) { return static_cast<int16_t>((s & ~7) | (7 - (s &
 
 }  // namespace
 
-int16_t EvaluateNode(int16_t side, int16_t ply, int16_t alpha, int16_t beta, int16_t incremental,
+// Flattened: the attack tables, the attack tests and the scoring run inline at
+// every node.
+[[gnu::flatten]] int16_t EvaluateNode(int16_t side, int16_t ply, int16_t alpha, int16_t beta, int16_t incremental,
                      int16_t& loneKing, int16_t& inCheck) {
     const int16_t x = static_cast<int16_t>(1 - side);
     const int16_t ownKing = pieceList[side][0];

@@ -104,7 +104,7 @@ int16_t FileOf(int16_t s) { return s & 7; }
 int16_t RankOf(int16_t s) { return s >> 3; }
 
 // Marks one attack on a square.
-void AddAttack(int16_t* table, int16_t u, int16_t controlBit) {
+void AddAttack(int16_t* table, int u, int16_t controlBit) {
     table[u] = static_cast<int16_t>((table[u] + 1) | controlBit);
 }
 
@@ -277,21 +277,20 @@ void BuildSquareEntries(int16_t s) {
 }  // namespace
 
 void ComputeAttackTable(int16_t side, int16_t* table) {
-    for (int16_t s = 0; s < 64; s++) table[s] = 0;
-    for (int16_t i = pieceCount[side]; i >= 0; i--) {
-        const int16_t s = pieceList[side][i];
-        const int16_t k = board[s];
+    for (int s = 0; s < 64; s++) table[s] = 0;
+    for (int i = pieceCount[side]; i >= 0; i--) {
+        const int s = pieceList[side][i];
+        const int k = board[s];
         const int16_t bit = pieceControlBit[k];
         if (isSlider[k]) {
             // Every empty square of a ray and the first occupied one.
-            for (int16_t u = stepTable[k][s][s]; u != s;) {
-                AddAttack(table, u, bit);
-                u = board[u] == EMPTY ? stepTable[k][s][u] : skipTable[k][s][u];
-            }
+            const uint8_t* step = stepTable[k][s];
+            const uint8_t* skip = skipTable[k][s];
+            for (int u = step[s]; u != s; u = board[u] == EMPTY ? step[u] : skip[u]) AddAttack(table, u, bit);
         } else {
             // Pawns: the two capture squares; knights and kings: their move squares.
-            const int16_t m = moveKindOf[side][k];
-            for (int16_t u = skipTable[m][s][s]; u != s; u = skipTable[m][s][u]) AddAttack(table, u, bit);
+            const uint8_t* skip = skipTable[moveKindOf[side][k]][s];
+            for (int u = skip[s]; u != s; u = skip[u]) AddAttack(table, u, bit);
         }
     }
 }

@@ -120,17 +120,17 @@ int16_t HasNoSafeMove(int16_t s) {
 }
 
 void ScanSlider(int16_t s, int16_t& score, int16_t& mobility) {
-    const int16_t k = board[s];
+    const int k = board[s];
     const uint8_t* next = stepTable[k][s];
     const uint8_t* nextRay = skipTable[k][s];
     const int16_t* zone = kingZoneBonus[scoringSide];
-    int16_t behind = NO_SQUARE;
+    int behind = NO_SQUARE;
     mobility = 0;
-    for (int16_t u = next[s]; u != s;) {
+    for (int u = next[s]; u != s;) {
         score = static_cast<int16_t>(score + zone[u]);
         if (board[u] == EMPTY) {
             mobility++;
-            if (next[u] == nextRay[u]) behind = NO_SQUARE;  // the ray ends here
+            if (behind != NO_SQUARE && next[u] == nextRay[u]) behind = NO_SQUARE;  // the ray ends here
             u = next[u];
         } else if (behind == NO_SQUARE) {
             // First piece on the ray: pawns and kings end it, other pieces are
@@ -196,7 +196,9 @@ int16_t ScoreQueen(int16_t s) {
     return score;
 }
 
-int16_t StaticScore(int16_t side) {
+// Flattened: the piece scorers and their helpers are inlined into the one loop
+// that calls them for every piece.
+[[gnu::flatten]] int16_t StaticScore(int16_t side) {
     const int16_t x = static_cast<int16_t>(side ^ 1);
     // 1-2. Weights for the current material; clear the sums.
     SetStageWeights();
