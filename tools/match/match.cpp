@@ -39,7 +39,7 @@ constexpr int64_t HANDSHAKE_TIMEOUT_MS = 10000;
 constexpr int DEFAULT_MAX_PLIES = 600;
 constexpr int PGN_LINE_WIDTH = 79;
 
-struct EngineSpec {
+struct EngineSetup {
     std::vector<std::string> argv;
     std::string name;
     bool xboard = false;  // speaks the xboard protocol instead of UCI
@@ -53,7 +53,7 @@ struct Opening {
 };
 
 struct MatchSettings {
-    EngineSpec engines[2];  // first, second
+    EngineSetup engines[2];  // first, second
     std::string openingsPath;
     std::string workDir;
     std::string outDir = "match-out";
@@ -106,11 +106,11 @@ constexpr int64_t FEATURE_TIMEOUT_MS = 2000;
 class Player {
 public:
     // Starts the engine and sets up the opening; false when it does not answer.
-    bool Start(const EngineSpec& spec, const MatchSettings& settings, const Opening& opening,
+    bool Start(const EngineSetup& setup, const MatchSettings& settings, const Opening& opening,
                const std::string& errorPath) {
-        spec_ = &spec;
-        if (!engine_.Start(spec.argv, settings.workDir, errorPath)) return false;
-        return spec.xboard ? StartXboard(settings, opening) : StartUci();
+        setup_ = &setup;
+        if (!engine_.Start(setup.argv, settings.workDir, errorPath)) return false;
+        return setup.xboard ? StartXboard(settings, opening) : StartUci();
     }
 
     // Asks for the move of side after the game's moves so far; false when the
@@ -119,12 +119,12 @@ public:
                  int64_t incrementMs, int16_t side, int64_t marginMs, std::string& move, int64_t& usedMs,
                  std::string& fault) {
         const Clock::time_point start = Clock::now();
-        bool sent = spec_->xboard ? SendXboardTurn(moves, clocks, side) : SendUciTurn(opening, moves, clocks, incrementMs);
+        bool sent = setup_->xboard ? SendXboardTurn(moves, clocks, side) : SendUciTurn(opening, moves, clocks, incrementMs);
         if (!sent) {
             fault = "crash";
             return false;
         }
-        const std::string answer = spec_->xboard ? "move " : "bestmove ";
+        const std::string answer = setup_->xboard ? "move " : "bestmove ";
         const int64_t allowed = clocks[side] + marginMs;
         std::string line;
         while (true) {
@@ -142,7 +142,7 @@ public:
             if (line.compare(0, answer.size(), answer) != 0) continue;
             std::istringstream words(line.substr(answer.size()));
             words >> move;
-            if (spec_->xboard) {
+            if (setup_->xboard) {
                 engine_.Send("force");  // the runner decides when it moves next
                 movesSent_ = moves.size() + 1;
             }
@@ -225,7 +225,7 @@ private:
     }
 
     match::EngineProcess engine_;
-    const EngineSpec* spec_ = nullptr;
+    const EngineSetup* setup_ = nullptr;
     size_t movesSent_ = 0;
     bool setboard_ = false;
     bool usermove_ = false;
@@ -392,7 +392,7 @@ bool ParseArguments(int argc, char** argv, MatchSettings& settings) {
         else if (option == "--margin") settings.marginMs = std::max(0, std::atoi(value.c_str()));
         else return false;
     }
-    for (EngineSpec& engine : settings.engines) {
+    for (EngineSetup& engine : settings.engines) {
         if (engine.argv.empty()) return false;
         if (engine.name.empty()) engine.name = engine.argv[0];
     }
