@@ -74,31 +74,35 @@ TEST(MakeMove, ReversibleMoveCountsThePositionItLeaves) {
 TEST(MakeMove, PawnCaptureFileChange) {
     const struct {
         const char* fen;
+        int16_t side;
         const char* move;
         int16_t toSquareScore;
         int16_t change;
         const char* why;
     } cases[] = {
-        {"4k3/8/8/4p3/3P4/8/4P3/4K3 w - - 0 1", "d4e5", 7, -15 + 7, "joins a file that already has a pawn"},
-        {"4k3/8/8/3p4/2P5/8/8/4K3 w - - 0 1", "c4d5", 0, -15, "no own pawn beyond the target file"},
-        {"4k3/8/8/3p4/2P5/4P3/8/4K3 w - - 0 1", "c4d5", 5, 5, "own pawn beyond the target file"},
-        {"4k3/8/8/3p4/2P5/2P5/8/4K3 w - - 0 1", "c4d5", 0, 15, "undoubles"},
-        {"4k3/8/8/p7/1P6/8/8/4K3 w - - 0 1", "b4a5", 0, -15, "onto the edge file"},
-        {"4k3/8/8/3n4/2P5/4P3/8/4K3 w - - 0 1", "c4d5", 3, 3, "a piece taken: no pawn leaves its file"},
-        {"4k3/8/8/3p4/8/8/8/3QK3 w - - 0 1", "d1d5", 4, 4, "not a pawn capture"},
+        {"4k3/8/8/4p3/3P4/8/4P3/4K3 w - - 0 1", WHITE, "d4e5", 7, -15 + 7, "joins a file that already has a pawn"},
+        {"4k3/8/8/3p4/2P5/8/8/4K3 w - - 0 1", WHITE, "c4d5", 0, -15, "no own pawn beyond the target file"},
+        {"4k3/8/8/3p4/2P5/4P3/8/4K3 w - - 0 1", WHITE, "c4d5", 5, 5, "own pawn beyond the target file"},
+        {"4k3/8/8/3p4/2P5/2P5/8/4K3 w - - 0 1", WHITE, "c4d5", 0, 15, "undoubles"},
+        {"4k3/8/8/p7/1P6/8/8/4K3 w - - 0 1", WHITE, "b4a5", 0, -15, "onto the edge file"},
+        {"4k3/8/8/3n4/2P5/4P3/8/4K3 w - - 0 1", WHITE, "c4d5", 3, 3, "a piece taken: no pawn leaves its file"},
+        {"4k3/8/8/3p4/8/8/8/3QK3 w - - 0 1", WHITE, "d1d5", 4, 4, "not a pawn capture"},
+        {"4k3/3p4/8/4p3/3P4/8/8/4K3 b - - 0 1", BLACK, "e5d4", 2, -15 + 2, "black joins a file that has a pawn"},
+        {"4k3/8/p7/2p5/1P6/8/8/4K3 b - - 0 1", BLACK, "c5b4", 0, 0, "black: own pawn beyond, toward the a-file"},
+        {"4k3/8/4p3/2p5/1P6/8/8/4K3 b - - 0 1", BLACK, "c5b4", 0, -15, "black: the file beyond lies toward the a-file"},
     };
     for (const auto& c : cases) {
         SetupTestPosition(c.fen);
         squareScore[Sq(c.move + 2)] = c.toSquareScore;
         const Snapshot before = Snapshot::Take();
-        MoveNode node = FindMove(WHITE, c.move);
+        MoveNode node = FindMove(c.side, c.move);
         MoveUndo undo;
         int16_t scoreChange = 0;
-        MakeMove(WHITE, node, undo, scoreChange);
+        MakeMove(c.side, node, undo, scoreChange);
         EXPECT_EQ(scoreChange, c.change) << c.why;
         EXPECT_EQ(undo.toSquareScore, c.toSquareScore) << c.why;
         ExpectBoardOk();
-        UnmakeMove(WHITE, node, undo);
+        UnmakeMove(c.side, node, undo);
         EXPECT_EQ(Snapshot::Take().DiffersFrom(before), "") << c.why;
         EXPECT_EQ(squareScore[Sq(c.move + 2)], c.toSquareScore) << c.why;
     }
@@ -136,6 +140,92 @@ TEST(MakeMove, PromotionWithCaptureAndItsTakeBack) {
     EXPECT_EQ(board[Sq("e7")], PAWN);
     EXPECT_EQ(board[Sq("d8")], ROOK);
     EXPECT_EQ(color[Sq("d8")], BLACK);
+}
+
+TEST(MakeMove, CaptureCarriesSquareScoresAndFillsTheRecord) {
+    SetupTestPosition("4k3/8/8/4p3/8/5N2/8/4K3 w - - 0 1");
+    squareScore[Sq("f3")] = 11;
+    squareScore[Sq("e5")] = 7;
+    gameCount = 6;
+    fiftyMoveBase = 3;
+    hashKey = 0x12345678u;
+    hashLock = 0x9ABCDEF0u;
+    const Snapshot before = Snapshot::Take();
+    MoveNode node = FindMove(WHITE, "f3e5");
+    MoveUndo undo;
+    int16_t scoreChange;
+    MakeMove(WHITE, node, undo, scoreChange);
+    EXPECT_EQ(undo.capturedKind, PAWN);
+    EXPECT_EQ(undo.capturedColor, BLACK);
+    EXPECT_EQ(undo.fromSquareScore, 11);
+    EXPECT_EQ(undo.toSquareScore, 7);
+    EXPECT_EQ(scoreChange, 7);
+    EXPECT_EQ(squareScore[Sq("e5")], 11) << "the score travels with the piece";
+    EXPECT_EQ(squareMoveCount[Sq("f3")], 1);
+    EXPECT_EQ(squareMoveCount[Sq("e5")], 1);
+    EXPECT_EQ(fiftyMoveBase, 7);
+    EXPECT_EQ(std::memcmp(positionCount, before.positionCount, sizeof positionCount), 0) << "a capture is not counted";
+    const GameRecordEntry& g = gameRecord[7];
+    EXPECT_EQ(g.move, MoveWord(Sq("f3"), Sq("e5")));
+    EXPECT_EQ(g.flags, MOVE_CAPTURE);
+    EXPECT_EQ(g.capturedKind, PAWN);
+    EXPECT_EQ(g.capturedColor, BLACK);
+    EXPECT_EQ(g.fiftyMoveBase, 3);
+    EXPECT_EQ(g.hashKey, 0x12345678u);
+    EXPECT_EQ(g.hashLock, 0x9ABCDEF0u);
+    EXPECT_EQ(hashKey, 0x12345678u ^ hashCodes[BLACK][PAWN][Sq("e5")].key ^ KeyCodes(WHITE, KNIGHT, "f3", "e5"));
+    EXPECT_EQ(hashLock, 0x9ABCDEF0u ^ hashCodes[BLACK][PAWN][Sq("e5")].lock ^ LockCodes(WHITE, KNIGHT, "f3", "e5"));
+    UnmakeMove(WHITE, node, undo);
+    EXPECT_EQ(Snapshot::Take().DiffersFrom(before), "");
+    EXPECT_EQ(hashKey, before.hashKey);
+    EXPECT_EQ(hashLock, before.hashLock);
+    EXPECT_EQ(squareScore[Sq("f3")], 11);
+    EXPECT_EQ(squareScore[Sq("e5")], 7);
+    EXPECT_EQ(lastMoveFrom, Sq("f3")) << "a take-back keeps the last move made";
+    EXPECT_EQ(lastMoveTo, Sq("e5"));
+    EXPECT_EQ(gameRecord[7].move, MoveWord(Sq("f3"), Sq("e5"))) << "the entry above gameCount keeps its contents";
+    EXPECT_EQ(pieceList[BLACK][pieceCount[BLACK]], Sq("e5")) << "the captured piece re-enters at the end";
+}
+
+TEST(MakeMove, PromotionCountsTheNewPieceOfItsKind) {
+    const struct {
+        const char* move;
+        int16_t kind;
+        int16_t change;  // from-square score 20 taken off; the capture adds the rook's 9 and an even file swap
+    } cases[] = {
+        {"e7e8q", QUEEN, -20},   {"e7e8n", KNIGHT, -20},        {"e7e8r", ROOK, -20},
+        {"e7e8b", BISHOP, -20},  {"e7d8n", KNIGHT, 9 - 15 - 20}, {"e7d8b", BISHOP, 9 - 15 - 20},
+    };
+    for (const auto& c : cases) {
+        SetupTestPosition("3r3k/4P3/8/8/8/8/8/K7 w - - 0 1");
+        int16_t* counts[] = {knightCount, bishopCount, rookCount, queenCount};
+        for (int16_t* count : counts) count[WHITE] = count[BLACK] = 2;
+        squareScore[Sq("e7")] = 20;
+        squareScore[Sq("d8")] = 9;
+        const Snapshot before = Snapshot::Take();
+        MoveNode node = FindMove(WHITE, c.move);
+        MoveUndo undo;
+        int16_t scoreChange;
+        MakeMove(WHITE, node, undo, scoreChange);
+        for (int16_t kind = KNIGHT; kind <= QUEEN; kind++)
+            EXPECT_EQ(counts[kind - KNIGHT][WHITE], kind == c.kind ? 3 : 2) << c.move << " kind " << kind;
+        EXPECT_EQ(board[Sq(c.move + 2)], c.kind) << c.move;
+        EXPECT_EQ(material[WHITE], 1200 + pieceValue[c.kind]) << c.move;
+        EXPECT_EQ(pawnMaterial[WHITE], 0) << c.move;
+        EXPECT_EQ(scoreChange, c.change) << c.move;
+        EXPECT_EQ(squareScore[Sq(c.move + 2)], 20) << c.move;
+        uint32_t key, lock;
+        FullKeys(key, lock);
+        EXPECT_EQ(hashKey, key) << c.move;
+        EXPECT_EQ(hashLock, lock) << c.move;
+        ExpectBoardOk();
+        UnmakeMove(WHITE, node, undo);
+        EXPECT_EQ(Snapshot::Take().DiffersFrom(before), "") << c.move;
+        EXPECT_EQ(hashKey, before.hashKey) << c.move;
+        for (int16_t* count : counts) EXPECT_EQ(count[WHITE], 2) << c.move;
+        EXPECT_EQ(squareScore[Sq("e7")], 20) << c.move;
+        EXPECT_EQ(squareScore[Sq("d8")], 9) << c.move;
+    }
 }
 
 TEST(MakeMove, CastlingAndItsTakeBack) {

@@ -234,6 +234,22 @@ TEST(GenerateMoves, EnPassantCaptures) {
     EXPECT_EQ(capture->flags, MOVE_CAPTURE + MOVE_EN_PASSANT);
 }
 
+TEST(GenerateMoves, PiecesFromTheEndOfTheListThenCastlingThenEnPassant) {
+    SetupTestPosition("4k3/8/8/3pP3/8/8/8/R3K2R w KQ d6 0 1");
+    const std::vector<MoveNode> moves = RootMoves(WHITE);
+    ASSERT_GE(moves.size(), 4u);
+    EXPECT_EQ(MoveText(moves.front()), "e5e6") << "the pawn is last in the list, so it comes first";
+    EXPECT_EQ(MoveText(moves[1]), "h1h2") << "then the rook on h1, whose first ray on the board goes up";
+    const size_t n = moves.size();
+    EXPECT_EQ(MoveText(moves[n - 4]), "e1f2") << "the king's own moves end the pieces";
+    EXPECT_EQ(MoveText(moves[n - 3]), "e1g1");
+    EXPECT_EQ(moves[n - 3].flags, MOVE_CASTLE);
+    EXPECT_EQ(MoveText(moves[n - 2]), "e1c1");
+    EXPECT_EQ(moves[n - 2].flags, MOVE_CASTLE);
+    EXPECT_EQ(MoveText(moves[n - 1]), "e5d6");
+    EXPECT_EQ(moves[n - 1].flags, MOVE_CAPTURE + MOVE_EN_PASSANT);
+}
+
 TEST(GenerateMoves, StopsBeforeTheTreeRunsOut) {
     StartNewGameForTest();
     treeStart[1] = MOVE_TREE_SIZE - 40;
