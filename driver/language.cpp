@@ -163,7 +163,7 @@ char ReadConversion(const char*& p) {
     if (conversion == '\0') return '?';
     p++;
     if (conversion == 's') return isLong || isShort ? '?' : 's';
-    if (conversion == 'c') return isLong ? '?' : 'i';
+    if (conversion == 'c') return isLong || isShort ? '?' : 'i';
     if (std::strchr("diouxX", conversion) != nullptr) return isLong ? 'l' : 'i';
     return '?';
 }

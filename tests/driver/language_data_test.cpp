@@ -26,7 +26,7 @@ const int REFERENCED_MESSAGES[] = {
     157, 158, 160, 161, 162, 163, 164, 165, 166, 168, 169, 170, 171, 172, 173, 174, 177, 178, 179,
     180, 181, 182, 183, 184, 185, 186, 188, 189, 191, 193, 194, 195, 196, 197, 198, 200, 201, 202,
     203, 205, 206, 207, 208, 209, 210, 211, 212, 213, 214, 215, 216, 217, 218, 219, 220, 221, 223,
-    224, 222};
+    224};
 
 const int KEYWORDS[] = {33,  39,  129, 131, 132, 133, 134, 135, 143, 145, 148, 151, 152,
                         154, 156, 157, 160, 162, 164, 165, 166, 168, 169, 171, 172, 178,
@@ -137,7 +137,6 @@ TEST_F(LanguageData, SuppliesEveryMessageTheProgramUses) {
         EXPECT_NE(messageTable[n], nullptr) << "message " << n;
         EXPECT_NE(Text(n), "") << "message " << n;
     }
-    EXPECT_EQ(Text(222), "Not available yet.");
 }
 
 TEST_F(LanguageData, LetterTablesFitTheNotationAndTheFileLoaders) {
@@ -321,7 +320,7 @@ TEST_F(LanguageData, TextsFitTheirPlacesOnTheScreen) {
         {Text(32), PANEL_WIDTH}, {Text(48), PANEL_WIDTH}, {Text(55), PANEL_WIDTH},
         {Text(70), PANEL_WIDTH}, {Text(76), PANEL_WIDTH}, {Text(77), PANEL_WIDTH},
         {Text(85), PANEL_WIDTH}, {Text(98), PANEL_WIDTH}, {Text(107), PANEL_WIDTH},
-        {Text(108), PANEL_WIDTH}, {Text(212), PANEL_WIDTH}, {Text(222), PANEL_WIDTH},
+        {Text(108), PANEL_WIDTH}, {Text(212), PANEL_WIDTH},
         {Text(223), PANEL_WIDTH}, {Text(28), PANEL_WIDTH}, {Text(29), PANEL_WIDTH},
         {Text(136), PANEL_WIDTH}, {Text(44), PANEL_WIDTH}, {Text(95), PANEL_WIDTH},
         {Formatted(53, 34, '&'), PANEL_WIDTH}, {Formatted(60, Message(119)), PANEL_WIDTH},

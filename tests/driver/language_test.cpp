@@ -218,6 +218,8 @@ TEST(MessageFormatFits, AcceptsExactlyTheListedConversions) {
         {"%ls", "s", false},
         {"%hs", "s", false},
         {"%lc", "l", false},
+        {"%hc", "i", false},
+        {"%hhc", "i", false},
         {"%lld", "l", false},
         {"%1000d", "i", false},
         {"%.1000s", "s", false},

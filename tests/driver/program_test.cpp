@@ -16,6 +16,7 @@
 #include "driver/language.h"
 #include "eval/evaluation.h"
 #include "platform/platform.h"
+#include "search/hash_file.h"
 #include "search/time_control.h"
 #include "search/trans_table.h"
 #include "tests/support/test_support.h"
@@ -101,6 +102,9 @@ TEST_F(StartUpTest, OptionsReachTheGameAfterTheFirstNewGame) {
     EXPECT_EQ(rehashLimit, 5);
     EXPECT_STREQ(colorNames[WHITE], Message(118));
     EXPECT_STREQ(colorNames[BLACK], Message(119));
+    // No hash file in the directory: play went on and the status line said so.
+    EXPECT_EQ(hashFile, nullptr);
+    EXPECT_NE(StatusLine().find(Message(98)), std::string::npos) << StatusLine();
     int column, row;
     platform::GetCursor(column, row);
     EXPECT_EQ(column, 0);
