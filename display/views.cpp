@@ -14,11 +14,10 @@
 #include "search/search.h"
 #include "search/time_control.h"
 #include "ui/commands.h"
+#include "ui/notation.h"
 
 namespace {
 
-constexpr int MSG_PROMOTION_LETTERS = 1;
-constexpr int MSG_PIECE_LETTERS = 2;
 constexpr int MSG_COLOUR_LETTERS = 9;
 constexpr int MSG_PIECE_PROMPT = 65;
 constexpr int MSG_ON = 92;
@@ -136,15 +135,6 @@ int16_t ColourOfLetter(char letter) {
 }
 
 // Piece kind named by a letter of either letter set, king first; 0 if none.
-int16_t KindOfLetter(char letter) {
-    for (int16_t kind = KING; kind >= PAWN; kind--) {
-        if (letter == MessageChar(MSG_PIECE_LETTERS, kind) ||
-            letter == MessageChar(MSG_PROMOTION_LETTERS, kind)) {
-            return kind;
-        }
-    }
-    return EMPTY;
-}
 
 // Puts the piece on every square in turn and shows the score it would have.
 void ShowPieceOnEverySquare(int16_t colour, int16_t kind) {
@@ -200,7 +190,7 @@ void ShowPieceSquareScores() {
     ReadWordAnswer(word, sizeof word);
     // Without a valid colour nothing is placed; only the summary is shown.
     int16_t colour = word[0] ? ColourOfLetter(word[0]) : NEUTRAL;
-    int16_t kind = word[0] ? KindOfLetter(word[1]) : EMPTY;
+    int16_t kind = word[0] ? PieceKindOfLetter(word[1]) : EMPTY;
     if (colour != NEUTRAL && kind != EMPTY) ShowPieceOnEverySquare(colour, kind);
     ShowSummary();
 }

@@ -187,7 +187,7 @@ void NewGame() {
     clockStart = platform::ClockCentiseconds();
     UpdateElapsedTime(1);
     flags.fromStartPosition = 1;
-    bookUses = 20000;
+    bookUses = BOOK_USES_FULL;
     if (firstGameDone == 0) {
         if (timeControlOn) {
             SetTimeControl();

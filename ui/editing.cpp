@@ -17,11 +17,11 @@
 #include "search/repetition.h"
 #include "search/search.h"
 #include "search/time_control.h"
+#include "ui/notation.h"
 
 namespace {
 
 constexpr int16_t otherColor[2] = {1, 0};
-constexpr int16_t BOOK_IN_USE = 20000;
 constexpr int16_t MOVED_SQUARE_COUNT = 10;  // squareMoveCount of an edited piece off its start square
 constexpr int EDIT_WORD_SIZE = 80;          // 79 characters and the terminator
 constexpr int16_t GENERATOR_TEST_CALLS = 20000;
@@ -29,8 +29,6 @@ constexpr int16_t CAPTURE_TEST_CALLS = 30000;
 constexpr int16_t SCORING_TEST_CALLS = 15000;
 
 // Messages.
-constexpr int MSG_SECOND_LETTERS = 1;
-constexpr int MSG_MAIN_LETTERS = 2;
 constexpr int MSG_NEEDS_ONE_KING_EACH = 12;
 constexpr int MSG_CLEAR_KEY = 28;
 constexpr int MSG_END_KEY = 29;
@@ -128,9 +126,7 @@ bool MovePieceBack(const GameRecordEntry& e, int16_t f, int16_t t) {
 void PlacePiece(const char* word, int16_t editColor) {
     if (word[0] == '\0' || word[1] < 'a' || word[1] > 'h' || word[2] < '1' || word[2] > '8') return;
     int16_t square = static_cast<int16_t>(8 * (word[2] - '1') + (word[1] - 'a'));
-    int16_t kind = EMPTY;
-    for (int16_t k = KING; k >= PAWN && kind == EMPTY; k--)
-        if (MessageChar(MSG_MAIN_LETTERS, k) == word[0] || MessageChar(MSG_SECOND_LETTERS, k) == word[0]) kind = k;
+    int16_t kind = PieceKindOfLetter(word[0]);
     board[square] = kind;
     color[square] = kind == EMPTY ? NEUTRAL : editColor;
     DrawPiece(square);
@@ -199,7 +195,7 @@ void TakeBack() {
     sideToMove ^= 1;
     ShowSideToMove();
     FullRedraw();
-    if (flags.fromStartPosition) bookUses = BOOK_IN_USE;
+    if (flags.fromStartPosition) bookUses = BOOK_USES_FULL;
 }
 
 void EditBoard() {

@@ -31,7 +31,6 @@ constexpr int LINE_SIZE = 256;         // lines read from game and position file
 constexpr int TEXT_SIZE = 512;         // one formatted header line
 constexpr int LETTERS_SCANNED = 8;     // piece letters looked at in messages 1 and 2
 constexpr int POSITION_SIGNATURE = 6;  // characters of message 206 compared
-constexpr int16_t BOOK_IN_USE = 20000;
 const char DEFAULT_LISTING_NAME[] = "chess.lst";
 
 // Messages.
@@ -326,7 +325,7 @@ bool ReadGameFile(std::FILE* file) {
 
     gameCount = 0;
     flags.fromStartPosition = 1;
-    bookUses = BOOK_IN_USE;
+    bookUses = BOOK_USES_FULL;
     for (int skipped = 0; usable && skipped < 3; skipped++) usable = NextLine(file, line);
     while (usable && gameCount < MAX_GAME_PLIES && NextLine(file, line)) {
         GameRecordEntry entry{};

@@ -194,3 +194,10 @@ int16_t ParseUserMove(const char* text, int16_t mode, int16_t* outMove) {
     FormatMove(enteredMove.from, enteredMove.to, 0);
     return 1;
 }
+
+int16_t PieceKindOfLetter(char letter) {
+    for (int16_t kind = KING; kind >= PAWN; kind--)
+        if (letter == MessageChar(MSG_PIECE_LETTERS, kind) || letter == MessageChar(MSG_PROMOTION_LETTERS, kind))
+            return kind;
+    return EMPTY;
+}

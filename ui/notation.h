@@ -17,5 +17,9 @@ extern MoveNode enteredMove;
 extern int16_t enteredMatchCount;
 extern MoveUndo enteredUndo;
 
+// The kind whose letter (either set of piece letters) is the given one,
+// trying the king first; EMPTY when no kind has that letter.
+int16_t PieceKindOfLetter(char letter);
+
 void FormatMove(int16_t from, int16_t to, int16_t flags);
 int16_t ParseUserMove(const char* text, int16_t mode, int16_t* outMove);
