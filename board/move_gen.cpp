@@ -2,6 +2,8 @@
 // ordering scores the search sorts by; castling and the en-passant step.
 #include "board/move_gen.h"
 
+#include <array>
+
 #include "board/attack.h"
 #include "board/move_tables.h"
 #include "driver/game_state.h"
@@ -35,6 +37,7 @@ const int16_t epCapturerRight[64] = {
     56, 57, 58, 59, 60, 61, 62, 63,
 };
 
+
 namespace {
 
 constexpr int16_t GENERATION_OFFSET = 20000;  // full-generator scores lie this far below their value
@@ -54,33 +57,146 @@ constexpr int16_t promotionBonus[4] = {800, 600, 550, 500};
 constexpr int RANK_MASK = 0xF8;
 constexpr int FIRST_RANK = 0, SECOND_RANK = 8, THIRD_RANK = 16, SIXTH_RANK = 40, SEVENTH_RANK = 48, LAST_RANK = 56;
 
-inline void AppendNode(int16_t from, int16_t to, int16_t score, int16_t flags) {
-    MoveNode& node = moveTree[*treeEndPointer];
-    node.from = from;
-    node.to = to;
-    node.score = score;
-    node.reply = 0;
-    node.flags = flags;
-    ++*treeEndPointer;
+// --- Board geometry as sets of squares ---------------------------------------
+
+// Bit n stands for square n (a1 = 0, h8 = 63).
+using SquareSet = uint64_t;
+
+constexpr SquareSet SquareBit(int square) { return SquareSet{1} << square; }
+
+constexpr bool OnBoard(int file, int rank) { return file >= 0 && file < 8 && rank >= 0 && rank < 8; }
+
+// The eight lines a slider moves along; the first four run towards higher
+// square numbers, the last four towards lower ones.
+enum Line { EAST, NORTH, NORTH_WEST, NORTH_EAST, WEST, SOUTH, SOUTH_EAST, SOUTH_WEST, LINE_COUNT };
+constexpr int lineFileStep[LINE_COUNT] = {1, 0, -1, 1, -1, 0, 1, -1};
+constexpr int lineRankStep[LINE_COUNT] = {0, 1, 1, 1, 0, -1, -1, -1};
+
+constexpr bool RunsUp(Line line) { return line < WEST; }
+
+// The squares from a square to the edge along a line.
+constexpr std::array<SquareSet, 64> MakeLineRays(Line line) {
+    std::array<SquareSet, 64> rays{};
+    for (int square = 0; square < 64; ++square) {
+        int file = (square & 7) + lineFileStep[line], rank = (square >> 3) + lineRankStep[line];
+        for (; OnBoard(file, rank); file += lineFileStep[line], rank += lineRankStep[line])
+            rays[square] |= SquareBit(file + 8 * rank);
+    }
+    return rays;
 }
 
-// A capture from the capture-only generator: the victim's last positional
-// score plus its value, less the attacker's kind.
-inline void AppendCapture(int s, int u, int k) {
-    AppendNode(s, u, static_cast<int16_t>(squareScore[u] + pieceValue[board[u]] - k), MOVE_CAPTURE);
+// [line][square]
+constexpr std::array<SquareSet, 64> lineRays[LINE_COUNT] = {
+    MakeLineRays(EAST), MakeLineRays(NORTH), MakeLineRays(NORTH_WEST), MakeLineRays(NORTH_EAST),
+    MakeLineRays(WEST), MakeLineRays(SOUTH), MakeLineRays(SOUTH_EAST), MakeLineRays(SOUTH_WEST),
+};
+
+// The nearest square of a non-empty set on the line.
+template <Line LINE>
+inline int Nearest(SquareSet squares) {
+    return RunsUp(LINE) ? __builtin_ctzll(squares) : 63 - __builtin_clzll(squares);
 }
 
-// The move tree has room for the moves of one more piece.
-inline bool TreeHasRoom() { return *treeEndPointer <= MOVE_TREE_SIZE - MIN_FREE_ENTRIES; }
+// The squares one step of a pattern reaches from a square, in the pattern's
+// order (the order of the move tables' walk), and the same as a set.
+struct Targets {
+    int count;
+    uint8_t squares[8];
+    SquareSet reach;
+};
+
+template <int N>
+constexpr std::array<Targets, 64> MakeTargets(const int (&fileSteps)[N], const int (&rankSteps)[N]) {
+    std::array<Targets, 64> table{};
+    for (int square = 0; square < 64; ++square) {
+        Targets& targets = table[square];
+        for (int d = 0; d < N; ++d) {
+            const int file = (square & 7) + fileSteps[d], rank = (square >> 3) + rankSteps[d];
+            if (!OnBoard(file, rank)) continue;
+            targets.squares[targets.count++] = static_cast<uint8_t>(file + 8 * rank);
+            targets.reach |= SquareBit(file + 8 * rank);
+        }
+    }
+    return table;
+}
+
+constexpr int whitePawnFileSteps[2] = {-1, 1}, whitePawnRankSteps[2] = {1, 1};   // captures only
+constexpr int blackPawnFileSteps[2] = {1, -1}, blackPawnRankSteps[2] = {-1, -1};
+constexpr int knightFileSteps[8] = {-2, 2, 2, -2, -1, 1, 1, -1};
+constexpr int knightRankSteps[8] = {1, -1, 1, -1, 2, -2, 2, -2};
+constexpr int kingFileSteps[8] = {1, 0, -1, 0, -1, 1, 1, -1};
+constexpr int kingRankSteps[8] = {0, 1, 0, -1, 1, 1, -1, -1};
+constexpr std::array<Targets, 64> NO_TARGETS{};
+
+// [move kind][square]: the pawns' capture squares, the knight's and the king's squares.
+constexpr std::array<Targets, 64> leaperTargets[8] = {
+    NO_TARGETS,
+    MakeTargets(whitePawnFileSteps, whitePawnRankSteps),
+    MakeTargets(knightFileSteps, knightRankSteps),
+    NO_TARGETS,
+    NO_TARGETS,
+    NO_TARGETS,
+    MakeTargets(kingFileSteps, kingRankSteps),
+    MakeTargets(blackPawnFileSteps, blackPawnRankSteps),
+};
+
+// The squares of a side's men, from its piece list.
+inline SquareSet SquaresOf(int16_t side) {
+    SquareSet squares = 0;
+    for (int i = 0; i <= pieceCount[side]; ++i) squares |= SquareBit(pieceList[side][i]);
+    return squares;
+}
+
+// The occupied squares and the opponent's squares.
+struct BoardSets {
+    SquareSet occupied;
+    SquareSet opponent;
+};
+
+inline BoardSets ReadBoardSets(int16_t side, int16_t opponent) {
+    const SquareSet opponentSquares = SquaresOf(opponent);
+    return {SquaresOf(side) | opponentSquares, opponentSquares};
+}
+
+// --- The list being generated ------------------------------------------------
+
+// Appends to the list whose end is the treeStart entry given. The end stays
+// in a local while a generator runs (stores into the tree cannot move it)
+// and goes back into the entry when the generator is done.
+class MoveList {
+  public:
+    explicit MoveList(int16_t* endEntry) : endEntry_(endEntry), end_(*endEntry) {}
+    ~MoveList() { *endEntry_ = end_; }
+    MoveList(const MoveList&) = delete;
+    MoveList& operator=(const MoveList&) = delete;
+
+    // The move tree has room for the moves of one more piece.
+    bool HasRoom() const { return end_ <= MOVE_TREE_SIZE - MIN_FREE_ENTRIES; }
+
+    void Append(int from, int to, int score, int16_t flags) {
+        MoveNode& node = moveTree[end_++];
+        node.from = static_cast<int16_t>(from);
+        node.to = static_cast<int16_t>(to);
+        node.score = static_cast<int16_t>(score);
+        node.reply = 0;
+        node.flags = flags;
+    }
+
+  private:
+    int16_t* endEntry_;
+    int16_t end_;
+};
 
 inline void StartPly(int16_t ply) {
     treeStart[ply + 1] = treeStart[ply];
     treeEndPointer = &treeStart[ply + 1];
 }
 
-}  // namespace
+// --- Full generation -----------------------------------------------------------
 
-void AddMove(int16_t ply, int16_t from, int16_t to, int16_t flags) {
+// Any move with its ordering score: captures by value and recapture, pawn
+// moves by promotion and by the threat of one.
+void AppendMove(MoveList& list, int16_t ply, int16_t from, int16_t to, int16_t flags) {
     int16_t s = 0;
     if (color[to] != NEUTRAL) {
         if (to == lastMoveTo) s = RECAPTURE_BONUS;
@@ -90,8 +206,8 @@ void AddMove(int16_t ply, int16_t from, int16_t to, int16_t flags) {
         int rank = to & RANK_MASK;
         if (rank == FIRST_RANK || rank == LAST_RANK) {
             for (int i = 0; i < 4; i++) {
-                AppendNode(from, to, static_cast<int16_t>(s + promotionBonus[i] - GENERATION_OFFSET),
-                           static_cast<int16_t>(flags + MOVE_PROMOTION + promotionKinds[i]));
+                list.Append(from, to, s + promotionBonus[i] - GENERATION_OFFSET,
+                            static_cast<int16_t>(flags + MOVE_PROMOTION + promotionKinds[i]));
             }
             return;
         }
@@ -107,104 +223,164 @@ void AddMove(int16_t ply, int16_t from, int16_t to, int16_t flags) {
             }
         }
     }
-    AppendNode(from, to, static_cast<int16_t>(s - GENERATION_OFFSET), flags);
+    list.Append(from, to, s - GENERATION_OFFSET, flags);
 }
 
-// Flattened: AddMove runs once per generated move and is worth inlining here.
-[[gnu::flatten]] void GeneratePieceMoves(int16_t ply, int16_t s, int16_t side, int16_t opponent) {
-    treeEndPointer = &treeStart[ply + 1];
-    const int p = moveKindOf[side][board[s]];
+void AppendPawnMoves(MoveList& list, int16_t ply, int16_t s, int16_t side, int16_t opponent) {
+    // Pushes: a blocked first square also blocks the double step; where
+    // there is no second push the table gives s itself, which is occupied.
+    const int p = moveKindOf[side][PAWN];
     const uint8_t* step = stepTable[p][s];
     const uint8_t* skip = skipTable[p][s];
-    if (board[s] == PAWN) {
-        // Pushes: a blocked first square also blocks the double step; where
-        // there is no second push the table gives s itself, which is occupied.
-        int u = step[s];
-        if (color[u] == NEUTRAL) {
-            AddMove(ply, s, u, 0);
-            u = step[u];
-            if (color[u] == NEUTRAL) AddMove(ply, s, u, 0);
-        }
-        u = skip[s];
-        if (color[u] == opponent) AddMove(ply, s, u, MOVE_CAPTURE);
-        u = skip[u];
-        if (color[u] == opponent) AddMove(ply, s, u, MOVE_CAPTURE);
+    int16_t u = step[s];
+    if (color[u] == NEUTRAL) {
+        AppendMove(list, ply, s, u, 0);
+        u = step[u];
+        if (color[u] == NEUTRAL) AppendMove(list, ply, s, u, 0);
+    }
+    u = skip[s];
+    if (color[u] == opponent) AppendMove(list, ply, s, u, MOVE_CAPTURE);
+    u = skip[u];
+    if (color[u] == opponent) AppendMove(list, ply, s, u, MOVE_CAPTURE);
+}
+
+// A piece's capture in the full generator: the victim's value less the
+// attacker's kind, more when it takes back on the square of the last move.
+inline void AppendPieceCapture(MoveList& list, int s, int u, int k) {
+    const int bonus = u == lastMoveTo ? RECAPTURE_BONUS : 0;
+    list.Append(s, u, bonus + pieceValue[board[u]] - k - GENERATION_OFFSET, MOVE_CAPTURE);
+}
+
+// Every ray square by square: empty squares until a man, who is taken if he
+// is the opponent's; then the next ray.
+void AppendPieceMoves(MoveList& list, int16_t ply, int16_t s, int16_t side, int16_t opponent) {
+    const int k = board[s];
+    if (k == PAWN) {
+        AppendPawnMoves(list, ply, s, side, opponent);
         return;
     }
+    const uint8_t* step = stepTable[k][s];
+    const uint8_t* skip = skipTable[k][s];
     int u = step[s];
     while (u != s) {
         if (color[u] == NEUTRAL) {
-            AddMove(ply, s, u, 0);
+            list.Append(s, u, -GENERATION_OFFSET, 0);
             u = step[u];
         } else {
-            if (color[u] == opponent) AddMove(ply, s, u, MOVE_CAPTURE);
+            if (color[u] == opponent) AppendPieceCapture(list, s, u, k);
             u = skip[u];
         }
     }
 }
 
-// Flattened: the per-piece generator and the castling test run inline.
+// --- Capture generation ------------------------------------------------------
+
+// A capture from the capture-only generator: the victim's last positional
+// score plus its value, less the attacker's kind.
+inline void AppendCapture(MoveList& list, int s, int u, int k) {
+    list.Append(s, u, squareScore[u] + pieceValue[board[u]] - k, MOVE_CAPTURE);
+}
+
+// A slider takes the first man on the line when he is the opponent's.
+template <Line LINE>
+inline void AppendCaptureAlong(MoveList& list, int s, int k, const BoardSets& sets) {
+    const SquareSet blockers = lineRays[LINE][s] & sets.occupied;
+    if (blockers == 0) return;
+    const int u = Nearest<LINE>(blockers);
+    if (sets.opponent & SquareBit(u)) AppendCapture(list, s, u, k);
+}
+
+template <Line... LINES>
+inline void AppendCapturesAlongLines(MoveList& list, int s, int k, const BoardSets& sets) {
+    (AppendCaptureAlong<LINES>(list, s, k, sets), ...);
+}
+
+// Queen promotions only: both captures, then the push.
+inline void AppendPromotions(MoveList& list, int16_t s, int p, int16_t opponent) {
+    const uint8_t* skip = skipTable[p][s];
+    int u = skip[s];
+    if (color[u] == opponent) list.Append(s, u, CAPTURE_PROMOTION_SCORE, MOVE_CAPTURE + MOVE_PROMOTION + QUEEN);
+    u = skip[u];
+    if (color[u] == opponent) list.Append(s, u, CAPTURE_PROMOTION_SCORE, MOVE_CAPTURE + MOVE_PROMOTION + QUEEN);
+    u = stepTable[p][s][s];
+    if (color[u] == NEUTRAL) list.Append(s, u, CAPTURE_PROMOTION_SCORE, MOVE_PROMOTION + QUEEN);
+}
+
+void AppendPieceCaptures(MoveList& list, int16_t s, int16_t side, const BoardSets& sets) {
+    const int16_t k = board[s];
+    if (k == BISHOP) {
+        AppendCapturesAlongLines<NORTH_WEST, NORTH_EAST, SOUTH_EAST, SOUTH_WEST>(list, s, k, sets);
+        return;
+    }
+    if (k == ROOK) {
+        AppendCapturesAlongLines<EAST, NORTH, WEST, SOUTH>(list, s, k, sets);
+        return;
+    }
+    if (k == QUEEN) {
+        AppendCapturesAlongLines<EAST, NORTH, WEST, SOUTH, NORTH_WEST, NORTH_EAST, SOUTH_EAST, SOUTH_WEST>(list, s, k,
+                                                                                                      sets);
+        return;
+    }
+    const int p = moveKindOf[side][k];
+    if (k == PAWN && (s >> 3) == seventhRank[side]) {
+        AppendPromotions(list, s, p, static_cast<int16_t>(side ^ 1));
+        return;
+    }
+    // Most men have nothing to take: the squares are looked at only when they do.
+    const Targets& targets = leaperTargets[p][s];
+    if ((targets.reach & sets.opponent) == 0) return;
+    for (int i = 0; i < targets.count; ++i) {
+        const int u = targets.squares[i];
+        if (sets.opponent & SquareBit(u)) AppendCapture(list, s, u, k);
+    }
+}
+
+}  // namespace
+
+void AddMove(int16_t ply, int16_t from, int16_t to, int16_t flags) {
+    MoveList list(treeEndPointer);
+    AppendMove(list, ply, from, to, flags);
+}
+
+void GeneratePieceMoves(int16_t ply, int16_t s, int16_t side, int16_t opponent) {
+    treeEndPointer = &treeStart[ply + 1];
+    MoveList list(treeEndPointer);
+    AppendPieceMoves(list, ply, s, side, opponent);
+}
+
+// Flattened: the per-piece generators and the castling test run inline, and
+// the list's end stays in a register.
 [[gnu::flatten]] void GenerateMoves(int16_t side, int16_t ply) {
     StartPly(ply);
-    int16_t opponent = side ^ 1;
+    MoveList list(treeEndPointer);
+    const int16_t opponent = side ^ 1;
     // Pieces from the end of the list, so the king comes last.
     for (int i = pieceCount[side]; i >= 0; i--) {
-        if (!TreeHasRoom()) return;
-        GeneratePieceMoves(ply, pieceList[side][i], side, opponent);
+        if (!list.HasRoom()) return;
+        AppendPieceMoves(list, ply, pieceList[side][i], side, opponent);
     }
-    if (!TreeHasRoom()) return;
+    if (!list.HasRoom()) return;
     if (hasCastled[side] == 0) {
         int16_t k = pieceList[side][0];
-        if (Castle(side, k, k + 2, CASTLE_TEST)) AddMove(ply, k, k + 2, MOVE_CASTLE);
-        if (Castle(side, k, k - 2, CASTLE_TEST)) AddMove(ply, k, k - 2, MOVE_CASTLE);
+        if (Castle(side, k, k + 2, CASTLE_TEST)) AppendMove(list, ply, k, k + 2, MOVE_CASTLE);
+        if (Castle(side, k, k - 2, CASTLE_TEST)) AppendMove(list, ply, k, k - 2, MOVE_CASTLE);
     }
     if (enPassantSquare > 0) {
         int16_t e = enPassantSquare;
         for (int16_t q : {epCapturerLeft[e], epCapturerRight[e]}) {
-            if (color[q] == side && board[q] == PAWN) AddMove(ply, q, e, MOVE_CAPTURE + MOVE_EN_PASSANT);
+            if (color[q] == side && board[q] == PAWN) AppendMove(list, ply, q, e, MOVE_CAPTURE + MOVE_EN_PASSANT);
         }
     }
 }
 
-void GenerateCaptures(int16_t side, int16_t ply) {
+[[gnu::flatten]] void GenerateCaptures(int16_t side, int16_t ply) {
     StartPly(ply);
-    int16_t opponent = side ^ 1;
+    MoveList list(treeEndPointer);
+    const BoardSets sets = ReadBoardSets(side, static_cast<int16_t>(side ^ 1));
     // King first, up the list.
     for (int i = 0; i <= pieceCount[side]; i++) {
-        if (!TreeHasRoom()) return;
-        int16_t s = pieceList[side][i];
-        int16_t k = board[s];
-        if (isSlider[k]) {
-            const uint8_t* step = stepTable[k][s];
-            const uint8_t* skip = skipTable[k][s];
-            int u = step[s];
-            while (u != s) {
-                if (color[u] == NEUTRAL) {
-                    u = step[u];
-                } else {
-                    if (color[u] == opponent) AppendCapture(s, u, k);
-                    u = skip[u];
-                }
-            }
-            continue;
-        }
-        int16_t p = moveKindOf[side][k];
-        const uint8_t* skip = skipTable[p][s];
-        if (k == PAWN && (s >> 3) == seventhRank[side]) {
-            // Only queen promotions: both captures, then the push.
-            int u = skip[s];
-            if (color[u] == opponent)
-                AppendNode(s, u, CAPTURE_PROMOTION_SCORE, MOVE_CAPTURE + MOVE_PROMOTION + QUEEN);
-            u = skip[u];
-            if (color[u] == opponent)
-                AppendNode(s, u, CAPTURE_PROMOTION_SCORE, MOVE_CAPTURE + MOVE_PROMOTION + QUEEN);
-            u = stepTable[p][s][s];
-            if (color[u] == NEUTRAL) AppendNode(s, u, CAPTURE_PROMOTION_SCORE, MOVE_PROMOTION + QUEEN);
-            continue;
-        }
-        for (int u = skip[s]; u != s; u = skip[u]) {
-            if (color[u] == opponent) AppendCapture(s, u, k);
-        }
+        if (!list.HasRoom()) return;
+        AppendPieceCaptures(list, pieceList[side][i], side, sets);
     }
 }
 
