@@ -108,7 +108,9 @@ int16_t SearchNode(int16_t side, int16_t ply, int16_t depth, int16_t alpha, int1
         *repetitions = 0;
     }
 
-    // 4. Evaluate; above 9000 the previous move left its king en prise.
+    // 4. Evaluate; above 9000 the previous move left its king en prise. The
+    //    table entry is fetched meanwhile.
+    if (flags.ttEnabled) PrefetchTransTable(side);
     int16_t loneKing = 0;
     int16_t inCheck = 0;
     int16_t score = EvaluateNode(side, ply, alpha, beta, moveScoreChange[ply - 1], loneKing, inCheck);

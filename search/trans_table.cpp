@@ -109,6 +109,11 @@ int16_t StoreTransTable(int16_t side, int16_t score, int16_t depth, int16_t ply,
     return 1;
 }
 
+void PrefetchTransTable(int16_t side) {
+    const TTEntry* half = transTable[side];
+    if (half != nullptr) __builtin_prefetch(&half[hashKey & static_cast<uint32_t>(transTableSize - 1)]);
+}
+
 void ClearTransTable() {
     if (!EnsureTable()) return;
     const int32_t count = transTableSize + RehashSpan();

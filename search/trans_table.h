@@ -30,3 +30,6 @@ int16_t ProbeTransTable(int16_t side, int16_t depth, int16_t ply, int16_t& alpha
 int16_t StoreTransTable(int16_t side, int16_t score, int16_t depth, int16_t ply, int16_t alpha,
                         int16_t beta, int16_t move);
 void ClearTransTable();
+// Starts loading the current position's home entry in half side into the
+// cache, so that a probe some time later finds it there.
+void PrefetchTransTable(int16_t side);
