@@ -2,9 +2,8 @@
 // ordering scores the search sorts by; castling and the en-passant step.
 #include "board/move_gen.h"
 
-#include <array>
-
 #include "board/attack.h"
+#include "board/bit_sets.h"
 #include "board/move_tables.h"
 #include "driver/game_state.h"
 #include "search/search.h"
@@ -56,89 +55,6 @@ constexpr int16_t promotionBonus[4] = {800, 600, 550, 500};
 
 constexpr int RANK_MASK = 0xF8;
 constexpr int FIRST_RANK = 0, SECOND_RANK = 8, THIRD_RANK = 16, SIXTH_RANK = 40, SEVENTH_RANK = 48, LAST_RANK = 56;
-
-// --- Board geometry as sets of squares ---------------------------------------
-
-// Bit n stands for square n (a1 = 0, h8 = 63).
-using SquareSet = uint64_t;
-
-constexpr SquareSet SquareBit(int square) { return SquareSet{1} << square; }
-
-constexpr bool OnBoard(int file, int rank) { return file >= 0 && file < 8 && rank >= 0 && rank < 8; }
-
-// The eight lines a slider moves along; the first four run towards higher
-// square numbers, the last four towards lower ones.
-enum Line { EAST, NORTH, NORTH_WEST, NORTH_EAST, WEST, SOUTH, SOUTH_EAST, SOUTH_WEST, LINE_COUNT };
-constexpr int lineFileStep[LINE_COUNT] = {1, 0, -1, 1, -1, 0, 1, -1};
-constexpr int lineRankStep[LINE_COUNT] = {0, 1, 1, 1, 0, -1, -1, -1};
-
-constexpr bool RunsUp(Line line) { return line < WEST; }
-
-// The squares from a square to the edge along a line.
-constexpr std::array<SquareSet, 64> MakeLineRays(Line line) {
-    std::array<SquareSet, 64> rays{};
-    for (int square = 0; square < 64; ++square) {
-        int file = (square & 7) + lineFileStep[line], rank = (square >> 3) + lineRankStep[line];
-        for (; OnBoard(file, rank); file += lineFileStep[line], rank += lineRankStep[line])
-            rays[square] |= SquareBit(file + 8 * rank);
-    }
-    return rays;
-}
-
-// [line][square]
-constexpr std::array<SquareSet, 64> lineRays[LINE_COUNT] = {
-    MakeLineRays(EAST), MakeLineRays(NORTH), MakeLineRays(NORTH_WEST), MakeLineRays(NORTH_EAST),
-    MakeLineRays(WEST), MakeLineRays(SOUTH), MakeLineRays(SOUTH_EAST), MakeLineRays(SOUTH_WEST),
-};
-
-// The nearest square of a non-empty set on the line.
-template <Line LINE>
-inline int Nearest(SquareSet squares) {
-    return RunsUp(LINE) ? __builtin_ctzll(squares) : 63 - __builtin_clzll(squares);
-}
-
-// The squares one step of a pattern reaches from a square, in the pattern's
-// order (the order of the move tables' walk), and the same as a set.
-struct Targets {
-    int count;
-    uint8_t squares[8];
-    SquareSet reach;
-};
-
-template <int N>
-constexpr std::array<Targets, 64> MakeTargets(const int (&fileSteps)[N], const int (&rankSteps)[N]) {
-    std::array<Targets, 64> table{};
-    for (int square = 0; square < 64; ++square) {
-        Targets& targets = table[square];
-        for (int d = 0; d < N; ++d) {
-            const int file = (square & 7) + fileSteps[d], rank = (square >> 3) + rankSteps[d];
-            if (!OnBoard(file, rank)) continue;
-            targets.squares[targets.count++] = static_cast<uint8_t>(file + 8 * rank);
-            targets.reach |= SquareBit(file + 8 * rank);
-        }
-    }
-    return table;
-}
-
-constexpr int whitePawnFileSteps[2] = {-1, 1}, whitePawnRankSteps[2] = {1, 1};   // captures only
-constexpr int blackPawnFileSteps[2] = {1, -1}, blackPawnRankSteps[2] = {-1, -1};
-constexpr int knightFileSteps[8] = {-2, 2, 2, -2, -1, 1, 1, -1};
-constexpr int knightRankSteps[8] = {1, -1, 1, -1, 2, -2, 2, -2};
-constexpr int kingFileSteps[8] = {1, 0, -1, 0, -1, 1, 1, -1};
-constexpr int kingRankSteps[8] = {0, 1, 0, -1, 1, 1, -1, -1};
-constexpr std::array<Targets, 64> NO_TARGETS{};
-
-// [move kind][square]: the pawns' capture squares, the knight's and the king's squares.
-constexpr std::array<Targets, 64> leaperTargets[8] = {
-    NO_TARGETS,
-    MakeTargets(whitePawnFileSteps, whitePawnRankSteps),
-    MakeTargets(knightFileSteps, knightRankSteps),
-    NO_TARGETS,
-    NO_TARGETS,
-    NO_TARGETS,
-    MakeTargets(kingFileSteps, kingRankSteps),
-    MakeTargets(blackPawnFileSteps, blackPawnRankSteps),
-};
 
 // The squares of a side's men, from its piece list.
 inline SquareSet SquaresOf(int16_t side) {

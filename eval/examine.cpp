@@ -1,5 +1,9 @@
 // Position examination: attack tables, stage weights and the per-position
 // square tables that the node scoring reads throughout a search.
+#include <bit>
+#include <cstring>
+
+#include "board/bit_sets.h"
 #include "board/move_gen.h"
 #include "board/move_tables.h"
 #include "eval/evaluation.h"
@@ -106,6 +110,33 @@ int16_t RankOf(int16_t s) { return s >> 3; }
 // Marks one attack on a square.
 void AddAttack(int16_t* table, int u, int16_t controlBit) {
     table[u] = static_cast<int16_t>((table[u] + 1) | controlBit);
+}
+
+// Every occupied square, four squares a word. A square holds 0 when empty
+// and a piece kind up to KING otherwise, so adding LANE_LOW to its 16-bit lane
+// sets the lane's top bit exactly when the square is occupied; the product
+// with GATHER moves the four top bits, in square order, to the word's top.
+SquareSet OccupiedSquares() {
+    static_assert(std::endian::native == std::endian::little && KING < 0x8000);
+    constexpr int SQUARES_PER_WORD = 4;
+    constexpr int GATHERED_SHIFT = 60;
+    constexpr uint64_t LANE_LOW = 0x7fff7fff7fff7fff;
+    constexpr uint64_t LANE_TOP = 0x8000800080008000;
+    constexpr uint64_t GATHER = 1 + (uint64_t{1} << 15) + (uint64_t{1} << 30) + (uint64_t{1} << 45);
+    SquareSet occupied = 0;
+    for (int s = 0; s < 64; s += SQUARES_PER_WORD) {
+        uint64_t lanes;
+        std::memcpy(&lanes, &board[s], sizeof lanes);
+        occupied |= (((lanes + LANE_LOW) & LANE_TOP) * GATHER >> GATHERED_SHIFT) << s;
+    }
+    return occupied;
+}
+
+// Sliders: every empty square of a ray and the first occupied one. Pawns:
+// the two capture squares; knights and kings: their move squares.
+SquareSet PieceAttacks(int16_t side, int kind, int from, SquareSet occupied) {
+    if (isSlider[kind]) return SliderAttacks(kind, from, occupied);
+    return leaperTargets[moveKindOf[side][kind]][from].reach;
 }
 
 // Sets every stage-dependent weight from gameStage.
@@ -277,22 +308,16 @@ void BuildSquareEntries(int16_t s) {
 }  // namespace
 
 void ComputeAttackTable(int16_t side, int16_t* table) {
-    for (int s = 0; s < 64; s++) table[s] = 0;
+    int16_t words[64] = {};
+    const SquareSet occupied = OccupiedSquares();
     for (int i = pieceCount[side]; i >= 0; i--) {
         const int s = pieceList[side][i];
         const int k = board[s];
         const int16_t bit = pieceControlBit[k];
-        if (isSlider[k]) {
-            // Every empty square of a ray and the first occupied one.
-            const uint8_t* step = stepTable[k][s];
-            const uint8_t* skip = skipTable[k][s];
-            for (int u = step[s]; u != s; u = board[u] == EMPTY ? step[u] : skip[u]) AddAttack(table, u, bit);
-        } else {
-            // Pawns: the two capture squares; knights and kings: their move squares.
-            const uint8_t* skip = skipTable[moveKindOf[side][k]][s];
-            for (int u = skip[s]; u != s; u = skip[u]) AddAttack(table, u, bit);
-        }
+        for (SquareSet attacks = PieceAttacks(side, k, s, occupied); attacks != 0; attacks &= attacks - 1)
+            AddAttack(words, __builtin_ctzll(attacks), bit);
     }
+    std::memcpy(table, words, sizeof words);
 }
 
 void SetStageWeights() {

@@ -1,0 +1,80 @@
+// The attack words against a plain computation: every piece found by scanning
+// the board, its attacks walked square by square on file and rank numbers.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "tests/board/position_walk.h"
+#include "tests/eval/eval_fixture.h"
+
+namespace {
+
+constexpr int WALK_DEPTH = 3;
+
+struct Offset {
+    int file, rank;
+};
+
+constexpr Offset KNIGHT_OFFSETS[] = {{1, 2}, {2, 1}, {2, -1}, {1, -2}, {-1, -2}, {-2, -1}, {-2, 1}, {-1, 2}};
+constexpr Offset KING_OFFSETS[] = {{1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}};
+constexpr Offset DIAGONAL_OFFSETS[] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
+constexpr Offset LINE_OFFSETS[] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+
+bool OnBoard(int file, int rank) { return file >= 0 && file < 8 && rank >= 0 && rank < 8; }
+
+void Add(int16_t* words, int file, int rank, int kind) {
+    int16_t& word = words[8 * rank + file];
+    word = static_cast<int16_t>((word + 1) | pieceControlBit[kind]);
+}
+
+void AddSteps(int16_t* words, int file, int rank, int kind, const Offset* offsets, int count) {
+    for (int i = 0; i < count; i++)
+        if (OnBoard(file + offsets[i].file, rank + offsets[i].rank))
+            Add(words, file + offsets[i].file, rank + offsets[i].rank, kind);
+}
+
+// Each ray up to the edge or its first occupied square, that one included.
+void AddRays(int16_t* words, int file, int rank, int kind, const Offset* offsets) {
+    for (int i = 0; i < 4; i++) {
+        int f = file + offsets[i].file, r = rank + offsets[i].rank;
+        while (OnBoard(f, r)) {
+            Add(words, f, r, kind);
+            if (color[8 * r + f] != NEUTRAL) break;
+            f += offsets[i].file;
+            r += offsets[i].rank;
+        }
+    }
+}
+
+void PlainAttackWords(int16_t side, int16_t* words) {
+    for (int s = 0; s < 64; s++) words[s] = 0;
+    for (int s = 0; s < 64; s++) {
+        if (color[s] != side) continue;
+        const int kind = board[s], file = s & 7, rank = s >> 3;
+        if (kind == PAWN) {
+            const Offset captures[] = {{-1, side == WHITE ? 1 : -1}, {1, side == WHITE ? 1 : -1}};
+            AddSteps(words, file, rank, kind, captures, 2);
+        }
+        if (kind == KNIGHT) AddSteps(words, file, rank, kind, KNIGHT_OFFSETS, 8);
+        if (kind == KING) AddSteps(words, file, rank, kind, KING_OFFSETS, 8);
+        if (kind == BISHOP || kind == QUEEN) AddRays(words, file, rank, kind, DIAGONAL_OFFSETS);
+        if (kind == ROOK || kind == QUEEN) AddRays(words, file, rank, kind, LINE_OFFSETS);
+    }
+}
+
+TEST(AttackTable, AgreesWithAPlainWalkOnManyPositions) {
+    position_walk::ForEachPosition(WALK_DEPTH, [](const char* origin) {
+        if (::testing::Test::HasFailure()) return;
+        for (int16_t side = WHITE; side <= BLACK; side++) {
+            int16_t expected[64], actual[64];
+            PlainAttackWords(side, expected);
+            ComputeAttackTable(side, actual);
+            for (int s = 0; s < 64; s++) {
+                ASSERT_EQ(actual[s], expected[s])
+                    << "from " << origin << ", game ply " << gameCount << ", side " << side << ", square " << s;
+            }
+        }
+    });
+}
+
+}  // namespace
