@@ -1,5 +1,6 @@
 // Position examination: attack tables, stage weights and the per-position
 // square tables that the node scoring reads throughout a search.
+#include <array>
 #include <bit>
 #include <cstring>
 
@@ -107,11 +108,6 @@ constexpr int16_t RANK_8_OFFSET = 56;  // b8 = b1 + 56
 int16_t FileOf(int16_t s) { return s & 7; }
 int16_t RankOf(int16_t s) { return s >> 3; }
 
-// Marks one attack on a square.
-void AddAttack(int16_t* table, int u, int16_t controlBit) {
-    table[u] = static_cast<int16_t>((table[u] + 1) | controlBit);
-}
-
 // Every occupied square, four squares a word. A square holds 0 when empty
 // and a piece kind up to KING otherwise, so adding LANE_LOW to its 16-bit lane
 // sets the lane's top bit exactly when the square is occupied; the product
@@ -132,11 +128,62 @@ SquareSet OccupiedSquares() {
     return occupied;
 }
 
-// Sliders: every empty square of a ray and the first occupied one. Pawns:
-// the two capture squares; knights and kings: their move squares.
+// Sliders: every empty square of a ray and the first occupied one. Knights
+// and kings: their move squares.
 SquareSet PieceAttacks(int16_t side, int kind, int from, SquareSet occupied) {
     if (isSlider[kind]) return SliderAttacks(kind, from, occupied);
     return leaperTargets[moveKindOf[side][kind]][from].reach;
+}
+
+// A square has at most sixteen attackers (one per line, one per knight
+// jump), so five bits hold every count.
+constexpr int COUNT_BITS = 5;
+
+// One side's attacks as square sets: bit s of counts[n] is bit n of the
+// number of attacks on square s, byKind[k] the squares kind k attacks.
+struct AttackSets {
+    SquareSet counts[COUNT_BITS] = {};
+    SquareSet byKind[KING + 1] = {};
+
+    // Counts one more attack on every square of attacks: a ripple-carry
+    // add of one, the carry set moving up from bit to bit.
+    void Add(int kind, SquareSet attacks) {
+        byKind[kind] |= attacks;
+        for (SquareSet& bit : counts) {
+            const SquareSet carry = bit & attacks;
+            bit ^= attacks;
+            attacks = carry;
+        }
+    }
+};
+
+constexpr SquareSet A_FILE = lineRays[NORTH][0] | SquareBit(0);
+constexpr SquareSet H_FILE = lineRays[NORTH][7] | SquareBit(7);
+
+// All pawns of a side at once: their captures towards the a-file and
+// towards the h-file, each a shift of the whole set.
+void AddPawnAttacks(int16_t side, SquareSet pawns, AttackSets& sets) {
+    const SquareSet westward = pawns & ~A_FILE, eastward = pawns & ~H_FILE;
+    sets.Add(PAWN, side == WHITE ? westward << 7 : westward >> 9);
+    sets.Add(PAWN, side == WHITE ? eastward << 9 : eastward >> 7);
+}
+
+// [nibble]: bit j of the nibble as 1 in the j-th 16-bit lane.
+constexpr std::array<uint64_t, 16> laneOnes = [] {
+    std::array<uint64_t, 16> lanes{};
+    for (int n = 0; n < 16; n++)
+        for (int j = 0; j < 4; j++)
+            if (n & (1 << j)) lanes[n] |= uint64_t{1} << (16 * j);
+    return lanes;
+}();
+
+// The attack words of squares s to s + 3, one 16-bit lane each.
+uint64_t FourWords(const AttackSets& sets, int s) {
+    uint64_t words = 0;
+    for (int n = 0; n < COUNT_BITS; n++) words |= laneOnes[(sets.counts[n] >> s) & 15] << n;
+    for (int k = PAWN; k <= KING; k++)
+        words |= laneOnes[(sets.byKind[k] >> s) & 15] * static_cast<uint16_t>(pieceControlBit[k]);
+    return words;
 }
 
 // Sets every stage-dependent weight from gameStage.
@@ -307,18 +354,24 @@ void BuildSquareEntries(int16_t s) {
 
 }  // namespace
 
-void ComputeAttackTable(int16_t side, int16_t* table) {
-    int16_t words[64] = {};
-    const SquareSet occupied = OccupiedSquares();
+void ComputeAttackTable(int16_t side, int16_t* table, SquareSet occupied) {
+    AttackSets sets;
+    SquareSet pawns = 0;
     for (int i = pieceCount[side]; i >= 0; i--) {
         const int s = pieceList[side][i];
         const int k = board[s];
-        const int16_t bit = pieceControlBit[k];
-        for (SquareSet attacks = PieceAttacks(side, k, s, occupied); attacks != 0; attacks &= attacks - 1)
-            AddAttack(words, __builtin_ctzll(attacks), bit);
+        if (k == PAWN) pawns |= SquareBit(s);
+        else sets.Add(k, PieceAttacks(side, k, s, occupied));
     }
-    std::memcpy(table, words, sizeof words);
+    AddPawnAttacks(side, pawns, sets);
+    constexpr int SQUARES_PER_WORD = 4;
+    for (int s = 0; s < 64; s += SQUARES_PER_WORD) {
+        const uint64_t words = FourWords(sets, s);
+        std::memcpy(&table[s], &words, sizeof words);
+    }
 }
+
+void ComputeAttackTable(int16_t side, int16_t* table) { ComputeAttackTable(side, table, OccupiedSquares()); }
 
 void SetStageWeights() {
     nonPawnMaterial[BLACK] = static_cast<int16_t>(material[BLACK] - pawnMaterial[BLACK] - KING_VALUE);
