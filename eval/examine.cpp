@@ -168,22 +168,67 @@ void AddPawnAttacks(int16_t side, SquareSet pawns, AttackSets& sets) {
     sets.Add(PAWN, side == WHITE ? eastward << 9 : eastward >> 7);
 }
 
-// [nibble]: bit j of the nibble as 1 in the j-th 16-bit lane.
-constexpr std::array<uint64_t, 16> laneOnes = [] {
-    std::array<uint64_t, 16> lanes{};
-    for (int n = 0; n < 16; n++)
+// The attack words are written from sets of their bits, two neighbouring
+// word bits at a time: (0, 1) and (2, 3) of the count, then (8, 9) king and
+// queen, (10, 11) rook and knight or bishop, (12, 13) bishop and knight,
+// (14, 15) pawn. Bit 4 of the count, sixteen attacks, is added apart.
+constexpr int BIT_PAIRS = 6;
+constexpr int pairLowBit[BIT_PAIRS] = {0, 2, 8, 10, 12, 14};
+
+// Two sets side by side, a nibble of each per byte: byte n of lower holds
+// squares 8n to 8n + 3 of the low set in its low nibble and the same squares
+// of the high set in its high nibble; upper does the same for 8n + 4 to 8n + 7.
+struct NibblePairs {
+    uint8_t lower[8], upper[8];
+};
+
+NibblePairs PairNibbles(SquareSet low, SquareSet high) {
+    constexpr uint64_t LOW_NIBBLES = 0x0F0F0F0F0F0F0F0F;
+    const uint64_t lower = (low & LOW_NIBBLES) | (high & LOW_NIBBLES) << 4;
+    const uint64_t upper = (low >> 4 & LOW_NIBBLES) | (high & ~LOW_NIBBLES);
+    NibblePairs pairs;
+    std::memcpy(pairs.lower, &lower, sizeof lower);
+    std::memcpy(pairs.upper, &upper, sizeof upper);
+    return pairs;
+}
+
+// [byte]: four 16-bit lanes, lane j holding bit j of the low nibble as bit 0
+// and bit j of the high nibble as bit 1.
+constexpr std::array<uint64_t, 256> laneBitPairs = [] {
+    std::array<uint64_t, 256> lanes{};
+    for (int n = 0; n < 256; n++)
         for (int j = 0; j < 4; j++)
-            if (n & (1 << j)) lanes[n] |= uint64_t{1} << (16 * j);
+            lanes[n] |= uint64_t((n >> j & 1) | (n >> (j + 4) & 1) << 1) << (16 * j);
     return lanes;
 }();
 
-// The attack words of squares s to s + 3, one 16-bit lane each.
-uint64_t FourWords(const AttackSets& sets, int s) {
-    uint64_t words = 0;
-    for (int n = 0; n < COUNT_BITS; n++) words |= laneOnes[(sets.counts[n] >> s) & 15] << n;
-    for (int k = PAWN; k <= KING; k++)
-        words |= laneOnes[(sets.byKind[k] >> s) & 15] * static_cast<uint16_t>(pieceControlBit[k]);
-    return words;
+// The sets of the word bits, pair by pair as in pairLowBit.
+std::array<NibblePairs, BIT_PAIRS> WordBitPairs(const AttackSets& sets) {
+    const SquareSet* kinds = sets.byKind;
+    return {PairNibbles(sets.counts[0], sets.counts[1]),
+            PairNibbles(sets.counts[2], sets.counts[3]),
+            PairNibbles(kinds[KING], kinds[QUEEN]),
+            PairNibbles(kinds[ROOK], kinds[KNIGHT] | kinds[BISHOP]),
+            PairNibbles(kinds[BISHOP], kinds[KNIGHT]),
+            PairNibbles(kinds[PAWN], 0)};
+}
+
+// Stores four attack words, one per 16-bit lane.
+void StoreFourWords(int16_t* table, uint64_t words) { std::memcpy(table, &words, sizeof words); }
+
+void WriteAttackWords(const AttackSets& sets, int16_t* table) {
+    const std::array<NibblePairs, BIT_PAIRS> pairs = WordBitPairs(sets);
+    for (int n = 0; n < 8; n++) {
+        uint64_t lower = 0, upper = 0;
+        for (int p = 0; p < BIT_PAIRS; p++) {
+            lower |= laneBitPairs[pairs[p].lower[n]] << pairLowBit[p];
+            upper |= laneBitPairs[pairs[p].upper[n]] << pairLowBit[p];
+        }
+        StoreFourWords(&table[8 * n], lower);
+        StoreFourWords(&table[8 * n + 4], upper);
+    }
+    constexpr int16_t SIXTEEN_ATTACKS = 16;
+    for (SquareSet s = sets.counts[4]; s != 0; s &= s - 1) table[__builtin_ctzll(s)] |= SIXTEEN_ATTACKS;
 }
 
 // Sets every stage-dependent weight from gameStage.
@@ -354,7 +399,8 @@ void BuildSquareEntries(int16_t s) {
 
 }  // namespace
 
-void ComputeAttackTable(int16_t side, int16_t* table, SquareSet occupied) {
+void ComputeAttackTable(int16_t side, int16_t* table) {
+    const SquareSet occupied = OccupiedSquares();
     AttackSets sets;
     SquareSet pawns = 0;
     for (int i = pieceCount[side]; i >= 0; i--) {
@@ -364,14 +410,8 @@ void ComputeAttackTable(int16_t side, int16_t* table, SquareSet occupied) {
         else sets.Add(k, PieceAttacks(side, k, s, occupied));
     }
     AddPawnAttacks(side, pawns, sets);
-    constexpr int SQUARES_PER_WORD = 4;
-    for (int s = 0; s < 64; s += SQUARES_PER_WORD) {
-        const uint64_t words = FourWords(sets, s);
-        std::memcpy(&table[s], &words, sizeof words);
-    }
+    WriteAttackWords(sets, table);
 }
-
-void ComputeAttackTable(int16_t side, int16_t* table) { ComputeAttackTable(side, table, OccupiedSquares()); }
 
 void SetStageWeights() {
     nonPawnMaterial[BLACK] = static_cast<int16_t>(material[BLACK] - pawnMaterial[BLACK] - KING_VALUE);
