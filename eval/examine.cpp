@@ -169,9 +169,10 @@ void AddPawnAttacks(int16_t side, SquareSet pawns, AttackSets& sets) {
 }
 
 // The attack words are written from sets of their bits, two neighbouring
-// word bits at a time: (0, 1) and (2, 3) of the count, then (8, 9) king and
-// queen, (10, 11) rook and knight or bishop, (12, 13) bishop and knight,
-// (14, 15) pawn. Bit 4 of the count, sixteen attacks, is added apart.
+// word bits at a time: (0, 1) and (2, 3) of the count, then the control bits
+// of pieceControlBit: (8, 9) king and queen, (10, 11) rook and knight or
+// bishop, (12, 13) bishop and knight, (14, 15) pawn and nothing. Bit 4 of
+// the count, sixteen attacks, is added apart.
 constexpr int BIT_PAIRS = 6;
 constexpr int pairLowBit[BIT_PAIRS] = {0, 2, 8, 10, 12, 14};
 
@@ -216,6 +217,8 @@ std::array<NibblePairs, BIT_PAIRS> WordBitPairs(const AttackSets& sets) {
 // Stores four attack words, one per 16-bit lane.
 void StoreFourWords(int16_t* table, uint64_t words) { std::memcpy(table, &words, sizeof words); }
 
+// Every word of the table from the sets, eight squares per step: one lookup
+// per bit pair gives four squares' two bits, shifted into place.
 void WriteAttackWords(const AttackSets& sets, int16_t* table) {
     const std::array<NibblePairs, BIT_PAIRS> pairs = WordBitPairs(sets);
     for (int n = 0; n < 8; n++) {
