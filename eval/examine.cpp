@@ -1,5 +1,6 @@
 // Position examination: attack tables, stage weights and the per-position
 // square tables that the node scoring reads throughout a search.
+#include <array>
 #include <bit>
 #include <cstring>
 
@@ -107,11 +108,6 @@ constexpr int16_t RANK_8_OFFSET = 56;  // b8 = b1 + 56
 int16_t FileOf(int16_t s) { return s & 7; }
 int16_t RankOf(int16_t s) { return s >> 3; }
 
-// Marks one attack on a square.
-void AddAttack(int16_t* table, int u, int16_t controlBit) {
-    table[u] = static_cast<int16_t>((table[u] + 1) | controlBit);
-}
-
 // Every occupied square, four squares a word. A square holds 0 when empty
 // and a piece kind up to KING otherwise, so adding LANE_LOW to its 16-bit lane
 // sets the lane's top bit exactly when the square is occupied; the product
@@ -132,11 +128,110 @@ SquareSet OccupiedSquares() {
     return occupied;
 }
 
-// Sliders: every empty square of a ray and the first occupied one. Pawns:
-// the two capture squares; knights and kings: their move squares.
+// Sliders: every empty square of a ray and the first occupied one. Knights
+// and kings: their move squares.
 SquareSet PieceAttacks(int16_t side, int kind, int from, SquareSet occupied) {
     if (isSlider[kind]) return SliderAttacks(kind, from, occupied);
     return leaperTargets[moveKindOf[side][kind]][from].reach;
+}
+
+// A square has at most sixteen attackers (one per line, one per knight
+// jump), so five bits hold every count.
+constexpr int COUNT_BITS = 5;
+
+// One side's attacks as square sets: bit s of counts[n] is bit n of the
+// number of attacks on square s, byKind[k] the squares kind k attacks.
+struct AttackSets {
+    SquareSet counts[COUNT_BITS] = {};
+    SquareSet byKind[KING + 1] = {};
+
+    // Counts one more attack on every square of attacks: a ripple-carry
+    // add of one, the carry set moving up from bit to bit.
+    void Add(int kind, SquareSet attacks) {
+        byKind[kind] |= attacks;
+        for (SquareSet& bit : counts) {
+            const SquareSet carry = bit & attacks;
+            bit ^= attacks;
+            attacks = carry;
+        }
+    }
+};
+
+constexpr SquareSet A_FILE = lineRays[NORTH][0] | SquareBit(0);
+constexpr SquareSet H_FILE = lineRays[NORTH][7] | SquareBit(7);
+
+// All pawns of a side at once: their captures towards the a-file and
+// towards the h-file, each a shift of the whole set.
+void AddPawnAttacks(int16_t side, SquareSet pawns, AttackSets& sets) {
+    const SquareSet westward = pawns & ~A_FILE, eastward = pawns & ~H_FILE;
+    sets.Add(PAWN, side == WHITE ? westward << 7 : westward >> 9);
+    sets.Add(PAWN, side == WHITE ? eastward << 9 : eastward >> 7);
+}
+
+// The attack words are written from sets of their bits, two neighbouring
+// word bits at a time: (0, 1) and (2, 3) of the count, then the control bits
+// of pieceControlBit: (8, 9) king and queen, (10, 11) rook and knight or
+// bishop, (12, 13) bishop and knight, (14, 15) pawn and nothing. Bit 4 of
+// the count, sixteen attacks, is added apart.
+constexpr int BIT_PAIRS = 6;
+constexpr int pairLowBit[BIT_PAIRS] = {0, 2, 8, 10, 12, 14};
+
+// Two sets side by side, a nibble of each per byte: byte n of lower holds
+// squares 8n to 8n + 3 of the low set in its low nibble and the same squares
+// of the high set in its high nibble; upper does the same for 8n + 4 to 8n + 7.
+struct NibblePairs {
+    uint8_t lower[8], upper[8];
+};
+
+NibblePairs PairNibbles(SquareSet low, SquareSet high) {
+    constexpr uint64_t LOW_NIBBLES = 0x0F0F0F0F0F0F0F0F;
+    const uint64_t lower = (low & LOW_NIBBLES) | (high & LOW_NIBBLES) << 4;
+    const uint64_t upper = (low >> 4 & LOW_NIBBLES) | (high & ~LOW_NIBBLES);
+    NibblePairs pairs;
+    std::memcpy(pairs.lower, &lower, sizeof lower);
+    std::memcpy(pairs.upper, &upper, sizeof upper);
+    return pairs;
+}
+
+// [byte]: four 16-bit lanes, lane j holding bit j of the low nibble as bit 0
+// and bit j of the high nibble as bit 1.
+constexpr std::array<uint64_t, 256> laneBitPairs = [] {
+    std::array<uint64_t, 256> lanes{};
+    for (int n = 0; n < 256; n++)
+        for (int j = 0; j < 4; j++)
+            lanes[n] |= uint64_t((n >> j & 1) | (n >> (j + 4) & 1) << 1) << (16 * j);
+    return lanes;
+}();
+
+// The sets of the word bits, pair by pair as in pairLowBit.
+std::array<NibblePairs, BIT_PAIRS> WordBitPairs(const AttackSets& sets) {
+    const SquareSet* kinds = sets.byKind;
+    return {PairNibbles(sets.counts[0], sets.counts[1]),
+            PairNibbles(sets.counts[2], sets.counts[3]),
+            PairNibbles(kinds[KING], kinds[QUEEN]),
+            PairNibbles(kinds[ROOK], kinds[KNIGHT] | kinds[BISHOP]),
+            PairNibbles(kinds[BISHOP], kinds[KNIGHT]),
+            PairNibbles(kinds[PAWN], 0)};
+}
+
+// Stores four attack words, one per 16-bit lane.
+void StoreFourWords(int16_t* table, uint64_t words) { std::memcpy(table, &words, sizeof words); }
+
+// Every word of the table from the sets, eight squares per step: one lookup
+// per bit pair gives four squares' two bits, shifted into place.
+void WriteAttackWords(const AttackSets& sets, int16_t* table) {
+    const std::array<NibblePairs, BIT_PAIRS> pairs = WordBitPairs(sets);
+    for (int n = 0; n < 8; n++) {
+        uint64_t lower = 0, upper = 0;
+        for (int p = 0; p < BIT_PAIRS; p++) {
+            lower |= laneBitPairs[pairs[p].lower[n]] << pairLowBit[p];
+            upper |= laneBitPairs[pairs[p].upper[n]] << pairLowBit[p];
+        }
+        StoreFourWords(&table[8 * n], lower);
+        StoreFourWords(&table[8 * n + 4], upper);
+    }
+    constexpr int16_t SIXTEEN_ATTACKS = 16;
+    for (SquareSet s = sets.counts[4]; s != 0; s &= s - 1) table[__builtin_ctzll(s)] |= SIXTEEN_ATTACKS;
 }
 
 // Sets every stage-dependent weight from gameStage.
@@ -308,16 +403,17 @@ void BuildSquareEntries(int16_t s) {
 }  // namespace
 
 void ComputeAttackTable(int16_t side, int16_t* table) {
-    int16_t words[64] = {};
     const SquareSet occupied = OccupiedSquares();
+    AttackSets sets;
+    SquareSet pawns = 0;
     for (int i = pieceCount[side]; i >= 0; i--) {
         const int s = pieceList[side][i];
         const int k = board[s];
-        const int16_t bit = pieceControlBit[k];
-        for (SquareSet attacks = PieceAttacks(side, k, s, occupied); attacks != 0; attacks &= attacks - 1)
-            AddAttack(words, __builtin_ctzll(attacks), bit);
+        if (k == PAWN) pawns |= SquareBit(s);
+        else sets.Add(k, PieceAttacks(side, k, s, occupied));
     }
-    std::memcpy(table, words, sizeof words);
+    AddPawnAttacks(side, pawns, sets);
+    WriteAttackWords(sets, table);
 }
 
 void SetStageWeights() {
