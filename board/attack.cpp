@@ -1,49 +1,91 @@
-// The attack test: cheapest attackers first, each along the precomputed rays.
+// The attack test: one pass over the side's piece list. A man attacks the
+// square if it stands where its kind would attack the square from on an
+// empty board, and, for a slider, nothing stands in between.
 #include "board/attack.h"
 
-#include "board/move_tables.h"
+#include <array>
+
+#include "board/bit_sets.h"
 #include "driver/game_state.h"
 
 namespace {
 
-// Does a piece of side, of kind a or b, stand at the first occupied square
-// of one of the rays of moveKind from square?
-inline bool SliderAttacks(int16_t square, int16_t side, int moveKind, int16_t a, int16_t b) {
-    const uint8_t* step = stepTable[moveKind][square];
-    const uint8_t* skip = skipTable[moveKind][square];
-    int u = step[square];
-    while (u != square) {
-        if (color[u] == NEUTRAL) {
-            u = step[u];
-            continue;
+using SquareTable = std::array<SquareSet, 64>;
+
+constexpr int WHITE_PAWN_MOVES = 1;  // the move kinds of the pawns in leaperTargets
+constexpr int BLACK_PAWN_MOVES = 7;
+
+constexpr SquareTable Union(const SquareTable& a, const SquareTable& b) {
+    SquareTable both{};
+    for (int square = 0; square < 64; ++square) both[square] = a[square] | b[square];
+    return both;
+}
+
+constexpr SquareTable Reach(const std::array<Targets, 64>& targets) {
+    SquareTable reach{};
+    for (int square = 0; square < 64; ++square) reach[square] = targets[square].reach;
+    return reach;
+}
+
+// [kind]: the squares from which a man of the kind attacks a square on an
+// empty board.
+using KindTable = std::array<SquareSet, KING + 1>;
+
+// [side][square] as above. A white pawn attacks from where a black pawn on
+// the square would capture, and the other way round.
+constexpr std::array<std::array<KindTable, 64>, 2> MakeAttackedFrom() {
+    const SquareTable diagonals = Union(Union(lineRays[NORTH_WEST], lineRays[NORTH_EAST]),
+                                        Union(lineRays[SOUTH_EAST], lineRays[SOUTH_WEST]));
+    const SquareTable straights = Union(Union(lineRays[EAST], lineRays[NORTH]), Union(lineRays[WEST], lineRays[SOUTH]));
+    const SquareTable pawns[2] = {Reach(leaperTargets[BLACK_PAWN_MOVES]), Reach(leaperTargets[WHITE_PAWN_MOVES])};
+    std::array<std::array<KindTable, 64>, 2> attackedFrom{};
+    for (int side = WHITE; side <= BLACK; ++side) {
+        for (int square = 0; square < 64; ++square) {
+            KindTable& from = attackedFrom[side][square];
+            from[PAWN] = pawns[side][square];
+            from[KNIGHT] = leaperTargets[KNIGHT][square].reach;
+            from[BISHOP] = diagonals[square];
+            from[ROOK] = straights[square];
+            from[QUEEN] = diagonals[square] | straights[square];
+            from[KING] = leaperTargets[KING][square].reach;
         }
-        if (color[u] == side && (board[u] == a || board[u] == b)) return true;
-        u = skip[u];
     }
-    return false;
+    return attackedFrom;
+}
+
+constexpr std::array<std::array<KindTable, 64>, 2> attackedFrom = MakeAttackedFrom();
+
+// [from][to]: the squares strictly between two squares of a common line;
+// none for other pairs.
+constexpr std::array<SquareTable, 64> MakeBetween() {
+    std::array<SquareTable, 64> between{};
+    for (int line = 0; line < LINE_COUNT; ++line) {
+        const int back = (line + WEST) % LINE_COUNT;  // the same line the other way
+        for (int from = 0; from < 64; ++from) {
+            for (int to = 0; to < 64; ++to) {
+                if (lineRays[line][from] & SquareBit(to)) between[from][to] = lineRays[line][from] & lineRays[back][to];
+            }
+        }
+    }
+    return between;
+}
+
+constexpr std::array<SquareTable, 64> between = MakeBetween();
+
+inline bool NothingBetween(int from, int to) {
+    for (SquareSet squares = between[from][to]; squares != 0; squares &= squares - 1) {
+        if (color[__builtin_ctzll(squares)] != NEUTRAL) return false;
+    }
+    return true;
 }
 
 }  // namespace
 
 int16_t SquareAttacked(int16_t square, int16_t side) {
-    // 1. Pawns: the capture squares of an enemy pawn on square are the
-    //    squares from which a pawn of side captures onto it.
-    const uint8_t* pawnSkip = skipTable[moveKindOf[side ^ 1][PAWN]][square];
-    int u = pawnSkip[square];
-    if (u != square) {
-        if (board[u] == PAWN && color[u] == side) return 1;
-        u = pawnSkip[u];
-        if (u != square && board[u] == PAWN && color[u] == side) return 1;
-    }
-    // 2. King.
-    if (distance[square][pieceList[side][0]] == 1) return 1;
-    // 3. Diagonals, 4. lines.
-    if (SliderAttacks(square, side, BISHOP, QUEEN, BISHOP)) return 1;
-    if (SliderAttacks(square, side, ROOK, QUEEN, ROOK)) return 1;
-    // 5. Knights.
-    const uint8_t* knightSkip = skipTable[KNIGHT][square];
-    for (u = knightSkip[square]; u != square; u = knightSkip[u]) {
-        if (color[u] == side && board[u] == KNIGHT) return 1;
+    const KindTable& attackedFromKind = attackedFrom[side][square];
+    for (int i = 0; i <= pieceCount[side]; ++i) {
+        const int16_t s = pieceList[side][i];
+        if (((attackedFromKind[board[s]] >> s) & 1) != 0 && NothingBetween(square, s)) return 1;
     }
     return 0;
 }
