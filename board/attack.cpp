@@ -6,14 +6,12 @@
 #include <array>
 
 #include "board/bit_sets.h"
+#include "board/move_tables.h"
 #include "driver/game_state.h"
 
 namespace {
 
 using SquareTable = std::array<SquareSet, 64>;
-
-constexpr int WHITE_PAWN_MOVES = 1;  // the move kinds of the pawns in leaperTargets
-constexpr int BLACK_PAWN_MOVES = 7;
 
 constexpr SquareTable Union(const SquareTable& a, const SquareTable& b) {
     SquareTable both{};

@@ -46,8 +46,6 @@ namespace {
 
 constexpr int DIRECTION_SLOTS = 8;
 constexpr int PAWN_PUSH_SLOT = 0;
-constexpr int WHITE_PAWN_MOVES = 1;
-constexpr int BLACK_PAWN_MOVES = 7;
 
 // The squares one direction of a move kind reaches from a square, nearest first.
 struct Ray {

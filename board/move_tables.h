@@ -6,6 +6,8 @@
 // Move kind by colour and piece kind: kind itself for knight..king, 1 for a
 // white pawn, 7 for a black pawn, 0 for none.
 extern const int16_t moveKindOf[2][8];
+constexpr int WHITE_PAWN_MOVES = 1;  // the pawns' move kinds in moveKindOf
+constexpr int BLACK_PAWN_MOVES = 7;
 extern const int16_t pieceDirections[8][8];  // mailbox steps per move kind
 extern const int16_t pieceMaxSteps[8];       // squares per direction per move kind
 extern const int16_t mailbox[120];           // 10x12 mailbox: square number or -1

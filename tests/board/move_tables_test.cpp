@@ -37,9 +37,6 @@ std::string SkipWalk(int kind, int from) {
     return out;
 }
 
-constexpr int WHITE_PAWN_MOVES = 1;
-constexpr int BLACK_PAWN_MOVES = 7;
-
 struct WalkCase {
     int kind;
     const char* from;
