@@ -88,9 +88,16 @@ void CopyLine(int16_t* bestLine, const int16_t* childLine, int16_t ply, int16_t 
 
 void PickNextMove(int16_t first, int16_t last) {
     if (first >= last) return;
+    // The first of the highest scores. The scan selects rather than branches:
+    // where a higher score turns up is hard to predict.
     int best = first;
-    for (int i = first + 1; i <= last; ++i)
-        if (moveTree[i].score > moveTree[best].score) best = i;
+    int16_t bestScore = moveTree[first].score;
+    for (int i = first + 1; i <= last; ++i) {
+        const int16_t score = moveTree[i].score;
+        const bool higher = score > bestScore;
+        best = higher ? i : best;
+        bestScore = higher ? score : bestScore;
+    }
     if (best != first) std::swap(moveTree[first], moveTree[best]);
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "driver/game_state.h"
@@ -34,6 +36,31 @@ TEST(PickNextMove, BringsTheEarliestHighestScoreToTheFrontByExchange) {
         if (c.frontFrom != c.first) {
             EXPECT_EQ(moveTree[c.frontFrom].from, c.first);  // exchanged
         }
+    }
+}
+
+// Picking entry after entry orders a list as a selection sort with exchanges
+// does: checked against one built on std::max_element (which finds the first
+// of the largest) on lists with many equal scores, negative ones included.
+TEST(PickNextMove, OrdersListsAsASelectionSortWithExchanges) {
+    uint32_t state = 12345;
+    auto next = [&state] {
+        state = state * 1103515245u + 12345u;
+        return static_cast<int>(state >> 16);
+    };
+    for (int list = 0; list < 500; ++list) {
+        const int length = 1 + next() % 60;
+        std::vector<int16_t> scores(length);
+        for (int16_t& score : scores) score = static_cast<int16_t>(next() % 7 * 1000 - 20000 + next() % 3);
+        FillScores(scores);
+        std::vector<MoveNode> reference(moveTree, moveTree + length);
+        for (int first = 0; first < length; ++first) {
+            PickNextMove(static_cast<int16_t>(first), static_cast<int16_t>(length - 1));
+            const auto best = std::max_element(reference.begin() + first, reference.end(),
+                                               [](const MoveNode& a, const MoveNode& b) { return a.score < b.score; });
+            std::swap(reference[first], *best);
+        }
+        for (int i = 0; i < length; ++i) ASSERT_EQ(moveTree[i].from, reference[i].from) << "list " << list;
     }
 }
 
