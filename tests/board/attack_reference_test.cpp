@@ -4,22 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "board/attack.h"
+#include "tests/board/plain_offsets.h"
 #include "tests/board/position_walk.h"
 
 namespace {
 
 constexpr int WALK_DEPTH = 2;
 
-struct Offset {
-    int file, rank;
-};
-
-constexpr Offset KNIGHT_OFFSETS[] = {{1, 2}, {2, 1}, {2, -1}, {1, -2}, {-1, -2}, {-2, -1}, {-2, 1}, {-1, 2}};
-constexpr Offset KING_OFFSETS[] = {{1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}};
-constexpr Offset DIAGONAL_OFFSETS[] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
-constexpr Offset LINE_OFFSETS[] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
-
-bool OnBoard(int file, int rank) { return file >= 0 && file < 8 && rank >= 0 && rank < 8; }
+using namespace plain_offsets;
 
 // Does a man of side and kind stand one offset away from the square?
 bool StepHolds(int file, int rank, const Offset& offset, int16_t side, int16_t kind) {

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "tests/board/plain_offsets.h"
 #include "tests/board/position_walk.h"
 #include "tests/eval/eval_fixture.h"
 
@@ -11,16 +12,7 @@ namespace {
 
 constexpr int WALK_DEPTH = 3;
 
-struct Offset {
-    int file, rank;
-};
-
-constexpr Offset KNIGHT_OFFSETS[] = {{1, 2}, {2, 1}, {2, -1}, {1, -2}, {-1, -2}, {-2, -1}, {-2, 1}, {-1, 2}};
-constexpr Offset KING_OFFSETS[] = {{1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}};
-constexpr Offset DIAGONAL_OFFSETS[] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
-constexpr Offset LINE_OFFSETS[] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
-
-bool OnBoard(int file, int rank) { return file >= 0 && file < 8 && rank >= 0 && rank < 8; }
+using namespace plain_offsets;
 
 void Add(int16_t* words, int file, int rank, int kind) {
     int16_t& word = words[8 * rank + file];
