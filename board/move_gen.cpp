@@ -36,7 +36,6 @@ const int16_t epCapturerRight[64] = {
     56, 57, 58, 59, 60, 61, 62, 63,
 };
 
-
 namespace {
 
 constexpr int16_t GENERATION_OFFSET = 20000;  // full-generator scores lie this far below their value
