@@ -29,18 +29,24 @@ int32_t RehashSpan() {
     return rehashLimit < TT_REHASH_ROOM ? rehashLimit : TT_REHASH_ROOM;
 }
 
+// The halves exist and have the current size.
+bool TableIsCurrent() { return transTable[0] != nullptr && allocatedSize == transTableSize; }
+
 // A table that was never allocated is made on first use.
 bool EnsureTable() {
-    if (transTable[0] != nullptr && allocatedSize == transTableSize) return true;
+    if (TableIsCurrent()) return true;
     return AllocateTransTable();
 }
+
+// The current position's first entry in a half. The mask keeps the low bits
+// of hashKey: for every size up to 65536 the home entry is the one the low
+// 16 bits of the key select.
+uint32_t HomeIndex() { return hashKey & static_cast<uint32_t>(transTableSize - 1); }
 
 // Walks the probe sequence for the current position in half side: the
 // matching entry, the first empty entry, or the last entry examined.
 TTEntry& LocateEntry(int16_t side) {
-    // The mask keeps the low bits of hashKey: for every size up to 65536 the
-    // home entry is the one the low 16 bits of the key select.
-    TTEntry* entry = &transTable[side][hashKey & static_cast<uint32_t>(transTableSize - 1)];
+    TTEntry* entry = &transTable[side][HomeIndex()];
     const int32_t span = RehashSpan();
     if (entry->depth == 0) return *entry;
     for (int32_t k = 1; entry->lock != hashLock; ++k) {
@@ -55,7 +61,7 @@ TTEntry& LocateEntry(int16_t side) {
 
 bool AllocateTransTable() {
     if (!IsPowerOfTwo(transTableSize)) return false;
-    if (transTable[0] != nullptr && allocatedSize == transTableSize) return true;
+    if (TableIsCurrent()) return true;
     const int32_t entries = transTableSize + TT_REHASH_ROOM;
     for (int half = 0; half < 2; ++half) {
         tableHalves[half].reset(new (std::nothrow) TTEntry[entries]());
@@ -110,8 +116,8 @@ int16_t StoreTransTable(int16_t side, int16_t score, int16_t depth, int16_t ply,
 }
 
 void PrefetchTransTable(int16_t side) {
-    const TTEntry* half = transTable[side];
-    if (half != nullptr) __builtin_prefetch(&half[hashKey & static_cast<uint32_t>(transTableSize - 1)]);
+    // Only a table of the current size: a new size is allocated at the probe.
+    if (TableIsCurrent()) __builtin_prefetch(&transTable[side][HomeIndex()]);
 }
 
 void ClearTransTable() {
