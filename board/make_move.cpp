@@ -1,5 +1,6 @@
 // Making and unmaking moves. Everything derived from the board is kept in
-// step incrementally; only the en-passant step rebuilds it.
+// step incrementally; only the en-passant step rebuilds it, and even there the
+// keys change by the codes of the pieces moved, as for every other move.
 #include "board/make_move.h"
 
 #include "board/move_gen.h"
@@ -133,13 +134,11 @@ void MakeMove(int16_t side, const MoveNode& node, MoveUndo& undo, int16_t& score
         scoreChange -= undo.fromSquareScore;
     }
 
-    // 11. Keys, or for en passant the removal of the pawn and a rebuild.
-    if (node.flags & MOVE_EN_PASSANT) {
-        EnPassantCapture(opp, f, t, EP_REMOVE);
-    } else {
-        XorCodes(side, board[t], f);
-        XorCodes(side, board[t], t);
-    }
+    // 11. The keys follow the piece; en passant also takes the passed pawn
+    //     off and rebuilds the rest.
+    XorCodes(side, board[t], f);
+    XorCodes(side, board[t], t);
+    if (node.flags & MOVE_EN_PASSANT) EnPassantCapture(opp, f, t, EP_REMOVE);
 
     // 12.
     squareMoveCount[f] += 1;
@@ -193,13 +192,11 @@ void UnmakeMove(int16_t side, const MoveNode& node, const MoveUndo& undo) {
         squareMoveCount[t] -= 1;
     }
 
-    // 7. Keys, or for en passant the pawn back and a rebuild.
-    if (node.flags & MOVE_EN_PASSANT) {
-        EnPassantCapture(opp, f, t, EP_RESTORE);
-    } else {
-        XorCodes(side, board[f], f);
-        XorCodes(side, board[f], t);
-    }
+    // 7. The keys follow the piece back; en passant also puts the passed
+    //    pawn back and rebuilds the rest.
+    XorCodes(side, board[f], f);
+    XorCodes(side, board[f], t);
+    if (node.flags & MOVE_EN_PASSANT) EnPassantCapture(opp, f, t, EP_RESTORE);
 
     // 8-9. The key is again that of the position before the move.
     squareMoveCount[f] -= 1;

@@ -367,6 +367,13 @@ void EnPassantCapture(int16_t capturedColor, int16_t from, int16_t to, int16_t m
         color[q] = capturedColor;
     }
     // The rebuild brings every derived value along (and sorts the piece lists).
+    // The keys are kept in the form they had, changed by the passed pawn's
+    // codes only: a game's keys count from its start position, and the book,
+    // the hash file and the repetition counts all read them in that form.
+    const uint32_t key = hashKey ^ hashCodes[capturedColor][PAWN][q].key;
+    const uint32_t lock = hashLock ^ hashCodes[capturedColor][PAWN][q].lock;
     RebuildDerivedState();
+    hashKey = key;
+    hashLock = lock;
     if (mode != EP_REMOVE) enPassantSquare = to;
 }

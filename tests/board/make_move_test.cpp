@@ -273,6 +273,8 @@ TEST(MakeMove, CastlingAndItsTakeBack) {
     }
 }
 
+// A new game's keys count from 0 at the start position; the capture changes
+// them by the two pawns' codes, and the take-back gives them back exactly.
 TEST(MakeMove, EnPassantCaptureAndItsTakeBack) {
     StartNewGameForTest();
     board_test::PlayMoves({"e2e4", "a7a6", "e4e5", "d7d5"});
@@ -289,19 +291,19 @@ TEST(MakeMove, EnPassantCaptureAndItsTakeBack) {
     EXPECT_EQ(pawnsOnFile[WHITE][4], 0);
     EXPECT_EQ(enPassantSquare, -1);
     EXPECT_EQ(fiftyMoveBase, gameCount);
-    uint32_t key, lock;
-    FullKeys(key, lock);
-    EXPECT_EQ(hashKey, key);
+    const HashCode& mover5 = hashCodes[WHITE][PAWN][Sq("e5")];
+    const HashCode& mover6 = hashCodes[WHITE][PAWN][Sq("d6")];
+    const HashCode& taken = hashCodes[BLACK][PAWN][Sq("d5")];
+    EXPECT_EQ(hashKey, before.hashKey ^ mover5.key ^ mover6.key ^ taken.key);
+    EXPECT_EQ(hashLock, before.hashLock ^ mover5.lock ^ mover6.lock ^ taken.lock);
     ExpectBoardOk();
     UnmakeMove(WHITE, node, undo);
     EXPECT_EQ(Snapshot::Take().DiffersFrom(before), "");
     EXPECT_EQ(enPassantSquare, Sq("d6"));
     EXPECT_EQ(board[Sq("d5")], PAWN);
     EXPECT_EQ(color[Sq("d5")], BLACK);
-    FullKeys(key, lock);
-    EXPECT_EQ(hashKey, key);
-    EXPECT_EQ(hashLock, lock);
-    EXPECT_NE(hashKey, before.hashKey);
+    EXPECT_EQ(hashKey, before.hashKey);
+    EXPECT_EQ(hashLock, before.hashLock);
 }
 
 TEST(UpdatePieceList, RemoveKeepsTheOrderAndAppendGoesToTheEnd) {

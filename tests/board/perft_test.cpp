@@ -59,42 +59,28 @@ TEST(Perft, RefusesWalksPastTheRecord) {
 }
 
 // Walks every pseudo-legal move to a depth and checks that each make/unmake
-// pair gives back the whole state, that the board stays consistent and that
-// the incremental keys match a full rebuild. The keys are compared relative
-// to the walk's start, except after an en-passant capture, which leaves the
-// full XOR (offset 0).
+// pair gives back the whole state, keys included, that the board stays
+// consistent and that the incremental keys match a full rebuild. The keys are
+// compared relative to the walk's start: a game started anew counts its keys
+// from 0, and every move, en passant included, keeps that offset.
 class MakeUnmakeWalk {
   public:
-    // The offsets are those in force at this node; an en-passant capture
-    // made or taken back below changes them to 0 for the rest of the walk.
-    void Run(int16_t side, int depth, int16_t ply, uint32_t& keyOffset, uint32_t& lockOffset) {
+    void Run(int16_t side, int depth, int16_t ply, uint32_t keyOffset, uint32_t lockOffset) {
         GenerateMoves(side, ply);
         const int16_t enPassant = enPassantSquare;
         for (int16_t i = treeStart[ply]; i < treeStart[ply + 1]; i++) {
             const MoveNode node = moveTree[i];
             const Snapshot before = Snapshot::Take();
-            const uint32_t offsetBefore = keyOffset;
             MoveUndo undo;
             int16_t scoreChange;
             MakeMove(side, node, undo, scoreChange);
-            const bool enPassantMove = (node.flags & MOVE_EN_PASSANT) != 0;
-            uint32_t fullKeyOffset = 0, fullLockOffset = 0;
-            uint32_t& childKeyOffset = enPassantMove ? fullKeyOffset : keyOffset;
-            uint32_t& childLockOffset = enPassantMove ? fullLockOffset : lockOffset;
-            Check(node, "make", childKeyOffset, childLockOffset);
+            Check(node, "make", keyOffset, lockOffset);
             if (depth > 1 && !SquareAttacked(pieceList[side][0], side ^ 1))
-                Run(side ^ 1, depth - 1, static_cast<int16_t>(ply + 1), childKeyOffset, childLockOffset);
+                Run(side ^ 1, depth - 1, static_cast<int16_t>(ply + 1), keyOffset, lockOffset);
             UnmakeMove(side, node, undo);
-            if (enPassantMove) {
-                keyOffset = lockOffset = 0;
-                EXPECT_EQ(enPassantSquare, node.to) << MoveText(node);
-            } else {
-                EXPECT_EQ(enPassantSquare, -1) << MoveText(node);
-                if (keyOffset == offsetBefore) {
-                    EXPECT_EQ(hashKey, before.hashKey) << MoveText(node);
-                    EXPECT_EQ(hashLock, before.hashLock) << MoveText(node);
-                }
-            }
+            EXPECT_EQ(enPassantSquare, (node.flags & MOVE_EN_PASSANT) ? node.to : -1) << MoveText(node);
+            EXPECT_EQ(hashKey, before.hashKey) << MoveText(node);
+            EXPECT_EQ(hashLock, before.hashLock) << MoveText(node);
             Check(node, "unmake", keyOffset, lockOffset);
             EXPECT_EQ(Snapshot::Take().DiffersFrom(before), "") << "after unmaking " << MoveText(node);
             enPassantSquare = enPassant;
@@ -127,23 +113,22 @@ TEST(MakeUnmake, WalksGiveBackTheWholeState) {
     for (const auto& w : walks) {
         int16_t side = SetupTestPosition(w.fen);
         treeStart[1] = 0;
-        uint32_t keyOffset = 0, lockOffset = 0;  // a set-up position has the full keys
-        MakeUnmakeWalk().Run(side, w.depth, 1, keyOffset, lockOffset);
+        MakeUnmakeWalk().Run(side, w.depth, 1, 0, 0);  // a set-up position has the full keys
         if (HasFailure()) FAIL() << w.fen;
     }
 }
 
 // A new game starts from keys 0; three plies on, the walk meets an
-// en-passant capture (d7-d5 e5xd6), after which the keys are the full XOR.
-TEST(MakeUnmake, KeysFromANewGameStayRelativeUntilAnEnPassantCapture) {
+// en-passant capture (d7-d5 e5xd6), and the keys stay relative to the start
+// through it and its take-back.
+TEST(MakeUnmake, KeysFromANewGameStayRelativeThroughEnPassant) {
     StartNewGameForTest();
     uint32_t keyOffset, lockOffset;
     FullKeys(keyOffset, lockOffset);
+    ASSERT_NE(keyOffset, 0u);
     board_test::PlayMoves({"e2e4", "a7a6", "e4e5"});
     treeStart[1] = 0;
     MakeUnmakeWalk().Run(BLACK, 3, 1, keyOffset, lockOffset);
-    EXPECT_EQ(keyOffset, 0u);
-    EXPECT_EQ(lockOffset, 0u);
 }
 
 }  // namespace
