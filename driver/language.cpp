@@ -213,8 +213,11 @@ void RequireProgramMessages(const char* languageCode) {
         ExitAfterError();
     }
     std::string missing;
-    for (int n : REQUIRED_MESSAGES)
-        if (messageTable[n] == nullptr) missing += " " + std::to_string(n);
+    for (int n : REQUIRED_MESSAGES) {
+        if (messageTable[n] != nullptr) continue;
+        missing += ' ';
+        missing += std::to_string(n);
+    }
     if (missing.empty()) return;
     std::printf("Langfile misses messages%s\n", missing.c_str());
     ExitAfterError();
