@@ -19,6 +19,7 @@ constexpr char EXECUTABLE_LINK[] = "/proc/self/exe";
 // The way from the directory of the installed programs to the installed data
 // directory; the install rules in CMakeLists.txt define it.
 constexpr char DATA_FROM_BIN[] = ZEMBROOK_DATA_FROM_BIN;
+constexpr char PARENT_STEP[] = "../";
 
 char testInstalledDirectory[DATA_PATH_SIZE];
 
@@ -32,9 +33,19 @@ void AddPlace(DataPlaces& places, const char* directory, const char* kind) {
     places.count++;
 }
 
+// Cuts the last name off a path ("/p/bin" becomes "/p", "/bin" becomes "");
+// false when there is none.
+bool CutLastName(char* path) {
+    char* lastSlash = std::strrchr(path, '/');
+    if (lastSlash == nullptr) return false;
+    *lastSlash = '\0';
+    return true;
+}
+
 // The installed data directory: the executable's directory followed by the
-// way from there to the data. False when the executable's name cannot be read
-// or the result does not fit.
+// way from there to the data, each leading ".." taken as the parent
+// directory. False when the executable's name cannot be read or the result
+// does not fit.
 bool InstalledDataDirectory(char* directory, size_t size) {
     if (InTestMode()) {
         std::memcpy(directory, testInstalledDirectory, sizeof testInstalledDirectory);
@@ -43,11 +54,12 @@ bool InstalledDataDirectory(char* directory, size_t size) {
     ssize_t length = readlink(EXECUTABLE_LINK, directory, size - 1);
     if (length <= 0 || static_cast<size_t>(length) >= size - 1) return false;
     directory[length] = '\0';
-    char* lastSlash = std::strrchr(directory, '/');
-    if (lastSlash == nullptr) return false;
-    *lastSlash = '\0';
-    size_t used = static_cast<size_t>(lastSlash - directory);
-    int added = std::snprintf(lastSlash, size - used, "/%s", DATA_FROM_BIN);
+    if (!CutLastName(directory)) return false;  // the executable's own name
+    const char* way = DATA_FROM_BIN;
+    for (; std::strncmp(way, PARENT_STEP, sizeof PARENT_STEP - 1) == 0; way += sizeof PARENT_STEP - 1)
+        if (!CutLastName(directory)) return false;
+    size_t used = std::strlen(directory);
+    int added = std::snprintf(directory + used, size - used, "/%s", way);
     return added > 0 && static_cast<size_t>(added) < size - used;
 }
 
