@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs the programs into a scratch prefix, moves the installed tree, and
 # uses it from an empty directory: zembrook-uci plays a book move and names
-# its book, zembrook starts with its level menu (tmux), ZEMBROOK_DATA pointing
-# at a changed copy of the data is used instead, a program without any data
-# names the places it searched, and the manual page renders and names every
-# command word of the English language file.
+# its book (or says that it has none), zembrook starts with its level menu
+# (tmux), ZEMBROOK_DATA pointing at a changed copy of the data is used
+# instead, a program without any data names the places it searched, and the
+# manual page renders and names every command word of the English language
+# file.
 #
 # Usage: install.sh <build dir> <source dir>
 set -uo pipefail
@@ -60,15 +61,15 @@ mkdir "$scratch/empty"
 
 # --- zembrook-uci ------------------------------------------------------------------
 
-# Runs zembrook-uci in the empty directory with the given ZEMBROOK_DATA (or
-# none), asks for a move from the start position and keeps every line up to
-# bestmove in $scratch/uci.out.
+# Runs zembrook-uci (the installed one, or the program given) in the empty
+# directory with the given ZEMBROOK_DATA (or none), asks for a move from the
+# start position and keeps every line up to bestmove in $scratch/uci.out.
 ask_engine_for_a_move() {
-    local data=$1
+    local data=$1 program=${2:-$installed/bin/zembrook-uci}
     coproc ENGINE {
         cd "$scratch/empty" || exit 1
         if [ -n "$data" ]; then export ZEMBROOK_DATA="$data"; fi
-        exec "$installed/bin/zembrook-uci"
+        exec "$program"
     }
     engine_pid=$ENGINE_PID
     printf 'uci\nisready\nposition startpos\ngo depth 3\n' >&"${ENGINE[1]}"
@@ -116,13 +117,20 @@ grep -qx "bestmove b1c3.*" "$scratch/uci.out" || fail "not the copy's book move:
 [ -f "$copy/zembrook.bin" ] || fail "no compiled book beside the copy's text book"
 echo "ok: with ZEMBROOK_DATA zembrook-uci plays from the copy's book"
 
+# --- Programs without data --------------------------------------------------------------
+
+mkdir -p "$scratch/lonely/bin"
+cp "$installed/bin/zembrook" "$installed/bin/zembrook-uci" "$scratch/lonely/bin/"
+
+ask_engine_for_a_move "" "$scratch/lonely/bin/zembrook-uci"
+grep -qx "info string no opening book: neither zembrook.bin nor zembrook.boo found" "$scratch/uci.out" ||
+    fail "no info string saying there is no book: $(cat "$scratch/uci.out")"
+grep -q '^info depth' "$scratch/uci.out" || fail "without a book the engine did not search"
+echo "ok: without a book zembrook-uci says so and searches"
+
 [ -z "$(ls -A "$scratch/empty")" ] || fail "the programs wrote into the working directory: $(ls -A "$scratch/empty")"
 echo "ok: nothing was written to the working directory"
 
-# --- A program without data --------------------------------------------------------------
-
-mkdir -p "$scratch/lonely/bin"
-cp "$installed/bin/zembrook" "$scratch/lonely/bin/"
 (cd "$scratch/empty" && "$scratch/lonely/bin/zembrook" >"$scratch/lonely.out" 2>"$scratch/lonely.err" </dev/null)
 code=$?
 [ "$code" = 1 ] || fail "exit code $code without a language file"
