@@ -3,6 +3,7 @@
 // writing the compiled book.
 #include "book/book.h"
 
+#include <cstdio>
 #include <cstring>
 #include <new>
 
@@ -17,6 +18,7 @@ int16_t bookBuckets[BOOK_BUCKETS];
 int16_t bookEntryCount;
 int16_t bookUses;
 int16_t bookErrorCount;
+char bookSource[platform::DATA_PATH_SIZE];
 
 namespace {
 
@@ -219,6 +221,32 @@ void CompileTextBook(FILE* file) {
     }
 }
 
+void NoteBookSource(const char* path) { std::snprintf(bookSource, sizeof bookSource, "%s", path); }
+
+// Loads the book of one data place: a valid compiled book as it is, else the
+// text book compiled. False when the place has neither.
+bool LoadBookFrom(const char* directory) {
+    char path[platform::DATA_PATH_SIZE];
+    if (platform::DataFileIn(directory, BOOK_COMPILED_FILE, path, sizeof path) &&
+        ReadCompiledBook(path)) {
+        NoteBookSource(path);
+        return true;
+    }
+    if (!platform::DataFileIn(directory, BOOK_TEXT_FILE, path, sizeof path)) return false;
+    FILE* file = std::fopen(path, "r");
+    if (file == nullptr) return false;
+    ClearBookTable();
+    CompileTextBook(file);
+    std::fclose(file);
+    NoteBookSource(path);
+    // Kept beside the text book for later runs; without the file the table
+    // still serves this run.
+    if (platform::JoinDataPath(directory, BOOK_COMPILED_FILE, path, sizeof path))
+        WriteCompiledBook(path);
+    ShowProgress();
+    return true;
+}
+
 }  // namespace
 
 int FindBookRecord(uint32_t key, uint32_t lock, int16_t side, uint16_t move) {
@@ -266,6 +294,7 @@ int16_t ReadBookToken(FILE* file, uint16_t& move, int16_t side, char* title) {
 }
 
 void LoadOpeningBook() {
+    bookSource[0] = '\0';
     // 1. The table is allocated once per run.
     if (openingBook == nullptr) openingBook = new (std::nothrow) BookEntry[BOOK_SIZE];
     if (openingBook == nullptr) {
@@ -274,24 +303,16 @@ void LoadOpeningBook() {
     }
     // 2. Bucket starts.
     for (int k = 0; k < BOOK_BUCKETS; ++k) bookBuckets[k] = static_cast<int16_t>(BOOK_BUCKET_SPACING * k);
-    // 3. A valid compiled book is used as it is.
-    if (ReadCompiledBook(BOOK_COMPILED_FILE)) {
-        bookUses = BOOK_USES_FULL;
-        ResetToStartPosition();
-        return;
+    // 3.-5. The first data place with a book.
+    platform::DataPlaces places;
+    platform::ListDataPlaces(places);
+    for (int i = 0; i < places.count; ++i) {
+        if (LoadBookFrom(places.directory[i])) {
+            bookUses = BOOK_USES_FULL;
+            ResetToStartPosition();
+            return;
+        }
     }
-    // 4. Otherwise compile the text book.
     ClearBookTable();
-    FILE* file = std::fopen(BOOK_TEXT_FILE, "r");
-    if (file == nullptr) {
-        ShowNoBook();
-        return;
-    }
-    CompileTextBook(file);
-    std::fclose(file);
-    // 5. Keep it for later runs; without the file the table still serves this run.
-    WriteCompiledBook(BOOK_COMPILED_FILE);
-    ShowProgress();
-    bookUses = BOOK_USES_FULL;
-    ResetToStartPosition();
+    ShowNoBook();
 }

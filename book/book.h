@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "platform/data_files.h"
+
 constexpr int BOOK_SIZE = 16000;
 constexpr int BOOK_BUCKETS = 2048;
 constexpr int BOOK_BUCKET_SPACING = 7;
@@ -19,6 +21,8 @@ constexpr int BOOK_TOKEN_SIZE = 127;   // 126 characters kept of a token, and th
 constexpr int BOOK_RECORD_BYTES = 16;  // one record in "zembrook.bin"
 constexpr int16_t BOOK_USES_FULL = 20000;
 
+// Both are looked for in the data places; the compiled book is written beside
+// the text book it was compiled from.
 constexpr const char* BOOK_TEXT_FILE = "zembrook.boo";
 constexpr const char* BOOK_COMPILED_FILE = "zembrook.bin";
 
@@ -44,7 +48,11 @@ extern int16_t bookBuckets[BOOK_BUCKETS];  // first record of each bucket
 extern int16_t bookEntryCount;
 extern int16_t bookUses;                // 20000 while usable, 0 when not
 extern int16_t bookErrorCount;          // moves of the last compile that did not fit the replay
+extern char bookSource[platform::DATA_PATH_SIZE];  // the file the table came from; empty: no book
 
+// Loads the book of the first data place that holds one: its compiled book
+// when that is valid, else its text book, compiled (and written beside it
+// for later runs when that directory takes it).
 void LoadOpeningBook();
 // -1 at the end of the file, 0 at a book-line end, 1 with a move.
 int16_t ReadBookToken(FILE* file, uint16_t& move, int16_t side, char* title);

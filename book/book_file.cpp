@@ -1,11 +1,19 @@
 #include "book/book_file.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
 // Longest number line we accept in the header ("16000" and a newline).
 constexpr int NUMBER_LINE_SIZE = 12;
+// The new book is written under the book's name with this suffix, the six
+// X replaced by mkstemp.
+constexpr char TEMPORARY_SUFFIX[] = ".XXXXXX";
+constexpr mode_t CREATED_FILE_MODE = 0666;
 
 void PutLittleEndian(uint8_t* out, uint32_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) out[i] = static_cast<uint8_t>(value >> (8 * i));
@@ -49,6 +57,24 @@ bool ReadNumberLine(FILE* file, long& value) {
     return digits > 0;
 }
 
+bool WriteRecords(FILE* file) {
+    bool ok = std::fprintf(file, "%d\n%d\n", BOOK_SIZE, bookEntryCount) > 0;
+    uint8_t bytes[BOOK_RECORD_BYTES];
+    for (int i = 0; ok && i < BOOK_SIZE; ++i) {
+        EncodeRecord(openingBook[i], bytes);
+        ok = std::fwrite(bytes, 1, sizeof bytes, file) == sizeof bytes;
+    }
+    return ok;
+}
+
+// The mode a file created the usual way gets: read and write for all, less
+// the process's file-creation mask.
+mode_t CreationMode() {
+    mode_t mask = umask(0);
+    umask(mask);
+    return static_cast<mode_t>(CREATED_FILE_MODE & ~mask);
+}
+
 }  // namespace
 
 bool ReadCompiledBook(const char* fileName) {
@@ -75,13 +101,20 @@ bool ReadCompiledBook(const char* fileName) {
 }
 
 bool WriteCompiledBook(const char* fileName) {
-    FILE* file = std::fopen(fileName, "wb");
-    if (file == nullptr) return false;
-    bool ok = std::fprintf(file, "%d\n%d\n", BOOK_SIZE, bookEntryCount) > 0;
-    uint8_t bytes[BOOK_RECORD_BYTES];
-    for (int i = 0; ok && i < BOOK_SIZE; ++i) {
-        EncodeRecord(openingBook[i], bytes);
-        ok = std::fwrite(bytes, 1, sizeof bytes, file) == sizeof bytes;
+    char temporaryName[platform::DATA_PATH_SIZE];
+    int length = std::snprintf(temporaryName, sizeof temporaryName, "%s%s", fileName, TEMPORARY_SUFFIX);
+    if (length <= 0 || static_cast<size_t>(length) >= sizeof temporaryName) return false;
+    int descriptor = mkstemp(temporaryName);
+    if (descriptor < 0) return false;
+    FILE* file = fdopen(descriptor, "wb");
+    if (file == nullptr) {
+        close(descriptor);
+        unlink(temporaryName);
+        return false;
     }
-    return std::fclose(file) == 0 && ok;
+    bool ok = fchmod(descriptor, CreationMode()) == 0 && WriteRecords(file);
+    ok = std::fclose(file) == 0 && ok;
+    ok = ok && std::rename(temporaryName, fileName) == 0;
+    if (!ok) unlink(temporaryName);
+    return ok;
 }

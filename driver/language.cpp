@@ -5,14 +5,15 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
 
+#include "platform/data_files.h"
 #include "platform/platform.h"
 
 char* messageTable[MESSAGE_COUNT];
 
 namespace {
 
-constexpr const char* LANGUAGE_FILE_NAME = "zembrook.lan";
 // fgets keeps 255 characters and the terminator; a longer line is read as two.
 constexpr int LANGUAGE_LINE_SIZE = 256;
 constexpr int CODE_LENGTH = 3;
@@ -26,17 +27,24 @@ constexpr int TEXT_START = 9;
 // Largest width or precision a message format may give (the texts go into
 // bounded buffers; larger numbers only make printf fail).
 constexpr int FORMAT_NUMBER_DIGITS = 3;
+// Characters of a language code given on the command line that an error
+// text repeats.
+constexpr int SHOWN_CODE_LENGTH = 40;
 
-[[noreturn]] void FailLanguageFile(const char* text) {
-    std::fputs(text, stdout);
+// Ends the program once the error text is on the standard output.
+[[noreturn]] void ExitAfterError() {
     std::fflush(stdout);
     platform::Exit(1);
 }
 
+[[noreturn]] void FailLanguageFile(const char* text) {
+    std::fputs(text, stdout);
+    ExitAfterError();
+}
+
 [[noreturn]] void FailFormat(const char* line) {
     std::printf("Langfile format error %s\n", line);
-    std::fflush(stdout);
-    platform::Exit(1);
+    ExitAfterError();
 }
 
 struct FileCloser {
@@ -171,9 +179,16 @@ char ReadConversion(const char*& p) {
 }  // namespace
 
 void LoadLanguageFile(const char* languageCode) {
-    // 1. Open the file (closed on every way out, also when a test catches the exit).
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(LANGUAGE_FILE_NAME, "r"));
-    if (file == nullptr) FailLanguageFile("NO LANGFILE\n");
+    // 1. Find and open the file (closed on every way out, also when a test
+    // catches the exit).
+    char path[platform::DATA_PATH_SIZE];
+    std::unique_ptr<std::FILE, FileCloser> file;
+    if (platform::FindDataFile(LANGUAGE_FILE_NAME, path, sizeof path))
+        file.reset(std::fopen(path, "r"));
+    if (file == nullptr) {
+        platform::ReportPlacesSearched(LANGUAGE_FILE_NAME, stderr);
+        FailLanguageFile("NO LANGFILE\n");
+    }
     ClearMessageTable();
 
     ChosenLanguage chosen;
@@ -187,6 +202,25 @@ void LoadLanguageFile(const char* languageCode) {
         if (line[0] == '!') continue;
         ReadEntryLine(line, chosen);
     }
+}
+
+void RequireProgramMessages(const char* languageCode) {
+    bool anyLoaded = false;
+    for (const char* text : messageTable) anyLoaded = anyLoaded || text != nullptr;
+    if (!anyLoaded && languageCode == nullptr) FailLanguageFile("Langfile has no texts\n");
+    if (!anyLoaded) {
+        std::printf("Langfile has no language %.*s\n", SHOWN_CODE_LENGTH, languageCode);
+        ExitAfterError();
+    }
+    std::string missing;
+    for (int n : REQUIRED_MESSAGES) {
+        if (messageTable[n] != nullptr) continue;
+        missing += ' ';
+        missing += std::to_string(n);
+    }
+    if (missing.empty()) return;
+    std::printf("Langfile misses messages%s\n", missing.c_str());
+    ExitAfterError();
 }
 
 const char* Message(int n) {

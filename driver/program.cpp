@@ -50,10 +50,12 @@ void StartUp(int argc, char** argv) {
     // 2. Table defaults that the options may change.
     transTableSize = DEFAULT_TRANS_TABLE_SIZE;
     rehashLimit = NO_REHASH_LIMIT;
-    // 3.-4. The language choice and the language file.
+    // 3.-4. The language choice and the language file, which must hold every
+    // text the program uses.
     int firstOption = 1;
     const char* languageCode = ReadLanguageChoice(argc, argv, firstOption);
     LoadLanguageFile(languageCode);
+    RequireProgramMessages(languageCode);
     platform::SetSizeNotice(Message(13));
     // 5. The colour names refer to their messages.
     colorNames[WHITE] = Message(MESSAGE_WHITE_NAME);

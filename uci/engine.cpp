@@ -1,7 +1,5 @@
 #include "uci/engine.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -19,6 +17,7 @@
 #include "display/board_display.h"
 #include "driver/game_state.h"
 #include "driver/language.h"
+#include "platform/data_files.h"
 #include "platform/platform.h"
 #include "search/search.h"
 #include "search/time_control.h"
@@ -334,6 +333,17 @@ static std::string PonderMoveText(int16_t side, const MoveNode& chosen, int16_t 
     return text;
 }
 
+// Says once, at the start of the first search, which opening book is used.
+static void ReportBookOnce() {
+    static bool reported = false;
+    if (reported) return;
+    reported = true;
+    if (!bookAvailable)
+        Send("info string no opening book: neither %s nor %s found", BOOK_COMPILED_FILE, BOOK_TEXT_FILE);
+    else if (!ownBook) Send("info string opening book %s not used: OwnBook is false", bookSource);
+    else Send("info string opening book %s", bookSource);
+}
+
 static void Go(const std::vector<std::string>& words) {
     GoParameters go;
     int perftDepth = 0;
@@ -342,6 +352,7 @@ static void Go(const std::vector<std::string>& words) {
         RunPerft(perftDepth);
         return;
     }
+    ReportBookOnce();
     active = ActiveSearch();
     active.side = CurrentSide();
     active.moveNumber = CurrentMoveNumber();
@@ -524,14 +535,14 @@ void RunProtocolLoop() {
 
 // --- Start-up --------------------------------------------------------------------
 
-static bool FileReadable(const char* name) { return access(name, R_OK) == 0; }
-
 void StartEngine() {
     OpenProtocolOutput();
     platform::UseMillisecondClock();
     InitDistanceTables();
     InitMoveTables();
-    if (FileReadable("zembrook.lan")) LoadLanguageFile(nullptr);
+    char languagePath[platform::DATA_PATH_SIZE];
+    if (platform::FindDataFile(LANGUAGE_FILE_NAME, languagePath, sizeof languagePath))
+        LoadLanguageFile(nullptr);
     transTableSize = TransTableEntriesForMegabytes(DEFAULT_HASH_MB);
     if (!AllocateTransTable()) {
         transTableSize = 1 << MIN_TT_LOG2;

@@ -209,12 +209,16 @@ TEST_F(CommandLine, VersionOptionShowsBothVersionTexts) {
 }
 
 TEST_F(CommandLine, ScanningStopsAtTheFirstArgumentThatIsNoOption) {
-    Read({"-a", "40", "-h"});
+    Read({"-a", "40", "5"});
     EXPECT_EQ(optionNoPonder, 0);
-    EXPECT_EQ(optionHash, 1);
     EXPECT_EQ(timeControlOn, 1);
     EXPECT_EQ(tcMoves, 40);
-    EXPECT_EQ(tcMinutes, 0);
+    EXPECT_EQ(tcMinutes, 5);
+    // An option after the time control is a time argument, and not a number.
+    ProgramEnd end = ReadToEnd({"-a", "40", "-h"});
+    EXPECT_TRUE(end.ended);
+    EXPECT_EQ(end.code, 1);
+    EXPECT_EQ(end.out, std::string(Message(220)) + "\n");
 }
 
 TEST_F(CommandLine, FixedTimePerMove) {
@@ -280,6 +284,27 @@ TEST_F(CommandLine, BadTimeControlsEndTheProgram) {
         EXPECT_EQ(end.code, 1);
         EXPECT_EQ(end.out, c.lineFeed ? message + "\n" : message);
         EXPECT_EQ(end.err, "");
+    }
+}
+
+TEST_F(CommandLine, TimeControlsThatAreNotNumbersEndTheProgram) {
+    Arguments cases[] = {
+        {"abc"},           {"1:xx"},          {"30s"},         {":30"},
+        {""},              {"1:30:00"},       {" 30"},         {"40", "abc"},
+        {"40", "5x"},      {"40:30", "5"},    {"x40", "5"},    {"40", "-5"},
+        {"40", "5", "20", "1x"},              {"40", "5", "2o", "10"},
+        {"40", "5", "abc"},
+    };
+    const std::string message = Message(220);
+    ASSERT_NE(message, "");
+    for (Arguments& arguments : cases) {
+        ProgramEnd end = ReadToEnd(arguments);
+        std::string shown;
+        for (int i = 1; i < arguments.count(); i++) shown += std::string("'") + arguments.values()[i] + "' ";
+        EXPECT_TRUE(end.ended) << shown;
+        EXPECT_EQ(end.code, 1) << shown;
+        EXPECT_EQ(end.out, message + "\n") << shown;
+        EXPECT_EQ(end.err, "") << shown;
     }
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <regex>
 #include <set>
 #include <string>
@@ -15,18 +16,6 @@
 #include "tests/support/test_support.h"
 
 namespace {
-
-const int REFERENCED_MESSAGES[] = {
-    1,   2,   3,   4,   5,   6,   7,   8,   9,   10,  11,  18,  19,  20,  21,  22,  23,  24,  25,
-    26,  27,  28,  29,  31,  32,  33,  34,  35,  37,  39,  40,  41,  42,  44,  47,  48,  49,  50,
-    52,  53,  54,  55,  56,  58,  59,  60,  62,  63,  64,  65,  66,  67,  70,  73,  74,  76,  77,
-    79,  80,  81,  82,  84,  85,  86,  87,  88,  90,  92,  93,  95,  97,  98,  100, 101, 102, 103,
-    104, 107, 108, 109, 110, 111, 112, 113, 114, 115, 117, 118, 119, 121, 126, 128, 129, 130, 131,
-    132, 133, 134, 135, 136, 137, 141, 142, 143, 144, 145, 148, 149, 150, 151, 152, 153, 154, 156,
-    157, 158, 160, 161, 162, 163, 164, 165, 166, 168, 169, 170, 171, 172, 173, 174, 177, 178, 179,
-    180, 181, 182, 183, 184, 185, 186, 188, 189, 191, 193, 194, 195, 196, 197, 198, 200, 201, 202,
-    203, 205, 206, 207, 208, 209, 210, 211, 212, 213, 214, 215, 216, 217, 218, 219, 220, 221, 223,
-    224};
 
 const int KEYWORDS[] = {33,  39,  129, 131, 132, 133, 134, 135, 143, 145, 148, 151, 152,
                         154, 156, 157, 160, 162, 164, 165, 166, 168, 169, 171, 172, 178,
@@ -133,10 +122,22 @@ std::regex MoveForms() {
 }
 
 TEST_F(LanguageData, SuppliesEveryMessageTheProgramUses) {
-    for (int n : REFERENCED_MESSAGES) {
+    for (int n : REQUIRED_MESSAGES) {
         EXPECT_NE(messageTable[n], nullptr) << "message " << n;
         EXPECT_NE(Text(n), "") << "message " << n;
     }
+}
+
+// The English file holds exactly the program's messages, so a message that
+// the code comes to use and the file gains must also join the table that
+// start-up checks.
+TEST_F(LanguageData, HoldsNoMessageThatTheRequiredTableLacks) {
+    const std::set<int> required(std::begin(REQUIRED_MESSAGES), std::end(REQUIRED_MESSAGES));
+    for (int n = 0; n < MESSAGE_COUNT; n++)
+        if (messageTable[n] != nullptr) {
+            EXPECT_TRUE(required.count(n)) << "message " << n << " is not in REQUIRED_MESSAGES";
+        }
+    EXPECT_TRUE(std::is_sorted(std::begin(REQUIRED_MESSAGES), std::end(REQUIRED_MESSAGES)));
 }
 
 TEST_F(LanguageData, LetterTablesFitTheNotationAndTheFileLoaders) {

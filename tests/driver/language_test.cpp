@@ -5,11 +5,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <initializer_list>
+#include <set>
 #include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "tests/driver/program_end.h"
+#include "tests/platform/data_places_fixture.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -183,6 +189,130 @@ TEST_F(LanguageFileReader, TextsThatDoNotFitTheirValuesAreShownUnformatted) {
     EXPECT_STREQ(out, "Bad %n");
     FormatMessage(out, 6, 1, 42);
     EXPECT_STREQ(out, "Score");
+}
+
+// The program's own language file, line by line.
+std::vector<std::string> EnglishLines() {
+    std::ifstream in(std::string(ZEMBROOK_SOURCE_DIR) + "/data/zembrook.lan", std::ios::binary);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line + "\n");
+    return lines;
+}
+
+std::string Joined(const std::vector<std::string>& lines, size_t count) {
+    std::string text;
+    for (size_t i = 0; i < count && i < lines.size(); i++) text += lines[i];
+    return text;
+}
+
+// The file without the entries of the given numbers.
+std::string EnglishWithout(std::initializer_list<const char*> numbers) {
+    std::string text;
+    for (const std::string& line : EnglishLines()) {
+        bool dropped = false;
+        for (const char* number : numbers) dropped = dropped || line.rfind(number, 0) == 0;
+        if (!dropped) text += line;
+    }
+    return text;
+}
+
+// " n" for each required message that the first lines of the file lack.
+std::string MissingFromFirstLines(const std::vector<std::string>& lines, size_t count) {
+    std::set<int> present;
+    for (size_t i = 0; i < count; i++)
+        if (lines[i][0] != '!') present.insert(std::atoi(lines[i].substr(0, 3).c_str()));
+    std::string missing;
+    for (int n : REQUIRED_MESSAGES) {
+        if (present.count(n)) continue;
+        missing += ' ';
+        missing += std::to_string(n);
+    }
+    return missing;
+}
+
+// Reading the language at start-up: the file is looked for in the data
+// places, and it must hold every text the program uses.
+class StartUpLanguage : public DataPlacesTest {
+protected:
+    void TearDown() override {
+        DataPlacesTest::TearDown();
+        LoadTestLanguage();
+    }
+    static ProgramEnd LoadForProgram(const char* code) {
+        return RunToProgramEnd([code] {
+            LoadLanguageFile(code);
+            RequireProgramMessages(code);
+        });
+    }
+};
+
+TEST_F(StartUpLanguage, ALanguageWithoutEveryTextTheProgramUsesIsRefused) {
+    const std::vector<std::string> lines = EnglishLines();
+    const std::string english = Joined(lines, lines.size());
+    const size_t half = lines.size() / 2;
+    const std::string longCode(50, 'x');
+    struct Case {
+        const char* name;
+        std::string file;
+        const char* code;
+        std::string output;  // empty: the file is taken
+    };
+    const Case cases[] = {
+        {"the English file", english, "eng", ""},
+        {"the English file, first language", english, nullptr, ""},
+        {"a language the file lacks", english, "xyz", "Langfile has no language xyz\n"},
+        {"a code in the wrong case", english, "ENG", "Langfile has no language ENG\n"},
+        {"a long code", english, longCode.c_str(), "Langfile has no language " + longCode.substr(0, 40) + "\n"},
+        {"an empty file", "", nullptr, "Langfile has no texts\n"},
+        {"an empty file, code given", "", "eng", "Langfile has no language eng\n"},
+        {"comments only", "! nothing\n! here\n", nullptr, "Langfile has no texts\n"},
+        {"two texts left out", EnglishWithout({"012:", "220:"}), "eng", "Langfile misses messages 12 220\n"},
+        {"cut after half its lines", Joined(lines, half), nullptr,
+         "Langfile misses messages" + MissingFromFirstLines(lines, half) + "\n"},
+        {"cut inside a text", Joined(lines, half) + lines[half].substr(0, 12), nullptr, "{ error in cinstfile\n"},
+    };
+    for (const Case& c : cases) {
+        WriteIn(CURRENT, LANGUAGE_FILE_NAME, c.file);
+        ProgramEnd end = LoadForProgram(c.code);
+        EXPECT_EQ(end.ended, !c.output.empty()) << c.name;
+        if (!c.output.empty()) {
+            EXPECT_EQ(end.code, 1) << c.name;
+        }
+        EXPECT_EQ(end.out, c.output) << c.name;
+        EXPECT_EQ(end.err, "") << c.name;
+    }
+}
+
+TEST_F(StartUpLanguage, TheFileOfTheFirstDataPlaceHoldingOneIsRead) {
+    const std::string english = Joined(EnglishLines(), EnglishLines().size());
+    struct Case {
+        std::vector<Place> holders;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {{VARIABLE}, "variable"},
+        {{INSTALLED}, "installed"},
+        {{VARIABLE, INSTALLED}, "variable"},
+        {{CURRENT, VARIABLE, INSTALLED}, "current"},
+    };
+    const char* const names[] = {"current", "variable", "installed"};
+    for (const Case& c : cases) {
+        for (Place place : {CURRENT, VARIABLE, INSTALLED}) std::remove(PathIn(place, LANGUAGE_FILE_NAME).c_str());
+        for (Place place : c.holders)
+            WriteIn(place, LANGUAGE_FILE_NAME, english + "220:eng:{" + names[place] + "}\n");
+        LoadLanguageFile(nullptr);
+        EXPECT_STREQ(Message(220), c.expected);
+    }
+}
+
+TEST_F(StartUpLanguage, WithoutAFileThePlacesSearchedAreNamed) {
+    ProgramEnd end = LoadForProgram(nullptr);
+    EXPECT_TRUE(end.ended);
+    EXPECT_EQ(end.code, 1);
+    EXPECT_EQ(end.out, "NO LANGFILE\n");
+    EXPECT_NE(end.err.find(LANGUAGE_FILE_NAME), std::string::npos) << end.err;
+    for (const std::string& directory : {Dir(VARIABLE), Dir(INSTALLED)})
+        EXPECT_NE(end.err.find(directory), std::string::npos) << end.err;
 }
 
 TEST(MessageFormatFits, AcceptsExactlyTheListedConversions) {

@@ -9,6 +9,7 @@
 #include <csignal>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "display/board_display.h"
 #include "driver/command_line.h"
@@ -117,6 +118,31 @@ TEST_F(StartUpTest, WithoutTheLanguageFileNothingElseHappens) {
     testing::internal::CaptureStdout();
     EXPECT_EQ(ExitCodeOf([&] { RunProgram(1, argv); }), 1);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "NO LANGFILE\n");
+}
+
+// Faults of the command line and the language file end the program before
+// the terminal is taken over, with their fixed texts.
+TEST_F(StartUpTest, ABadLanguageOrTimeControlEndsTheProgramAtOnce) {
+    struct Case {
+        std::vector<const char*> arguments;
+        std::string output;
+    };
+    const Case cases[] = {
+        {{"-L", "xyz"}, "Langfile has no language xyz\n"},
+        {{"-L", "ENG", "30"}, "Langfile has no language ENG\n"},
+        {{"40", "abc"}, std::string(Message(220)) + "\n"},
+        {{"-a", "1:xx"}, std::string(Message(220)) + "\n"},
+        {{"abc"}, std::string(Message(220)) + "\n"},
+    };
+    for (const Case& c : cases) {
+        std::vector<char*> argv = {const_cast<char*>("zembrook")};
+        for (const char* argument : c.arguments) argv.push_back(const_cast<char*>(argument));
+        argv.push_back(nullptr);
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(ExitCodeOf([&] { RunProgram(static_cast<int>(argv.size()) - 1, argv.data()); }), 1);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), c.output);
+        LoadTestLanguage();
+    }
 }
 
 TEST_F(ProgramTest, TheBreakQuestionEndsTheProgramOnlyForTheQuitWord) {

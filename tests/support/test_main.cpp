@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "board/move_tables.h"
 #include "driver/game_state.h"
+#include "platform/data_files.h"
 #include "platform/platform.h"
 
 int main(int argc, char** argv) {
@@ -19,6 +21,9 @@ int main(int argc, char** argv) {
     fs::create_directories(scratch);
     fs::current_path(scratch);
 
+    // The data places are the tests' own: nothing from the caller's
+    // environment (the installed data directory is unset in test mode).
+    unsetenv(platform::DATA_DIRECTORY_VARIABLE);
     platform::StartTestMode();
     InitDistanceTables();
     InitMoveTables();

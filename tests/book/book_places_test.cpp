@@ -1,0 +1,133 @@
+// Where the book comes from: the first data place holding a valid compiled
+// book or a text book; a compiled book is written beside its text book only,
+// never through a link, and nothing is left behind when it cannot be.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "book/book.h"
+#include "tests/book/book_fixture.h"
+#include "tests/platform/data_places_fixture.h"
+
+namespace {
+
+const char* const KING_PAWN_BOOK = "!King's pawn\ne2e4 e7e5\n!Again\ne2e4 c7c5\n";
+const char* const QUEEN_PAWN_BOOK = "!Queen's pawn\nd2d4 d7d5\n!Again\nd2d4 g8f6\n";
+constexpr size_t COMPILED_SIZE = std::string("16000\n3\n").size() + BOOK_SIZE * BOOK_RECORD_BYTES;
+
+bool BookHasFirstMove(uint16_t move) { return FindRecord(Keys{}, WHITE, move) != nullptr; }
+bool KingPawnBookLoaded() { return bookUses != 0 && BookHasFirstMove(Mv("e2", "e4")) && !BookHasFirstMove(Mv("d2", "d4")); }
+bool QueenPawnBookLoaded() { return bookUses != 0 && BookHasFirstMove(Mv("d2", "d4")) && !BookHasFirstMove(Mv("e2", "e4")); }
+
+class BookPlaces : public DataPlacesTest {
+protected:
+    void TearDown() override {
+        bookUses = 0;
+        DataPlacesTest::TearDown();
+    }
+    // A compiled king's pawn book, made in the place and its text book removed.
+    void CompiledKingPawnBookIn(Place place) {
+        WriteIn(place, BOOK_TEXT_FILE, KING_PAWN_BOOK);
+        LoadOpeningBook();
+        ASSERT_EQ(bookSource, PathIn(place, BOOK_TEXT_FILE));
+        std::remove(PathIn(place, BOOK_TEXT_FILE).c_str());
+        ASSERT_EQ(ReadIn(place, BOOK_COMPILED_FILE).size(), COMPILED_SIZE);
+    }
+};
+
+TEST_F(BookPlaces, TheTextBookOfTheFirstPlaceHoldingOneIsCompiledAndKeptBesideIt) {
+    struct Case {
+        const char* name;
+        bool variable, installed;  // a king's pawn book in ZEMBROOK_DATA, a queen's pawn one installed
+        Place used;
+    };
+    const Case cases[] = {
+        {"both", true, true, VARIABLE},
+        {"installed only", false, true, INSTALLED},
+        {"ZEMBROOK_DATA only", true, false, VARIABLE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (Place place : {VARIABLE, INSTALLED}) {
+            std::remove(PathIn(place, BOOK_TEXT_FILE).c_str());
+            std::remove(PathIn(place, BOOK_COMPILED_FILE).c_str());
+        }
+        if (c.variable) WriteIn(VARIABLE, BOOK_TEXT_FILE, KING_PAWN_BOOK);
+        if (c.installed) WriteIn(INSTALLED, BOOK_TEXT_FILE, QUEEN_PAWN_BOOK);
+        LoadOpeningBook();
+        EXPECT_TRUE(c.used == VARIABLE ? KingPawnBookLoaded() : QueenPawnBookLoaded());
+        EXPECT_EQ(bookSource, PathIn(c.used, BOOK_TEXT_FILE));
+        EXPECT_EQ(ReadIn(c.used, BOOK_COMPILED_FILE).size(), COMPILED_SIZE);
+        EXPECT_EQ(Listing(CURRENT), "");
+        Place other = c.used == VARIABLE ? INSTALLED : VARIABLE;
+        EXPECT_FALSE(ExistsIn(other, BOOK_COMPILED_FILE));
+    }
+}
+
+TEST_F(BookPlaces, ACompiledBookIsReadFromItsPlace) {
+    CompiledKingPawnBookIn(INSTALLED);
+    for (int i = 0; i < BOOK_SIZE; ++i) openingBook[i] = BookEntry{};
+    LoadOpeningBook();
+    EXPECT_TRUE(KingPawnBookLoaded());
+    EXPECT_EQ(bookSource, PathIn(INSTALLED, BOOK_COMPILED_FILE));
+}
+
+TEST_F(BookPlaces, ATextBookComesBeforeACompiledBookOfALaterPlace) {
+    CompiledKingPawnBookIn(VARIABLE);
+    WriteIn(CURRENT, BOOK_TEXT_FILE, QUEEN_PAWN_BOOK);
+    LoadOpeningBook();
+    EXPECT_TRUE(QueenPawnBookLoaded());
+    EXPECT_EQ(bookSource, std::string("./") + BOOK_TEXT_FILE);
+    EXPECT_EQ(ReadIn(CURRENT, BOOK_COMPILED_FILE).size(), COMPILED_SIZE);
+}
+
+TEST_F(BookPlaces, ABadCompiledBookWithoutItsTextIsPassedOver) {
+    WriteIn(CURRENT, BOOK_COMPILED_FILE, "16000\n3\nnot a book");
+    WriteIn(VARIABLE, BOOK_TEXT_FILE, KING_PAWN_BOOK);
+    LoadOpeningBook();
+    EXPECT_TRUE(KingPawnBookLoaded());
+    EXPECT_EQ(ReadIn(CURRENT, BOOK_COMPILED_FILE), "16000\n3\nnot a book");
+    EXPECT_EQ(bookSource, PathIn(VARIABLE, BOOK_TEXT_FILE));
+}
+
+TEST_F(BookPlaces, NoBookInAnyPlaceMeansNoBook) {
+    WriteIn(CURRENT, BOOK_COMPILED_FILE, "junk");
+    bookUses = BOOK_USES_FULL;
+    LoadOpeningBook();
+    EXPECT_EQ(bookUses, 0);
+    EXPECT_STREQ(bookSource, "");
+}
+
+// A link at the compiled book's name, to a file or to nowhere, is replaced by
+// the new book; what it pointed to stays as it was.
+TEST_F(BookPlaces, TheCompiledBookReplacesALinkInsteadOfWritingThroughIt) {
+    const std::string targets[] = {PathIn(CURRENT, "precious"), PathIn(CURRENT, "absent")};
+    for (const std::string& target : targets) {
+        SCOPED_TRACE(target);
+        std::remove(PathIn(VARIABLE, BOOK_COMPILED_FILE).c_str());
+        WriteIn(CURRENT, "precious", "precious");
+        WriteIn(VARIABLE, BOOK_TEXT_FILE, KING_PAWN_BOOK);
+        ASSERT_EQ(symlink(target.c_str(), PathIn(VARIABLE, BOOK_COMPILED_FILE).c_str()), 0);
+        LoadOpeningBook();
+        EXPECT_TRUE(KingPawnBookLoaded());
+        EXPECT_EQ(ReadIn(CURRENT, "precious"), "precious");
+        EXPECT_FALSE(ExistsIn(CURRENT, "absent"));
+        struct stat status;
+        ASSERT_EQ(lstat(PathIn(VARIABLE, BOOK_COMPILED_FILE).c_str(), &status), 0);
+        EXPECT_TRUE(S_ISREG(status.st_mode));
+        EXPECT_EQ(ReadIn(VARIABLE, BOOK_COMPILED_FILE).size(), COMPILED_SIZE);
+    }
+}
+
+TEST_F(BookPlaces, ABookThatCannotBeKeptServesTheRunAndLeavesNothingBehind) {
+    WriteIn(VARIABLE, BOOK_TEXT_FILE, KING_PAWN_BOOK);
+    ASSERT_EQ(mkdir(PathIn(VARIABLE, BOOK_COMPILED_FILE).c_str(), 0755), 0);
+    LoadOpeningBook();
+    EXPECT_TRUE(KingPawnBookLoaded());
+    EXPECT_EQ(Listing(VARIABLE), std::string(BOOK_COMPILED_FILE) + "\n" + BOOK_TEXT_FILE + "\n");
+    EXPECT_EQ(Listing(CURRENT), "");
+}
+
+}  // namespace

@@ -1,0 +1,221 @@
+#!/usr/bin/env bash
+# Installs the programs into a scratch prefix, moves the installed tree, and
+# uses it from an empty directory: zembrook-uci plays a book move and names
+# its book (or says that it has none), zembrook starts with its level menu
+# (tmux), ZEMBROOK_DATA pointing at a changed copy of the data is used
+# instead, a program without any data names the places it searched, and the
+# manual page renders and names every command word of the English language
+# file.
+#
+# Usage: install.sh <build dir> <source dir>
+set -uo pipefail
+
+build_dir=$(cd "$1" && pwd)
+source_dir=$(cd "$2" && pwd)
+language_file="$source_dir/data/zembrook.lan"
+
+SKIP=77   # ctest's skip code
+WAIT=30   # seconds to wait for an answer or a screen
+
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
+unset ZEMBROOK_DATA
+scratch=$(mktemp -d)
+socket="zembrook-install-$$"
+
+cleanup() {
+    if [ -n "${engine_pid:-}" ]; then kill "$engine_pid" 2>/dev/null; fi
+    tmux -L "$socket" kill-server >/dev/null 2>&1
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM HUP
+
+fail() {
+    echo "FAIL: $*"
+    exit 1
+}
+
+# Text of message n of the English language file.
+message() {
+    sed -n "s/^0*$1:[a-z]*:{\(.*\)}\$/\1/p" "$language_file" | head -n 1
+}
+
+# --- The install ---------------------------------------------------------------
+
+cmake --install "$build_dir" --prefix "$scratch/prefix" >"$scratch/install.log" 2>&1 ||
+    fail "cmake --install failed: $(cat "$scratch/install.log")"
+for file in bin/zembrook bin/zembrook-uci bin/zembrook-perft share/zembrook/zembrook.lan \
+    share/zembrook/zembrook.boo share/man/man6/zembrook.6; do
+    [ -f "$scratch/prefix/$file" ] || fail "the install lacks $file"
+done
+for program in zembrook zembrook-uci zembrook-perft; do
+    [ -x "$scratch/prefix/bin/$program" ] || fail "bin/$program is not executable"
+done
+echo "ok: installed the programs, the data files and the manual page"
+
+# The installed tree still works after it is moved.
+mv "$scratch/prefix" "$scratch/moved"
+installed="$scratch/moved"
+data_dir="$installed/share/zembrook"
+mkdir "$scratch/empty"
+
+# --- zembrook-uci ------------------------------------------------------------------
+
+# Runs zembrook-uci (the installed one, or the program given) in the empty
+# directory with the given ZEMBROOK_DATA (or none), asks for a move from the
+# start position and keeps every line up to bestmove in $scratch/uci.out.
+ask_engine_for_a_move() {
+    local data=$1 program=${2:-$installed/bin/zembrook-uci}
+    coproc ENGINE {
+        cd "$scratch/empty" || exit 1
+        if [ -n "$data" ]; then export ZEMBROOK_DATA="$data"; fi
+        exec "$program"
+    }
+    engine_pid=$ENGINE_PID
+    printf 'uci\nisready\nposition startpos\ngo depth 3\n' >&"${ENGINE[1]}"
+    : >"$scratch/uci.out"
+    local line
+    while IFS= read -r -t "$WAIT" line <&"${ENGINE[0]}"; do
+        printf '%s\n' "$line" >>"$scratch/uci.out"
+        [[ "$line" == bestmove* ]] && break
+    done
+    printf 'quit\n' >&"${ENGINE[1]}"
+    wait "$engine_pid" 2>/dev/null
+    engine_pid=
+    grep -q '^bestmove ' "$scratch/uci.out" || fail "no bestmove: $(cat "$scratch/uci.out")"
+}
+
+# The book's first moves, not those marked as mistakes.
+book_first_moves=$(awk 'previous ~ /^!/ && $0 !~ /^[!;]/ {print $1} {previous = $0}' \
+    "$source_dir/data/zembrook.boo" | grep -v '?' | sort -u)
+
+ask_engine_for_a_move ""
+grep -qx "info string opening book $data_dir/zembrook.boo" "$scratch/uci.out" ||
+    fail "no info string naming the installed book: $(cat "$scratch/uci.out")"
+best=$(sed -n 's/^bestmove \([a-h1-8]*\).*/\1/p' "$scratch/uci.out")
+grep -qx "$best" <<<"$book_first_moves" || fail "bestmove $best is not a book move"
+grep -q '^info depth' "$scratch/uci.out" && fail "the engine searched instead of playing from its book"
+[ -f "$data_dir/zembrook.bin" ] || fail "no compiled book beside the installed text book"
+echo "ok: zembrook-uci plays the book move $best from the installed book"
+
+ask_engine_for_a_move ""
+grep -qx "info string opening book $data_dir/zembrook.bin" "$scratch/uci.out" ||
+    fail "the second run does not name the compiled book: $(cat "$scratch/uci.out")"
+echo "ok: the second run reads the compiled book"
+
+# A changed copy of the data: a book with one opening the installed book lacks,
+# and a level menu title of its own.
+copy="$scratch/copy"
+mkdir "$copy"
+sed "s/^041:eng:{.*}\$/041:eng:{Levels from the copied data}/" "$language_file" >"$copy/zembrook.lan"
+printf '!Van Geet opening\nb1c3 d7d5 e2e4 d5e4 c3e4 e7e5\n' >"$copy/zembrook.boo"
+
+ask_engine_for_a_move "$copy"
+grep -qx "info string opening book $copy/zembrook.boo" "$scratch/uci.out" ||
+    fail "ZEMBROOK_DATA's book is not named: $(cat "$scratch/uci.out")"
+grep -qx "bestmove b1c3.*" "$scratch/uci.out" || fail "not the copy's book move: $(cat "$scratch/uci.out")"
+[ -f "$copy/zembrook.bin" ] || fail "no compiled book beside the copy's text book"
+echo "ok: with ZEMBROOK_DATA zembrook-uci plays from the copy's book"
+
+# --- Programs without data --------------------------------------------------------------
+
+mkdir -p "$scratch/lonely/bin"
+cp "$installed/bin/zembrook" "$installed/bin/zembrook-uci" "$scratch/lonely/bin/"
+
+ask_engine_for_a_move "" "$scratch/lonely/bin/zembrook-uci"
+grep -qx "info string no opening book: neither zembrook.bin nor zembrook.boo found" "$scratch/uci.out" ||
+    fail "no info string saying there is no book: $(cat "$scratch/uci.out")"
+grep -q '^info depth' "$scratch/uci.out" || fail "without a book the engine did not search"
+echo "ok: without a book zembrook-uci says so and searches"
+
+[ -z "$(ls -A "$scratch/empty")" ] || fail "the programs wrote into the working directory: $(ls -A "$scratch/empty")"
+echo "ok: nothing was written to the working directory"
+
+(cd "$scratch/empty" && "$scratch/lonely/bin/zembrook" >"$scratch/lonely.out" 2>"$scratch/lonely.err" </dev/null)
+code=$?
+[ "$code" = 1 ] || fail "exit code $code without a language file"
+[ "$(cat "$scratch/lonely.out")" = "NO LANGFILE" ] || fail "stdout: $(cat "$scratch/lonely.out")"
+grep -qF "  $scratch/lonely/share/zembrook (" "$scratch/lonely.err" ||
+    fail "the installed data directory is not named: $(cat "$scratch/lonely.err")"
+echo "ok: without data the program says NO LANGFILE and names the places searched"
+
+# --- The manual page ------------------------------------------------------------------
+
+if command -v man >/dev/null 2>&1; then
+    MANWIDTH=80 man --warnings -l "$installed/share/man/man6/zembrook.6" >"$scratch/man.txt" 2>"$scratch/man.err" ||
+        fail "man -l failed: $(cat "$scratch/man.err")"
+    [ ! -s "$scratch/man.err" ] || fail "man -l warns: $(cat "$scratch/man.err")"
+    grep -q "ZEMBROOK_DATA" "$scratch/man.txt" || fail "the manual page does not render"
+    keywords=$(sed -n '/^! Command keywords/,/^! /s/^[0-9]*:eng:{\(.*\)}$/\1/p' "$language_file")
+    [ -n "$keywords" ] || fail "no command words found in the language file"
+    for word in $keywords; do
+        grep -qw -- "$word" "$scratch/man.txt" || fail "the manual page lacks the command word $word"
+    done
+    echo "ok: man -l renders the manual page with every command word"
+else
+    echo "note: man is not installed, the manual page was not rendered"
+fi
+
+# --- zembrook in the terminal ------------------------------------------------------------
+
+if ! command -v tmux >/dev/null 2>&1; then
+    echo "SKIP: tmux is not installed (the checks above passed)"
+    exit "$SKIP"
+fi
+
+screen() { tmux -L "$socket" capture-pane -p -t "$session"; }
+
+# Waits until the text stands at the row and column (1-based).
+expect_at() {
+    local row=$1 column=$2 text=$3 deadline=$((SECONDS + WAIT)) line
+    while true; do
+        line=$(screen | sed -n "${row}p")
+        [ "${line:column-1:${#text}}" = "$text" ] && break
+        [ "$SECONDS" -ge "$deadline" ] && fail "expected '$text' at row $row, column $column; screen:
+$(screen)"
+        sleep 0.1
+    done
+    echo "ok: row $row, column $column: $text"
+}
+
+type_line() {
+    tmux -L "$socket" send-keys -t "$session" -l "$1"
+    tmux -L "$socket" send-keys -t "$session" Enter
+}
+
+# Starts the installed zembrook in the empty directory, with the environment
+# given, in a session of its own.
+runs=0
+start_program() {
+    runs=$((runs + 1))
+    session="install-$$-$runs"
+    echo "set -g status off" >"$scratch/tmux.conf"
+    tmux -L "$socket" -f "$scratch/tmux.conf" new-session -d -x 80 -y 25 -s "$session" -c "$scratch/empty" \
+        "env $1 '$installed/bin/zembrook'; echo \"EXITED \$?\"; sleep 60" || fail "tmux did not start"
+}
+
+quit_program() {
+    type_line quit
+    local deadline=$((SECONDS + WAIT))
+    until screen | grep -q "EXITED 0"; do
+        [ "$SECONDS" -ge "$deadline" ] && fail "the program did not end with exit code 0"
+        sleep 0.1
+    done
+}
+
+start_program ""
+expect_at 2 32 "$(message 41)"
+type_line 1
+expect_at 23 43 "$(message 74)"
+quit_program
+echo "ok: the installed zembrook starts from an empty directory"
+
+start_program "ZEMBROOK_DATA='$copy'"
+expect_at 2 32 "Levels from the copied data"
+type_line 1
+expect_at 23 43 "$(message 74)"
+quit_program
+echo "ok: with ZEMBROOK_DATA zembrook uses the copied language file"
+
+[ -z "$(ls -A "$scratch/empty")" ] || fail "zembrook wrote into the working directory: $(ls -A "$scratch/empty")"
+echo "PASS"
