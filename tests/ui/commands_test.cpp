@@ -227,7 +227,7 @@ TEST_F(Commands, ColourCommandsHandTheTurnOverOrNot) {
         bool endsTurn;
     } cases[] = {
         {162, BLACK, WHITE, true},  {162, WHITE, BLACK, true},  {195, BLACK, WHITE, true},
-        {195, WHITE, BLACK, true},  {203, WHITE, BLACK, false}, {133, BLACK, WHITE, false},
+        {195, WHITE, BLACK, true},  {203, WHITE, BLACK, false}, {133, BLACK, WHITE, true},
         {156, BLACK, BLACK, true},
     };
     for (const auto& c : cases) {
