@@ -514,6 +514,7 @@ void ReadCommand() {
     // 1. The panel names the colour on move (the user's, unless the game is over).
     flags.quitRequested = 0;
     bool turnDone = false;
+    bool movePlayed = false;
     sideToMove = ColourOnMove();
     // 2.
     bool skipPrompt = ThinkOnUsersTime();
@@ -534,16 +535,19 @@ void ReadCommand() {
         if (word[0] == '\0') continue;
         CommandResult result = RunCommand(word, rest);
         if (result == CommandResult::NotTaken) {
-            turnDone = PlayUsersMove(word);
+            movePlayed = PlayUsersMove(word);
+            turnDone = movePlayed;
         } else {
             turnDone = result == CommandResult::TurnEnds;
         }
     }
-    // 4. Book the turn's time; in force mode the user plays the other colour next.
+    // 4. Book the turn's time; in force mode the user plays the other colour
+    // after a move, and the labels follow.
     UpdateElapsedTime(1);
-    if (flags.forceMode) {
+    if (flags.forceMode && movePlayed) {
         computerColor = opponentColor;
         opponentColor ^= 1;
+        ShowPlayers();
     }
     InstallSearchBreakHandler();
 }

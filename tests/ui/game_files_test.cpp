@@ -410,6 +410,24 @@ TEST_F(GameFiles, FileNameAnswersOverTwoHundredFiftyFiveCharactersAreRefused) {
     EXPECT_NE(StatusLine(), Message(48));
 }
 
+// A file name longer than the rest of the status row is echoed only as far
+// as the row goes, so that it never runs onto the board, and is used whole.
+TEST_F(GameFiles, ALongFileNameIsEchoedOnlyAsFarAsItsRowGoes) {
+    FullRedraw();
+    const std::string below = TextAt(1, 7, 40);
+    const std::string name = std::string(66, 'n') + ".sav";
+    const int answerColumn = 43 + static_cast<int>(std::strlen(Message(63)));
+    platform::PushText(name.c_str());
+    EXPECT_THROW(SaveGame(), platform::ProgramExit);  // still typing when the keys run out
+    EXPECT_EQ(RowFrom(answerColumn, 6), name.substr(0, 80 - answerColumn));
+    EXPECT_EQ(TextAt(1, 7, 40), below);
+
+    Answer(name, SaveGame);
+    EXPECT_TRUE(FileExists(name.c_str()));
+    EXPECT_EQ(TextAt(1, 7, 40), below);
+    std::remove(name.c_str());
+}
+
 TEST_F(GameFiles, TheSaveFileNameOfTheCommandLineIsUsedWithoutAsking) {
     std::snprintf(saveFileName, sizeof saveFileName, "%s", "given.sav");
     SaveGame();  // no answer is queued: asking would end the test program
