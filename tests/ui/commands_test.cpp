@@ -681,8 +681,6 @@ TEST_F(ColourCommands, AfterTheComputerIsMatedTheUserCannotMoveTwice) {
 
 namespace {
 
-bool NoKeyWaiting() { return false; }
-
 // The clock field beside a colour's label, the board not turned: white's at
 // row 23, black's at row 2.
 std::string ClockOf(int16_t colour) { return RowFrom(60, colour == WHITE ? 23 : 2); }
@@ -709,7 +707,7 @@ TEST_F(Commands, FullRedrawsShowBothClocks) {
         {"level menu", Line(169) + "3\n", "30:00", "30:00"},
         {"editor", Line(191) + "e\n", "5:00", "4:00"},
     };
-    platform::SetKeyWaitingHook(NoKeyWaiting);  // the help screen keeps the keys typed ahead
+    platform::SetKeyWaitingHook([] { return false; });  // the help screen keeps the keys typed ahead
     for (const auto& c : cases) {
         StartInterfaceTest();
         flags.ponderOff = 1;
