@@ -85,6 +85,10 @@ constexpr int32_t CENTISECONDS_PER_MINUTE = 6000;
 constexpr int32_t CENTISECONDS_PER_SECOND = 100;
 constexpr int32_t RATE_MIN_ELAPSED = 100;  // the rate needs more than one second
 
+// Status texts end before the row's last column, so that a long one never
+// wraps onto the board and the cursor stays on the row for a prompt's answer.
+constexpr int STATUS_WIDTH = platform::COLUMNS - PANEL_COLUMN;
+
 void ClearPanelRow(int row) {
     GotoXY(PANEL_COLUMN, row);
     ClearToEol();
@@ -130,6 +134,37 @@ void ShowGameEnd() {
     ClearToEol();
 }
 
+// What a colour's clock shows. The clock of sideToMove runs: with a time
+// control the time left less the move in progress, without one the time of
+// that move. The other clock stands: the time left, or without a time
+// control the time its side's last move took.
+int32_t ClockTime(int16_t colour) {
+    const bool running = colour == sideToMove;
+    if (timeControlOn && (colour == WHITE || colour == BLACK)) {
+        return clockLeft[colour] - (running ? elapsedTime : 0);
+    }
+    if (running) return elapsedTime;
+    return gameCount > 0 ? gameRecord[gameCount].time : 0;
+}
+
+void WriteClock(int16_t colour) {
+    const int32_t shown = ClockTime(colour);
+    int32_t minutes = shown / CENTISECONDS_PER_MINUTE;
+    int32_t seconds = (shown - CENTISECONDS_PER_MINUTE * minutes) / CENTISECONDS_PER_SECOND;
+    if (minutes < 0) minutes = 0;
+    if (seconds < 0) seconds = 0;
+    GotoXY(CLOCK_COLUMN, ColourRow(colour));
+    ScreenPrintf("%d:%02d   ", static_cast<int>(minutes), static_cast<int>(seconds));
+}
+
+// Both clocks as they stand now: the clock is read first, so that the
+// running one includes the time since its move began.
+void ShowBothClocks() {
+    UpdateElapsedTime(2);
+    WriteClock(WHITE);
+    WriteClock(BLACK);
+}
+
 int16_t MoveFrom(int16_t move) { return static_cast<int16_t>((move >> 8) & 0xFF); }
 int16_t MoveTo(int16_t move) { return static_cast<int16_t>(move & 0xFF); }
 
@@ -156,6 +191,7 @@ void UpdateDisplay(int16_t from, int16_t to, int16_t redrawAll, int16_t moveFlag
     if (redrawAll) {
         ShowVersion();
         ShowPlayers();
+        ShowBothClocks();
         for (int16_t square = 0; square < 64; square++) {
             DrawSquare(square);
             DrawPiece(square);
@@ -235,11 +271,14 @@ void DrawCoordinates() {
     SetNormalVideo();
 }
 
+// Each label fills the columns up to its clock and no more, so that the
+// clocks stay as they are.
 void ShowPlayers() {
+    constexpr int LABEL_WIDTH = CLOCK_COLUMN - PANEL_COLUMN;
     for (int16_t colour = WHITE; colour <= BLACK; colour++) {
         GotoXY(PANEL_COLUMN, ColourRow(colour));
-        ScreenPuts(Message(colour == computerColor ? MSG_COMPUTER_LABEL : MSG_USER_LABEL));
-        ClearToEol();
+        const char* label = Message(colour == computerColor ? MSG_COMPUTER_LABEL : MSG_USER_LABEL);
+        ScreenPrintf("%-*.*s", LABEL_WIDTH, LABEL_WIDTH, label);
     }
 }
 
@@ -262,7 +301,9 @@ void ShowScore(int16_t score) {
 
 void ShowMessage(const char* text) {
     GotoXY(PANEL_COLUMN, STATUS_ROW);
-    ScreenPuts(text ? text : "");
+    const char* shown = text ? text : "";
+    for (int i = 0; i < STATUS_WIDTH && shown[i] != '\0' && shown[i] != '\n'; i++)
+        PutChar(static_cast<unsigned char>(shown[i]));
     ClearToEol();
 }
 
@@ -300,7 +341,8 @@ void ClearSearchPanel() {
 
 void ShowSideToMove() {
     GotoXY(PANEL_COLUMN, SIDE_TO_MOVE_ROW);
-    ScreenPrintf("%2d:   %s", gameCount / 2 + 1, ColourName(sideToMove));
+    // Move numbers count from the colour that was on move first.
+    ScreenPrintf("%2d:   %s", (gameCount + startingColor) / 2 + 1, ColourName(sideToMove));
     ClearToEol();
 }
 
@@ -337,16 +379,7 @@ void ShowNodeRate(int32_t nodes) {
 }
 
 void ShowClock() {
-    int32_t shown = elapsedTime;
-    if (timeControlOn && (sideToMove == WHITE || sideToMove == BLACK)) {
-        shown = clockLeft[sideToMove] - elapsedTime;
-    }
-    int32_t minutes = shown / CENTISECONDS_PER_MINUTE;
-    int32_t seconds = (shown - CENTISECONDS_PER_MINUTE * minutes) / CENTISECONDS_PER_SECOND;
-    if (minutes < 0) minutes = 0;
-    if (seconds < 0) seconds = 0;
-    GotoXY(CLOCK_COLUMN, ColourRow(sideToMove));
-    ScreenPrintf("%d:%02d   ", static_cast<int>(minutes), static_cast<int>(seconds));
+    WriteClock(sideToMove);
     if (flags.showThinking) ShowNodeRate(static_cast<int32_t>(nodeCount));
     FlushOutput();
 }
@@ -383,8 +416,9 @@ void SelectLevel() {
     if (choice >= 1 && choice <= LEVEL_COUNT) chosen = levels[choice - 1];
     tcMoves = chosen.moves;
     tcMinutes = chosen.minutes;
-    // 6-7. Load the clocks and draw the game.
+    // 6-7. Load the clocks and draw the game; the next new games keep the level.
     timeControlOn = tcMoves > 0 ? 1 : 0;
+    KeepTimeControl();
     SetTimeControl();
     ClearScreen();
     UpdateDisplay(0, 0, 1, 0);

@@ -9,6 +9,7 @@
 #include "display/screen.h"
 #include "driver/game_state.h"
 #include "driver/language.h"
+#include "driver/program.h"
 #include "eval/evaluation.h"
 #include "platform/platform.h"
 #include "search/search.h"
@@ -93,13 +94,16 @@ void ShowHelpSettings() {
                        static_cast<int>(moveOverhead), static_cast<int>(maxSearchDepth));
 }
 
-// Discards the keys typed so far, then waits for Enter.
+// Discards the keys typed so far, then waits for Enter; Alt-X ends the
+// program here too.
 void WaitForEnter() {
     std::fflush(stdout);
     platform::Flush();
     while (platform::KeyWaiting()) platform::ReadKey();
     for (;;) {
-        int ch = platform::ReadKey() & KEY_CHARACTER_MASK;
+        uint16_t key = platform::ReadKey();
+        if (key == platform::KEY_ALT_X) ExitProgram();
+        int ch = key & KEY_CHARACTER_MASK;
         if (ch == CARRIAGE_RETURN || ch == LINE_FEED) return;
     }
 }

@@ -10,6 +10,7 @@
 #include "driver/language.h"
 #include "driver/program.h"
 #include "platform/platform.h"
+#include "ui/commands.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ void BreakHandler() {
     std::fflush(stdout);
     platform::Flush();
     char answer[ANSWER_SIZE];
-    platform::ReadConsoleLine(answer, sizeof answer);
+    ReadAnswerLine(answer, sizeof answer);
     const char* word = FirstWord(answer);
     const char* quitWord = Message(MESSAGE_QUIT_WORD);
     // An empty answer never confirms, even when the quit word is missing.

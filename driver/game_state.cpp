@@ -71,6 +71,7 @@ int16_t fiftyMoveBase;
 int16_t computerColor = BLACK;
 int16_t opponentColor = WHITE;
 const char* colorNames[2] = {"", ""};
+int16_t startingColor = WHITE;
 
 ProgramFlags flags;
 
@@ -166,6 +167,7 @@ static void ResetGameSettings() {
     pawnThreatAtPly[0] = 0;
     opponentColor = WHITE;
     computerColor = BLACK;
+    startingColor = WHITE;
 }
 
 void NewGame() {
@@ -189,6 +191,7 @@ void NewGame() {
     flags.fromStartPosition = 1;
     bookUses = BOOK_USES_FULL;
     if (firstGameDone == 0) {
+        KeepTimeControl();
         if (timeControlOn) {
             SetTimeControl();
         } else if (fixedMoveTime == 0) {
@@ -200,4 +203,22 @@ void NewGame() {
     }
     hashKey = 0;
     hashLock = 0;
+}
+
+namespace {
+// The first period of the time control in force.
+struct Period {
+    int16_t moves, minutes, seconds;
+};
+Period keptPeriod;
+}  // namespace
+
+void KeepTimeControl() { keptPeriod = {tcMoves, tcMinutes, tcSeconds}; }
+
+void RestartClocks() {
+    tcMoves = keptPeriod.moves;
+    tcMinutes = keptPeriod.minutes;
+    tcSeconds = keptPeriod.seconds;
+    nextPeriod = 0;
+    if (timeControlOn) SetTimeControl();
 }

@@ -142,6 +142,15 @@ extern int16_t fiftyMoveBase;                         // gameCount at the last i
 extern int16_t computerColor;
 extern int16_t opponentColor;
 extern const char* colorNames[2];  // messages 118 and 119
+// Colour on move before the game record's first ply: White after a new game;
+// the user's colour after the board editor. The colours then alternate ply
+// by ply, so this and gameCount name the colour on move on the board.
+extern int16_t startingColor;
+
+// The colour on move on the board.
+inline int16_t ColourOnMove() { return static_cast<int16_t>((startingColor ^ gameCount) & 1); }
+// Makes colour the one on move after the plies made so far.
+inline void SetColourOnMove(int16_t colour) { startingColor = static_cast<int16_t>((colour ^ gameCount) & 1); }
 
 extern ProgramFlags flags;
 
@@ -158,5 +167,14 @@ void SeedRandom(uint16_t seed);
 void FillHashCodes();
 // Recomputes piece lists, material, pawn counts and keys from board/color.
 void RebuildDerivedState();
-// Puts the whole system back to the start position.
+// Puts the whole system back to the start position. The clocks are the
+// caller's: the first game sets them up, the console's later games start
+// them again with RestartClocks.
 void NewGame();
+// Keeps the first period of the time control now in force (from the command
+// line or the level menu) for the games that follow: playing on moves the
+// period values on to the further periods.
+void KeepTimeControl();
+// Fresh clocks for a new game: the kept first period again, and with a time
+// control both clocks full, as at start-up.
+void RestartClocks();

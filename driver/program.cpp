@@ -78,17 +78,28 @@ void StartUp(int argc, char** argv) {
     OpenHashFile();
 }
 
-// The user's turn (or the computer's for the user's colour), then the computer's.
-void PlayOneRound() {
-    if (flags.bothSides && !flags.gameOver)
-        SelectMove(opponentColor, SEARCH_PLAY);
-    else
-        ReadCommand();
-    if (!flags.quitRequested && !flags.gameOver && !flags.forceMode)
-        SelectMove(computerColor, SEARCH_PLAY);
+// Whatever asked the computer to move, it plays the colour on move, and the
+// user the other one.
+void ComputerTakesColourOnMove() {
+    const int16_t onMove = ColourOnMove();
+    if (computerColor == onMove) return;
+    computerColor = onMove;
+    opponentColor = static_cast<int16_t>(onMove ^ 1);
+    ShowPlayers();
 }
 
 }  // namespace
+
+void PlayOneRound() {
+    if (flags.bothSides && !flags.gameOver)
+        SelectMove(ColourOnMove(), SEARCH_PLAY);  // the user's side
+    else
+        ReadCommand();
+    if (!flags.quitRequested && !flags.gameOver && !flags.forceMode) {
+        ComputerTakesColourOnMove();
+        SelectMove(computerColor, SEARCH_PLAY);
+    }
+}
 
 int RunProgram(int argc, char** argv) {
     StartUp(argc, argv);

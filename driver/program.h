@@ -14,6 +14,9 @@ extern const char patchText[];    // two characters
 
 // Runs the whole program; returns the exit code of an orderly end.
 int RunProgram(int argc, char** argv);
+// One pass of the main loop: the user's turn (or, playing both sides, the
+// computer's for the user's colour), then the computer's move.
+void PlayOneRound();
 
 void InstallBreakHandler();        // the normal break handling is in force
 void InstallSearchBreakHandler();  // the search-time break handling is in force

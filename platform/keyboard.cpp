@@ -134,20 +134,32 @@ bool KeyWaiting() {
 
 void SetConsoleAttribute(uint8_t attribute) { consoleAttribute = attribute; }
 
+int EchoRoom() {
+    int column, row;
+    GetCursor(column, row);
+    return COLUMNS - 1 - column;
+}
+
 int ReadConsoleLine(char* buffer, int size) {
     if (buffer == nullptr || size <= 0) return 0;
+    const int echoRoom = EchoRoom();
     int length = 0;
     for (;;) {
-        uint8_t ch = ReadKey() & CHARACTER_MASK;
+        uint16_t key = ReadKey();
+        uint8_t ch = key & CHARACTER_MASK;
+        if (key == KEY_ALT_X) {
+            buffer[length] = '\0';
+            return -1;
+        }
         if (ch == CR || ch == LF) break;
         if (ch == BACKSPACE) {
             if (length > 0) {
                 length--;
-                EraseBackward(consoleAttribute);
+                if (length < echoRoom) EraseBackward(consoleAttribute);
             }
         } else if (IsPrintable(ch) && length < size - 1) {
+            if (length < echoRoom) WriteCharAdvance(ch, consoleAttribute);
             buffer[length++] = static_cast<char>(ch);
-            WriteCharAdvance(ch, consoleAttribute);
         }
     }
     buffer[length] = '\0';

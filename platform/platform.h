@@ -66,10 +66,14 @@ uint16_t ReadKey();
 bool KeyWaiting();
 // While a hook is set, KeyWaiting asks it instead of polling the terminal.
 void SetKeyWaitingHook(bool (*hook)());
-// Reads one line with echo at the cursor: printable characters are kept,
-// Backspace edits, Enter ends, other keys are ignored; at most size - 1
-// characters are kept (further keys are ignored, not echoed). Returns the
-// length.
+// Cells an echo may fill from the cursor on: up to the last column of the
+// cursor's row but one, so that typing never wraps onto the row below.
+int EchoRoom();
+// Reads one line at the cursor: printable characters are kept, Backspace
+// edits, Enter ends, other keys are ignored; at most size - 1 characters are
+// kept (further keys are ignored). Only the kept characters that fit on the
+// cursor's row (EchoRoom) are echoed. Returns the length, or -1 when Alt-X
+// ended the line (the buffer holds what was typed before it).
 int ReadConsoleLine(char* buffer, int size);
 
 // --- Clock -----------------------------------------------------------------

@@ -41,6 +41,7 @@ constexpr int MSG_HASH_FILE_MIN_DEPTH = 163;
 constexpr int MSG_HASH_FILE_MOVE_LIMIT = 82;
 constexpr int MSG_CONTEMPT = 142;
 constexpr int MSG_EVALUATION_MARGIN = 208;
+constexpr int MSG_MOVE_NOT_ACCEPTED = 76;
 
 // What a command did with the turn.
 enum class CommandResult { NotTaken, TurnGoesOn, TurnEnds };
@@ -55,13 +56,16 @@ void PromptNumber(int message, Number& variable) {
     ReadNumberAnswer(variable);
 }
 
-void SetComputerColour(int16_t colour) {
+// The computer plays colour. When that is the colour on move, it moves: the
+// turn ends.
+CommandResult SetComputerColour(int16_t colour) {
     computerColor = colour;
     opponentColor = static_cast<int16_t>(colour ^ 1);
     lazyEvalMargin = DEFAULT_LAZY_MARGIN;
     flags.forceMode = 0;
     searchDepth = 0;
     ShowPlayers();  // the labels name the new roles
+    return computerColor == ColourOnMove() ? CommandResult::TurnEnds : CommandResult::TurnGoesOn;
 }
 
 // --- Command actions. `rest` is the line after the command word. ------------
@@ -84,7 +88,12 @@ CommandResult Edit(const char*) {
     EditBoard();
     return CommandResult::TurnGoesOn;
 }
-CommandResult ComputersTurn(const char*) { return CommandResult::TurnEnds; }
+// The commands that hand the turn to the computer end force mode; the main
+// loop then gives the computer the colour on move.
+CommandResult ComputersTurn(const char*) {
+    flags.forceMode = 0;
+    return CommandResult::TurnEnds;
+}
 CommandResult ChangeColour(const char*) {
     flags.forceMode = 0;
     if (computerColor == WHITE) {
@@ -115,6 +124,7 @@ CommandResult ToggleBook(const char*) {
 }
 CommandResult StartNewGame(const char*) {
     NewGame();
+    RestartClocks();
     FullRedraw();
     return CommandResult::TurnGoesOn;
 }
@@ -165,11 +175,14 @@ CommandResult Hint(const char*) {
     ShowHint();
     return CommandResult::TurnGoesOn;
 }
+// The computer plays the colour on move (the user's) at once, and the main
+// loop goes on with the other.
 CommandResult BothSides(const char*) {
     flags.bothSides = flags.bothSides ? 0 : 1;
+    flags.forceMode = 0;
     searchDepth = 0;
     UpdateElapsedTime(1);
-    SelectMove(opponentColor, SEARCH_PLAY);
+    SelectMove(ColourOnMove(), SEARCH_PLAY);
     return CommandResult::TurnEnds;
 }
 CommandResult Reverse(const char*) {
@@ -187,14 +200,8 @@ CommandResult SwitchSides(const char*) {
     ShowPlayers();
     return CommandResult::TurnEnds;
 }
-CommandResult ComputerBlack(const char*) {
-    SetComputerColour(BLACK);
-    return CommandResult::TurnGoesOn;
-}
-CommandResult ComputerWhite(const char*) {
-    SetComputerColour(WHITE);
-    return CommandResult::TurnGoesOn;
-}
+CommandResult ComputerBlack(const char*) { return SetComputerColour(BLACK); }
+CommandResult ComputerWhite(const char*) { return SetComputerColour(WHITE); }
 CommandResult Undo(const char*) {
     if (gameCount <= 0) return CommandResult::NotTaken;
     TakeBack();
@@ -352,18 +359,9 @@ CommandResult RunCommand(const char* word, const char* rest) {
     return CommandResult::NotTaken;
 }
 
-// Characters an echo can still take on the cursor's row: the last column
-// stays free, so that typing never wraps onto the next row (the board).
-int RoomOnRow() {
-    int column = 0;
-    int row = 0;
-    platform::GetCursor(column, row);
-    return platform::COLUMNS - 1 - column;
-}
-
 // Size of an answer buffer whose echo fits on the rest of the row.
 int AnswerSize(int size) {
-    int room = RoomOnRow() + 1;
+    int room = platform::EchoRoom() + 1;
     if (room < 1) room = 1;
     return room < size ? room : size;
 }
@@ -383,6 +381,21 @@ const char* FirstWord(const char* line, char* word) {
     }
     word[length] = '\0';
     return line + length;
+}
+
+// A word that is no command is the user's move. None is taken while the
+// colour on move is not the user's: the computer has no move there (it is
+// mated), and the user's side must not move twice.
+bool PlayUsersMove(const char* word) {
+    bool played = false;
+    if (opponentColor == ColourOnMove()) {
+        int16_t move = 0;
+        played = ParseUserMove(word, MOVE_INPUT_PLAY, &move) != 0;
+    } else {
+        ShowMessage(Message(MSG_MOVE_NOT_ACCEPTED));
+    }
+    searchDepth = 0;
+    return played;
 }
 
 // A pawn's move to the first or last rank: not played for thinking ahead.
@@ -436,9 +449,13 @@ bool ParseNumber(const char* text, int32_t& value, const char** end) {
     return true;
 }
 
+void ReadAnswerLine(char* buffer, int size) {
+    if (platform::ReadConsoleLine(buffer, size) < 0) ExitProgram();
+}
+
 void ReadNumberAnswer(int32_t& variable) {
     char answer[COMMAND_LINE_SIZE];
-    platform::ReadConsoleLine(answer, AnswerSize(sizeof answer));
+    ReadAnswerLine(answer, AnswerSize(sizeof answer));
     ParseNumber(answer, variable);
 }
 
@@ -452,7 +469,7 @@ void ReadNumberAnswer(int16_t& variable) {
 
 void ReadWordAnswer(char* word, int size) {
     char answer[COMMAND_LINE_SIZE];
-    platform::ReadConsoleLine(answer, AnswerSize(sizeof answer));
+    ReadAnswerLine(answer, AnswerSize(sizeof answer));
     const char* start = answer;
     while (*start == ' ' || *start == '\t') start++;
     int length = 0;
@@ -468,7 +485,7 @@ int16_t ReadLine(char* buffer) {
     buffer[0] = '\0';
     // The line holds up to 79 characters; only those that fit on the rest of
     // the cursor's row are echoed, so a long line never runs onto the board.
-    const int echoRoom = RoomOnRow();
+    const int echoRoom = platform::EchoRoom();
     for (;;) {
         uint16_t key = platform::ReadKey();
         char ch = static_cast<char>(key & KEY_CHARACTER_MASK);
@@ -494,17 +511,18 @@ int16_t ReadLine(char* buffer) {
 }
 
 void ReadCommand() {
-    // 1.
+    // 1. The panel names the colour on move (the user's, unless the game is over).
     flags.quitRequested = 0;
     bool turnDone = false;
-    sideToMove = opponentColor;
+    bool movePlayed = false;
+    sideToMove = ColourOnMove();
     // 2.
     bool skipPrompt = ThinkOnUsersTime();
     // 3.
     char line[COMMAND_LINE_SIZE];
     char word[COMMAND_LINE_SIZE];
     while (!turnDone && !flags.quitRequested) {
-        sideToMove = opponentColor;
+        sideToMove = ColourOnMove();
         if (!skipPrompt) {
             ShowSideToMove();
             ShowPrompt();
@@ -517,18 +535,19 @@ void ReadCommand() {
         if (word[0] == '\0') continue;
         CommandResult result = RunCommand(word, rest);
         if (result == CommandResult::NotTaken) {
-            int16_t move = 0;
-            turnDone = ParseUserMove(word, MOVE_INPUT_PLAY, &move) != 0;
-            searchDepth = 0;
+            movePlayed = PlayUsersMove(word);
+            turnDone = movePlayed;
         } else {
             turnDone = result == CommandResult::TurnEnds;
         }
     }
-    // 4. Book the turn's time; in force mode the user plays the other colour next.
+    // 4. Book the turn's time; in force mode the user plays the other colour
+    // after a move, and the labels follow.
     UpdateElapsedTime(1);
-    if (flags.forceMode) {
+    if (flags.forceMode && movePlayed) {
         computerColor = opponentColor;
         opponentColor ^= 1;
+        ShowPlayers();
     }
     InstallSearchBreakHandler();
 }

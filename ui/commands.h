@@ -9,6 +9,9 @@ void ReadCommand();
 // 0 for a line ended by Enter, -1 for Alt-X.
 int16_t ReadLine(char* buffer);
 
+// One console line at the cursor, as platform::ReadConsoleLine reads it;
+// Alt-X ends the program there, as at the command line.
+void ReadAnswerLine(char* buffer, int size);
 // Answers to prompts, read as one console line at the cursor, no longer
 // than the rest of the cursor's row (the echo never wraps). A number
 // answer that is not a number leaves the variable unchanged; a number beyond

@@ -17,6 +17,7 @@
 #include "search/repetition.h"
 #include "search/search.h"
 #include "search/time_control.h"
+#include "ui/commands.h"
 #include "ui/notation.h"
 
 namespace {
@@ -155,7 +156,7 @@ void ReadEditorWord(char* word) {
     ClearToEol();
     FlushOutput();
     char line[EDIT_WORD_SIZE];
-    platform::ReadConsoleLine(line, sizeof line);
+    ReadAnswerLine(line, sizeof line);
     word[0] = '\0';
     std::sscanf(line, "%79s", word);
 }
@@ -187,12 +188,15 @@ void TakeBack() {
     hashKey = e.hashKey;
     hashLock = e.hashLock;
     gameCount -= 1;
-    // 7-9. The user now plays the side whose move was taken back.
-    computerColor ^= 1;
-    opponentColor ^= 1;
+    // 7-9. The side whose move was taken back is on move again, and the user
+    // plays it (the computer's move as a rule; the user's own when the
+    // computer had no reply).
+    SetColourOnMove(mover);
+    opponentColor = mover;
+    computerColor = static_cast<int16_t>(mover ^ 1);
     flags.gameOver = 0;
     searchDepth = 0;
-    sideToMove ^= 1;
+    sideToMove = mover;
     ShowSideToMove();
     FullRedraw();
     if (flags.fromStartPosition) bookUses = BOOK_USES_FULL;
@@ -226,7 +230,9 @@ void EditBoard() {
         }
     }
     for (int s = 0; s < 64; s++) squareMoveCount[s] = board[s] == initialBoard[s] ? 0 : MOVED_SQUARE_COUNT;
+    // The edited position starts a record of its own, with the user on move.
     gameCount = 0;
+    SetColourOnMove(opponentColor);
     fiftyMoveBase = 1;
     ClearPositionCounts();
     searchDepth = 0;

@@ -1,16 +1,16 @@
 // Saving, loading and listing games, and loading positions: plain text
 // files. The game file's header lines are language-file formats; the loader
 // finds its values in them by position. Every file is outside input: the
-// loaders stop at the first line they cannot use, never write outside the
-// game record, keep piece kinds within 0..6 and refuse a board without
-// exactly one king per colour.
+// loaders read and check a whole file before the game in progress is given
+// up for it, refuse a header or board they cannot use and a board without
+// exactly one king per colour, read moves up to the first line they cannot
+// use, never write outside the game record and keep piece kinds within 0..6.
 #include "ui/game_files.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-#include "board/board_check.h"
 #include "book/book.h"
 #include "display/board_display.h"
 #include "driver/game_state.h"
@@ -20,6 +20,7 @@
 #include "search/repetition.h"
 #include "search/search.h"
 #include "search/time_control.h"
+#include "ui/commands.h"
 #include "ui/notation.h"
 
 const char* parsePointer = "";
@@ -39,6 +40,10 @@ constexpr int MSG_MAIN_LETTERS = 2;    // black in game files, white in position
 constexpr int MSG_FILE_LETTERS = 3;
 constexpr int MSG_LISTING_HEADING_2 = 10;
 constexpr int MSG_LISTING_HEADING_3 = 11;
+constexpr int MSG_NEEDS_ONE_KING_EACH = 12;
+constexpr int MSG_FILE_CANNOT_BE_OPENED = 14;
+constexpr int MSG_NOT_A_POSITION_FILE = 15;
+constexpr int MSG_GAME_FILE_UNREADABLE = 16;
 constexpr int MSG_PLAYERS_LINE = 37;
 constexpr int MSG_CASTLED_LINE = 42;
 constexpr int MSG_SAVE_FAILED = 48;
@@ -65,7 +70,7 @@ bool AskFileName(int defaultMessage, char* name) {
     ShowMessage(Message(MSG_FILE_NAME_PROMPT));
     FlushOutput();
     char answer[FILE_NAME_SIZE + 2];
-    platform::ReadConsoleLine(answer, sizeof answer);
+    ReadAnswerLine(answer, sizeof answer);
     char word[FILE_NAME_SIZE + 2] = "";
     std::sscanf(answer, "%257s", word);
     size_t length = std::strlen(word);
@@ -119,26 +124,52 @@ int16_t KindOfLetter(int message, char ch) {
     return 0;
 }
 
-// A board square character: '.' empties; a letter of blackLetters gives a
-// black piece, one of whiteLetters a white piece (that match wins); any
-// other character leaves the square as it was.
-void PlaceSquareCharacter(int16_t square, char ch, int whiteLetters, int blackLetters) {
-    if (ch == '.') {
-        board[square] = EMPTY;
-        color[square] = NEUTRAL;
-        return;
+// A board diagram read from a file, kept apart from the game until the whole
+// file has been checked. It starts as the start position: a square whose
+// character is no piece letter keeps its piece from there.
+struct Diagram {
+    int16_t board[64], color[64];
+
+    Diagram() {
+        std::memcpy(board, initialBoard, sizeof board);
+        std::memcpy(color, initialColor, sizeof color);
     }
-    int16_t kind = KindOfLetter(blackLetters, ch);
-    int16_t side = BLACK;
-    int16_t whiteKind = KindOfLetter(whiteLetters, ch);
-    if (whiteKind != 0) {
-        kind = whiteKind;
-        side = WHITE;
+
+    // A board square character: '.' empties; a letter of blackLetters gives a
+    // black piece, one of whiteLetters a white piece (that match wins); any
+    // other character leaves the square as it was.
+    void PlaceSquareCharacter(int16_t square, char ch, int whiteLetters, int blackLetters) {
+        if (ch == '.') {
+            board[square] = EMPTY;
+            color[square] = NEUTRAL;
+            return;
+        }
+        int16_t kind = KindOfLetter(blackLetters, ch);
+        int16_t side = BLACK;
+        int16_t whiteKind = KindOfLetter(whiteLetters, ch);
+        if (whiteKind != 0) {
+            kind = whiteKind;
+            side = WHITE;
+        }
+        if (kind == 0) return;
+        board[square] = kind;
+        color[square] = side;
     }
-    if (kind == 0) return;
-    board[square] = kind;
-    color[square] = side;
-}
+
+    // Exactly one king of each colour, as the game needs (HasOneKingEach for
+    // the board in play).
+    bool HasOneKingEach() const {
+        int kings[2] = {0, 0};
+        for (int s = 0; s < 64; s++)
+            if (board[s] == KING && color[s] != NEUTRAL) kings[color[s]]++;
+        return kings[WHITE] == 1 && kings[BLACK] == 1;
+    }
+
+    void PutOnBoard() const {
+        std::memcpy(::board, board, sizeof board);
+        std::memcpy(::color, color, sizeof color);
+    }
+};
 
 // Reads the next line without its line feed, keeping its first LINE_SIZE - 1
 // characters: the rest of an overlong line is dropped, so it never counts as
@@ -195,70 +226,84 @@ void WriteMoveLine(std::FILE* file, const GameRecordEntry& e) {
 
 // --- Loading a game file, line by line --------------------------------------
 
-bool ReadPlayersLine(const char* line) {
-    opponentColor = computerColor = WHITE;
+// What a game file holds, read and checked before the game in progress is
+// given up for it.
+struct GameFileContents {
+    int16_t computerColor;
+    int16_t fiftyMoveBase;
+    int16_t hasCastled[2];
+    int16_t timeControlOn, moveOverhead, movesLeft[2];
+    int32_t clockLeft[2];
+    Diagram diagram;
+    int16_t squareMoveCount[64];
+    int16_t moveCount;
+    GameRecordEntry moves[MAX_GAME_PLIES + 1];  // entry n is ply n; entry 0 unused
+};
+
+// The second word says who plays black: a "c" word is the computer.
+bool ReadPlayersLine(const char* line, GameFileContents& game) {
     if (!StartAt(line, 0)) return false;
     SkipWord();
-    if (*parsePointer == 'c') computerColor = BLACK;
-    else opponentColor = BLACK;
+    game.computerColor = *parsePointer == 'c' ? BLACK : WHITE;
     SkipWord();
     SkipWord();
     SkipWord();
     int16_t base;
     if (!ReadShort(base)) return false;
-    fiftyMoveBase = base < 0 ? 0 : base;
+    game.fiftyMoveBase = base < 0 ? 0 : base;
     return true;
 }
 
-bool ReadCastledLine(const char* line) {
+bool ReadCastledLine(const char* line, GameFileContents& game) {
     if (!StartAt(line, 14)) return false;
     char castled = MessageChar(MSG_CASTLED_WORD, 0);
-    hasCastled[WHITE] = *parsePointer == castled;
+    game.hasCastled[WHITE] = *parsePointer == castled;
     SkipWord();
     SkipWord();
-    hasCastled[BLACK] = *parsePointer == castled;
+    game.hasCastled[BLACK] = *parsePointer == castled;
     return true;
 }
 
-bool ReadClockSettingsLine(const char* line) {
+bool ReadClockSettingsLine(const char* line, GameFileContents& game) {
     if (!StartAt(line, 11)) return false;
     SkipBlanks();
-    if (!ReadShort(timeControlOn)) return false;
+    if (!ReadShort(game.timeControlOn)) return false;
     SkipWord();
     for (int i = 0; i < 14 && !IsLineEnd(*parsePointer); i++) parsePointer++;
     SkipBlanks();
-    return ReadShort(moveOverhead);
+    return ReadShort(game.moveOverhead);
 }
 
-bool ReadClockLine(const char* line, int16_t side) {
+bool ReadClockLine(const char* line, int16_t side, GameFileContents& game) {
     if (!StartAt(line, 11)) return false;
     SkipBlanks();
     long clock;
     if (!ReadLong(INT32_MIN, INT32_MAX, clock)) return false;
-    clockLeft[side] = static_cast<int32_t>(clock);
+    game.clockLeft[side] = static_cast<int32_t>(clock);
     SkipWord();
     SkipWord();
-    return ReadShort(movesLeft[side]);
+    return ReadShort(game.movesLeft[side]);
 }
 
-bool ReadBoardLine(const char* line, int rank) {
+bool ReadBoardLine(const char* line, int rank, GameFileContents& game) {
     if (!StartAt(line, 11)) return false;
     for (int f = 0; f < 8; f++)
-        PlaceSquareCharacter(static_cast<int16_t>(rank * 8 + f), line[2 + f], MSG_SECOND_LETTERS,
-                             MSG_MAIN_LETTERS);
+        game.diagram.PlaceSquareCharacter(static_cast<int16_t>(rank * 8 + f), line[2 + f], MSG_SECOND_LETTERS,
+                                          MSG_MAIN_LETTERS);
     SkipBlanks();
     for (int f = 0; f < 8; f++) {
-        if (!ReadShort(squareMoveCount[rank * 8 + f])) return false;
+        if (!ReadShort(game.squareMoveCount[rank * 8 + f])) return false;
         SkipWord();
     }
     return true;
 }
 
-// One move line into entry e; false when the line cannot be used.
-bool ReadMoveLine(const char* line, GameRecordEntry& e) {
+// One move line into entry e; false when the line cannot be used. The
+// user's colour decides the castling side of a castling word.
+bool ReadMoveLine(const char* line, int16_t userColor, GameRecordEntry& e) {
     parsePointer = line;
     SkipBlanks();
-    e.move = ParseGameFileMove(parsePointer, static_cast<int16_t>(computerColor ^ 1));
+    e.move = ParseGameFileMove(parsePointer, userColor);
     if (e.move == 0) return false;
     long nodes;
     SkipWord();
@@ -293,57 +338,105 @@ bool ReadMoveLine(const char* line, GameRecordEntry& e) {
     return true;
 }
 
-// The clock settings that the header lines replace; NewGame leaves them, so a
-// refused file must put them back itself.
-struct ClockSettings {
-    int16_t timeControlOn, moveOverhead, movesLeft[2];
-    int32_t clockLeft[2];
-
-    void Take() {
-        timeControlOn = ::timeControlOn;
-        moveOverhead = ::moveOverhead;
-        std::memcpy(movesLeft, ::movesLeft, sizeof movesLeft);
-        std::memcpy(clockLeft, ::clockLeft, sizeof clockLeft);
-    }
-    void Restore() const {
-        ::timeControlOn = timeControlOn;
-        ::moveOverhead = moveOverhead;
-        std::memcpy(::movesLeft, movesLeft, sizeof movesLeft);
-        std::memcpy(::clockLeft, clockLeft, sizeof clockLeft);
-    }
-};
-
-// Reads the header, the board and the moves; false when the board is unusable.
-bool ReadGameFile(std::FILE* file) {
+// Reads the whole file into game: the header and the board must be whole,
+// the moves are read up to the first line that cannot be used. Returns 0
+// for a usable file, else the message that says why it is not.
+int ReadGameFile(std::FILE* file, GameFileContents& game) {
     char line[LINE_SIZE];
-    bool usable = NextLine(file, line) && ReadPlayersLine(line) && NextLine(file, line) &&
-                  ReadCastledLine(line) && NextLine(file, line) && ReadClockSettingsLine(line) &&
-                  NextLine(file, line) && ReadClockLine(line, WHITE) && NextLine(file, line) &&
-                  ReadClockLine(line, BLACK) && NextLine(file, line);
-    for (int rank = 7; usable && rank >= 0; rank--) usable = NextLine(file, line) && ReadBoardLine(line, rank);
-    if (!HasOneKingEach()) return false;
+    bool whole = NextLine(file, line) && ReadPlayersLine(line, game) && NextLine(file, line) &&
+                 ReadCastledLine(line, game) && NextLine(file, line) && ReadClockSettingsLine(line, game) &&
+                 NextLine(file, line) && ReadClockLine(line, WHITE, game) && NextLine(file, line) &&
+                 ReadClockLine(line, BLACK, game) && NextLine(file, line);
+    for (int rank = 7; whole && rank >= 0; rank--) whole = NextLine(file, line) && ReadBoardLine(line, rank, game);
+    if (!whole) return MSG_GAME_FILE_UNREADABLE;
+    if (!game.diagram.HasOneKingEach()) return MSG_NEEDS_ONE_KING_EACH;
 
-    gameCount = 0;
-    flags.fromStartPosition = 1;
-    bookUses = BOOK_USES_FULL;
-    for (int skipped = 0; usable && skipped < 3; skipped++) usable = NextLine(file, line);
-    while (usable && gameCount < MAX_GAME_PLIES && NextLine(file, line)) {
+    game.moveCount = 0;
+    bool reading = true;
+    for (int skipped = 0; reading && skipped < 3; skipped++) reading = NextLine(file, line);
+    const int16_t userColor = static_cast<int16_t>(game.computerColor ^ 1);
+    while (reading && game.moveCount < MAX_GAME_PLIES && NextLine(file, line)) {
         GameRecordEntry entry{};
-        if (!ReadMoveLine(line, entry)) break;
-        gameCount += 1;
-        gameRecord[gameCount] = entry;
+        if (!ReadMoveLine(line, userColor, entry)) break;
+        game.moves[++game.moveCount] = entry;
     }
-    if (clockLeft[WHITE] > 0) timeControlOn = 1;
-    return true;
+    if (game.clockLeft[WHITE] > 0) game.timeControlOn = 1;
+    return 0;
 }
 
-// What every load ends with, whether or not the file was read.
+// The colour on move after a loaded game: the one that did not make the
+// record's last move, when the piece of that move stands on its to-square;
+// otherwise the user's, who was on move when the game was saved.
+int16_t ColourOnMoveAfterRecord() {
+    if (gameCount > 0) {
+        const int16_t to = static_cast<int16_t>(gameRecord[gameCount].move & 0x3F);
+        if (color[to] != NEUTRAL) return static_cast<int16_t>(color[to] ^ 1);
+    }
+    return opponentColor;
+}
+
+// A new game in the file's state.
+void TakeGameFile(const GameFileContents& game) {
+    NewGame();
+    computerColor = game.computerColor;
+    opponentColor = static_cast<int16_t>(game.computerColor ^ 1);
+    fiftyMoveBase = game.fiftyMoveBase;
+    std::memcpy(hasCastled, game.hasCastled, sizeof hasCastled);
+    timeControlOn = game.timeControlOn;
+    moveOverhead = game.moveOverhead;
+    std::memcpy(movesLeft, game.movesLeft, sizeof movesLeft);
+    std::memcpy(clockLeft, game.clockLeft, sizeof clockLeft);
+    game.diagram.PutOnBoard();
+    std::memcpy(squareMoveCount, game.squareMoveCount, sizeof squareMoveCount);
+    flags.fromStartPosition = 1;
+    bookUses = BOOK_USES_FULL;
+    gameCount = game.moveCount;
+    for (int i = 1; i <= gameCount; i++) gameRecord[i] = game.moves[i];
+    SetColourOnMove(ColourOnMoveAfterRecord());
+}
+
+// Reads the position file's diagram; 0 for a usable file, else the message
+// that says why it is not.
+int ReadPositionFile(std::FILE* file, Diagram& diagram) {
+    char line[LINE_SIZE];
+    if (!NextLine(file, line) ||
+        std::strncmp(line, Message(MSG_POSITION_SIGNATURE), POSITION_SIGNATURE) != 0) {
+        return MSG_NOT_A_POSITION_FILE;
+    }
+    if (!NextLine(file, line) || !NextLine(file, line)) return MSG_NOT_A_POSITION_FILE;
+    for (int rank = 7; rank >= 0; rank--) {
+        if (!NextLine(file, line) || std::strlen(line) < 15) return MSG_NOT_A_POSITION_FILE;
+        for (int f = 0; f < 8; f++)
+            diagram.PlaceSquareCharacter(static_cast<int16_t>(rank * 8 + f), line[2 * f], MSG_MAIN_LETTERS,
+                                         MSG_SECOND_LETTERS);
+    }
+    if (!diagram.HasOneKingEach()) return MSG_NEEDS_ONE_KING_EACH;
+    return 0;
+}
+
+// A new game from the diagram, with fresh clocks and no opening book.
+void TakePositionFile(const Diagram& diagram) {
+    NewGame();
+    RestartClocks();
+    flags.fromStartPosition = 0;
+    bookUses = 0;
+    diagram.PutOnBoard();
+}
+
+// A loaded game or position starts afresh from its board.
 void FinishLoading() {
     ClearPositionCounts();
     RebuildDerivedState();
+    hintMove = 0;
+}
+
+// Every load ends with the board drawn again and, when the file could not be
+// used, the reason on the status line; the game in progress then stays as
+// it was.
+void EndLoading(int refusal) {
     FullRedraw();
     searchDepth = 0;
-    hintMove = 0;
+    if (refusal != 0) ShowMessage(Message(refusal));
 }
 
 }  // namespace
@@ -399,48 +492,35 @@ void SaveGame() {
 
 void LoadGame() {
     char name[FILE_NAME_SIZE];
-    if (!AskFileName(MSG_DEFAULT_GAME_FILE, name)) return;
-    std::FILE* file = std::fopen(name, "r");
+    int refusal = MSG_FILE_CANNOT_BE_OPENED;
+    GameFileContents game{};
+    std::FILE* file = AskFileName(MSG_DEFAULT_GAME_FILE, name) ? std::fopen(name, "r") : nullptr;
     if (file != nullptr) {
-        NewGame();
-        ClockSettings clocks;
-        clocks.Take();
-        bool usable = ReadGameFile(file);
+        refusal = ReadGameFile(file, game);
         parsePointer = "";  // it pointed into the line buffer of the reading
         std::fclose(file);
-        if (!usable) {  // a board without one king per colour: keep the new game
-            NewGame();
-            clocks.Restore();
-        }
     }
-    FinishLoading();
+    if (refusal == 0) {
+        TakeGameFile(game);
+        FinishLoading();
+    }
+    EndLoading(refusal);
 }
 
 void LoadPosition() {
     char name[FILE_NAME_SIZE];
-    if (!AskFileName(MSG_DEFAULT_POSITION_FILE, name)) return;
-    std::FILE* file = std::fopen(name, "r");
+    int refusal = MSG_FILE_CANNOT_BE_OPENED;
+    Diagram diagram;
+    std::FILE* file = AskFileName(MSG_DEFAULT_POSITION_FILE, name) ? std::fopen(name, "r") : nullptr;
     if (file != nullptr) {
-        NewGame();
-        flags.fromStartPosition = 0;
-        bookUses = 0;
-        char line[LINE_SIZE];
-        if (!NextLine(file, line) ||
-            std::strncmp(line, Message(MSG_POSITION_SIGNATURE), POSITION_SIGNATURE) != 0) {
-            std::fclose(file);
-            return;  // not a position file: the new game stays, nothing is redrawn
-        }
-        bool usable = NextLine(file, line) && NextLine(file, line);
-        for (int rank = 7; usable && rank >= 0; rank--) {
-            usable = NextLine(file, line) && std::strlen(line) >= 15;
-            for (int f = 0; usable && f < 8; f++)
-                PlaceSquareCharacter(static_cast<int16_t>(rank * 8 + f), line[2 * f], MSG_MAIN_LETTERS,
-                                     MSG_SECOND_LETTERS);
-        }
+        refusal = ReadPositionFile(file, diagram);
         std::fclose(file);
-        if (!HasOneKingEach()) NewGame();
     }
-    FinishLoading();
+    if (refusal == 0) {
+        TakePositionFile(diagram);
+        FinishLoading();
+    }
+    EndLoading(refusal);
 }
 
 void ListGame() {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <string>
 
@@ -173,19 +174,26 @@ TEST_F(BoardDisplay, PrincipalVariationIsHiddenWithoutShowThinking) {
     EXPECT_EQ(RowFrom(43, 4), "");
 }
 
+// Full moves count from the colour that was on move first: Black first
+// (an edited position) makes White's first reply move 2.
 TEST_F(BoardDisplay, MoveNumberCountsFullMoves) {
     const struct {
+        int16_t first;
         int16_t plies;
         int16_t side;
         const char* number;
-    } cases[] = {{0, WHITE, " 1:   "}, {1, BLACK, " 1:   "}, {2, WHITE, " 2:   "}, {41, BLACK, "21:   "}};
+    } cases[] = {{WHITE, 0, WHITE, " 1:   "}, {WHITE, 1, BLACK, " 1:   "}, {WHITE, 2, WHITE, " 2:   "},
+                 {WHITE, 41, BLACK, "21:   "}, {BLACK, 0, BLACK, " 1:   "}, {BLACK, 1, WHITE, " 2:   "},
+                 {BLACK, 2, BLACK, " 2:   "}};
     for (const auto& c : cases) {
+        startingColor = c.first;
         gameCount = c.plies;
         sideToMove = c.side;
         ShowSideToMove();
         EXPECT_EQ(RowFrom(43, 14), std::string(c.number) + colorNames[c.side]);
     }
     gameCount = 0;
+    startingColor = WHITE;
 }
 
 TEST_F(BoardDisplay, NodeRateNeedsMoreThanOneSecond) {
@@ -230,6 +238,63 @@ TEST_F(BoardDisplay, ClockShowsTimeUsedOrTimeLeftBesideTheLabel) {
     timeControlOn = 0;
 }
 
+// A full redraw shows both clocks: the one of the side on move as it runs
+// now, the other as it stands (without a time control, the time its side's
+// last move took).
+TEST_F(BoardDisplay, FullRedrawShowsBothClocks) {
+    const struct {
+        int16_t control;
+        int16_t side;
+        bool reversed;
+        const char* white;  // at row 23, or row 2 when reversed
+        const char* black;
+    } cases[] = {
+        {1, WHITE, false, "4:50", "4:10"}, {1, BLACK, false, "5:00", "4:00"}, {1, WHITE, true, "4:50", "4:10"},
+        {0, WHITE, false, "0:10", "0:07"}, {0, BLACK, false, "0:03", "0:10"},
+    };
+    for (const auto& c : cases) {
+        platform::ResetScreen();
+        timeControlOn = c.control;
+        clockLeft[WHITE] = 30000;
+        clockLeft[BLACK] = 25000;
+        gameCount = 1;
+        gameRecord[1].time = c.side == WHITE ? 700 : 300;  // the other side's last move
+        sideToMove = c.side;
+        flags.boardReversed = c.reversed;
+        clockStart = 0;
+        platform::SetClockCentiseconds(1000);  // ten seconds into the move
+        elapsedTime = 0;                       // as last read, before the move began
+        UpdateDisplay(0, 0, 1, 0);
+        EXPECT_EQ(RowFrom(60, c.reversed ? 2 : 23), c.white) << c.control << " " << c.side;
+        EXPECT_EQ(RowFrom(60, c.reversed ? 23 : 2), c.black) << c.control << " " << c.side;
+    }
+    gameCount = 0;
+    timeControlOn = 0;
+    flags.boardReversed = 0;
+    platform::SetClockCentiseconds(0);
+}
+
+// The labels take the columns up to the clocks and leave the clocks as
+// they are.
+TEST_F(BoardDisplay, LabelsLeaveTheClocksStanding) {
+    timeControlOn = 1;
+    clockLeft[WHITE] = clockLeft[BLACK] = 30000;
+    elapsedTime = 0;
+    UpdateDisplay(0, 0, 1, 0);
+    computerColor = WHITE;
+    opponentColor = BLACK;
+    ShowPlayers();
+    EXPECT_EQ(TextAt(43, 23, 21), std::string(Message(218)) + std::string(17 - std::strlen(Message(218)), ' ') + "5:00");
+    EXPECT_EQ(TextAt(43, 2, 21), std::string(Message(74)) + std::string(17 - std::strlen(Message(74)), ' ') + "5:00");
+    char* saved = messageTable[218];
+    char longLabel[] = "A label far too long for its field";
+    messageTable[218] = longLabel;
+    ShowPlayers();
+    messageTable[218] = saved;
+    EXPECT_EQ(TextAt(43, 23, 21), "A label far too l5:00");
+    timeControlOn = 0;
+}
+
 TEST_F(BoardDisplay, PlayersLabelsFollowTheColoursAndTheOrientation) {
     ShowPlayers();
     EXPECT_EQ(RowFrom(43, 2), Message(218));  // the computer plays black
@@ -257,6 +322,24 @@ TEST_F(BoardDisplay, StatusLineIsOverwrittenAndItsRestCleared) {
     platform::GetCursor(column, row);
     EXPECT_EQ(column, 42 + 5);
     EXPECT_EQ(row, 5);
+}
+
+// A status text longer than the row (a book line's title can be) ends
+// before the row's last column: nothing runs on into the board below, and
+// the cursor stays on the row. A line feed ends the text too.
+TEST_F(BoardDisplay, StatusLineKeepsLongTextsOnItsRow) {
+    UpdateDisplay(0, 0, 1, 0);
+    const std::string below = TextAt(1, 7, 80);
+    const std::string text(100, 'x');
+    ShowMessage(text.c_str());
+    EXPECT_EQ(TextAt(43, 6, 38), std::string(37, 'x') + " ");
+    EXPECT_EQ(TextAt(1, 7, 80), below);
+    int column = 0, row = 0;
+    platform::GetCursor(column, row);
+    EXPECT_EQ(row, 5);
+    ShowMessage("first row\nsecond row");
+    EXPECT_EQ(StatusLine(), "first row");
+    EXPECT_EQ(TextAt(1, 7, 80), below);
 }
 
 TEST_F(BoardDisplay, ComputerMoveShowsTheMoveAndTheGameEnd) {

@@ -89,6 +89,7 @@ TEST(NewGame, ResetsTheSwitchesAndSettingsOfTheLastGame) {
     captureAtPly[0] = pawnThreatAtPly[0] = 1;
     computerColor = WHITE;
     opponentColor = BLACK;
+    startingColor = BLACK;
     moveTree[MOVE_TREE_SIZE - 1].from = moveTree[MOVE_TREE_SIZE - 1].to = 5;
     squareMoveCount[12] = 3;
     bookUses = 0;
@@ -140,6 +141,7 @@ TEST(NewGame, ResetsTheSwitchesAndSettingsOfTheLastGame) {
         {"pawnThreatAtPly[0]", pawnThreatAtPly[0], 0},
         {"computerColor", computerColor, BLACK},
         {"opponentColor", opponentColor, WHITE},
+        {"startingColor", startingColor, WHITE},
         {"last moveTree from", moveTree[MOVE_TREE_SIZE - 1].from, 0},
         {"last moveTree to", moveTree[MOVE_TREE_SIZE - 1].to, 0},
         {"squareMoveCount[e2]", squareMoveCount[12], 0},
@@ -147,4 +149,55 @@ TEST(NewGame, ResetsTheSwitchesAndSettingsOfTheLastGame) {
     };
     for (const auto& c : cases) EXPECT_EQ(c.value, c.expected) << c.name;
     flags.searchTimeout = flags.keyInterrupt = flags.materialDrawCheck = 0;
+}
+
+// The colour on move follows the plies from the colour that began.
+TEST(ColourOnMove, AlternatesFromTheColourThatBegan) {
+    StartNewGameForTest();
+    EXPECT_EQ(ColourOnMove(), WHITE);
+    gameCount = 3;
+    EXPECT_EQ(ColourOnMove(), BLACK);
+    SetColourOnMove(WHITE);  // an edited or loaded position
+    EXPECT_EQ(ColourOnMove(), WHITE);
+    gameCount = 4;
+    EXPECT_EQ(ColourOnMove(), BLACK);
+    gameCount = 0;
+    SetColourOnMove(BLACK);
+    EXPECT_EQ(startingColor, BLACK);
+    StartNewGameForTest();
+}
+
+// The first period of the time control in force comes back with every
+// restart, also after play moved on to a further period; without a time
+// control the clocks are left alone.
+TEST(RestartClocks, SetsUpTheKeptTimeControlAgain) {
+    timeControlOn = 1;
+    tcMoves = 40;
+    tcMinutes = 5;
+    tcSeconds = 30;
+    KeepTimeControl();
+    tcMoves = 20;  // a further period reached in the last game
+    tcMinutes = 1;
+    tcSeconds = 0;
+    nextPeriod = 1;
+    clockLeft[WHITE] = 100;
+    clockLeft[BLACK] = 200;
+    movesLeft[WHITE] = movesLeft[BLACK] = 3;
+    RestartClocks();
+    EXPECT_EQ(tcMoves, 40);
+    EXPECT_EQ(tcMinutes, 5);
+    EXPECT_EQ(tcSeconds, 30);
+    EXPECT_EQ(nextPeriod, 0);
+    for (int side : {WHITE, BLACK}) {
+        EXPECT_EQ(clockLeft[side], 33000) << side;
+        EXPECT_EQ(movesLeft[side], 40) << side;
+    }
+    EXPECT_EQ(elapsedTime, 0);
+
+    timeControlOn = 0;
+    clockLeft[WHITE] = 100;
+    RestartClocks();
+    EXPECT_EQ(clockLeft[WHITE], 100);
+    tcMoves = tcMinutes = tcSeconds = 0;
+    KeepTimeControl();
 }

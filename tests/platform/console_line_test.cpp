@@ -60,10 +60,47 @@ TEST_F(ConsoleLineTest, KeepsAtMostSizeMinusOneCharactersAndIgnoresTheRest) {
 }
 
 TEST_F(ConsoleLineTest, KeysWithoutAPrintableCharacterAreNotEchoed) {
-    for (uint16_t key : {uint16_t{0x4800}, platform::KEY_ALT_X, uint16_t{0x011B}, uint16_t{0x0F09}}) platform::PushKey(key);
+    for (uint16_t key : {uint16_t{0x4800}, uint16_t{0x011B}, uint16_t{0x0F09}}) platform::PushKey(key);
     platform::PushText("5 0\n");
     EXPECT_EQ(Line(32), "5 0");
     EXPECT_EQ(EchoedText(4), "5 0 ");
+}
+
+TEST_F(ConsoleLineTest, AltXEndsTheLineWithMinusOne) {
+    platform::PushText("ab");
+    platform::PushKey(platform::KEY_ALT_X);
+    platform::PushText("cd\n");
+    char buffer[16] = "unchanged";
+    EXPECT_EQ(platform::ReadConsoleLine(buffer, sizeof buffer), -1);
+    EXPECT_STREQ(buffer, "ab");
+    EXPECT_EQ(platform::ReadKey() & 0xFF, 'c');  // the keys after it stay queued
+}
+
+// Near the right edge the echo stops before the row's last column, so that
+// typing never runs on into the row below; the line keeps what was typed.
+TEST_F(ConsoleLineTest, OnlyWhatFitsOnTheRowIsEchoed) {
+    const struct {
+        int column;  // 1-based, where the line is read
+        const char* typed;
+        const char* line;
+        const char* echo;  // from the column to the end of the row
+    } cases[] = {
+        {76, "abcdefghij\n", "abcdefghij", "abcd "},
+        {76, "abcdefghij\b\b\b\b\b\bxy\n", "abcdxy", "abcd "},
+        {76, "abcdefghij\b\b\b\b\b\b\bxy\n", "abcxy", "abcx "},
+        {80, "abc\n", "abc", " "},
+        {70, "0123456789\b\n", "012345678", "012345678  "},
+    };
+    for (const auto& c : cases) {
+        platform::ResetScreen();
+        GotoXY(1, 23);
+        ScreenPuts("board");
+        GotoXY(c.column, 22);
+        platform::PushText(c.typed);
+        EXPECT_EQ(Line(32), c.line);
+        EXPECT_EQ(platform::RowText(21).substr(c.column - 1), c.echo) << c.typed;
+        EXPECT_EQ(platform::RowText(22).substr(0, 6), "board ") << c.typed;
+    }
 }
 
 TEST_F(ConsoleLineTest, EchoUsesTheCurrentTextAttribute) {

@@ -7,18 +7,25 @@
 #include <cctype>
 #include <cstring>
 #include <string>
+#include <vector>
 
+#include "board/attack.h"
+#include "board/make_move.h"
 #include "book/book.h"
 #include "display/board_display.h"
 #include "display/screen.h"
+#include "driver/program.h"
 #include "eval/evaluation.h"
 #include "search/hash_file.h"
 #include "search/search.h"
 #include "search/time_control.h"
+#include "tests/board/board_helpers.h"
 #include "tests/ui/screen_reading.h"
 #include "ui/notation.h"
 
 namespace {
+
+using board_test::Snapshot;
 
 // A keyword followed by Enter.
 std::string Line(int message) { return std::string(Message(message)) + "\n"; }
@@ -125,6 +132,48 @@ TEST_F(Commands, AltXAtThePromptEndsTheProgramAtOnce) {
     EXPECT_EQ(gameCount, 0);
 }
 
+// Alt-X ends the program at once at every prompt, not only at the command
+// line: the file name, the editor, the number prompts, the level menu, the
+// piece-square view, the help screen and the break question.
+TEST_F(Commands, AltXAtEveryPromptEndsTheProgram) {
+    const struct {
+        const char* what;
+        std::string before;  // what is typed before Alt-X
+    } cases[] = {
+        {"load", Line(160) + "name"}, {"position", Line(207)}, {"save", Line(189) + "x"},
+        {"editor", Line(191) + "Ke1\n"}, {"contempt", Line(143) + "5"}, {"depth", Line(151)},
+        {"level menu", Line(169)}, {"piece on every square", Line(148) + "w"},
+        {"help", Line(166)},
+    };
+    saveFileName[0] = '\0';
+    platform::SetKeyWaitingHook([] { return false; });  // the help screen keeps the keys typed ahead
+    for (const auto& c : cases) {
+        StartInterfaceTest();
+        flags.ponderOff = 1;
+        const Snapshot before = Snapshot::Take();
+        platform::PushText(c.before.c_str());
+        platform::PushKey(platform::KEY_ALT_X);
+        platform::PushText(("e2e4\n" + quit).c_str());
+        try {
+            ReadCommand();
+            ADD_FAILURE() << c.what << ": the program went on";
+        } catch (const platform::ProgramExit& exit) {
+            EXPECT_EQ(exit.code, 0) << c.what;
+        }
+        EXPECT_EQ(platform::ReadKey() & 0xFF, 'e') << c.what;  // nothing after Alt-X was read
+        if (std::string(c.what) != "editor") {
+            EXPECT_EQ(Snapshot::Take().DiffersFrom(before), "") << c.what;
+        }
+        platform::ClearKeys();
+    }
+    platform::SetKeyWaitingHook(nullptr);
+
+    StartInterfaceTest();
+    platform::PushText("ye");
+    platform::PushKey(platform::KEY_ALT_X);
+    EXPECT_THROW(BreakHandler(), platform::ProgramExit);
+}
+
 TEST_F(Commands, AMovePlayedEndsTheTurn) {
     Turn("e2e5\n\ne2e4\n");
     EXPECT_EQ(gameCount, 1);
@@ -227,7 +276,7 @@ TEST_F(Commands, ColourCommandsHandTheTurnOverOrNot) {
         bool endsTurn;
     } cases[] = {
         {162, BLACK, WHITE, true},  {162, WHITE, BLACK, true},  {195, BLACK, WHITE, true},
-        {195, WHITE, BLACK, true},  {203, WHITE, BLACK, false}, {133, BLACK, WHITE, false},
+        {195, WHITE, BLACK, true},  {203, WHITE, BLACK, false}, {133, BLACK, WHITE, true},
         {156, BLACK, BLACK, true},
     };
     for (const auto& c : cases) {
@@ -489,3 +538,220 @@ TEST_F(Commands, ThinkingOnTheUsersTimeIsSkippedInItsFourCases) {
 }
 
 }  // namespace
+
+// --- Who plays which colour, through the main loop ---------------------------
+
+namespace {
+
+// The game record replayed from the position given: each move must be a
+// generated move of the colour on move that keeps its king safe, the colours
+// taking turns, and the replay must reach the board in play. Returns the
+// first fault, or an empty text. The game in play is replaced by the replay.
+std::string RecordFault(const char* fen = START_FEN) {
+    std::vector<int16_t> moves;
+    for (int ply = 1; ply <= gameCount; ply++) moves.push_back(gameRecord[ply].move);
+    int16_t boardInPlay[64], colorInPlay[64];
+    std::memcpy(boardInPlay, board, sizeof board);
+    std::memcpy(colorInPlay, color, sizeof color);
+    int16_t side = SetupTestPosition(fen);
+    for (size_t ply = 1; ply <= moves.size(); ply++, side ^= 1) {
+        bool made = false;
+        for (const MoveNode& node : board_test::RootMoves(side)) {
+            if (MoveWord(node.from, node.to) != moves[ply - 1]) continue;
+            MoveUndo undo;
+            int16_t scoreChange = 0;
+            MakeMove(side, node, undo, scoreChange);
+            if (SquareAttacked(pieceList[side][0], static_cast<int16_t>(side ^ 1)))
+                return "ply " + std::to_string(ply) + " leaves its king attacked";
+            made = true;
+            break;
+        }
+        if (!made) return "ply " + std::to_string(ply) + " is no move of " + colorNames[side];
+    }
+    if (std::memcmp(board, boardInPlay, sizeof board) != 0 || std::memcmp(color, colorInPlay, sizeof color) != 0)
+        return "the replay does not reach the board in play";
+    return "";
+}
+
+// The panel's move number and colour name of the colour on move.
+std::string SideLine() {
+    char text[40];
+    std::snprintf(text, sizeof text, "%2d:   %s", (gameCount + startingColor) / 2 + 1, colorNames[ColourOnMove()]);
+    return text;
+}
+
+// The label beside a colour's row, up to its clock.
+std::string LabelOf(int16_t colour) {
+    std::string text = TextAt(43, colour == WHITE ? 23 : 2, 17);
+    return text.erase(text.find_last_not_of(' ') + 1);
+}
+
+class ColourCommands : public Commands {
+protected:
+    void SetUp() override {
+        Commands::SetUp();
+        maxSearchDepth = 1;  // the computer's moves are found at once
+    }
+    void TearDown() override {
+        maxSearchDepth = MAX_SEARCH_DEPTH;
+        flags.bothSides = 0;
+        flags.forceMode = 0;
+    }
+    // The typed lines through the main loop, ended by the quit keyword.
+    void Play(const std::string& lines) {
+        platform::PushText((lines + quit).c_str());
+        do PlayOneRound();
+        while (!flags.quitRequested);
+    }
+};
+
+}  // namespace
+
+// Whenever the computer is asked to move it plays the colour on move; white
+// and black hand it the turn when they give it that colour. In every case the
+// record is a legal game, the user is on move afterwards, and the panel names
+// the colour on move and who plays which.
+TEST_F(ColourCommands, TheComputerAlwaysPlaysTheColourOnMove) {
+    const struct {
+        const char* lines;
+        int plies;
+        int16_t computer;
+    } cases[] = {
+        {"go\n", 1, WHITE},
+        {"e4\ngo\n", 3, WHITE},
+        {"force\ne4\nforce\ngo\n", 2, BLACK},
+        {"force\ne4\ngo\n", 2, BLACK},
+        {"force\ne4\ne5\nforce\ngo\n", 3, WHITE},
+        {"change\n", 1, WHITE},
+        {"e4\nchange\n", 3, WHITE},
+        {"force\ne4\nchange\n", 2, BLACK},
+        {"switch\n", 1, WHITE},
+        {"e4\nswitch\n", 3, WHITE},
+        {"force\ne4\nswitch\n", 2, BLACK},
+        {"white\n", 1, WHITE},
+        {"black\n", 0, BLACK},
+        {"e4\nwhite\n", 3, WHITE},
+        {"e4\nblack\n", 2, BLACK},
+        {"force\ne4\ne5\nforce\nwhite\n", 3, WHITE},
+        {"force\ne4\ne5\nforce\nblack\n", 2, BLACK},
+        {"force\ne4\nblack\n", 2, BLACK},
+        {"force\ne4\nwhite\ne5\n", 3, WHITE},
+        {"both\n", 2, BLACK},
+        {"e4\nboth\n", 4, BLACK},
+        {"force\ne4\nboth\n", 3, WHITE},
+        {"force\ne4\ne5\nd4\n", 3, WHITE},
+    };
+    for (const auto& c : cases) {
+        StartInterfaceTest();
+        flags.ponderOff = 1;
+        FullRedraw();
+        Play(c.lines);
+        EXPECT_EQ(gameCount, c.plies) << c.lines;
+        EXPECT_EQ(computerColor, c.computer) << c.lines;
+        EXPECT_EQ(opponentColor, ColourOnMove()) << c.lines;
+        EXPECT_EQ(flags.forceMode, std::string(c.lines) == "force\ne4\ne5\nd4\n") << c.lines;
+        EXPECT_EQ(RowFrom(43, 14), SideLine()) << c.lines;
+        EXPECT_EQ(LabelOf(c.computer), Message(218)) << c.lines;
+        EXPECT_EQ(LabelOf(static_cast<int16_t>(c.computer ^ 1)), Message(74)) << c.lines;
+        EXPECT_EQ(RecordFault(), "") << c.lines;
+    }
+}
+
+// When the computer is mated it has no move; the user's side may not move
+// again, and taking the mating move back gives the user that move again.
+TEST_F(ColourCommands, AfterTheComputerIsMatedTheUserCannotMoveTwice) {
+    const char* fen = "k7/7Q/1K6/8/8/8/8/8 w - - 0 1";
+    StartInterfaceTest(fen);
+    flags.ponderOff = 1;
+    Play("h7b7\nb6c6\n");
+    EXPECT_EQ(flags.gameOver, 1);
+    EXPECT_EQ(gameCount, 1);
+    EXPECT_EQ(StatusLine(), Message(76));
+    EXPECT_EQ(RowFrom(43, 14), SideLine());  // Black, mated, is on move
+    EXPECT_EQ(ColourOnMove(), BLACK);
+
+    Play(Line(201) + "h7h1\n");  // check, but not mate
+    EXPECT_EQ(gameCount, 2);
+    EXPECT_EQ(opponentColor, WHITE);
+    EXPECT_EQ(computerColor, BLACK);
+    EXPECT_EQ(RecordFault(fen), "");
+}
+
+// --- Clocks ------------------------------------------------------------------
+
+namespace {
+
+// The clock field beside a colour's label, the board not turned: white's at
+// row 23, black's at row 2.
+std::string ClockOf(int16_t colour) { return RowFrom(60, colour == WHITE ? 23 : 2); }
+
+}  // namespace
+
+// Every command that draws the whole board again draws both clocks too.
+TEST_F(Commands, FullRedrawsShowBothClocks) {
+    saveFileName[0] = '\0';
+    const struct {
+        const char* what;
+        std::string lines;
+        const char* white;
+        const char* black;
+    } cases[] = {
+        {"redraw", Line(131), "5:00", "4:00"},
+        {"redraw without clearing", Line(193), "5:00", "4:00"},
+        {"shading", Line(186), "5:00", "4:00"},
+        {"coordinates", Line(145), "5:00", "4:00"},
+        {"reverse", Line(185), "4:00", "5:00"},  // turned: black's clock at the bottom
+        {"help", Line(166) + "\n", "5:00", "4:00"},
+        {"remove", "e4\ne5\n" + Line(184), "5:00", "4:00"},
+        {"load", Line(189) + "clocks.sav\n" + Line(160) + "clocks.sav\n", "5:00", "4:00"},
+        {"level menu", Line(169) + "3\n", "30:00", "30:00"},
+        {"editor", Line(191) + "e\n", "5:00", "4:00"},
+    };
+    platform::SetKeyWaitingHook([] { return false; });  // the help screen keeps the keys typed ahead
+    for (const auto& c : cases) {
+        StartInterfaceTest();
+        flags.ponderOff = 1;
+        bookUses = 0;
+        timeControlOn = 1;
+        clockLeft[WHITE] = 30000;
+        clockLeft[BLACK] = 24000;
+        flags.forceMode = 1;  // the moves typed here are answered by nobody
+        platform::ResetScreen();
+        platform::PushText((c.lines + quit).c_str());
+        do ReadCommand();
+        while (!flags.quitRequested);
+        EXPECT_EQ(ClockOf(WHITE), c.white) << c.what;
+        EXPECT_EQ(ClockOf(BLACK), c.black) << c.what;
+    }
+    platform::SetKeyWaitingHook(nullptr);
+    flags.forceMode = 0;
+    flags.boardReversed = 0;
+    timeControlOn = 0;
+}
+
+// A new game starts with the clocks of the time control in force, as at
+// start-up, both shown; play had moved them on to a further period.
+TEST_F(Commands, NewGameStartsWithFreshClocks) {
+    timeControlOn = 1;
+    tcMoves = 40;
+    tcMinutes = 5;
+    tcSeconds = 0;
+    KeepTimeControl();
+    SetTimeControl();
+    Turn("e4\n");
+    clockLeft[WHITE] = 1234;
+    movesLeft[WHITE] = 2;
+    tcMoves = 20;
+    tcMinutes = 1;
+    platform::ResetScreen();
+    Turn(Line(172) + quit);
+    for (int16_t side : {WHITE, BLACK}) {
+        EXPECT_EQ(clockLeft[side], 30000) << side;
+        EXPECT_EQ(movesLeft[side], 40) << side;
+        EXPECT_EQ(ClockOf(side), "5:00") << side;
+    }
+    EXPECT_EQ(tcMoves, 40);
+    timeControlOn = 0;
+    tcMoves = tcMinutes = 0;
+    KeepTimeControl();
+}

@@ -249,6 +249,30 @@ TEST_F(Editing, AnOverlongWordIsCutAndStillPlacesItsPiece) {
     EXPECT_EQ(board[Sq("d4")], QUEEN);
 }
 
+// The answer is read at column 67 of row 7: a long one echoes only up to
+// the row's last column but one, and the board's row below stays as it is.
+TEST_F(Editing, ALongWordIsEchoedOnlyAsFarAsItsRowGoes) {
+    FullRedraw();
+    const std::string below = TextAt(1, 8, 40);
+    EXPECT_FALSE(Edit("Qd4" + std::string(60, 'x')));  // still typing when the keys run out
+    EXPECT_EQ(TextAt(67, 7, 14), "Qd4" + std::string(10, 'x') + " ");
+    EXPECT_EQ(TextAt(1, 8, 40), below);
+}
+
+TEST_F(Editing, AltXEndsTheProgramInTheEditor) {
+    platform::PushText("c\nKe1\n");
+    platform::PushKey(platform::KEY_ALT_X);
+    platform::PushText("ke8\ne\n");
+    try {
+        EditBoard();
+        FAIL() << "the editor went on";
+    } catch (const platform::ProgramExit& exit) {
+        EXPECT_EQ(exit.code, 0);
+    }
+    EXPECT_EQ(platform::ReadKey() & 0xFF, 'k');  // nothing after Alt-X was read
+    platform::ClearKeys();
+}
+
 TEST_F(Editing, EditedPiecesOnTheirStartSquaresCountAsUnmoved) {
     // The rook on h1 is new there, but a rook on h1 keeps castling open.
     ASSERT_TRUE(Edit("c\nKe1\nRh1\nBc4\ns\nKe8\ne\n"));

@@ -254,36 +254,98 @@ TEST_F(GameFiles, PositionFilesUseTheLettersTheOtherWayRound) {
     EXPECT_EQ(pieceCount[WHITE] + pieceCount[BLACK] + 2, 5);  // the rebuilt piece lists
 }
 
-TEST_F(GameFiles, APositionFileWithAWrongFirstLineLeavesTheNewGame) {
-    SetupTestPosition("4k3/8/8/8/8/8/8/4K3 w - - 0 1");
-    std::string text = "Xboard\n\n\n";
-    for (int rank = 0; rank < 8; rank++) text += ". . . . k . . .\n";
-    WriteFile("wrong.pos", text);
-    Answer("wrong.pos", LoadPosition);
-    for (int s = 0; s < 64; s++) EXPECT_EQ(board[s], initialBoard[s]) << s;
+namespace {
+
+// Lines of a position file: the first line, two free lines, then the ranks
+// from the eighth down (as many as asked for), a square at every second
+// column; a short rank, when given, stands for the fourth.
+std::string PositionFile(const std::string& firstLine, int ranks, const char* shortRank = nullptr) {
+    std::string text = firstLine + "\nnot read\nnot read\n";
+    for (int rank = 8; rank > 8 - ranks; rank--) {
+        if (shortRank != nullptr && rank == 4) {
+            text += std::string(shortRank) + "\n";
+        } else {
+            text += rank == 8 ? ". . . . k . . .\n" : rank == 1 ? ". . . . K . . .\n" : ". . . . . . . .\n";
+        }
+    }
+    return text;
 }
 
-TEST_F(GameFiles, BoardsWithoutOneKingPerColourAreRefused) {
-    // A game file whose black king turned into a queen; its clocks are not taken either.
-    clockLeft[WHITE] = 777;
-    Answer("kings.sav", SaveGame);
-    std::string text = ReadFile("kings.sav");
-    const size_t e8 = text.find("\n8 ") + 1 + 2 + 4;
-    ASSERT_EQ(text[e8], MessageChar(2, KING));
-    text[e8] = MessageChar(2, QUEEN);
-    WriteFile("kings.sav", text);
-    clockLeft[WHITE] = 5000;
-    SetupTestPosition("4k3/8/8/8/8/8/8/4K3 w - - 0 1");
-    Answer("kings.sav", LoadGame);
-    for (int s = 0; s < 64; s++) EXPECT_EQ(board[s], initialBoard[s]) << s;
-    EXPECT_EQ(clockLeft[WHITE], 5000);
+}  // namespace
 
-    // A position file with two white kings.
-    text = std::string(Message(206)) + "\n\n\n";
-    for (int rank = 0; rank < 8; rank++) text += rank < 2 ? "K . . . k . . .\n" : ". . . . . . . .\n";
-    WriteFile("kings.pos", text);
-    Answer("kings.pos", LoadPosition);
-    for (int s = 0; s < 64; s++) EXPECT_EQ(board[s], initialBoard[s]) << s;
+// A file that cannot be used is refused before anything is reset: the game
+// in progress stays exactly as it was, the status line says why, and the
+// board is drawn again.
+TEST_F(GameFiles, FilesThatCannotBeUsedLeaveTheGameInProgress) {
+    PlayMoves({"e2e4"});
+    Answer("good.sav", SaveGame);
+    const std::string game = ReadFile("good.sav");
+    const std::string signature = Message(206);
+    std::string noBlackKing = game;
+    noBlackKing[noBlackKing.find("\n8 ") + 1 + 2 + 4] = MessageChar(2, QUEEN);
+    std::string twoWhiteKings = PositionFile(signature, 8);
+    twoWhiteKings[twoWhiteKings.rfind(". . . . K")] = MessageChar(2, KING);
+
+    const struct {
+        const char* what;
+        void (*load)();
+        const char* name;
+        std::string text;  // written to the file, unless the name is of a missing file
+        int message;
+    } cases[] = {
+        {"a saved game as a position", LoadPosition, "bad.pos", game, 15},
+        {"an empty position file", LoadPosition, "bad.pos", "", 15},
+        {"a wrong first line", LoadPosition, "bad.pos", PositionFile("Xboard", 8), 15},
+        {"a position file cut short", LoadPosition, "bad.pos", PositionFile(signature, 5), 15},
+        {"a rank line too short", LoadPosition, "bad.pos", PositionFile(signature, 8, ". . ."), 15},
+        {"two white kings", LoadPosition, "bad.pos", twoWhiteKings, 12},
+        {"a missing position file", LoadPosition, "missing.pos", "", 14},
+        {"a game file with an empty first line", LoadGame, "bad.sav", "\n" + game.substr(game.find('\n') + 1), 16},
+        {"an empty game file", LoadGame, "bad.sav", "", 16},
+        {"a position file as a game", LoadGame, "bad.sav", PositionFile(signature, 8), 16},
+        {"a game file cut in its board", LoadGame, "bad.sav", game.substr(0, game.find("\n4 ") + 1), 16},
+        {"a board without a black king", LoadGame, "bad.sav", noBlackKing, 12},
+        {"a missing game file", LoadGame, "missing.sav", "", 14},
+    };
+    for (const auto& c : cases) {
+        StartInterfaceTest();
+        PlayMoves({"e2e4", "e7e5"});
+        flags.fromStartPosition = 1;
+        bookUses = BOOK_USES_FULL;
+        timeControlOn = 1;
+        clockLeft[WHITE] = 12345;
+        clockLeft[BLACK] = 23456;
+        movesLeft[WHITE] = 38;
+        movesLeft[BLACK] = 39;
+        hintMove = MoveWord(6, 21);
+        const board_test::Snapshot before = board_test::Snapshot::Take();
+        const uint32_t key = hashKey, lock = hashLock;
+        GameRecordEntry record[3];
+        std::memcpy(record, gameRecord, sizeof record);
+        if (std::string(c.name).rfind("missing", 0) != 0) WriteFile(c.name, c.text);
+        platform::ResetScreen();
+        Answer(c.name, c.load);
+
+        EXPECT_EQ(before.DiffersFrom(board_test::Snapshot::Take()), "") << c.what;
+        EXPECT_EQ(hashKey, key) << c.what;
+        EXPECT_EQ(hashLock, lock) << c.what;
+        EXPECT_EQ(std::memcmp(record, gameRecord, sizeof record), 0) << c.what;
+        EXPECT_EQ(clockLeft[WHITE], 12345) << c.what;
+        EXPECT_EQ(clockLeft[BLACK], 23456) << c.what;
+        EXPECT_EQ(movesLeft[WHITE], 38) << c.what;
+        EXPECT_EQ(movesLeft[BLACK], 39) << c.what;
+        EXPECT_EQ(timeControlOn, 1) << c.what;
+        EXPECT_EQ(computerColor, BLACK) << c.what;
+        EXPECT_EQ(opponentColor, WHITE) << c.what;
+        EXPECT_EQ(ColourOnMove(), WHITE) << c.what;
+        EXPECT_EQ(flags.fromStartPosition, 1) << c.what;
+        EXPECT_EQ(bookUses, BOOK_USES_FULL) << c.what;
+        EXPECT_EQ(hintMove, MoveWord(6, 21)) << c.what;
+        EXPECT_EQ(StatusLine(), Message(c.message)) << c.what;
+        EXPECT_EQ(CharAt(23, 14), MessageChar(2, PAWN)) << c.what;  // e4, drawn again
+        EXPECT_EQ(CharAt(23, 11), MessageChar(2, PAWN)) << c.what;  // e5
+        EXPECT_EQ(TextAt(60, 23, 4), "2:03") << c.what;            // and the clocks
+    }
 }
 
 TEST_F(GameFiles, MoveLinesAreReadUpToTheFirstUnusableOne) {
@@ -346,6 +408,24 @@ TEST_F(GameFiles, FileNameAnswersOverTwoHundredFiftyFiveCharactersAreRefused) {
     Answer(tooLong, SaveGame);
     EXPECT_NE(StatusLine(), Message(70));
     EXPECT_NE(StatusLine(), Message(48));
+}
+
+// A file name longer than the rest of the status row is echoed only as far
+// as the row goes, so that it never runs onto the board, and is used whole.
+TEST_F(GameFiles, ALongFileNameIsEchoedOnlyAsFarAsItsRowGoes) {
+    FullRedraw();
+    const std::string below = TextAt(1, 7, 40);
+    const std::string name = std::string(66, 'n') + ".sav";
+    const int answerColumn = 43 + static_cast<int>(std::strlen(Message(63)));
+    platform::PushText(name.c_str());
+    EXPECT_THROW(SaveGame(), platform::ProgramExit);  // still typing when the keys run out
+    EXPECT_EQ(RowFrom(answerColumn, 6), name.substr(0, 80 - answerColumn));
+    EXPECT_EQ(TextAt(1, 7, 40), below);
+
+    Answer(name, SaveGame);
+    EXPECT_TRUE(FileExists(name.c_str()));
+    EXPECT_EQ(TextAt(1, 7, 40), below);
+    std::remove(name.c_str());
 }
 
 TEST_F(GameFiles, TheSaveFileNameOfTheCommandLineIsUsedWithoutAsking) {
