@@ -12,7 +12,7 @@ constexpr const char LANGUAGE_FILE_NAME[] = "zembrook.lan";
 // must supply all of them; a message put to a new use is added here.
 inline constexpr int REQUIRED_MESSAGES[] = {
     1,   2,   3,   4,   5,   6,   7,   8,   9,
-    10,  11,  12,  13,  18,  19,
+    10,  11,  12,  13,  14,  15,  16,  18,  19,
     20,  21,  22,  23,  24,  25,  26,  27,  28,  29,
     31,  32,  33,  34,  35,  37,  39,
     40,  41,  42,  44,  47,  48,  49,

@@ -250,6 +250,10 @@ TEST_F(StartUpLanguage, ALanguageWithoutEveryTextTheProgramUsesIsRefused) {
     const std::vector<std::string> lines = EnglishLines();
     const std::string english = Joined(lines, lines.size());
     const size_t half = lines.size() / 2;
+    // The file is cut inside the first text from the middle on that is long
+    // enough to be cut before its closing brace.
+    size_t cutLine = half;
+    while (lines[cutLine][0] == '!' || lines[cutLine].find('}') <= 12) cutLine++;
     const std::string longCode(50, 'x');
     struct Case {
         const char* name;
@@ -269,7 +273,8 @@ TEST_F(StartUpLanguage, ALanguageWithoutEveryTextTheProgramUsesIsRefused) {
         {"two texts left out", EnglishWithout({"012:", "220:"}), "eng", "Langfile misses messages 12 220\n"},
         {"cut after half its lines", Joined(lines, half), nullptr,
          "Langfile misses messages" + MissingFromFirstLines(lines, half) + "\n"},
-        {"cut inside a text", Joined(lines, half) + lines[half].substr(0, 12), nullptr, "{ error in cinstfile\n"},
+        {"cut inside a text", Joined(lines, cutLine) + lines[cutLine].substr(0, 12), nullptr,
+         "{ error in cinstfile\n"},
     };
     for (const Case& c : cases) {
         WriteIn(CURRENT, LANGUAGE_FILE_NAME, c.file);
