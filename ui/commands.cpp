@@ -368,9 +368,11 @@ int AnswerSize(int size) {
     return room < size ? room : size;
 }
 
+// Letters, digits, "-" and the blank, and the signs of standard move
+// notation (e8=Q, Qxf7+, Qf7#, Nf3!?); every other key is ignored.
 bool IsLineCharacter(char ch) {
     return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') ||
-           ch == '-' || ch == ' ';
+           ch == '-' || ch == ' ' || ch == '=' || ch == '+' || ch == '#' || ch == '!' || ch == '?';
 }
 
 // Splits a line into its first blank-delimited word and the rest.
