@@ -20,8 +20,10 @@
 #include "search/search.h"
 #include "search/time_control.h"
 #include "ui/editing.h"
+#include "ui/fen_commands.h"
 #include "ui/game_files.h"
 #include "ui/notation.h"
+#include "ui/pgn.h"
 
 namespace {
 
@@ -218,6 +220,18 @@ CommandResult Save(const char*) {
     SaveGame();
     return CommandResult::TurnGoesOn;
 }
+CommandResult SavePgn(const char*) {
+    SavePgnGame();
+    return CommandResult::TurnGoesOn;
+}
+CommandResult ShowFenText(const char*) {
+    ShowFen();
+    return CommandResult::TurnGoesOn;
+}
+CommandResult SetUpFen(const char*) {
+    EnterFen();
+    return CommandResult::TurnGoesOn;
+}
 CommandResult Depth(const char*) {
     PromptNumber(MSG_DEPTH_LIMIT, maxSearchDepth);
     timeControlOn = maxSearchDepth <= 0 ? 1 : 0;
@@ -321,6 +335,9 @@ const Command commandTable[] = {
     {160, nullptr, Load},
     {207, nullptr, LoadPositionFile},
     {189, nullptr, Save},
+    {30, nullptr, SavePgn},
+    {38, nullptr, ShowFenText},
+    {43, nullptr, SetUpFen},
     {151, nullptr, Depth},
     {164, nullptr, HashFileLimits},
     {182, nullptr, Random},

@@ -21,12 +21,12 @@
 #include "search/search.h"
 #include "search/time_control.h"
 #include "ui/notation.h"
+#include "ui/pgn.h"
 
 const char* parsePointer = "";
 
 namespace {
 
-constexpr int FILE_NAME_SIZE = 256;    // 255 characters and the terminator
 constexpr int LINE_SIZE = 256;         // lines read from game and position files
 constexpr int TEXT_SIZE = 512;         // one formatted header line
 constexpr int LETTERS_SCANNED = 8;     // piece letters looked at in messages 1 and 2
@@ -43,7 +43,6 @@ constexpr int MSG_PLAYERS_LINE = 37;
 constexpr int MSG_CASTLED_LINE = 42;
 constexpr int MSG_SAVE_FAILED = 48;
 constexpr int MSG_LISTING_DRAW = 54;
-constexpr int MSG_FILE_NAME_PROMPT = 63;
 constexpr int MSG_SAVED = 70;
 constexpr int MSG_USER_WORD = 74;
 constexpr int MSG_CLOCK_SETTINGS_LINE = 111;
@@ -58,22 +57,6 @@ constexpr int MSG_POSITION_SIGNATURE = 206;
 constexpr int MSG_CASTLED_WORD = 214;
 constexpr int MSG_NOT_CASTLED_WORD = 215;
 constexpr int MSG_LISTING_FAILED = 219;
-
-// Reads a file name at the prompt into name; an empty answer gives the
-// default message's text. False for an answer too long to be a name.
-bool AskFileName(int defaultMessage, char* name) {
-    ShowMessage(Message(MSG_FILE_NAME_PROMPT));
-    FlushOutput();
-    char answer[FILE_NAME_SIZE + 2];
-    platform::ReadConsoleLine(answer, sizeof answer);
-    char word[FILE_NAME_SIZE + 2] = "";
-    std::sscanf(answer, "%257s", word);
-    size_t length = std::strlen(word);
-    if (length >= FILE_NAME_SIZE) return false;
-    if (length == 0) std::snprintf(name, FILE_NAME_SIZE, "%s", Message(defaultMessage));
-    else std::memcpy(name, word, length + 1);
-    return name[0] != '\0';
-}
 
 bool IsBlank(char ch) { return ch == ' ' || ch == '\t'; }
 bool IsLineEnd(char ch) { return ch == '\0' || ch == '\n' || ch == '\r'; }
@@ -348,6 +331,20 @@ void FinishLoading() {
 
 }  // namespace
 
+bool AskFileName(int defaultMessage, char* name, int promptMessage) {
+    ShowMessage(Message(promptMessage));
+    FlushOutput();
+    char answer[FILE_NAME_SIZE + 2];
+    platform::ReadConsoleLine(answer, sizeof answer);
+    char word[FILE_NAME_SIZE + 2] = "";
+    std::sscanf(answer, "%257s", word);
+    size_t length = std::strlen(word);
+    if (length >= FILE_NAME_SIZE) return false;
+    if (length == 0) std::snprintf(name, FILE_NAME_SIZE, "%s", Message(defaultMessage));
+    else std::memcpy(name, word, length + 1);
+    return name[0] != '\0';
+}
+
 void SkipWord() {
     while (!IsLineEnd(*parsePointer) && !IsBlank(*parsePointer)) parsePointer++;
     SkipBlanks();
@@ -401,6 +398,11 @@ void LoadGame() {
     char name[FILE_NAME_SIZE];
     if (!AskFileName(MSG_DEFAULT_GAME_FILE, name)) return;
     std::FILE* file = std::fopen(name, "r");
+    if (file != nullptr && StartsAsPgn(file)) {
+        LoadPgnGame(file);  // continues the file's game, or keeps this one and says why
+        std::fclose(file);
+        return;
+    }
     if (file != nullptr) {
         NewGame();
         ClockSettings clocks;
