@@ -224,11 +224,11 @@ CommandResult SavePgn(const char*) {
     SavePgnGame();
     return CommandResult::TurnGoesOn;
 }
-CommandResult ShowFenText(const char*) {
+CommandResult ShowPositionFen(const char*) {
     ShowFen();
     return CommandResult::TurnGoesOn;
 }
-CommandResult SetUpFen(const char*) {
+CommandResult StartFromTypedFen(const char*) {
     EnterFen();
     return CommandResult::TurnGoesOn;
 }
@@ -336,8 +336,8 @@ const Command commandTable[] = {
     {207, nullptr, LoadPositionFile},
     {189, nullptr, Save},
     {30, nullptr, SavePgn},
-    {38, nullptr, ShowFenText},
-    {43, nullptr, SetUpFen},
+    {38, nullptr, ShowPositionFen},
+    {43, nullptr, StartFromTypedFen},
     {151, nullptr, Depth},
     {164, nullptr, HashFileLimits},
     {182, nullptr, Random},
