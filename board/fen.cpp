@@ -16,6 +16,8 @@ constexpr int FEN_MIN_FIELDS = 4;       // placement, side, castling, en passant
 constexpr int FEN_MAX_FIELDS = 6;       // ... halfmove clock, fullmove number
 constexpr int FEN_FIELD_LENGTH = 80;
 constexpr long FEN_MAX_COUNTER = 9999;  // bound for the two move counters
+constexpr int MAX_MEN = 16;             // men of one side in a game of chess
+constexpr int MAX_PAWNS = 8;
 
 constexpr int16_t CASTLE_KING_SIDE = 0;
 constexpr int16_t CASTLE_QUEEN_SIDE = 1;
@@ -69,7 +71,7 @@ bool ParsePlacement(const char* text, ParsedPosition& pos, char* error, size_t s
         pos.color[s] = NEUTRAL;
     }
     int rank = 7, file = 0;
-    int kings[2] = {0, 0};
+    int kings[2] = {0, 0}, men[2] = {0, 0}, pawns[2] = {0, 0};
     for (const char* p = text; *p != '\0'; p++) {
         if (*p == '/') {
             if (file != 8) return Fail(error, size, "a rank does not have 8 squares");
@@ -86,6 +88,8 @@ bool ParsePlacement(const char* text, ParsedPosition& pos, char* error, size_t s
             int16_t side = (*p >= 'A' && *p <= 'Z') ? WHITE : BLACK;
             if (kind == PAWN && (rank == 0 || rank == 7)) return Fail(error, size, "a pawn on the first or last rank");
             if (kind == KING) kings[side]++;
+            if (kind == PAWN) pawns[side]++;
+            men[side]++;
             pos.board[8 * rank + file] = kind;
             pos.color[8 * rank + file] = side;
             file++;
@@ -93,6 +97,10 @@ bool ParsePlacement(const char* text, ParsedPosition& pos, char* error, size_t s
     }
     if (rank != 0 || file != 8) return Fail(error, size, "the board does not have 8 ranks of 8 squares");
     if (kings[WHITE] != 1 || kings[BLACK] != 1) return Fail(error, size, "each side needs exactly one king");
+    for (int side = WHITE; side <= BLACK; side++) {
+        if (men[side] > MAX_MEN || pawns[side] > MAX_PAWNS)
+            return Fail(error, size, "a side has more than 16 men or 8 pawns");
+    }
     return true;
 }
 

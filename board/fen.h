@@ -12,8 +12,10 @@
 // there. The game record starts anew (gameCount 0, fiftyMoveBase 1), the
 // repetition counts and square scores are cleared; the FEN's move counters
 // are checked but not kept.
-// Returns true and the side to move in sideToMoveOut; on a bad FEN returns
-// false with a reason in error and leaves the position untouched.
+// Returns true and the side to move in sideToMoveOut; on a bad FEN (one
+// that does not read, or a board no game can reach: not one king a side,
+// pawns on the first or last rank, more than 16 men or 8 pawns a side)
+// returns false with a reason in error and leaves the position untouched.
 bool SetupFen(const char* fen, int16_t& sideToMoveOut, char* error, size_t errorSize);
 // Writes the current position as FEN for the given side to move. Castling
 // rights come from squareMoveCount and hasCastled; the halfmove clock is

@@ -20,8 +20,10 @@
 #include "search/search.h"
 #include "search/time_control.h"
 #include "ui/editing.h"
+#include "ui/fen_commands.h"
 #include "ui/game_files.h"
 #include "ui/notation.h"
+#include "ui/pgn.h"
 
 namespace {
 
@@ -225,6 +227,18 @@ CommandResult Save(const char*) {
     SaveGame();
     return CommandResult::TurnGoesOn;
 }
+CommandResult SavePgn(const char*) {
+    SavePgnGame();
+    return CommandResult::TurnGoesOn;
+}
+CommandResult ShowPositionFen(const char*) {
+    ShowFen();
+    return CommandResult::TurnGoesOn;
+}
+CommandResult StartFromTypedFen(const char*) {
+    EnterFen();
+    return CommandResult::TurnGoesOn;
+}
 CommandResult Depth(const char*) {
     PromptNumber(MSG_DEPTH_LIMIT, maxSearchDepth);
     timeControlOn = maxSearchDepth <= 0 ? 1 : 0;
@@ -328,6 +342,9 @@ const Command commandTable[] = {
     {160, nullptr, Load},
     {207, nullptr, LoadPositionFile},
     {189, nullptr, Save},
+    {30, nullptr, SavePgn},
+    {38, nullptr, ShowPositionFen},
+    {43, nullptr, StartFromTypedFen},
     {151, nullptr, Depth},
     {164, nullptr, HashFileLimits},
     {182, nullptr, Random},
@@ -366,9 +383,11 @@ int AnswerSize(int size) {
     return room < size ? room : size;
 }
 
+// Letters, digits, "-" and the blank, and the signs of standard move
+// notation (e8=Q, Qxf7+, Qf7#, Nf3!?); every other key is ignored.
 bool IsLineCharacter(char ch) {
     return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') ||
-           ch == '-' || ch == ' ';
+           ch == '-' || ch == ' ' || ch == '=' || ch == '+' || ch == '#' || ch == '!' || ch == '?';
 }
 
 // Splits a line into its first blank-delimited word and the rest.

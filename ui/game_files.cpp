@@ -22,12 +22,12 @@
 #include "search/time_control.h"
 #include "ui/commands.h"
 #include "ui/notation.h"
+#include "ui/pgn.h"
 
 const char* parsePointer = "";
 
 namespace {
 
-constexpr int FILE_NAME_SIZE = 256;    // 255 characters and the terminator
 constexpr int LINE_SIZE = 256;         // lines read from game and position files
 constexpr int TEXT_SIZE = 512;         // one formatted header line
 constexpr int LETTERS_SCANNED = 8;     // piece letters looked at in messages 1 and 2
@@ -48,7 +48,6 @@ constexpr int MSG_PLAYERS_LINE = 37;
 constexpr int MSG_CASTLED_LINE = 42;
 constexpr int MSG_SAVE_FAILED = 48;
 constexpr int MSG_LISTING_DRAW = 54;
-constexpr int MSG_FILE_NAME_PROMPT = 63;
 constexpr int MSG_SAVED = 70;
 constexpr int MSG_USER_WORD = 74;
 constexpr int MSG_CLOCK_SETTINGS_LINE = 111;
@@ -63,22 +62,6 @@ constexpr int MSG_POSITION_SIGNATURE = 206;
 constexpr int MSG_CASTLED_WORD = 214;
 constexpr int MSG_NOT_CASTLED_WORD = 215;
 constexpr int MSG_LISTING_FAILED = 219;
-
-// Reads a file name at the prompt into name; an empty answer gives the
-// default message's text. False for an answer too long to be a name.
-bool AskFileName(int defaultMessage, char* name) {
-    ShowMessage(Message(MSG_FILE_NAME_PROMPT));
-    FlushOutput();
-    char answer[FILE_NAME_SIZE + 2];
-    ReadAnswerLine(answer, sizeof answer);
-    char word[FILE_NAME_SIZE + 2] = "";
-    std::sscanf(answer, "%257s", word);
-    size_t length = std::strlen(word);
-    if (length >= FILE_NAME_SIZE) return false;
-    if (length == 0) std::snprintf(name, FILE_NAME_SIZE, "%s", Message(defaultMessage));
-    else std::memcpy(name, word, length + 1);
-    return name[0] != '\0';
-}
 
 bool IsBlank(char ch) { return ch == ' ' || ch == '\t'; }
 bool IsLineEnd(char ch) { return ch == '\0' || ch == '\n' || ch == '\r'; }
@@ -441,6 +424,20 @@ void EndLoading(int refusal) {
 
 }  // namespace
 
+bool AskFileName(int defaultMessage, char* name, int promptMessage) {
+    ShowMessage(Message(promptMessage));
+    FlushOutput();
+    char answer[FILE_NAME_SIZE + 2];
+    ReadAnswerLine(answer, sizeof answer);
+    char word[FILE_NAME_SIZE + 2] = "";
+    std::sscanf(answer, "%257s", word);
+    size_t length = std::strlen(word);
+    if (length >= FILE_NAME_SIZE) return false;
+    if (length == 0) std::snprintf(name, FILE_NAME_SIZE, "%s", Message(defaultMessage));
+    else std::memcpy(name, word, length + 1);
+    return name[0] != '\0';
+}
+
 void SkipWord() {
     while (!IsLineEnd(*parsePointer) && !IsBlank(*parsePointer)) parsePointer++;
     SkipBlanks();
@@ -495,6 +492,12 @@ void LoadGame() {
     int refusal = MSG_FILE_CANNOT_BE_OPENED;
     GameFileContents game{};
     std::FILE* file = AskFileName(MSG_DEFAULT_GAME_FILE, name) ? std::fopen(name, "r") : nullptr;
+    if (file != nullptr && StartsAsPgn(file)) {
+        FullRedraw();       // a refusal's reason then stands over the board as it is
+        LoadPgnGame(file);  // continues the file's game, or keeps this one and says why
+        std::fclose(file);
+        return;
+    }
     if (file != nullptr) {
         refusal = ReadGameFile(file, game);
         parsePointer = "";  // it pointed into the line buffer of the reading

@@ -3,7 +3,15 @@
 
 #include <cstdint>
 
+constexpr int FILE_NAME_SIZE = 256;  // 255 characters and the terminator
+constexpr int MSG_FILE_NAME_PROMPT = 63;
+
 extern const char* parsePointer;
+
+// Reads a file name at the prompt into name (FILE_NAME_SIZE characters); an
+// empty answer gives the default message's text. False for an answer too
+// long to be a name.
+bool AskFileName(int defaultMessage, char* name, int promptMessage = MSG_FILE_NAME_PROMPT);
 
 void SaveGame();
 void LoadGame();

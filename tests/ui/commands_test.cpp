@@ -46,14 +46,16 @@ protected:
     std::string quit;
 };
 
-TEST_F(Commands, ReadLineKeepsLettersDigitsHyphensAndBlanks) {
+// The signs of standard notation are kept too; other punctuation is not.
+TEST_F(Commands, ReadLineKeepsLettersDigitsHyphensBlanksAndMoveSigns) {
     const struct {
         const char* typed;
         const char* line;
     } cases[] = {
-        {"e2e4\n", "e2e4"}, {"e2!e4?\n", "e2e4"}, {"o-o\n", "o-o"},
+        {"e2e4\n", "e2e4"}, {"e2,e4.\n", "e2e4"}, {"o-o\n", "o-o"},
         {"ab\bc\n", "ac"},  {"\b\bx\n", "x"},     {"set 12 3\n", "set 12 3"},
-        {"\n", ""},
+        {"\n", ""},         {"e8=Q+\n", "e8=Q+"},  {"Nf3!?\n", "Nf3!?"},
+        {"Qxf7#\n", "Qxf7#"}, {"a*b/c;d\n", "abcd"},
     };
     for (const auto& c : cases) {
         platform::ResetScreen();

@@ -162,6 +162,108 @@ TEST_F(Notation, WordsThatNameNoSingleLegalMoveAreRejected) {
     }
 }
 
+const char* const KNIGHT_TAKES_FEN = "4k3/8/8/4p3/8/5N2/8/4K3 w - - 0 1";
+const char* const QUEEN_TAKES_FEN = "4k3/5p2/8/8/8/8/8/4KQ2 w - - 0 1";
+const char* const THREE_QUEENS_FEN = "4k3/8/8/8/8/Q7/8/Q1Q1K3 w - - 0 1";
+
+// Beside its own forms the program takes moves written the standard way:
+// a capture sign, "=" or an upper-case promotion letter, O-O with capitals,
+// marks at the end, a piece letter before a coordinate move.
+TEST_F(Notation, MovesWrittenTheStandardWayAreAccepted) {
+    const AcceptCase cases[] = {
+        {PAWN_CAPTURE_FEN, "exd5", "e4", "d5", PAWN},
+        {PAWN_CAPTURE_FEN, "exd", "e4", "d5", PAWN},
+        {PAWN_CAPTURE_FEN, "e4xd5", "e4", "d5", PAWN},
+        {EN_PASSANT_FEN, "exd6", "e5", "d6", PAWN},
+        {KNIGHT_TAKES_FEN, "Nxe5", "f3", "e5", KNIGHT},
+        {KNIGHT_TAKES_FEN, "Nfxe5", "f3", "e5", KNIGHT},
+        {KNIGHT_TAKES_FEN, "N3xe5", "f3", "e5", KNIGHT},
+        {QUEEN_TAKES_FEN, "Qxf7+", "f1", "f7", QUEEN},
+        {QUEEN_TAKES_FEN, "Qxf7#!", "f1", "f7", QUEEN},
+        {PROMOTION_FEN, "e8=Q", "e7", "e8", QUEEN},
+        {PROMOTION_FEN, "e8Q", "e7", "e8", QUEEN},
+        {PROMOTION_FEN, "e8=q", "e7", "e8", QUEEN},
+        {PROMOTION_FEN, "e8=R+", "e7", "e8", ROOK},
+        {PROMOTION_FEN, "exd8=N", "e7", "d8", KNIGHT},
+        {PROMOTION_FEN, "e7xd8B", "e7", "d8", BISHOP},
+        {PROMOTION_FEN, "e7e8=Q", "e7", "e8", QUEEN},
+        {CASTLING_FEN, "O-O", "e1", "g1", KING},
+        {CASTLING_FEN, "O-O-O", "e1", "c1", KING},
+        {CASTLING_FEN, "0-0-0!", "e1", "c1", KING},
+        {START_FEN, "Nf3!", "g1", "f3", KNIGHT},
+        {START_FEN, "e4?!", "e2", "e4", PAWN},
+        {START_FEN, "Ng1f3", "g1", "f3", KNIGHT},
+        {THREE_QUEENS_FEN, "Qa1b2", "a1", "b2", QUEEN},
+    };
+    for (const AcceptCase& c : cases) {
+        StartInterfaceTest(c.fen);
+        int16_t move = -1;
+        EXPECT_EQ(ParseUserMove(c.word, MOVE_INPUT_PLAY, &move), 1) << c.word;
+        EXPECT_EQ(move, MoveWord(Sq(c.from), Sq(c.to))) << c.word;
+        EXPECT_EQ(board[Sq(c.to)], c.kindOnTo) << c.word;
+        EXPECT_EQ(gameCount, 1) << c.word;
+    }
+}
+
+// What the additions say must hold; a word they leave ambiguous or illegal
+// keeps the messages of the plain forms.
+TEST_F(Notation, StandardFormsThatNameNoSingleLegalMoveAreRejected) {
+    const RejectCase cases[] = {
+        {"4k3/8/8/8/8/5N2/8/4K3 w - - 0 1", "Nxe5", 76},  // nothing to take
+        {START_FEN, "exd5", 76},
+        {START_FEN, "xe4", 76},
+        {START_FEN, "O-O", 76},
+        {PROMOTION_FEN, "e8=K", 76},
+        {PROMOTION_FEN, "e8=", 76},
+        {PROMOTION_FEN, "e8+", 76},
+        {THREE_QUEENS_FEN, "Ka1b2", 76},
+        {"4k3/8/8/8/8/5p2/3N4/4K1N1 w - - 0 1", "Nxf3", 32},
+        {"4k3/8/8/8/1b6/5p2/3N4/4K1N1 w - - 0 1", "Ndxf3", 77},
+    };
+    for (const RejectCase& c : cases) {
+        StartInterfaceTest(c.fen);
+        int16_t move = -1;
+        EXPECT_EQ(ParseUserMove(c.word, MOVE_INPUT_PLAY, &move), 0) << c.word;
+        EXPECT_EQ(StatusLine(), Message(c.shownMessage)) << c.word;
+        EXPECT_EQ(gameCount, 0) << c.word;
+    }
+}
+
+// Piece and promotion letters come from the language file, so the standard
+// forms follow them: German and French letters here.
+TEST_F(Notation, StandardFormsFollowTheLanguagesLetters) {
+    const struct {
+        const char* promotionLetters;  // message 1
+        const char* pieceLetters;      // message 2
+        AcceptCase move;
+    } cases[] = {
+        {" bsltdk", " BSLTDK", {PROMOTION_FEN, "e8=D", "e7", "e8", QUEEN}},
+        {" bsltdk", " BSLTDK", {PROMOTION_FEN, "exd8=S", "e7", "d8", KNIGHT}},
+        {" bsltdk", " BSLTDK", {KNIGHT_TAKES_FEN, "Sxe5", "f3", "e5", KNIGHT}},
+        {" bsltdk", " BSLTDK", {THREE_QUEENS_FEN, "Da1b2", "a1", "b2", QUEEN}},
+        {" pcftdr", " PCFTDR", {PROMOTION_FEN, "e8T", "e7", "e8", ROOK}},
+        {" pcftdr", " PCFTDR", {PROMOTION_FEN, "exd8=F", "e7", "d8", BISHOP}},
+        {" pcftdr", " PCFTDR", {KNIGHT_TAKES_FEN, "Cxe5", "f3", "e5", KNIGHT}},
+        {" pcftdr", " PCFTDR", {PAWN_CAPTURE_FEN, "exd5", "e4", "d5", PAWN}},
+        {" pcftdr", " PCFTDR", {CASTLING_FEN, "O-O-O", "e1", "c1", KING}},
+    };
+    char* saved[2] = {messageTable[1], messageTable[2]};
+    for (const auto& c : cases) {
+        char promotion[8], pieces[8];
+        std::strcpy(promotion, c.promotionLetters);
+        std::strcpy(pieces, c.pieceLetters);
+        StartInterfaceTest(c.move.fen);
+        messageTable[1] = promotion;
+        messageTable[2] = pieces;
+        int16_t move = -1;
+        EXPECT_EQ(ParseUserMove(c.move.word, MOVE_INPUT_PLAY, &move), 1) << c.move.word;
+        EXPECT_EQ(move, MoveWord(Sq(c.move.from), Sq(c.move.to))) << c.move.word;
+        EXPECT_EQ(board[Sq(c.move.to)], c.move.kindOnTo) << c.move.word;
+        messageTable[1] = saved[0];
+        messageTable[2] = saved[1];
+    }
+}
+
 TEST_F(Notation, AmbiguousWordCountsEveryMatchingMove) {
     StartInterfaceTest(TWO_KNIGHTS_FEN);
     int16_t move = 0;

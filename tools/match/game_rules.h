@@ -11,6 +11,7 @@
 #include <string>
 
 #include "board/fen.h"
+#include "board/san.h"
 #include "search/repetition.h"
 #include "uci/legal_moves.h"
 
@@ -31,67 +32,6 @@ inline const char* GameEndText(GameEnd end) {
         case GameEnd::InsufficientMaterial: return "insufficient material";
         default: return "";
     }
-}
-
-inline char PieceLetter(int16_t kind) {
-    static const char letters[] = "  NBRQK";
-    return letters[kind];
-}
-
-// The move in standard algebraic notation ("Nbd7", "exd5", "e8=Q+", "O-O#").
-// legal: the legal moves of side in the current position, which is left as it was.
-inline std::string SanText(int16_t side, const MoveNode& move, const uci::LegalMoves& legal) {
-    std::string san;
-    char square[3] = {0, 0, 0};
-    const int16_t kind = board[move.from];
-    if (move.flags & MOVE_CASTLE) {
-        san = move.to > move.from ? "O-O" : "O-O-O";
-    } else {
-        const bool capture = (move.flags & MOVE_CAPTURE) != 0;
-        if (kind == PAWN) {
-            if (capture) {
-                san += static_cast<char>('a' + (move.from & 7));
-                san += 'x';
-            }
-        } else {
-            san += PieceLetter(kind);
-            bool ambiguous = false, sameFile = false, sameRank = false;
-            for (int i = 0; i < legal.count; i++) {
-                const MoveNode& other = legal.moves[i];
-                if (other.to != move.to || other.from == move.from || board[other.from] != kind) continue;
-                ambiguous = true;
-                sameFile |= (other.from & 7) == (move.from & 7);
-                sameRank |= (other.from >> 3) == (move.from >> 3);
-            }
-            if (ambiguous) {
-                uci::SquareText(move.from, square);
-                if (!sameFile) san += square[0];
-                else if (!sameRank) san += square[1];
-                else san += square;
-            }
-            if (capture) san += 'x';
-        }
-        uci::SquareText(move.to, square);
-        san += square;
-        if (move.flags & MOVE_PROMOTION) {
-            san += '=';
-            san += PieceLetter(move.flags & MOVE_PROMOTE_KIND);
-        }
-    }
-    uci::BoardSnapshot snapshot;
-    uci::SaveSnapshot(snapshot);
-    MoveUndo undo;
-    int16_t scoreChange;
-    MoveNode node = move;
-    MakeMove(side, node, undo, scoreChange);
-    if (uci::KingAttacked(side ^ 1)) {
-        uci::LegalMoves replies;
-        uci::GenerateLegalMoves(side ^ 1, 2, replies);
-        san += replies.count == 0 ? '#' : '+';
-    }
-    UnmakeMove(side, node, undo);
-    uci::RestoreSnapshot(snapshot);
-    return san;
 }
 
 // Whether neither side can ever mate: no pawns, rooks or queens, and at most
@@ -153,7 +93,9 @@ public:
         int index = uci::FindMoveByText(legal, text.c_str());
         if (index < 0) return false;
         const MoveNode node = legal.moves[index];
-        san = SanText(side_, node, legal);
+        char sanText[SAN_SIZE];
+        WriteSan(side_, node, sanText);
+        san = sanText;
         const bool irreversible = board[node.from] == PAWN || (node.flags & MOVE_CAPTURE);
         MoveUndo undo;
         int16_t scoreChange;

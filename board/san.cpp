@@ -1,0 +1,256 @@
+// Standard algebraic notation: the legal moves of a position, a move's text
+// with its disambiguation and check mark, and the move a text names.
+#include "board/san.h"
+
+#include <cstring>
+
+#include "board/attack.h"
+#include "board/make_move.h"
+#include "board/move_gen.h"
+
+namespace {
+
+constexpr int16_t SAN_PLY = 2;                 // the tree ply the moves are generated at
+constexpr int SAN_INPUT_SIZE = 2 * SAN_SIZE;   // longest text that ReadSan looks at
+const char PIECE_LETTERS[] = " PNBRQK";        // by kind
+const char TRAILING_MARKS[] = "+#!?";
+
+int FileOf(int square) { return square & 7; }
+int RankOf(int square) { return square >> 3; }
+
+// What a make/unmake pair may leave different from before: the en-passant
+// square, the last move, the order of the piece lists and, after an
+// en-passant capture, the key convention.
+struct TrialState {
+    int16_t enPassant, lastFrom, lastTo;
+    int16_t lists[2][64], indexes[64], counts[2];
+    uint32_t key, lock;
+
+    void Take() {
+        enPassant = enPassantSquare;
+        lastFrom = lastMoveFrom;
+        lastTo = lastMoveTo;
+        std::memcpy(lists, pieceList, sizeof lists);
+        std::memcpy(indexes, pieceIndex, sizeof indexes);
+        std::memcpy(counts, pieceCount, sizeof counts);
+        key = hashKey;
+        lock = hashLock;
+    }
+    void Restore() const {
+        enPassantSquare = enPassant;
+        lastMoveFrom = lastFrom;
+        lastMoveTo = lastTo;
+        std::memcpy(pieceList, lists, sizeof lists);
+        std::memcpy(pieceIndex, indexes, sizeof indexes);
+        std::memcpy(pieceCount, counts, sizeof counts);
+        hashKey = key;
+        hashLock = lock;
+    }
+};
+
+// A move made to look at the position after it; taken back when the trial
+// ends, leaving the position exactly as before.
+class TrialMove {
+public:
+    TrialMove(int16_t side, const MoveNode& move) : side_(side), move_(move) {
+        before_.Take();
+        int16_t scoreChange = 0;
+        MakeMove(side_, move_, undo_, scoreChange);
+    }
+    ~TrialMove() {
+        UnmakeMove(side_, move_, undo_);
+        before_.Restore();
+    }
+    TrialMove(const TrialMove&) = delete;
+    TrialMove& operator=(const TrialMove&) = delete;
+
+private:
+    int16_t side_;
+    MoveNode move_;
+    MoveUndo undo_;
+    TrialState before_;
+};
+
+void AppendSquare(char* out, int& length, int square) {
+    out[length++] = static_cast<char>('a' + FileOf(square));
+    out[length++] = static_cast<char>('1' + RankOf(square));
+}
+
+// The from-file, the from-rank or both, when another man of the same kind
+// could also go to the move's square.
+void AppendDisambiguation(const MoveNode& move, const LegalMoveList& legal, char* out, int& length) {
+    bool ambiguous = false, sameFile = false, sameRank = false;
+    for (int i = 0; i < legal.count; i++) {
+        const MoveNode& other = legal.moves[i];
+        if (other.to != move.to || other.from == move.from || board[other.from] != board[move.from]) continue;
+        ambiguous = true;
+        sameFile |= FileOf(other.from) == FileOf(move.from);
+        sameRank |= RankOf(other.from) == RankOf(move.from);
+    }
+    if (!ambiguous) return;
+    if (!sameFile) {
+        out[length++] = static_cast<char>('a' + FileOf(move.from));
+    } else if (!sameRank) {
+        out[length++] = static_cast<char>('1' + RankOf(move.from));
+    } else {
+        AppendSquare(out, length, move.from);
+    }
+}
+
+// --- Reading -------------------------------------------------------------------
+
+enum class Wing { None, KingSide, QueenSide };
+
+// What a text says about the move it names; -1 where it says nothing.
+struct SanPattern {
+    Wing castling = Wing::None;
+    int16_t kind = PAWN;
+    int fromFile = -1;
+    int fromRank = -1;
+    int to = -1;
+    int16_t promotion = EMPTY;
+    bool capture = false;  // an "x" was written
+};
+
+bool IsFile(char ch) { return ch >= 'a' && ch <= 'h'; }
+bool IsRank(char ch) { return ch >= '1' && ch <= '8'; }
+
+int16_t KindOfLetter(char letter) {
+    const char* found = letter == ' ' || letter == '\0' ? nullptr : std::strchr(PIECE_LETTERS, letter);
+    return found ? static_cast<int16_t>(found - PIECE_LETTERS) : EMPTY;
+}
+
+int16_t PromotionKindOfLetter(char letter) {
+    char upper = letter >= 'a' && letter <= 'z' ? static_cast<char>(letter - 'a' + 'A') : letter;
+    int16_t kind = KindOfLetter(upper);
+    return kind >= KNIGHT && kind <= QUEEN ? kind : EMPTY;
+}
+
+// O-O and O-O-O, also written with zeros or lower-case letters.
+Wing CastlingWing(const char* text) {
+    char shape[SAN_INPUT_SIZE];
+    size_t length = std::strlen(text);
+    for (size_t i = 0; i <= length; i++) shape[i] = text[i] == '0' || text[i] == 'o' ? 'O' : text[i];
+    if (std::strcmp(shape, "O-O") == 0) return Wing::KingSide;
+    if (std::strcmp(shape, "O-O-O") == 0) return Wing::QueenSide;
+    return Wing::None;
+}
+
+// Splits a text into what it says about its move; false for a text that is
+// no move at all.
+bool ParsePattern(const char* text, SanPattern& pattern) {
+    if (strnlen(text, SAN_INPUT_SIZE) >= SAN_INPUT_SIZE) return false;
+    char word[SAN_INPUT_SIZE];
+    std::strcpy(word, text);
+    int length = static_cast<int>(std::strlen(word));
+    while (length > 0 && std::strchr(TRAILING_MARKS, word[length - 1])) word[--length] = '\0';
+
+    pattern.castling = CastlingWing(word);
+    if (pattern.castling != Wing::None) return true;
+
+    // The promotion letter, after "=" or straight after the rank.
+    if (length >= 3) {
+        int16_t promotion = PromotionKindOfLetter(word[length - 1]);
+        char before = word[length - 2];
+        if (promotion != EMPTY && (before == '=' || IsRank(before))) {
+            pattern.promotion = promotion;
+            length -= before == '=' ? 2 : 1;
+        }
+    }
+    // The to-square, then a capture sign or a hyphen.
+    if (length < 2 || !IsFile(word[length - 2]) || !IsRank(word[length - 1])) return false;
+    pattern.to = 8 * (word[length - 1] - '1') + (word[length - 2] - 'a');
+    length -= 2;
+    if (length > 0 && (word[length - 1] == 'x' || word[length - 1] == '-')) {
+        pattern.capture = word[length - 1] == 'x';
+        length--;
+    }
+    // The piece letter, then the from-file and the from-rank, each optional.
+    int at = 0;
+    if (at < length && KindOfLetter(word[at]) != EMPTY) pattern.kind = KindOfLetter(word[at++]);
+    if (at < length && IsFile(word[at])) pattern.fromFile = word[at++] - 'a';
+    if (at < length && IsRank(word[at])) pattern.fromRank = word[at++] - '1';
+    return at == length;
+}
+
+bool FitsPattern(const MoveNode& move, const SanPattern& pattern) {
+    const bool castles = (move.flags & MOVE_CASTLE) != 0;
+    if (pattern.castling != Wing::None) {
+        return castles && (pattern.castling == Wing::KingSide) == (move.to > move.from);
+    }
+    if (board[move.from] != pattern.kind || move.to != pattern.to) return false;
+    if (pattern.fromFile >= 0 && FileOf(move.from) != pattern.fromFile) return false;
+    if (pattern.fromRank >= 0 && RankOf(move.from) != pattern.fromRank) return false;
+    if (pattern.capture && !(move.flags & MOVE_CAPTURE)) return false;
+    // A pawn leaves its file only to capture, and then its file is written.
+    if (pattern.kind == PAWN && pattern.fromFile < 0 && FileOf(move.from) != FileOf(move.to)) return false;
+    const int16_t promotion = (move.flags & MOVE_PROMOTION) ? (move.flags & MOVE_PROMOTE_KIND) : EMPTY;
+    return promotion == pattern.promotion;
+}
+
+}  // namespace
+
+bool KingInCheck(int16_t side) { return SquareAttacked(pieceList[side][0], static_cast<int16_t>(side ^ 1)) != 0; }
+
+bool IsLegalMove(int16_t side, const MoveNode& move) {
+    TrialMove trial(side, move);
+    return !KingInCheck(side);
+}
+
+void ListLegalMoves(int16_t side, LegalMoveList& list) {
+    GenerateMoves(side, SAN_PLY);
+    // The trials below generate nothing, so the generated list stays put.
+    list.count = 0;
+    for (int i = treeStart[SAN_PLY]; i < treeStart[SAN_PLY + 1] && list.count < MOVES_PER_PLY; i++) {
+        if (IsLegalMove(side, moveTree[i])) list.moves[list.count++] = moveTree[i];
+    }
+}
+
+void WriteSan(int16_t side, const MoveNode& move, char* out) {
+    int length = 0;
+    const int16_t kind = board[move.from];
+    if (move.flags & MOVE_CASTLE) {
+        const char* castling = move.to > move.from ? "O-O" : "O-O-O";
+        length = static_cast<int>(std::strlen(castling));
+        std::memcpy(out, castling, length);
+    } else {
+        const bool capture = (move.flags & MOVE_CAPTURE) != 0;
+        if (kind == PAWN) {
+            if (capture) out[length++] = static_cast<char>('a' + FileOf(move.from));
+        } else {
+            out[length++] = PIECE_LETTERS[kind];
+            LegalMoveList legal;
+            ListLegalMoves(side, legal);
+            AppendDisambiguation(move, legal, out, length);
+        }
+        if (capture) out[length++] = 'x';
+        AppendSquare(out, length, move.to);
+        if (move.flags & MOVE_PROMOTION) {
+            out[length++] = '=';
+            out[length++] = PIECE_LETTERS[move.flags & MOVE_PROMOTE_KIND];
+        }
+    }
+    const int16_t opponent = static_cast<int16_t>(side ^ 1);
+    TrialMove trial(side, move);
+    if (KingInCheck(opponent)) {
+        LegalMoveList replies;
+        ListLegalMoves(opponent, replies);
+        out[length++] = replies.count == 0 ? '#' : '+';
+    }
+    out[length] = '\0';
+}
+
+SanMatch ReadSan(int16_t side, const char* text, MoveNode& move) {
+    SanPattern pattern;
+    if (text == nullptr || !ParsePattern(text, pattern)) return SanMatch::NotFound;
+    LegalMoveList legal;
+    ListLegalMoves(side, legal);
+    int matches = 0;
+    for (int i = 0; i < legal.count; i++) {
+        if (!FitsPattern(legal.moves[i], pattern)) continue;
+        matches++;
+        move = legal.moves[i];
+    }
+    if (matches == 0) return SanMatch::NotFound;
+    return matches == 1 ? SanMatch::Found : SanMatch::Ambiguous;
+}
