@@ -130,7 +130,7 @@ play() {
     expect_at 14 43 "$next_side"
 }
 
-PAWN=1 KNIGHT=2 BISHOP=3 ROOK=4 KING=6
+PAWN=1 KNIGHT=2 BISHOP=3 ROOK=4
 HELP_LINES=(158 86 128 173 174 130 170 200 153 194 202 149 177 188 181 144)
 
 # --- One game in a language ------------------------------------------------------
