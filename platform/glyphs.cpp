@@ -83,4 +83,14 @@ uint8_t NextCellByte(const char*& text) {
     return CellByteOf(character);
 }
 
+size_t Utf8PrefixBytes(const char* text, size_t characters) {
+    size_t bytes = 0;
+    for (size_t started = 0; text[bytes] != '\0'; bytes++) {
+        if (IsContinuationByte(static_cast<uint8_t>(text[bytes]))) continue;
+        if (started == characters) break;
+        started++;
+    }
+    return bytes;
+}
+
 }  // namespace platform

@@ -3,6 +3,7 @@
 // of a text takes one cell, as its code page 437 byte.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -23,5 +24,9 @@ void AppendGlyph(std::string& out, uint8_t ch);
 // other character and a malformed or cut-off sequence give UNKNOWN_GLYPH.
 // text must not be at its terminating zero.
 uint8_t NextCellByte(const char*& text);
+
+// Bytes of the first `characters` UTF-8 characters of text (all of it when it
+// is shorter), so that a text cut to a width never ends inside a character.
+size_t Utf8PrefixBytes(const char* text, size_t characters);
 
 }  // namespace platform

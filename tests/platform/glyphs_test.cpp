@@ -60,4 +60,19 @@ TEST(Glyphs, ControlBytesShowAsQuestionMarksAndAsciiAsItself) {
     }
 }
 
+TEST(Glyphs, APrefixOfCharactersNeverEndsInsideOne) {
+    const struct {
+        const char* text;
+        size_t characters;
+        size_t bytes;
+    } cases[] = {
+        {"abc", 2, 2},          {"abc", 5, 3},    {"", 3, 0},
+        {"a\xC3\xA0" "b", 1, 1},   // "aàb": the cut comes before the two bytes of à
+        {"a\xC3\xA0" "b", 2, 3},   {"a\xC3\xA0" "b", 3, 4},
+        {"\xE2\x96\x91x", 1, 3}, {"x", 0, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(platform::Utf8PrefixBytes(c.text, c.characters), c.bytes) << c.text << " " << c.characters;
+}
+
 }  // namespace

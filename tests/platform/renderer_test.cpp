@@ -85,6 +85,14 @@ TEST_F(RendererTest, ASmallTerminalGetsANoticeUntilItIsLargeEnough) {
     EXPECT_NE(repaint.find("\x1b[4;4Hp"), std::string::npos);
 }
 
+// The notice is cut to the terminal's width in characters, never inside one.
+TEST_F(RendererTest, TheNoticeIsCutToTheWidthByCharacters) {
+    platform::SetSizeNotice("Agrandissez \u00e0 au moins");
+    EXPECT_EQ(Render(13, 20), "\x1b[0m\x1b[2J\x1b[HAgrandissez \u00e0");
+    EXPECT_EQ(Render(12, 20), "\x1b[0m\x1b[2J\x1b[HAgrandissez ");
+    platform::SetSizeNotice("");
+}
+
 TEST_F(RendererTest, AfterInvalidationTheWholeScreenIsRepainted) {
     Write(1, 1, 'm');
     Render();
