@@ -39,6 +39,7 @@ int ContinuationCount(uint8_t lead) {
     return -1;
 }
 
+// Two or three bytes: every character of the code page lies below U+10000.
 void AppendUtf8(std::string& out, char32_t character) {
     if (character < 0x800) {
         out += static_cast<char>(0xC0 | (character >> 6));
