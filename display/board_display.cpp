@@ -9,6 +9,7 @@
 #include "driver/language.h"
 #include "driver/program.h"
 #include "display/screen.h"
+#include "platform/glyphs.h"
 #include "platform/platform.h"
 #include "search/search.h"
 #include "search/time_control.h"
@@ -301,9 +302,10 @@ void ShowScore(int16_t score) {
 
 void ShowMessage(const char* text) {
     GotoXY(PANEL_COLUMN, STATUS_ROW);
+    // One character a cell, up to the row's end or the first line feed.
     const char* shown = text ? text : "";
-    for (int i = 0; i < STATUS_WIDTH && shown[i] != '\0' && shown[i] != '\n'; i++)
-        PutChar(static_cast<unsigned char>(shown[i]));
+    for (int i = 0; i < STATUS_WIDTH && *shown != '\0' && *shown != '\n'; i++)
+        PutChar(platform::NextCellByte(shown));
     ClearToEol();
 }
 

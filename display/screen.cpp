@@ -5,6 +5,7 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "platform/glyphs.h"
 #include "platform/platform.h"
 
 uint8_t textAttribute = NORMAL_VIDEO;
@@ -75,8 +76,9 @@ int ScreenPrintf(const char* format, ...) {
     return ScreenPuts(screenBuffer);
 }
 
+// Texts are UTF-8: each character takes one cell, as its code page 437 byte.
 int ScreenPuts(const char* text) {
     int count = 0;
-    for (; text[count]; count++) PutChar(static_cast<unsigned char>(text[count]));
+    for (; *text != '\0'; count++) PutChar(platform::NextCellByte(text));
     return count;
 }

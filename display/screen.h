@@ -20,7 +20,8 @@ void SetNormalVideo();
 int PutChar(int ch);
 // Program-owned formats only; texts over 255 characters are cut.
 int ScreenPrintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
-// Writes a text as it is, character by character.
+// Writes a UTF-8 text character by character, one cell each; the count of
+// characters written is returned.
 int ScreenPuts(const char* text);
 
 // Message n formatted with checked arguments (see FormatMessage).

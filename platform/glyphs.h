@@ -1,6 +1,9 @@
-// How a code page 437 byte of the screen buffer is shown on a UTF-8 terminal.
+// Code page 437, the character set of the screen buffer's cells, and how a
+// cell byte is shown on a UTF-8 terminal. Texts are UTF-8; each character
+// of a text takes one cell, as its code page 437 byte.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -8,18 +11,22 @@ namespace platform {
 
 constexpr uint8_t LIGHT_SHADE = 0xB0;
 constexpr uint8_t DARK_SHADE = 0xB2;
+// The cell of a character the code page lacks, or of a broken sequence.
+constexpr uint8_t UNKNOWN_GLYPH = '?';
 
-// Printable ASCII as itself, the two shades as U+2591 and U+2593, every other
-// byte (control characters, the rest of the upper half) as '?'.
-inline void AppendGlyph(std::string& out, uint8_t ch) {
-    if (ch == LIGHT_SHADE)
-        out += "\u2591";
-    else if (ch == DARK_SHADE)
-        out += "\u2593";
-    else if (ch < 0x20 || ch >= 0x7F)
-        out += '?';
-    else
-        out += static_cast<char>(ch);
-}
+// Appends the UTF-8 form of a cell byte: printable ASCII as itself, the upper
+// half (80h-FFh: accented letters, shades, lines, signs) as its Unicode
+// character, a control character as UNKNOWN_GLYPH.
+void AppendGlyph(std::string& out, uint8_t ch);
+
+// The cell byte of the UTF-8 character that text starts with; text moves on
+// past it. ASCII is itself; a character of the upper half is its byte; any
+// other character and a malformed or cut-off sequence give UNKNOWN_GLYPH.
+// text must not be at its terminating zero.
+uint8_t NextCellByte(const char*& text);
+
+// Bytes of the first `characters` UTF-8 characters of text (all of it when it
+// is shorter), so that a text cut to a width never ends inside a character.
+size_t Utf8PrefixBytes(const char* text, size_t characters);
 
 }  // namespace platform

@@ -3,9 +3,7 @@
 // the terminal cursor already is, an attribute change only where it differs.
 #include "platform/renderer.h"
 
-#include <algorithm>
 #include <cstdio>
-#include <cstring>
 
 #include "platform/glyphs.h"
 #include "platform/internal.h"
@@ -62,7 +60,7 @@ void ShowSizeNotice(std::string& out, int terminalColumns, int terminalRows) {
     std::snprintf(notice, sizeof notice, "%.120s %dx%d", sizeNotice.c_str(), COLUMNS, ROWS);
     out += "\x1b[0m\x1b[2J\x1b[H";
     size_t width = terminalColumns > 0 ? static_cast<size_t>(terminalColumns) : 0;
-    out.append(notice, std::min(std::strlen(notice), width));
+    out.append(notice, Utf8PrefixBytes(notice, width));
     shown = Shown{};
     shown.noticeColumns = terminalColumns;
     shown.noticeRows = terminalRows;

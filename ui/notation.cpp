@@ -35,7 +35,6 @@ constexpr int MSG_KING_LEFT_IN_CHECK = 77;
 constexpr int MSG_GAME_LENGTH_LIMIT = 80;
 
 constexpr int FORM_COUNT = 4;
-constexpr char PAWN_LETTER = 'P';  // only this letter gives pawns their own forms
 constexpr int USER_MOVE_PLY = 2;   // the user's moves are generated at this ply
 
 int FileOf(int square) { return square & 7; }
@@ -266,12 +265,14 @@ void FormatMove(int16_t from, int16_t to, int16_t moveFlags) {
     if (from == to || !IsSquare(from) || !IsSquare(to)) return;
     AppendSquare(moveTexts[0], from);
     AppendSquare(moveTexts[0], to);
-    // The letter of the piece standing on the from-square now.
-    char letter = MessageChar(MSG_PIECE_LETTERS, board[from]);
-    if (letter == PAWN_LETTER || (moveFlags & MOVE_PROMOTION)) {
+    // The piece standing on the from-square now. A pawn takes the pawn
+    // forms whatever its letter, so that e4 and ed5 are moves in every
+    // language, also where the pawn's letter is not P.
+    const int16_t kind = board[from];
+    if (kind == PAWN || (moveFlags & MOVE_PROMOTION)) {
         FormatPawnMove(from, to, moveFlags);
     } else {
-        FormatPieceMove(from, to, moveFlags, letter);
+        FormatPieceMove(from, to, moveFlags, MessageChar(MSG_PIECE_LETTERS, kind));
     }
 }
 

@@ -113,6 +113,24 @@ TEST_F(ScreenTest, LineFeedGoesToTheStartOfTheNextRowAndCarriageReturnIsACharact
     ExpectCursor(3, 7);
 }
 
+// A text's letters outside ASCII take one cell each, so that what follows
+// them stays in its column.
+TEST_F(ScreenTest, EachUtf8CharacterOfATextTakesOneCell) {
+    GotoXY(5, 8);
+    EXPECT_EQ(ScreenPuts("Weiß: é, Ä!"), 11);
+    ExpectCursor(16, 8);
+    EXPECT_EQ(platform::CellAt(7, 7).ch, 0xE1);   // ß
+    EXPECT_EQ(platform::CellAt(10, 7).ch, 0x82);  // é
+    EXPECT_EQ(platform::CellAt(13, 7).ch, 0x8E);  // Ä
+    EXPECT_EQ(platform::RowText(7).substr(4, 14), "Weiß: é, Ä!");
+}
+
+TEST_F(ScreenTest, CharactersWithoutACellByteShowAsQuestionMarks) {
+    GotoXY(1, 9);
+    EXPECT_EQ(ScreenPuts("n\xC5\x93ud \xE2\x82\xAC \xC3"), 8);  // "nœud €" and a cut-off letter
+    EXPECT_EQ(platform::RowText(8).substr(0, 9), "n?ud ? ? ");
+}
+
 TEST_F(ScreenTest, BellMovesNothingAndWritesNothing) {
     GotoXY(12, 9);
     platform::InvalidateRendering();

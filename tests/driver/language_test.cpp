@@ -191,11 +191,16 @@ TEST_F(LanguageFileReader, TextsThatDoNotFitTheirValuesAreShownUnformatted) {
     EXPECT_STREQ(out, "Score");
 }
 
-// The program's own language file, line by line.
+// The English part of the program's language file, line by line: the lines
+// before the first entry of another language.
 std::vector<std::string> EnglishLines() {
     std::ifstream in(std::string(ZEMBROOK_SOURCE_DIR) + "/data/zembrook.lan", std::ios::binary);
     std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line + "\n");
+    for (std::string line; std::getline(in, line);) {
+        const bool english = line[0] == '!' || (line.size() >= 7 && line.compare(4, 3, "eng") == 0);
+        if (!english) break;
+        lines.push_back(line + "\n");
+    }
     return lines;
 }
 
@@ -215,6 +220,10 @@ std::string EnglishWithout(std::initializer_list<const char*> numbers) {
     }
     return text;
 }
+
+// An entry line cut after the first character of its text, so that its
+// closing brace is gone.
+std::string TextCutShort(const std::string& line) { return line.substr(0, line.find('{') + 2); }
 
 // " n" for each required message that the first lines of the file lack.
 std::string MissingFromFirstLines(const std::vector<std::string>& lines, size_t count) {
@@ -250,10 +259,6 @@ TEST_F(StartUpLanguage, ALanguageWithoutEveryTextTheProgramUsesIsRefused) {
     const std::vector<std::string> lines = EnglishLines();
     const std::string english = Joined(lines, lines.size());
     const size_t half = lines.size() / 2;
-    // The file is cut inside the first text from the middle on that is long
-    // enough to be cut before its closing brace.
-    size_t cutLine = half;
-    while (lines[cutLine][0] == '!' || lines[cutLine].find('}') <= 12) cutLine++;
     const std::string longCode(50, 'x');
     struct Case {
         const char* name;
@@ -273,8 +278,7 @@ TEST_F(StartUpLanguage, ALanguageWithoutEveryTextTheProgramUsesIsRefused) {
         {"two texts left out", EnglishWithout({"012:", "220:"}), "eng", "Langfile misses messages 12 220\n"},
         {"cut after half its lines", Joined(lines, half), nullptr,
          "Langfile misses messages" + MissingFromFirstLines(lines, half) + "\n"},
-        {"cut inside a text", Joined(lines, cutLine) + lines[cutLine].substr(0, 12), nullptr,
-         "{ error in cinstfile\n"},
+        {"cut inside a text", Joined(lines, half) + TextCutShort(lines[half]), nullptr, "{ error in cinstfile\n"},
     };
     for (const Case& c : cases) {
         WriteIn(CURRENT, LANGUAGE_FILE_NAME, c.file);

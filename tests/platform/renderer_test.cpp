@@ -44,13 +44,13 @@ TEST_F(RendererTest, OnlyTheChangedCellsAreSentThenTheCursor) {
     EXPECT_EQ(Render(), "\x1b[5;12HR");
 }
 
-TEST_F(RendererTest, ShadesGoOutAsUtf8AndOtherHighBytesAsQuestionMarks) {
-    Write(0, 2, 0xB0);
-    Write(1, 2, 0xB2);
-    Write(2, 2, 0xDB);
-    platform::SetCursor(3, 2);
-    EXPECT_EQ(Render(), "\x1b[3;1H\u2591\u2593?");
-    EXPECT_EQ(platform::RowText(2).substr(0, 8), "\u2591\u2593? ");
+TEST_F(RendererTest, HighBytesGoOutAsTheirCodePageCharactersInUtf8) {
+    const uint8_t cells[] = {0xB0, 0xB2, 0xDB, 0x84, 0xE1, 0x82, 0x90, 0x80, 0x01, 0x7F};
+    for (int i = 0; i < 10; i++) Write(i, 2, cells[i]);
+    platform::SetCursor(10, 2);
+    const std::string shown = "\u2591\u2593\u2588\u00e4\u00df\u00e9\u00c9\u00c7??";
+    EXPECT_EQ(Render(), "\x1b[3;1H" + shown);
+    EXPECT_EQ(platform::RowText(2).substr(0, shown.size() + 1), shown + " ");
 }
 
 TEST_F(RendererTest, ReverseVideoIsSwitchedOnAndOffWhereTheAttributeChanges) {
@@ -83,6 +83,14 @@ TEST_F(RendererTest, ASmallTerminalGetsANoticeUntilItIsLargeEnough) {
     std::string repaint = Render();
     EXPECT_EQ(repaint.rfind("\x1b[0m\x1b[2J", 0), 0u);
     EXPECT_NE(repaint.find("\x1b[4;4Hp"), std::string::npos);
+}
+
+// The notice is cut to the terminal's width in characters, never inside one.
+TEST_F(RendererTest, TheNoticeIsCutToTheWidthByCharacters) {
+    platform::SetSizeNotice("Agrandissez \u00e0 au moins");
+    EXPECT_EQ(Render(13, 20), "\x1b[0m\x1b[2J\x1b[HAgrandissez \u00e0");
+    EXPECT_EQ(Render(12, 20), "\x1b[0m\x1b[2J\x1b[HAgrandissez ");
+    platform::SetSizeNotice("");
 }
 
 TEST_F(RendererTest, AfterInvalidationTheWholeScreenIsRepainted) {

@@ -24,12 +24,12 @@ int16_t SetupTestPosition(const char* fen) {
     return side;
 }
 
-void LoadTestLanguage() {
+void LoadTestLanguage(const char* languageCode) {
     char previous[4096];
     if (getcwd(previous, sizeof previous) == nullptr) return;
     std::string dataDir = std::string(ZEMBROOK_SOURCE_DIR) + "/data";
     if (chdir(dataDir.c_str()) != 0) return;
-    LoadLanguageFile(nullptr);
+    LoadLanguageFile(languageCode);
     // Reloading frees the earlier texts: point the names at the new ones.
     colorNames[WHITE] = Message(118);
     colorNames[BLACK] = Message(119);

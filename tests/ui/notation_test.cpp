@@ -271,14 +271,27 @@ TEST_F(Notation, AmbiguousWordCountsEveryMatchingMove) {
     EXPECT_EQ(enteredMatchCount, 2);
 }
 
-TEST_F(Notation, PawnWithAnotherLetterTakesThePieceForms) {
+// Pawns have no letter in their forms, whatever message 2 gives them (here
+// the German letters); the other pieces take theirs.
+TEST_F(Notation, PawnsTakeThePawnFormsWhateverTheirLetter) {
+    const struct {
+        const char* fen;
+        const char* word;
+        bool accepted;
+    } cases[] = {
+        {START_FEN, "e4", true},          {START_FEN, "Be4", false},
+        {START_FEN, "Bee4", false},       {START_FEN, "Sf3", true},
+        {PAWN_CAPTURE_FEN, "ed", true},   {PAWN_CAPTURE_FEN, "ed5", true},
+        {PAWN_CAPTURE_FEN, "Bd5", false}, {PAWN_CAPTURE_FEN, "Bed5", false},
+    };
     char* saved = messageTable[2];
-    char letters[] = " FNBRQK";
+    char letters[] = " BSLTDK";
     messageTable[2] = letters;
-    int16_t move = 0;
-    EXPECT_EQ(ParseUserMove("e4", MOVE_INPUT_PLAY, &move), 0);
-    EXPECT_EQ(ParseUserMove("Fe4", MOVE_INPUT_PLAY, &move), 1);
-    EXPECT_EQ(move, MoveWord(Sq("e2"), Sq("e4")));
+    for (const auto& c : cases) {
+        StartInterfaceTest(c.fen);
+        int16_t move = 0;
+        EXPECT_EQ(ParseUserMove(c.word, MOVE_INPUT_PLAY, &move), c.accepted ? 1 : 0) << c.word;
+    }
     messageTable[2] = saved;
 }
 
