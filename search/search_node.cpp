@@ -26,7 +26,6 @@ int16_t contempt;
 namespace {
 
 constexpr int16_t FULL_WIDTH_START = -12000;  // initial best of a full-width node
-constexpr int16_t NOT_SEARCHED = -32768;      // root entry the search passes over
 constexpr int16_t NO_REPLY_SCORE = 9999;      // minus ply: the opponent has no legal move
 constexpr int16_t FIFTY_MOVE_PLIES = 99;
 constexpr int16_t FIRST_SHOWN_DEPTH = 3;      // new best root lines are shown from here on
@@ -219,7 +218,10 @@ int16_t SearchNode(int16_t side, int16_t ply, int16_t depth, int16_t alpha, int1
                 }
             }
         }
-        if (searchDepth >= FIRST_TIMED_DEPTH && flags.searchTimeout) return plyScore[ply];
+        // A stopped search leaves every node at once. The program's own clock
+        // and keys stop it from FIRST_TIMED_DEPTH on only; the engine
+        // protocol's limits and its stop can come at any depth.
+        if (flags.searchTimeout) return plyScore[ply];
     }
 
     // 12-13. Remember the result.

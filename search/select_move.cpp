@@ -34,6 +34,7 @@ int16_t hintMove;
 const char* drawMessage = "";
 int16_t quietSearch;
 uint32_t nodeCount;
+bool (*rootMoveFilter)(const MoveNode& node);
 
 namespace {
 
@@ -61,6 +62,13 @@ int16_t DepthLimit() {
 
 void OrderRootList() {
     for (int16_t i = treeStart[1]; i < treeStart[2]; ++i) PickNextMove(i, static_cast<int16_t>(treeStart[2] - 1));
+}
+
+// The root moves the filter turns away are passed over by the search.
+void PassOverFilteredRootMoves() {
+    if (rootMoveFilter == nullptr) return;
+    for (int16_t i = treeStart[1]; i < treeStart[2]; ++i)
+        if (!rootMoveFilter(moveTree[i])) moveTree[i].score = NOT_SEARCHED;
 }
 
 void MarkDrawn(int message) {
@@ -132,6 +140,17 @@ void SetNextWindow(int16_t alphaMargin, int16_t betaMargin) {
     rootAlpha = static_cast<int16_t>(low - alphaMargin - std::abs(average / WINDOW_AVERAGE_SHARE) - WINDOW_WIDENING);
 }
 
+// An iteration below FIRST_TIMED_DEPTH can be stopped only from outside the
+// program's own clock (the engine protocol's limits and stop). It is dropped
+// whole: the result stays that of the last completed iteration (bestNode,
+// the line and its score), or the first root move with the static score when
+// none completed.
+void DropStoppedIteration() {
+    --searchDepth;
+    rootScore = previousRootScore;
+    std::memcpy(principalVariation, previousLine, sizeof principalVariation);
+}
+
 // Step 15: deepen one ply at a time until a stop rule fires.
 void DeepenSearch(int16_t side, int16_t alphaMargin, int16_t betaMargin) {
     const int16_t depthLimit = DepthLimit();
@@ -142,6 +161,10 @@ void DeepenSearch(int16_t side, int16_t alphaMargin, int16_t betaMargin) {
         ++searchDepth;
         plyLimit = static_cast<int16_t>(searchDepth + (searchDepth == 1 ? FIRST_PLY_LIMIT_MARGIN : PLY_LIMIT_MARGIN));
         SearchIteration(side);
+        if (flags.searchTimeout && searchDepth < FIRST_TIMED_DEPTH) {
+            DropStoppedIteration();
+            return;
+        }
         const bool iterationComplete = !flags.searchTimeout;
         if (searchDepth >= depthLimit) flags.searchTimeout = 1;
         else ExtendForUnsettledSearch();
@@ -248,6 +271,7 @@ void SelectMove(int16_t side, int16_t mode) {
     treeStart[1] = 0;
     rootNode = &moveTree[0];
     GenerateMoves(side, 1);
+    PassOverFilteredRootMoves();
     OrderRootList();
     const bool noRootMoves = treeStart[2] == treeStart[1];
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 constexpr int MAX_EXTRA_PERIODS = 3;
-constexpr int16_t FIRST_TIMED_DEPTH = 4;     // neither clock nor key stops an iteration below this depth
+constexpr int16_t FIRST_TIMED_DEPTH = 4;     // the program's clock and keys stop no iteration below this depth
 constexpr int16_t TIME_EXTENSION_CAP = 5;    // extensions are granted while timeExtensions is below
 
 extern int16_t timeControlOn;

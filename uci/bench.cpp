@@ -71,9 +71,9 @@ void RunBench(int depth) {
         number++;
         NewGame();
         bookUses = 0;
-        std::string error;
-        if (!SetPosition(PositionWords(fen), error)) {
-            Send("info string bench position %d: %s", number, error.c_str());
+        std::vector<std::string> notes;
+        if (!SetPosition(PositionWords(fen), notes)) {
+            Send("info string bench position %d: %s", number, notes.front().c_str());
             continue;
         }
         timeControlOn = 0;

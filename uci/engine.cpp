@@ -17,6 +17,7 @@
 #include "display/board_display.h"
 #include "driver/game_state.h"
 #include "driver/language.h"
+#include "driver/program.h"
 #include "platform/data_files.h"
 #include "platform/platform.h"
 #include "search/search.h"
@@ -36,6 +37,7 @@ constexpr int MATE_BOUND = 9000;   // scores beyond are mate scores
 constexpr int MIN_TT_LOG2 = 11;
 constexpr int MAX_TT_LOG2 = 23;
 constexpr int PV_PLY = 2;  // move-tree ply used for the legality test of info lines
+constexpr int PERFT_PIECE_DEPTH = 4;  // plies "go perft" counts between two looks at the input
 
 // --- Engine state ----------------------------------------------------------
 
@@ -53,6 +55,7 @@ struct ActiveSearch {
     int moveNumber = 1;
     GoParameters go;
     SearchPlan plan;
+    LegalMoves searchMoves;     // the root moves of "go searchmoves", when given
     Clock::time_point start;
 };
 static ActiveSearch active;
@@ -89,6 +92,15 @@ static void QueueCommand(const std::string& line) {
 
 // --- Info lines --------------------------------------------------------------
 
+// The legal move that a root move word of the search stands for: the first
+// root entry with that word, as the move played is chosen (a promotion's
+// word stands for each of its pieces).
+static int FindRootMoveByWord(const LegalMoves& legal, int16_t word) {
+    for (int i = treeStart[1]; i < treeStart[2]; i++)
+        if (NodeMoveWord(moveTree[i]) == word) return FindMove(legal, moveTree[i]);
+    return -1;
+}
+
 // The line's moves as text, as far as they are legal one after another. The
 // position is left as it was.
 static std::string LegalLineText(int16_t side, const int16_t* line) {
@@ -102,7 +114,7 @@ static std::string LegalLineText(int16_t side, const int16_t* line) {
     LegalMoves legal;
     for (int ply = 1; ply < MAX_PLY - PV_PLY - 1 && line[ply] != 0; ply++) {
         GenerateLegalMoves(side, PV_PLY, legal);
-        int index = FindMoveByWord(legal, line[ply]);
+        int index = ply == 1 ? FindRootMoveByWord(legal, line[ply]) : FindMoveByWord(legal, line[ply]);
         if (index < 0) break;
         char moveText[LONG_MOVE_TEXT_SIZE];
         LongMoveText(legal.moves[index], moveText);
@@ -135,9 +147,12 @@ static std::string ScoreText(int score) {
     return text;
 }
 
-// Called by the search for every new best line at the root.
+// Called by the search for every new best line at the root, and ('.') at the
+// end of each iteration. A stop drops an iteration below FIRST_TIMED_DEPTH
+// whole, so its lines are reported only once it has completed.
 static void ReportPrincipalVariation(int16_t score, const int16_t* line, char marker) {
     if (!active.running) return;
+    if (marker != '.' && searchDepth < FIRST_TIMED_DEPTH) return;
     std::string moves = LegalLineText(active.side, line);
     if (moves.empty()) return;
     int pvLength = 1;
@@ -180,19 +195,30 @@ static void StartNormalTiming() {
 
 [[noreturn]] static void QuitNow() { std::exit(0); }
 
-// A line that arrived while searching: answered at once or kept for later.
+// A line that arrived while searching or counting: stop, ponderhit, isready
+// and quit are answered at once, every other command is carried out after
+// the search, in the order it came.
 static void HandleSearchTimeLine(const std::string& line) {
     std::vector<std::string> words = SplitWords(line);
     if (words.empty()) return;
     const std::string& command = words[0];
-    // Once a command waits for the end of the search, later ones keep their order.
-    const bool inOrder = active.stopRequested || !queuedCommands.empty();
     if (command == "quit") QuitNow();
-    else if (command == "isready" && !inOrder) Send("readyok");
-    else if (command == "stop" && !active.stopRequested) StopSearch();
-    else if (command == "ponderhit" && !active.stopRequested) {
-        if (active.pondering) StartNormalTiming();
+    else if (command == "isready") Send("readyok");
+    else if (command == "stop") StopSearch();
+    else if (command == "ponderhit") {
+        if (active.pondering && !active.stopRequested) StartNormalTiming();
     } else QueueCommand(line);
+}
+
+// Answers or queues every complete line that is waiting, without blocking.
+static void ReadWaitingInput() {
+    std::string line;
+    while (true) {
+        LineStatus status = NextLine(line, false);
+        if (status == LineStatus::End) QuitNow();
+        if (status == LineStatus::NoLine) return;
+        HandleSearchTimeLine(line);
+    }
 }
 
 static void EnforceLimits() {
@@ -207,13 +233,7 @@ static void EnforceLimits() {
 // The key-waiting hook: runs at every clock reading of the search.
 static bool PollDuringSearch() {
     if (!active.running) return false;
-    std::string line;
-    while (true) {
-        LineStatus status = NextLine(line, false);
-        if (status == LineStatus::End) QuitNow();
-        if (status == LineStatus::NoLine) break;
-        HandleSearchTimeLine(line);
-    }
+    ReadWaitingInput();
     EnforceLimits();
     return false;  // keys never interrupt: stop does
 }
@@ -234,8 +254,22 @@ static void WaitForStopOrPonderhit() {
 
 // --- go ----------------------------------------------------------------------
 
-static void ParseGo(const std::vector<std::string>& words, GoParameters& go, int& perftDepth) {
-    perftDepth = 0;
+// What one "go" command asks for.
+struct GoCommand {
+    GoParameters limits;
+    int perftDepth = 0;                    // 0: a search
+    std::vector<std::string> searchMoves;  // as written, not yet checked
+};
+
+// "e2e4" or "e7e8q" as far as its form goes.
+static bool LooksLikeMove(const std::string& word) {
+    return (word.size() == 4 || word.size() == 5) && ParseSquare(word.c_str()) >= 0 &&
+           ParseSquare(word.c_str() + 2) >= 0;
+}
+
+static GoCommand ParseGo(const std::vector<std::string>& words) {
+    GoCommand command;
+    GoParameters& go = command.limits;
     for (size_t i = 1; i < words.size(); i++) {
         const std::string& word = words[i];
         long long value = 0;
@@ -258,32 +292,64 @@ static void ParseGo(const std::vector<std::string>& words, GoParameters& go, int
         else if (word == "depth" && number(1, MAX_SEARCH_DEPTH)) go.depth = static_cast<int>(value);
         else if (word == "mate" && number(1, MAX_SEARCH_DEPTH)) go.mate = static_cast<int>(value);
         else if (word == "nodes" && number(1, LLONG_MAX / 2)) go.nodes = value;
-        else if (word == "perft" && number(1, MAX_PERFT_DEPTH)) perftDepth = static_cast<int>(value);
+        else if (word == "perft" && number(1, MAX_PERFT_DEPTH)) command.perftDepth = static_cast<int>(value);
         else if (word == "searchmoves") {
-            while (i + 1 < words.size() && ParseSquare(words[i + 1].c_str()) >= 0) i++;
-            Send("info string go: searchmoves is not supported, all moves are searched");
+            while (i + 1 < words.size() && LooksLikeMove(words[i + 1])) command.searchMoves.push_back(words[++i]);
         } else if (word != "wtime" && word != "btime" && word != "winc" && word != "binc" &&
                    word != "movestogo" && word != "movetime" && word != "depth" && word != "mate" &&
                    word != "nodes" && word != "perft") {
             Send("info string go: unknown word %.40s ignored", word.c_str());
         }
     }
+    return command;
+}
+
+static bool CountPaths(int16_t side, int depth, int16_t ply, uint64_t& count);
+
+// Adds the paths behind one move of side (generated at move-tree ply) to
+// count; the position is left as it was. False when stop came first.
+static bool CountPathsAfter(int16_t side, const MoveNode& move, int depth, int16_t ply, uint64_t& count) {
+    BoardSnapshot snapshot;
+    SaveSnapshot(snapshot);
+    MoveUndo undo;
+    int16_t scoreChange;
+    MoveNode node = move;
+    MakeMove(side, node, undo, scoreChange);
+    const bool complete = CountPaths(side ^ 1, depth - 1, static_cast<int16_t>(ply + 1), count);
+    UnmakeMove(side, node, undo);
+    RestoreSnapshot(snapshot);
+    return complete;
+}
+
+// Adds the paths of depth plies from the position, side to move, to count.
+// The top of the walk is spread out here, so that the counter proper walks
+// pieces of at most PERFT_PIECE_DEPTH plies and the input is read after
+// each: stop, quit and isready are answered while a deep count runs.
+static bool CountPaths(int16_t side, int depth, int16_t ply, uint64_t& count) {
+    if (depth <= PERFT_PIECE_DEPTH) {
+        count += Perft(side, depth, ply);
+        ReadWaitingInput();
+        return !active.stopRequested;
+    }
+    LegalMoves legal;
+    GenerateLegalMoves(side, ply, legal);
+    for (int i = 0; i < legal.count; i++)
+        if (!CountPathsAfter(side, legal.moves[i], depth, ply, count)) return false;
+    return true;
 }
 
 static void RunPerft(int depth) {
-    int16_t side = CurrentSide();
+    active = ActiveSearch();
+    const int16_t side = CurrentSide();
     LegalMoves legal;
     GenerateRootLegalMoves(side, legal);
     uint64_t total = 0;
     for (int i = 0; i < legal.count; i++) {
-        BoardSnapshot snapshot;
-        SaveSnapshot(snapshot);
-        MoveUndo undo;
-        int16_t scoreChange;
-        MakeMove(side, legal.moves[i], undo, scoreChange);
-        uint64_t count = depth <= 1 ? 1 : Perft(side ^ 1, depth - 1, 2);
-        UnmakeMove(side, legal.moves[i], undo);
-        RestoreSnapshot(snapshot);
+        uint64_t count = 0;
+        if (!CountPathsAfter(side, legal.moves[i], depth, 1, count)) {
+            Send("info string perft stopped after %d of %d root moves", i, legal.count);
+            return;
+        }
         char text[LONG_MOVE_TEXT_SIZE];
         LongMoveText(legal.moves[i], text);
         Send("%s: %llu", text, static_cast<unsigned long long>(count));
@@ -302,17 +368,25 @@ static void ApplyPlan(const SearchPlan& plan, int16_t side) {
     maxSearchDepth = plan.maxDepth;
 }
 
-// The move the search chose, as a legal move of the root position.
-static int FindChosenMove(const LegalMoves& legal) {
-    const int16_t kindMask = MOVE_PROMOTION | MOVE_PROMOTE_KIND;
-    for (int i = 0; i < legal.count; i++) {
-        const MoveNode& node = legal.moves[i];
-        if (node.from == bestNode.from && node.to == bestNode.to &&
-            (node.flags & kindMask) == (bestNode.flags & kindMask))
-            return i;
+// The legal root moves that searchmoves names, into active.searchMoves (none
+// there: every move is searched).
+static void ChooseSearchMoves(const std::vector<std::string>& texts, const LegalMoves& legal) {
+    LegalMoves& chosen = active.searchMoves;
+    chosen.count = 0;
+    for (const std::string& text : texts) {
+        int index = FindMoveByText(legal, text.c_str());
+        if (index < 0) {
+            Send("info string searchmoves: %s is not a legal move, ignored", text.c_str());
+        } else if (FindMove(chosen, legal.moves[index]) < 0) {
+            chosen.moves[chosen.count++] = legal.moves[index];
+        }
     }
-    return -1;
+    if (!texts.empty() && chosen.count == 0)
+        Send("info string searchmoves: no legal move given, all moves are searched");
 }
+
+// The root-move filter of the search while searchmoves is in force.
+static bool InSearchMoves(const MoveNode& node) { return FindMove(active.searchMoves, node) >= 0; }
 
 // The hint as text when it is legal after the chosen move; empty otherwise.
 static std::string PonderMoveText(int16_t side, const MoveNode& chosen, int16_t hint) {
@@ -344,15 +418,7 @@ static void ReportBookOnce() {
     else Send("info string opening book %s", bookSource);
 }
 
-static void Go(const std::vector<std::string>& words) {
-    GoParameters go;
-    int perftDepth = 0;
-    ParseGo(words, go, perftDepth);
-    if (perftDepth > 0) {
-        RunPerft(perftDepth);
-        return;
-    }
-    ReportBookOnce();
+static void StartActiveSearch(const GoParameters& go) {
     active = ActiveSearch();
     active.side = CurrentSide();
     active.moveNumber = CurrentMoveNumber();
@@ -361,32 +427,60 @@ static void Go(const std::vector<std::string>& words) {
     active.waitForStop = active.plan.waitForStop;
     active.pondering = go.ponder;
     active.start = Clock::now();
+}
 
+// Runs the program's move choice over the candidates (the legal root moves,
+// or those of searchmoves) and sets the board up again afterwards. Returns
+// the chosen move; hint: the reply the search expects.
+static MoveNode SearchRootMoves(const LegalMoves& candidates, int16_t& hint) {
+    ApplyPlan(active.plan, active.side);
+    UpdateElapsedTime(1);  // the move's clock starts now
+    quietSearch = 0;
+    const bool useBook = ownBook && bookAvailable && active.searchMoves.count == 0;
+    const int16_t savedBookUses = bookUses;
+    if (!useBook) bookUses = 0;
+    rootMoveFilter = active.searchMoves.count > 0 ? InSearchMoves : nullptr;
+    active.running = true;
+    SelectMove(active.side, SEARCH_PLAY);
+    active.running = false;
+    rootMoveFilter = nullptr;
+    if (!useBook) bookUses = savedBookUses;
+    hint = hintMove;
+    RestorePosition();  // the search played its move on the board
+    const int chosen = FindMove(candidates, bestNode);
+    return candidates.moves[chosen >= 0 ? chosen : 0];
+}
+
+// Whether the last position command set up a position; says so when not.
+static bool CheckPositionSetUp() {
+    if (HasPosition()) return true;
+    Send("info string no position is set up: the last position command could not be used");
+    return false;
+}
+
+static void Go(const std::vector<std::string>& words) {
+    const GoCommand command = ParseGo(words);
+    const bool positionSetUp = CheckPositionSetUp();
+    if (command.perftDepth > 0) {
+        if (positionSetUp) RunPerft(command.perftDepth);
+        return;
+    }
+    ReportBookOnce();
+    StartActiveSearch(command.limits);
     LegalMoves legal;
-    GenerateRootLegalMoves(active.side, legal);
+    if (positionSetUp) GenerateRootLegalMoves(active.side, legal);
     if (legal.count == 0) {
         if (active.waitForStop) WaitForStopOrPonderhit();
         Send("bestmove 0000");
         return;
     }
-
-    ApplyPlan(active.plan, active.side);
-    UpdateElapsedTime(1);  // the move's clock starts now
-    quietSearch = 0;
-    const int16_t savedBookUses = bookUses;
-    if (!ownBook || !bookAvailable) bookUses = 0;
-    active.running = true;
-    SelectMove(active.side, SEARCH_PLAY);
-    active.running = false;
-    if (!ownBook || !bookAvailable) bookUses = savedBookUses;
-    const int16_t hint = hintMove;
-
-    RestorePosition();  // the search played its move on the board
-    int chosen = FindChosenMove(legal);
-    if (chosen < 0) chosen = 0;
+    ChooseSearchMoves(command.searchMoves, legal);
+    const LegalMoves& candidates = active.searchMoves.count > 0 ? active.searchMoves : legal;
+    int16_t hint = 0;
+    const MoveNode chosen = SearchRootMoves(candidates, hint);
     char bestText[LONG_MOVE_TEXT_SIZE];
-    LongMoveText(legal.moves[chosen], bestText);
-    std::string ponderText = PonderMoveText(active.side, legal.moves[chosen], hint);
+    LongMoveText(chosen, bestText);
+    std::string ponderText = PonderMoveText(active.side, chosen, hint);
     if (active.waitForStop && !active.stopRequested) WaitForStopOrPonderhit();
     if (ponderText.empty()) Send("bestmove %s", bestText);
     else Send("bestmove %s ponder %s", bestText, ponderText.c_str());
@@ -454,7 +548,7 @@ static void SetOption(const std::vector<std::string>& words) {
 // --- Commands ------------------------------------------------------------------
 
 static void Identify() {
-    Send("id name Zembrook");
+    Send("id name Zembrook %s", versionText);
     Send("id author the Zembrook team");
     Send("option name Hash type spin default %d min %d max %d", DEFAULT_HASH_MB, MIN_HASH_MB, MAX_HASH_MB);
     Send("option name OwnBook type check default true");
@@ -465,11 +559,12 @@ static void Identify() {
 static void NewUciGame() {
     NewGame();
     if (!bookAvailable) bookUses = 0;
-    std::string error;
-    SetPosition({"position", "startpos"}, error);
+    std::vector<std::string> notes;
+    SetPosition({"position", "startpos"}, notes);
 }
 
 static void ShowBoard() {
+    if (!CheckPositionSetUp()) return;
     static const char letters[] = " pnbrqk";
     for (int rank = 7; rank >= 0; rank--) {
         char row[40];
@@ -496,8 +591,9 @@ void HandleCommand(const std::string& line) {
     else if (command == "isready") Send("readyok");
     else if (command == "ucinewgame") NewUciGame();
     else if (command == "position") {
-        std::string error;
-        if (!SetPosition(words, error)) Send("info string %s", error.c_str());
+        std::vector<std::string> notes;
+        SetPosition(words, notes);
+        for (const std::string& note : notes) Send("info string %s", note.c_str());
     } else if (command == "go") Go(words);
     else if (command == "stop" || command == "ponderhit") {
         // No search is running: nothing to stop.

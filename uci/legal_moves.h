@@ -138,6 +138,19 @@ inline int FindMoveByText(const LegalMoves& legal, const char* text) {
     return -1;
 }
 
+// The same move: squares and, for a promotion, the piece.
+inline bool SameMove(const MoveNode& a, const MoveNode& b) {
+    const int16_t kindMask = MOVE_PROMOTION | MOVE_PROMOTE_KIND;
+    return a.from == b.from && a.to == b.to && (a.flags & kindMask) == (b.flags & kindMask);
+}
+
+// The index of the move in the list, or -1.
+inline int FindMove(const LegalMoves& legal, const MoveNode& move) {
+    for (int i = 0; i < legal.count; i++)
+        if (SameMove(legal.moves[i], move)) return i;
+    return -1;
+}
+
 // The first legal move with this move word (a promotion word gives the queen,
 // which the generator lists first), or -1.
 inline int FindMoveByWord(const LegalMoves& legal, int16_t word) {

@@ -1,7 +1,9 @@
 #include "uci/position.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <sstream>
 
 #include "board/fen.h"
 #include "driver/game_state.h"
@@ -10,9 +12,17 @@
 
 namespace uci {
 
+constexpr size_t FEN_FIELDS = 6;
+constexpr size_t CASTLING_FIELD = 2;
+constexpr size_t EN_PASSANT_FIELD = 3;
+constexpr size_t HALFMOVE_FIELD = 4;
+constexpr size_t FULLMOVE_FIELD = 5;
+constexpr const char* CASTLING_LETTERS = "KQkq";
+
 struct StoredPosition {
+    bool usable = true;              // false after a position command that could not be set up
     bool fromStart = true;
-    std::string fen;                 // when not from the start position
+    std::string fen;                 // when not from the start position: six fields
     std::vector<std::string> moves;  // each one legal in turn
 };
 
@@ -20,6 +30,9 @@ static StoredPosition stored;
 static int16_t currentSide = WHITE;
 static int baseMoveNumber = 1;
 static int16_t baseSide = WHITE;
+static int halfmoveClock = 0;  // plies since the last capture or pawn move
+
+bool HasPosition() { return stored.usable; }
 
 int16_t CurrentSide() { return currentSide; }
 
@@ -30,7 +43,29 @@ int CurrentMoveNumber() {
 std::string CurrentFen() {
     char fen[MAX_FEN_LENGTH + 28];
     WriteFen(currentSide, fen, sizeof fen);
-    return fen;
+    // The board's own counters start again with the game record, which a
+    // long game outgrows; the game's counters are kept here.
+    std::string text = fen;
+    text.erase(text.rfind(' '));
+    text.erase(text.rfind(' '));
+    return text + ' ' + std::to_string(halfmoveClock) + ' ' + std::to_string(CurrentMoveNumber());
+}
+
+static std::vector<std::string> SplitFields(const std::string& text) {
+    std::vector<std::string> fields;
+    std::istringstream stream(text);
+    std::string field;
+    while (stream >> field) fields.push_back(field);
+    return fields;
+}
+
+static std::string JoinFields(const std::vector<std::string>& fields) {
+    std::string text;
+    for (const std::string& field : fields) {
+        if (!text.empty()) text += ' ';
+        text += field;
+    }
+    return text;
 }
 
 // The game record starts empty at the position now on the board.
@@ -56,6 +91,9 @@ static void SetUpStartPosition() {
     StartRecordHere();
     flags.fromStartPosition = 1;
     currentSide = WHITE;
+    baseSide = WHITE;
+    baseMoveNumber = 1;
+    halfmoveClock = 0;
 }
 
 std::string CheckPositionSound(int16_t sideToMove) {
@@ -88,15 +126,56 @@ std::string CheckPositionSound(int16_t sideToMove) {
 }
 
 // Four to six FEN fields; the missing counters are filled in.
-static std::string CompleteFen(const std::vector<std::string>& fields) {
-    std::string fen;
-    for (const std::string& field : fields) {
-        if (!fen.empty()) fen += ' ';
-        fen += field;
+static void CompleteFen(std::vector<std::string>& fields) {
+    if (fields.size() < FEN_FIELDS - 1) fields.push_back("0");
+    if (fields.size() < FEN_FIELDS) fields.push_back("1");
+}
+
+static bool SetsUp(const std::vector<std::string>& fields) {
+    int16_t side;
+    char reason[128];
+    return SetupFen(JoinFields(fields).c_str(), side, reason, sizeof reason);
+}
+
+// The castling letters of the field whose king and rook are not on their
+// start squares. bare: the FEN's fields without castling rights and
+// en-passant square, a position that sets up.
+static std::string RightsWithoutTheirPieces(const std::vector<std::string>& bare, const std::string& castling) {
+    std::string missing;
+    for (char right : castling) {
+        if (std::strchr(CASTLING_LETTERS, right) == nullptr) continue;  // refused by the set-up
+        std::vector<std::string> one = bare;
+        one[CASTLING_FIELD] = std::string(1, right);
+        if (!SetsUp(one)) missing += right;
     }
-    if (fields.size() == 4) fen += " 0 1";
-    else if (fields.size() == 5) fen += " 1";
-    return fen;
+    return missing;
+}
+
+// Drops the castling rights without their king and rook, and an en-passant
+// square where no pawn can take, each with a note. Anything else wrong with
+// the FEN is left for the set-up to refuse.
+static void DropUnusableFields(std::vector<std::string>& fields, std::vector<std::string>& notes) {
+    std::vector<std::string> bare = fields;
+    bare[CASTLING_FIELD] = bare[EN_PASSANT_FIELD] = "-";
+    if (!SetsUp(bare)) return;
+    const std::string& castling = fields[CASTLING_FIELD];
+    const std::string missing = RightsWithoutTheirPieces(bare, castling);
+    if (!missing.empty()) {
+        std::string kept;
+        for (char right : castling)
+            if (missing.find(right) == std::string::npos) kept += right;
+        notes.push_back("castling rights " + missing + " dropped: their king and rook are not on their start squares");
+        fields[CASTLING_FIELD] = kept.empty() ? "-" : kept;
+    }
+    const std::string& square = fields[EN_PASSANT_FIELD];
+    if (square.size() == 2 && ParseSquare(square.c_str()) >= 0) {
+        std::vector<std::string> withSquare = bare;
+        withSquare[EN_PASSANT_FIELD] = square;
+        if (!SetsUp(withSquare) || enPassantSquare < 0) {
+            notes.push_back("en-passant square " + square + " dropped: no pawn can take there");
+            fields[EN_PASSANT_FIELD] = "-";
+        }
+    }
 }
 
 static bool SetUpFen(const std::string& fen, std::string& error) {
@@ -116,8 +195,10 @@ static bool SetUpFen(const std::string& fen, std::string& error) {
     flags.fromStartPosition = 0;
     currentSide = side;
     baseSide = side;
-    size_t lastBlank = fen.rfind(' ');
-    baseMoveNumber = std::max(1, std::atoi(fen.c_str() + lastBlank + 1));
+    // The set-up has checked both counters.
+    const std::vector<std::string> fields = SplitFields(fen);
+    halfmoveClock = std::atoi(fields[HALFMOVE_FIELD].c_str());
+    baseMoveNumber = std::max(1, std::atoi(fields[FULLMOVE_FIELD].c_str()));
     return true;
 }
 
@@ -147,7 +228,9 @@ static bool PlayMoveText(const std::string& text) {
     MoveUndo undo;
     int16_t scoreChange;
     MakeMove(currentSide, node, undo, scoreChange);
-    bool irreversible = board[node.to] == PAWN || (node.flags & (MOVE_CAPTURE | MOVE_CASTLE | MOVE_PROMOTION));
+    const bool pawnOrCapture = board[node.to] == PAWN || (node.flags & (MOVE_CAPTURE | MOVE_PROMOTION));
+    const bool irreversible = pawnOrCapture || (node.flags & MOVE_CASTLE);
+    halfmoveClock = pawnOrCapture ? 0 : halfmoveClock + 1;
     if (irreversible) {
         fiftyMoveBase = gameCount;
         ClearPositionCounts();
@@ -158,48 +241,51 @@ static bool PlayMoveText(const std::string& text) {
     return true;
 }
 
-// Sets up the base and plays the moves; the count of moves played.
-static size_t Replay(const StoredPosition& position, std::string& error) {
-    if (position.fromStart) {
-        SetUpStartPosition();
-        baseSide = WHITE;
-        baseMoveNumber = 1;
-    } else if (!SetUpFen(position.fen, error)) {
-        return 0;
-    }
-    for (size_t i = 0; i < position.moves.size(); i++) {
-        if (!PlayMoveText(position.moves[i])) {
-            error = "illegal move " + position.moves[i].substr(0, 8) +
+// Sets up the base and plays the moves, as many as are legal one after
+// another (played). False when the base cannot be set up.
+static bool Replay(const StoredPosition& position, size_t& played, std::string& error) {
+    played = 0;
+    if (position.fromStart) SetUpStartPosition();
+    else if (!SetUpFen(position.fen, error)) return false;
+    for (; played < position.moves.size(); played++) {
+        if (!PlayMoveText(position.moves[played])) {
+            error = "illegal move " + position.moves[played].substr(0, 8) +
                     ", the position stays at the move before it";
-            return i;
+            break;
         }
     }
-    return position.moves.size();
+    return true;
 }
 
 void RestorePosition() {
+    if (!stored.usable) return;
+    size_t played;
     std::string error;
-    Replay(stored, error);
+    Replay(stored, played, error);
 }
 
-bool SetPosition(const std::vector<std::string>& words, std::string& error) {
-    StoredPosition next;
+// Reads the command into next; false with the reason in error when it is
+// malformed. The FEN fields dropped are noted in dropped.
+static bool ReadPositionCommand(const std::vector<std::string>& words, StoredPosition& next,
+                                std::vector<std::string>& dropped, std::string& error) {
     size_t i = 1;
     if (i < words.size() && words[i] == "startpos") {
         i++;
     } else if (i < words.size() && words[i] == "fen") {
         i++;
         std::vector<std::string> fields;
-        while (i < words.size() && words[i] != "moves" && fields.size() < 7) fields.push_back(words[i++]);
-        if (fields.size() < 4 || fields.size() > 6) {
+        while (i < words.size() && words[i] != "moves" && fields.size() <= FEN_FIELDS) fields.push_back(words[i++]);
+        if (fields.size() < 4 || fields.size() > FEN_FIELDS) {
             error = "bad FEN: it needs four to six fields";
             return false;
         }
-        next.fen = CompleteFen(fields);
-        if (next.fen.size() > MAX_FEN_LENGTH) {
+        CompleteFen(fields);
+        if (JoinFields(fields).size() > MAX_FEN_LENGTH) {
             error = "bad FEN: too long";
             return false;
         }
+        DropUnusableFields(fields, dropped);
+        next.fen = JoinFields(fields);
         next.fromStart = next.fen == START_FEN;  // the book knows it by its start keys
     } else {
         error = "position needs startpos or fen";
@@ -210,15 +296,25 @@ bool SetPosition(const std::vector<std::string>& words, std::string& error) {
         return false;
     }
     for (i++; i < words.size(); i++) next.moves.push_back(words[i]);
+    return true;
+}
 
-    size_t played = Replay(next, error);
-    if (!next.fromStart && played == 0 && !error.empty() && error.rfind("bad FEN", 0) == 0) {
-        RestorePosition();  // the earlier position stays
+bool SetPosition(const std::vector<std::string>& words, std::vector<std::string>& notes) {
+    StoredPosition next;
+    std::vector<std::string> dropped;
+    std::string error;
+    size_t played = 0;
+    if (!ReadPositionCommand(words, next, dropped, error) || !Replay(next, played, error)) {
+        stored = StoredPosition();
+        stored.usable = false;
+        notes.push_back(error + "; no position is set up");
         return false;
     }
+    notes.insert(notes.end(), dropped.begin(), dropped.end());
+    if (played < next.moves.size()) notes.push_back(error);
     next.moves.resize(played);
     stored = next;
-    return error.empty();
+    return true;
 }
 
 }  // namespace uci

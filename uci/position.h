@@ -15,14 +15,22 @@ constexpr const char* START_FEN = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w
 constexpr int16_t REPLAY_REBASE_PLIES = 200;
 constexpr size_t MAX_FEN_LENGTH = 100;
 
-// words: the command split at blanks, words[0] = "position". On a malformed
-// command or a bad FEN the position is unchanged; at an illegal move it is
-// the position before that move. Returns false with the reason in error.
-bool SetPosition(const std::vector<std::string>& words, std::string& error);
+// words: the command split at blanks, words[0] = "position". A FEN's
+// castling rights without their king and rook, and its en-passant square when
+// no pawn can take there, are dropped. At an illegal move the position is the
+// one before that move. A malformed command or a FEN that cannot be used
+// leaves no position at all, and false is returned. notes: what the
+// interface is told (the reason for false, the fields dropped, an illegal
+// move).
+bool SetPosition(const std::vector<std::string>& words, std::vector<std::string>& notes);
+// Whether the last position command set up a position.
+bool HasPosition();
 // Sets the board up again from the stored command (after a search).
 void RestorePosition();
 int16_t CurrentSide();
 int CurrentMoveNumber();
+// The FEN of the game as it stands, with its half-move clock and full-move
+// number counted from the position command's base.
 std::string CurrentFen();
 // Checks what the program's position needs beyond a well-formed FEN: one
 // king and at most fifteen other pieces per side, no more pieces than

@@ -371,5 +371,128 @@ TEST_F(SelectMoveTest, TheThirdOccurrenceOfThePositionIsADrawByRepetition) {
     EXPECT_TRUE(flags.quitRequested);
 }
 
+// A stop from outside the program's clock, as the engine protocol's limits
+// give one: the key-waiting hook sets the timeout once the search has
+// counted stopAtNode nodes.
+uint32_t stopAtNode;
+uint32_t stoppedAtNode;
+
+bool StopAtNodeCount() {
+    if (nodeCount >= stopAtNode && !flags.searchTimeout) {
+        flags.searchTimeout = 1;
+        stoppedAtNode = nodeCount;
+    }
+    return false;
+}
+
+// The first root move in the search's own order.
+MoveNode FirstRootMove(int16_t side) {
+    treeStart[1] = 0;
+    GenerateMoves(side, 1);
+    PickNextMove(0, static_cast<int16_t>(treeStart[2] - 1));
+    return moveTree[0];
+}
+
+struct CompletedSearch {
+    uint32_t nodes;
+    int16_t move, score, hint;
+};
+
+class EarlyStopTest : public SearchFixture {
+protected:
+    // A search of the position that ends at the depth limit.
+    CompletedSearch SearchToDepth(const char* fen, int16_t depth) {
+        const int16_t side = SetUpPosition(fen, depth);
+        SelectMove(side, SEARCH_PLAY);
+        return {nodeCount, gameRecord[gameCount].move, rootScore, hintMove};
+    }
+
+    void TearDown() override {
+        platform::SetKeyWaitingHook(nullptr);
+        SearchFixture::TearDown();
+    }
+};
+
+TEST_F(EarlyStopTest, AStopBeforeTheFourthIterationEndsAtOnceWithTheLastCompletedIteration) {
+    const char* const fens[] = {
+        "r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 2 3",
+        "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1",
+        "2r3k1/p4p2/3Rp2p/1p2P1pK/8/1P4P1/P3Q2P/1q6 b - - 0 1",
+        "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1",
+    };
+    // The hook runs at the first node and then every thousand nodes.
+    const uint32_t limits[] = {1, 500, 1000, 1500, 2500, 4000};
+    for (const char* fen : fens) {
+        CompletedSearch completed[FIRST_TIMED_DEPTH];
+        for (int16_t depth = 1; depth < FIRST_TIMED_DEPTH; ++depth) completed[depth] = SearchToDepth(fen, depth);
+        for (uint32_t limit : limits) {
+            SCOPED_TRACE(std::string(fen) + " stop at " + std::to_string(limit));
+            const int16_t side = SetUpPosition(fen, 10);
+            const MoveNode first = FirstRootMove(side);
+            fixedMoveTime = 1 << 30;  // the clock is read, and never runs out
+            stopAtNode = limit;
+            stoppedAtNode = 0;
+            platform::SetKeyWaitingHook(StopAtNodeCount);
+            SelectMove(side, SEARCH_PLAY);
+            platform::SetKeyWaitingHook(nullptr);
+            // Only stops in the first three iterations count here.
+            if (stoppedAtNode == 0 || stoppedAtNode > completed[FIRST_TIMED_DEPTH - 1].nodes) continue;
+            // Leaving the stopped iteration takes a few nodes, not a search.
+            EXPECT_LE(nodeCount, stoppedAtNode + 200);
+            const int16_t depth = gameRecord[gameCount].depth;
+            ASSERT_GE(depth, 0);
+            ASSERT_LT(depth, FIRST_TIMED_DEPTH - 1);
+            // The iterations up to depth completed, the next one was stopped.
+            if (depth > 0) {
+                EXPECT_LT(completed[depth].nodes, stoppedAtNode);
+            }
+            EXPECT_LE(stoppedAtNode, completed[depth + 1].nodes);
+            if (depth == 0) {
+                EXPECT_EQ(gameRecord[gameCount].move, MoveWord(first.from, first.to));
+                EXPECT_EQ(hintMove, 0);
+            } else {
+                EXPECT_EQ(gameRecord[gameCount].move, completed[depth].move);
+                EXPECT_EQ(rootScore, completed[depth].score);
+                EXPECT_EQ(hintMove, completed[depth].hint);
+            }
+        }
+    }
+}
+
+// The root-move filter: only the moves it accepts are searched and played.
+const char* const* acceptedMoves;
+
+bool AcceptListedMoves(const MoveNode& node) {
+    for (const char* const* move = acceptedMoves; *move != nullptr; ++move)
+        if (MoveWord(node.from, node.to) == Word(*move)) return true;
+    return false;
+}
+
+TEST_F(SelectMoveTest, TheRootMoveFilterLimitsTheMovesSearchedAndPlayed) {
+    const char* const quietPawn[] = {"a2a3", nullptr};
+    const char* const twoMoves[] = {"h2h3", "b1c3", nullptr};
+    const char* const notTheMate[] = {"d1e1", "d1c1", nullptr};
+    const struct {
+        const char* fen;
+        const char* const* accepted;
+    } cases[] = {
+        // A queen to take for free, and a back-rank mate in one, both passed over.
+        {"rnb1kbnr/pppp1ppp/8/4p1q1/4P3/3P4/PPP2PPP/RNBQKBNR w KQkq - 0 3", quietPawn},
+        {"rnb1kbnr/pppp1ppp/8/4p1q1/4P3/3P4/PPP2PPP/RNBQKBNR w KQkq - 0 3", twoMoves},
+        {"6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1", notTheMate},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fen);
+        const int16_t side = SetUpPosition(c.fen, 3);
+        acceptedMoves = c.accepted;
+        rootMoveFilter = AcceptListedMoves;
+        SelectMove(side, SEARCH_PLAY);
+        rootMoveFilter = nullptr;
+        ASSERT_EQ(gameCount, 1);
+        EXPECT_TRUE(AcceptListedMoves(bestNode)) << Text(gameRecord[gameCount].move);
+        EXPECT_LT(rootScore, MATE_THRESHOLD);
+    }
+}
+
 }  // namespace
 }  // namespace search_test

@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,8 +22,19 @@ namespace {
 // they only keep a broken engine from hanging the tests.
 constexpr int64_t ANSWER_TIMEOUT_MS = 60000;
 constexpr int64_t MOVE_TIME_BOUND_MS = 5000;
+// A search stopped by a small limit, or by stop, answers well within this on
+// a slow, loaded machine; the fault it guards against is a search that never ends.
+constexpr int64_t EARLY_STOP_BOUND_MS = 15000;
+// An answer that must come while the engine is still busy.
+constexpr int64_t BUSY_ANSWER_BOUND_MS = 10000;
 
 const std::string ENGINE_PATH = ZEMBROOK_BINARY_DIR "/zembrook-uci";
+
+using Clock = std::chrono::steady_clock;
+
+int64_t MillisecondsLeft(Clock::time_point deadline) {
+    return std::max<int64_t>(0, std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count());
+}
 
 std::string Word(const std::string& line, size_t n) {
     std::istringstream words(line);
@@ -50,17 +64,19 @@ protected:
         ASSERT_TRUE(engine.Start({ENGINE_PATH}));
     }
 
-    // Sends the commands, then collects lines up to the first that starts with prefix.
+    // Sends the commands, then collects lines up to the first that starts
+    // with prefix, for at most timeoutMs in all.
     std::vector<std::string> Exchange(const std::vector<std::string>& commands, const std::string& prefix,
                                       int64_t timeoutMs = ANSWER_TIMEOUT_MS) {
         for (const std::string& command : commands) EXPECT_TRUE(engine.Send(command));
+        const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
         std::vector<std::string> lines;
         std::string line;
-        while (engine.ReadLine(line, timeoutMs) == match::ReadStatus::Line) {
+        while (engine.ReadLine(line, MillisecondsLeft(deadline)) == match::ReadStatus::Line) {
             lines.push_back(line);
             if (line.compare(0, prefix.size(), prefix) == 0) return lines;
         }
-        ADD_FAILURE() << "no line starting with \"" << prefix << "\"";
+        ADD_FAILURE() << "no line starting with \"" << prefix << "\" within " << timeoutMs << " ms";
         return lines;
     }
 
@@ -82,10 +98,11 @@ TEST_F(UciSession, HandshakeNamesTheEngineAndItsOptions) {
             if (line == wanted) return true;
         return false;
     };
-    EXPECT_TRUE(has("id name Zembrook"));
+    EXPECT_TRUE(has("id name Zembrook 1.00"));
     EXPECT_TRUE(has("id author the Zembrook team"));
     EXPECT_TRUE(has("option name Hash type spin default 16 min 1 max 192"));
     EXPECT_TRUE(has("option name OwnBook type check default true"));
+    EXPECT_TRUE(has("option name Ponder type check default false"));
     ExpectReady();
 }
 
@@ -174,11 +191,8 @@ TEST_F(UciSession, MalformedInputIsAnsweredAndSurvived) {
         std::string best = Answer({"stop"}, "bestmove");
         EXPECT_TRUE(LegalIn(uci::START_FEN, Word(best, 1))) << input << ": " << best;
     }
-    // A bad FEN leaves the last good position; an illegal move leaves the
-    // position before it.
+    // An illegal move leaves the position before it.
     EXPECT_EQ(Answer({"position startpos moves e2e4 e7e5 e1e3", "d"}, "Fen:"),
-              "Fen: rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 2");
-    EXPECT_EQ(Answer({"position fen 8/8/8/8 w - - 0 1", "d"}, "Fen:"),
               "Fen: rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 2");
     std::string best = Answer({"go depth 3"}, "bestmove");
     EXPECT_TRUE(LegalIn("rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 2", Word(best, 1)));
@@ -234,16 +248,23 @@ TEST(UciBook, OwnBookDecidesWhetherTheBookAnswers) {
     {
         match::EngineProcess engine;
         ASSERT_TRUE(engine.Start({ENGINE_PATH}, directory));
+        // With searchmoves the book stays shut: its move might not be among them.
         const struct {
             const char* option;
+            const char* go;
             bool searched;
-        } cases[] = {{"true", false}, {"false", true}, {"true", false}};
+        } cases[] = {
+            {"true", "go depth 3", false},
+            {"false", "go depth 3", true},
+            {"true", "go depth 3", false},
+            {"true", "go depth 3 searchmoves a2a3 h2h3", true},
+        };
         for (const auto& c : cases) {
             char option[64];
             std::snprintf(option, sizeof option, "setoption name OwnBook value %s", c.option);
             engine.Send(option);
             engine.Send("position startpos");
-            engine.Send("go depth 3");
+            engine.Send(c.go);
             std::vector<std::string> lines;
             std::string line;
             while (engine.ReadLine(line, ANSWER_TIMEOUT_MS) == match::ReadStatus::Line) {
@@ -251,8 +272,11 @@ TEST(UciBook, OwnBookDecidesWhetherTheBookAnswers) {
                 if (line.compare(0, 9, "bestmove ") == 0) break;
             }
             ASSERT_FALSE(lines.empty());
-            EXPECT_EQ(HasSearchInfo(lines), c.searched) << "OwnBook " << c.option;
+            EXPECT_EQ(HasSearchInfo(lines), c.searched) << "OwnBook " << c.option << ", " << c.go;
             EXPECT_TRUE(LegalIn(uci::START_FEN, Word(lines.back(), 1))) << lines.back();
+            if (std::strstr(c.go, "searchmoves") != nullptr) {
+                EXPECT_TRUE(Word(lines.back(), 1) == "a2a3" || Word(lines.back(), 1) == "h2h3") << lines.back();
+            }
         }
     }
     std::snprintf(command, sizeof command, "rm -r %s", directory);
@@ -281,4 +305,265 @@ TEST_F(UciSession, BenchNodeTotalRepeats) {
     EXPECT_EQ(Word(Answer({}, "Nodes per second"), 0), "Nodes");
 }
 
+
+// The lines that start with "info depth ".
+std::vector<std::string> SearchInfoLines(const std::vector<std::string>& lines) {
+    std::vector<std::string> info;
+    for (const std::string& line : lines)
+        if (line.compare(0, 11, "info depth ") == 0) info.push_back(line);
+    return info;
+}
+
+std::string FenOf(const std::string& fenLine) { return fenLine.substr(fenLine.find(' ') + 1); }
+
+// Positions after a few moves, where a limit reached in the first iterations
+// used to leave the search running for ever.
+const char* const EARLY_STOP_POSITIONS[] = {
+    "position startpos moves e2e4 e7e5 g1f3 b8c6",
+    "position startpos moves d2d4 d7d5 c2c4 e7e6 b1c3 g8f6",
+    "position startpos moves e2e4 c7c5 g1f3 d7d6 d2d4 c5d4 f3d4",
+    "position fen r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1",
+    "position fen 2r3k1/p4p2/3Rp2p/1p2P1pK/8/1P4P1/P3Q2P/1q6 b - - 0 1",
+    "position fen 8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1",
+};
+
+TEST_F(UciSession, EverySmallLimitEndsInALegalMoveSoon) {
+    // OWN stands for the clock of the side to move.
+    const char* const limits[] = {
+        "go nodes 1",    "go nodes 100",   "go nodes 1000",        "go nodes 5000",
+        "go movetime 1", "go movetime 20", "go wtime 10 btime 10", "go wtime 0 btime 0",
+        "go OWN 0",      "go OWN 1 movestogo 1", "go wtime 50 btime 50 winc 0 binc 0 movestogo 1",
+    };
+    for (const char* position : EARLY_STOP_POSITIONS) {
+        const std::string fen = FenOf(Answer({position, "d"}, "Fen:"));
+        const std::string ownClock = Word(fen, 1) == "w" ? "wtime" : "btime";
+        for (std::string limit : limits) {
+            if (limit.find("OWN") != std::string::npos) limit.replace(limit.find("OWN"), 3, ownClock);
+            SCOPED_TRACE(std::string(position) + " / " + limit);
+            std::vector<std::string> lines = Exchange({position, limit}, "bestmove", EARLY_STOP_BOUND_MS);
+            ASSERT_FALSE(lines.empty());
+            const std::string best = Word(lines.back(), 1);
+            EXPECT_TRUE(LegalIn(fen.c_str(), best)) << lines.back();
+            // The last line shown leads with the move played.
+            std::vector<std::string> info = SearchInfoLines(lines);
+            if (!info.empty()) {
+                EXPECT_EQ(PvFirstMove(info.back()), best) << info.back();
+            }
+        }
+    }
+    ExpectReady();
+}
+
+TEST_F(UciSession, StopEndsASearchAtAnyMoment) {
+    const char* const searches[] = {"go infinite", "go depth 30", "go", "go ponder wtime 100000 btime 100000"};
+    for (const char* position : EARLY_STOP_POSITIONS) {
+        const std::string fen = FenOf(Answer({position, "d"}, "Fen:"));
+        for (const char* search : searches) {
+            SCOPED_TRACE(std::string(position) + " / " + search);
+            // At once; one look at the input later (in the first iterations);
+            // and after the search has run a little.
+            std::string best = Answer({"ucinewgame", position, search, "stop"}, "bestmove", EARLY_STOP_BOUND_MS);
+            EXPECT_TRUE(LegalIn(fen.c_str(), Word(best, 1))) << best;
+            Exchange({"ucinewgame", position, search, "isready"}, "readyok", BUSY_ANSWER_BOUND_MS);
+            best = Answer({"stop"}, "bestmove", EARLY_STOP_BOUND_MS);
+            EXPECT_TRUE(LegalIn(fen.c_str(), Word(best, 1))) << best;
+            EXPECT_TRUE(engine.Send(position));
+            EXPECT_TRUE(engine.Send(search));
+            usleep(30000);
+            best = Answer({"stop"}, "bestmove", EARLY_STOP_BOUND_MS);
+            EXPECT_TRUE(LegalIn(fen.c_str(), Word(best, 1))) << best;
+        }
+    }
+}
+
+TEST_F(UciSession, IsreadyIsAnsweredDuringASearchAndOtherCommandsWaitForItsEnd) {
+    EXPECT_TRUE(engine.Send("position startpos"));
+    EXPECT_TRUE(engine.Send("go infinite"));
+    const char* const deferred[] = {
+        "setoption name Hash value 8", "xyzzy", "position startpos moves e2e4", "isready",
+        "position startpos moves d2d4", "d", "isready",
+    };
+    for (const char* command : deferred) EXPECT_TRUE(engine.Send(command));
+    // Both isready are answered while the search runs; nothing else is done yet.
+    std::vector<std::string> lines = Exchange({}, "readyok", BUSY_ANSWER_BOUND_MS);
+    std::vector<std::string> more = Exchange({}, "readyok", BUSY_ANSWER_BOUND_MS);
+    lines.insert(lines.end(), more.begin(), more.end());
+    for (const std::string& line : lines) {
+        EXPECT_TRUE(Word(line, 0) == "info" || line == "readyok") << line;
+        EXPECT_EQ(line.find("unknown command"), std::string::npos) << line;
+    }
+    // The search was of the position before the deferred commands.
+    lines = Exchange({"stop"}, "Fen:");
+    ASSERT_GE(lines.size(), 2u);
+    size_t at = 0;
+    while (at < lines.size() && Word(lines[at], 0) != "bestmove") at++;
+    ASSERT_LT(at, lines.size());
+    EXPECT_TRUE(LegalIn(uci::START_FEN, Word(lines[at], 1))) << lines[at];
+    // Then the deferred commands, in order: the unknown word is reported,
+    // and the last position stands.
+    ASSERT_LT(at + 1, lines.size());
+    EXPECT_EQ(lines[at + 1], "info string unknown command: xyzzy");
+    EXPECT_EQ(lines.back(), "Fen: rnbqkbnr/pppppppp/8/8/3P4/8/PPP1PPPP/RNBQKBNR b KQkq d3 0 1");
+    ExpectReady();
+}
+
+TEST_F(UciSession, SearchmovesLimitsTheMovesSearched) {
+    const struct {
+        const char* position;
+        const char* go;
+        std::vector<std::string> allowed;  // empty: any legal move
+    } cases[] = {
+        {"position startpos", "go depth 4 searchmoves a2a3 h2h3", {"a2a3", "h2h3"}},
+        // The free queen on g5 is not taken when the capture is not among them.
+        {"position fen rnb1kbnr/pppp1ppp/8/4p1q1/4P3/3P4/PPP2PPP/RNBQKBNR w KQkq - 0 3",
+         "go depth 4 searchmoves b1c3", {"b1c3"}},
+        {"position fen rnb1kbnr/pppp1ppp/8/4p1q1/4P3/3P4/PPP2PPP/RNBQKBNR w KQkq - 0 3",
+         "go movetime 200 searchmoves a2a3 c1g5", {"c1g5"}},
+        // The underpromotion asked for, not the queen.
+        {"position fen 8/P7/8/8/8/8/8/k6K w - - 0 1", "go depth 3 searchmoves a7a8n", {"a7a8n"}},
+        // Illegal and malformed moves are ignored; with none left every move is searched.
+        {"position startpos", "go depth 3 searchmoves e2e5 h2h4 e7e5", {"h2h4"}},
+        {"position startpos", "go depth 3 searchmoves e2e5 a1a1", {}},
+        {"position startpos moves e2e4", "go depth 3 searchmoves e2e4", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.position) + " / " + c.go);
+        const std::string fen = FenOf(Answer({c.position, "d"}, "Fen:"));
+        std::vector<std::string> lines = Exchange({c.position, c.go}, "bestmove");
+        ASSERT_FALSE(lines.empty());
+        const std::string best = Word(lines.back(), 1);
+        EXPECT_TRUE(LegalIn(fen.c_str(), best)) << best;
+        if (c.allowed.empty()) continue;
+        auto allowed = [&](const std::string& move) {
+            return std::find(c.allowed.begin(), c.allowed.end(), move) != c.allowed.end();
+        };
+        EXPECT_TRUE(allowed(best)) << best;
+        for (const std::string& info : SearchInfoLines(lines)) EXPECT_TRUE(allowed(PvFirstMove(info))) << info;
+    }
+    // searchmoves also holds for a search that ends on stop.
+    EXPECT_TRUE(engine.Send("position startpos"));
+    EXPECT_TRUE(engine.Send("go infinite searchmoves g2g4"));
+    usleep(100000);
+    EXPECT_EQ(Word(Answer({"stop"}, "bestmove"), 1), "g2g4");
+}
+
+TEST_F(UciSession, FenFieldsThePositionCannotHaveAreDropped) {
+    const struct {
+        const char* fen;
+        const char* taken;      // the FEN that "d" shows
+        const char* note;       // part of the info string, or "" for none
+    } cases[] = {
+        {"4k3/8/8/8/8/8/8/4K3 w KQkq - 0 1", "4k3/8/8/8/8/8/8/4K3 w - - 0 1", "castling rights KQkq dropped"},
+        {"r3k3/8/8/8/8/8/8/4K2R w KQkq - 3 20", "r3k3/8/8/8/8/8/8/4K2R w Kq - 3 20", "castling rights Qk dropped"},
+        {"r3k2r/8/8/8/8/8/8/R3K2R b KQkq - 0 1", "r3k2r/8/8/8/8/8/8/R3K2R b KQkq - 0 1", ""},
+        {"4k3/8/8/8/8/8/8/4K3 w - e6 0 1", "4k3/8/8/8/8/8/8/4K3 w - - 0 1", "en-passant square e6 dropped"},
+        {"4k3/8/8/3p4/8/8/8/4K3 w - d6 0 1", "4k3/8/8/3p4/8/8/8/4K3 w - - 0 1", "en-passant square d6 dropped"},
+        {"4k3/8/8/8/8/8/8/4K3 b - e3 0 1", "4k3/8/8/8/8/8/8/4K3 b - - 0 1", "en-passant square e3 dropped"},
+        {"4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 1", "4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 1", ""},
+        {"4k2r/8/8/3pP3/8/8/8/4K3 w Kk d6 4 9", "4k2r/8/8/3pP3/8/8/8/4K3 w k d6 4 9", "castling rights K dropped"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fen);
+        std::vector<std::string> lines = Exchange({std::string("position fen ") + c.fen, "d"}, "Fen:");
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(FenOf(lines.back()), c.taken);
+        bool noted = false;
+        for (const std::string& line : lines) {
+            if (line.compare(0, 12, "info string ") != 0) continue;
+            noted = true;
+            EXPECT_NE(*c.note, '\0') << line;
+            EXPECT_NE(line.find(c.note), std::string::npos) << line;
+        }
+        EXPECT_EQ(noted, *c.note != '\0');
+        const std::string best = Answer({"go depth 3"}, "bestmove");
+        EXPECT_TRUE(LegalIn(c.taken, Word(best, 1))) << best;
+    }
+}
+
+TEST_F(UciSession, AFenThatCannotBeUsedLeavesNoPositionToSearch) {
+    const char* const unusable[] = {
+        "position fen 8/8/8/8/8/8/8/8 w - - 0 1",
+        "position fen 8/8/8/8 w - - 0 1",
+        "position fen rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR x KQkq - 0 1",
+        "position fen 4k3/8/8/8/8/8/4Q3/4K3 w - - 0 1",
+        "position fen 4k3/8/8/8/8/8/8/4K3 w KX - 0 1",
+        "position fen 4k3/8/8/8/8/8/8/4K3 w - e9 0 1",
+        "position fen 4k3/8/8/8/8/8/8/4K3 w - - 0 0",
+        "position fen",
+        "position middle",
+    };
+    for (const char* command : unusable) {
+        SCOPED_TRACE(command);
+        // A good position first, which the bad command must not leave standing.
+        EXPECT_TRUE(engine.Send("position startpos moves e2e4"));
+        std::vector<std::string> lines = Exchange({command, "go depth 3"}, "bestmove");
+        ASSERT_GE(lines.size(), 3u);
+        EXPECT_EQ(lines.back(), "bestmove 0000");
+        EXPECT_EQ(Word(lines[lines.size() - 2], 1), "string");
+        EXPECT_EQ(Word(lines.front(), 1), "string");
+        // Nothing to show or count either; a search without end waits for stop.
+        EXPECT_EQ(Word(Answer({"d"}, "info string"), 2), "no");
+        lines = Exchange({"go perft 2", "isready"}, "readyok");
+        for (const std::string& line : lines) EXPECT_EQ(line.find("Nodes searched"), std::string::npos) << line;
+        lines = Exchange({"go infinite", "isready"}, "readyok");
+        for (const std::string& line : lines) EXPECT_NE(Word(line, 0), "bestmove") << line;
+        EXPECT_EQ(Answer({"stop"}, "bestmove"), "bestmove 0000");
+    }
+    // The next good position is searched as usual.
+    const std::string best = Answer({"position startpos", "go depth 3"}, "bestmove");
+    EXPECT_TRUE(LegalIn(uci::START_FEN, Word(best, 1))) << best;
+}
+
+TEST_F(UciSession, PerftCanBeStoppedAndAnswersIsreadyMeanwhile) {
+    for (const char* stopper : {"stop", "quit"}) {
+        SCOPED_TRACE(stopper);
+        EXPECT_TRUE(engine.Send("position startpos"));
+        EXPECT_TRUE(engine.Send("go perft 12"));
+        Exchange({"isready"}, "readyok", BUSY_ANSWER_BOUND_MS);
+        if (std::string(stopper) == "quit") {
+            EXPECT_TRUE(engine.Send("quit"));
+            const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(BUSY_ANSWER_BOUND_MS);
+            std::string line;
+            match::ReadStatus status;
+            while ((status = engine.ReadLine(line, MillisecondsLeft(deadline))) == match::ReadStatus::Line) {}
+            EXPECT_EQ(status, match::ReadStatus::Closed);
+            break;
+        }
+        // Commands that came meanwhile wait for the end of the count.
+        EXPECT_TRUE(engine.Send("position startpos moves e2e4"));
+        std::vector<std::string> lines = Exchange({"stop"}, "info string perft stopped", BUSY_ANSWER_BOUND_MS);
+        for (const std::string& line : lines) EXPECT_EQ(line.find("Nodes searched"), std::string::npos) << line;
+        // Counting works afterwards, in the position set meanwhile, and over
+        // more plies than one piece of the walk.
+        EXPECT_EQ(Answer({"go perft 3"}, "Nodes searched"), "Nodes searched: 13160");
+        EXPECT_EQ(Answer({"position fen 8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1", "go perft 6"}, "Nodes searched"),
+                  "Nodes searched: 11030083");
+    }
+}
+
+TEST_F(UciSession, ShowsTheMoveCountersOfTheGameAsItStands) {
+    const std::string knights = Repeat("g1f3 g8f6 f3g1 f6g8", 110);
+    const struct {
+        std::string position;
+        const char* fen;
+    } cases[] = {
+        {"position startpos moves" + knights, "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 440 221"},
+        {"position startpos moves" + knights + " e2e4 e7e5 g1f3",
+         "rnbqkbnr/pppp1ppp/8/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R b KQkq - 1 222"},
+        {"position startpos moves e2e4 e7e5 g1f3 b8c6 f1b5 a7a6 e1g1",
+         "r1bqkbnr/1ppp1ppp/p1n5/1B2p3/4P3/5N2/PPPP1PPP/RNBQ1RK1 b kq - 1 4"},
+        {"position fen 4k3/8/8/8/8/8/8/4K2R b K - 7 12 moves e8e7 h1h2", "8/4k3/8/8/8/8/7R/4K3 b - - 9 13"},
+        {"position fen 4k3/p7/8/8/8/8/8/R3K3 w Q - 50 30 moves a1a7 e8d8", "3k4/R7/8/8/8/8/8/4K3 w - - 1 31"},
+        {"position fen 4k3/8/8/8/8/8/8/4K2R w K - 30 5 moves h1h8 e8e7", "7R/4k3/8/8/8/8/8/4K3 w - - 32 6"},
+        {"position fen 4k3/8/8/8/8/8/8/4K2R w K - moves" + Repeat("h1h2 e8e7 h2h1 e7e8", 60),
+         "4k3/8/8/8/8/8/8/4K2R w - - 240 121"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.position.substr(0, 80));
+        EXPECT_EQ(FenOf(Answer({c.position, "d"}, "Fen:")), c.fen);
+        // And again after a search, which sets the board up anew.
+        Answer({"go depth 2"}, "bestmove");
+        EXPECT_EQ(FenOf(Answer({"d"}, "Fen:")), c.fen);
+    }
+}
 }  // namespace
