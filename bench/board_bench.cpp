@@ -9,7 +9,7 @@
 #include "board/move_gen.h"
 #include "board/move_tables.h"
 #include "board/perft.h"
-#include "driver/game_state.h"
+#include "core/game_state.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "board/fen.h"
 #include "board/move_tables.h"
-#include "driver/game_state.h"
+#include "core/game_state.h"
 #include "eval/evaluation.h"
 #include "platform/platform.h"
 #include "search/search.h"

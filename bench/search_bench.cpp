@@ -10,7 +10,7 @@
 #include "board/fen.h"
 #include "board/move_tables.h"
 #include "book/book.h"
-#include "driver/game_state.h"
+#include "core/game_state.h"
 #include "platform/platform.h"
 #include "search/search.h"
 #include "search/time_control.h"

@@ -7,7 +7,7 @@
 
 #include "board/bit_sets.h"
 #include "board/move_tables.h"
-#include "driver/game_state.h"
+#include "core/game_state.h"
 
 namespace {
 

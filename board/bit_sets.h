@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "driver/game_state.h"
+#include "core/game_state.h"
 
 using SquareSet = uint64_t;
 

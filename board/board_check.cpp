@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "driver/game_state.h"
+#include "core/game_state.h"
 
 namespace {
 

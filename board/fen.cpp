@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "driver/game_state.h"
+#include "core/game_state.h"
 #include "search/repetition.h"
 
 namespace {

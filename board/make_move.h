@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "driver/game_state.h"
+#include "core/game_state.h"
 
 // What MakeMove hands out and UnmakeMove needs back.
 struct MoveUndo {

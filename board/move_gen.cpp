@@ -5,7 +5,7 @@
 #include "board/attack.h"
 #include "board/bit_sets.h"
 #include "board/move_tables.h"
-#include "driver/game_state.h"
+#include "core/game_state.h"
 #include "search/search.h"
 
 const int16_t kingStartSquare[2] = {4, 60};

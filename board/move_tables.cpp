@@ -5,7 +5,7 @@
 
 #include <cstdlib>
 
-#include "driver/game_state.h"
+#include "core/game_state.h"
 
 const int16_t moveKindOf[2][8] = {{0, 1, 2, 3, 4, 5, 6, 0}, {0, 7, 2, 3, 4, 5, 6, 0}};
 

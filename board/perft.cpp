@@ -3,7 +3,7 @@
 #include "board/attack.h"
 #include "board/make_move.h"
 #include "board/move_gen.h"
-#include "driver/game_state.h"
+#include "core/game_state.h"
 
 namespace {
 

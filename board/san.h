@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "driver/game_state.h"
+#include "core/game_state.h"
 
 // Room for the longest text ("Qa1xb2+", "exd8=Q#", "O-O-O#") and more.
 constexpr int SAN_SIZE = 12;

@@ -8,9 +8,9 @@
 #include <new>
 
 #include "book/book_file.h"
+#include "core/game_state.h"
+#include "core/language.h"
 #include "display/board_display.h"
-#include "driver/game_state.h"
-#include "driver/language.h"
 #include "ui/notation.h"
 
 BookEntry* openingBook;

@@ -1,6 +1,6 @@
 // Choosing a book move for the position at the root of the search.
 #include "book/book.h"
-#include "driver/game_state.h"
+#include "core/game_state.h"
 #include "platform/platform.h"
 #include "search/search.h"
 

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "driver/game_state.h"
-#include "driver/language.h"
+#include "core/game_state.h"
+#include "core/language.h"
 #include "driver/program.h"
 #include "display/screen.h"
 #include "platform/glyphs.h"

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "driver/game_state.h"
+#include "core/game_state.h"
 
 extern int16_t sideToMove;  // the side whose move number, name and clock the panel shows
 // When set, called at the start of ShowPrincipalVariation with its arguments.

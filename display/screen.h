@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "driver/language.h"
+#include "core/language.h"
 
 constexpr uint8_t NORMAL_VIDEO = 0x07;
 constexpr uint8_t REVERSE_VIDEO = 0x70;

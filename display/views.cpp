@@ -5,10 +5,10 @@
 #include <cstdio>
 
 #include "book/book.h"
+#include "core/game_state.h"
+#include "core/language.h"
 #include "display/board_display.h"
 #include "display/screen.h"
-#include "driver/game_state.h"
-#include "driver/language.h"
 #include "driver/program.h"
 #include "eval/evaluation.h"
 #include "platform/platform.h"

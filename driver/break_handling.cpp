@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/game_state.h"
+#include "core/language.h"
 #include "display/board_display.h"
-#include "driver/game_state.h"
-#include "driver/language.h"
 #include "driver/program.h"
 #include "platform/platform.h"
 #include "ui/commands.h"

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <limits>
 
-#include "driver/language.h"
+#include "core/language.h"
 #include "driver/program.h"
 #include "platform/platform.h"
 #include "search/hash_file.h"

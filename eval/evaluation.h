@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "driver/game_state.h"
+#include "core/game_state.h"
 
 // --- Attack words ----------------------------------------------------------------
 // Low byte = number of attackers; each attacker ORs in the control bit of its

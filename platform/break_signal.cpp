@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <csignal>
 
-#include "driver/game_state.h"
+#include "core/game_state.h"
 #include "platform/internal.h"
 #include "platform/platform.h"
 

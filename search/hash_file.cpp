@@ -6,9 +6,9 @@
 #include <cstring>
 
 #include "board/move_gen.h"
+#include "core/game_state.h"
+#include "core/language.h"
 #include "display/board_display.h"
-#include "driver/game_state.h"
-#include "driver/language.h"
 #include "platform/platform.h"
 #include "search/search.h"
 #include "search/trans_table.h"

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "driver/game_state.h"
+#include "core/game_state.h"
 
 int16_t positionCount[2][256];
 

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "driver/game_state.h"
+#include "core/game_state.h"
 
 constexpr int16_t SEARCH_PLAY = 1;    // choose and play the move
 constexpr int16_t SEARCH_PONDER = 2;  // search silently, play nothing

@@ -5,9 +5,9 @@
 
 #include "board/make_move.h"
 #include "board/move_gen.h"
+#include "core/game_state.h"
+#include "core/language.h"
 #include "display/board_display.h"
-#include "driver/game_state.h"
-#include "driver/language.h"
 #include "eval/evaluation.h"
 #include "search/hash_file.h"
 #include "search/repetition.h"

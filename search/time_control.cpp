@@ -2,8 +2,8 @@
 // computer move and charging its clock afterwards.
 #include "search/time_control.h"
 
+#include "core/game_state.h"
 #include "display/board_display.h"
-#include "driver/game_state.h"
 #include "platform/platform.h"
 #include "search/search.h"
 

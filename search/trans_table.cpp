@@ -5,7 +5,7 @@
 #include <memory>
 #include <new>
 
-#include "driver/game_state.h"
+#include "core/game_state.h"
 #include "search/search.h"
 
 // Room after the last addressable entry for the probe sequence.

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "book/book.h"
-#include "driver/game_state.h"
+#include "core/game_state.h"
 #include "search/search.h"
 #include "search/time_control.h"
 #include "uci/engine.h"

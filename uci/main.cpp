@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "driver/game_state.h"
+#include "core/game_state.h"
 #include "uci/engine.h"
 
 int main(int argc, char** argv) {

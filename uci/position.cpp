@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "board/fen.h"
-#include "driver/game_state.h"
+#include "core/game_state.h"
 #include "search/repetition.h"
 #include "uci/legal_moves.h"
 

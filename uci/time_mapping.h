@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "driver/game_state.h"
+#include "core/game_state.h"
 
 namespace uci {
 

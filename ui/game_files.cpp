@@ -12,9 +12,9 @@
 #include <cstring>
 
 #include "book/book.h"
+#include "core/game_state.h"
+#include "core/language.h"
 #include "display/board_display.h"
-#include "driver/game_state.h"
-#include "driver/language.h"
 #include "driver/program.h"
 #include "platform/platform.h"
 #include "search/repetition.h"

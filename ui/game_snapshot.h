@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "driver/game_state.h"
+#include "core/game_state.h"
 
 struct GameSnapshot {
     int16_t board[64], color[64];

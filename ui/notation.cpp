@@ -7,8 +7,8 @@
 
 #include "board/attack.h"
 #include "board/move_gen.h"
+#include "core/language.h"
 #include "display/board_display.h"
-#include "driver/language.h"
 #include "search/repetition.h"
 #include "search/search.h"
 #include "search/time_control.h"

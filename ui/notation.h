@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "board/make_move.h"
-#include "driver/game_state.h"
+#include "core/game_state.h"
 
 constexpr int MOVE_TEXT_SIZE = 16;  // room for the longest castling word kept
 extern char moveTexts[4][MOVE_TEXT_SIZE];  // form 0 coordinate, 1 short, 2 rank, 3 file

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "driver/game_state.h"
+#include "core/game_state.h"
 #include "tests/support/test_support.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "driver/game_state.h"
+#include "core/game_state.h"
 #include "tests/support/test_support.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "board/board_check.h"
-#include "driver/game_state.h"
+#include "core/game_state.h"
 #include "tests/support/test_support.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "book/book.h"
-#include "driver/game_state.h"
+#include "core/game_state.h"
 
 // Runs each test in its own empty subdirectory of the test run directory
 // and returns to the previous directory afterwards.

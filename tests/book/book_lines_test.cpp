@@ -11,7 +11,7 @@
 #include "board/make_move.h"
 #include "board/move_gen.h"
 #include "book/book.h"
-#include "driver/game_state.h"
+#include "core/game_state.h"
 #include "tests/book/book_fixture.h"
 #include "tests/support/test_support.h"
 

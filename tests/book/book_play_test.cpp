@@ -5,7 +5,7 @@
 #include <set>
 
 #include "book/book.h"
-#include "driver/game_state.h"
+#include "core/game_state.h"
 #include "platform/platform.h"
 #include "search/search.h"
 #include "search/time_control.h"

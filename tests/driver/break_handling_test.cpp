@@ -1,7 +1,7 @@
 // The break key: the search-time flag work and the quit question.
 #include <gtest/gtest.h>
 
-#include "driver/game_state.h"
+#include "core/game_state.h"
 #include "driver/program.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/language.h"
+#include "core/language.h"
 #include "driver/program.h"
 #include "search/time_control.h"
 #include "search/trans_table.h"

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "core/game_state.h"
+#include "core/language.h"
 #include "display/board_display.h"
 #include "driver/command_line.h"
-#include "driver/game_state.h"
-#include "driver/language.h"
 #include "eval/evaluation.h"
 #include "platform/platform.h"
 #include "search/hash_file.h"

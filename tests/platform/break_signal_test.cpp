@@ -3,7 +3,7 @@
 
 #include <csignal>
 
-#include "driver/game_state.h"
+#include "core/game_state.h"
 #include "platform/platform.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "board/make_move.h"
 #include "board/move_gen.h"
 #include "book/book.h"
-#include "driver/language.h"
+#include "core/language.h"
 #include "driver/program.h"
 #include "search/hash_file.h"
 #include "search/search.h"

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "driver/game_state.h"
-#include "driver/language.h"
+#include "core/game_state.h"
+#include "core/language.h"
 #include "platform/platform.h"
 #include "search/search.h"
 #include "search/trans_table.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "driver/game_state.h"
+#include "core/game_state.h"
 #include "search/search.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "book/book.h"
-#include "driver/game_state.h"
+#include "core/game_state.h"
 #include "search/search.h"
 #include "search/time_control.h"
 #include "search/trans_table.h"

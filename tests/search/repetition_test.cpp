@@ -2,7 +2,7 @@
 
 #include "board/make_move.h"
 #include "board/move_gen.h"
-#include "driver/game_state.h"
+#include "core/game_state.h"
 #include "search/repetition.h"
 #include "tests/support/test_support.h"
 

@@ -8,8 +8,8 @@
 
 #include "board/move_gen.h"
 #include "book/book.h"
-#include "driver/game_state.h"
-#include "driver/language.h"
+#include "core/game_state.h"
+#include "core/language.h"
 #include "eval/evaluation.h"
 #include "search/search.h"
 #include "search/time_control.h"

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "board/move_gen.h"
-#include "driver/game_state.h"
-#include "driver/language.h"
+#include "core/game_state.h"
+#include "core/language.h"
 #include "search/search.h"
 #include "search/time_control.h"
 #include "tests/search/search_fixture.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "driver/game_state.h"
+#include "core/game_state.h"
 #include "search/search.h"
 #include "search/trans_table.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "board/move_tables.h"
-#include "driver/game_state.h"
+#include "core/game_state.h"
 #include "platform/data_files.h"
 #include "platform/platform.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "board/fen.h"
-#include "driver/game_state.h"
-#include "driver/language.h"
+#include "core/game_state.h"
+#include "core/language.h"
 #include "search/search.h"
 
 void StartNewGameForTest() {

@@ -6,8 +6,8 @@
 #include <cstring>
 #include <string>
 
-#include "driver/game_state.h"
-#include "driver/language.h"
+#include "core/game_state.h"
+#include "core/language.h"
 #include "search/repetition.h"
 #include "search/search.h"
 #include "search/time_control.h"

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
+#include "core/game_state.h"
+#include "core/language.h"
 #include "display/board_display.h"
-#include "driver/game_state.h"
-#include "driver/language.h"
 #include "platform/platform.h"
 #include "search/time_control.h"
 #include "tests/support/test_support.h"

@@ -26,7 +26,7 @@
 #include <vector>
 
 #include "board/move_tables.h"
-#include "driver/game_state.h"
+#include "core/game_state.h"
 #include "tools/match/engine_process.h"
 #include "tools/match/game_rules.h"
 #include "uci/position.h"

@@ -1,4 +1,4 @@
-#include "driver/game_state.h"
+#include "core/game_state.h"
 
 #include <gtest/gtest.h>
 

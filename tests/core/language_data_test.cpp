@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/language.h"
+#include "core/language.h"
 #include "driver/program.h"
 #include "platform/glyphs.h"
 #include "tests/support/test_support.h"

@@ -1,4 +1,4 @@
-#include "driver/game_state.h"
+#include "core/game_state.h"
 
 #include "book/book.h"
 #include "display/board_display.h"

@@ -1,5 +1,5 @@
 // The language file reader and the message accessors.
-#include "driver/language.h"
+#include "core/language.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,5 +1,5 @@
 // The language file reader, the message accessors and the format check.
-#include "driver/language.h"
+#include "core/language.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
