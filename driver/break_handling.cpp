@@ -1,11 +1,11 @@
-// The break key (Ctrl-C). The platform's signal handler only records the
-// break: in search mode it does the flag work of SearchBreakHandler itself,
-// in normal mode the main thread runs BreakHandler at its next key wait.
+// The break key (Ctrl-C) outside a search. The platform's signal handler
+// only records the break, and the main thread runs BreakHandler at its next
+// key wait. During a search the search's own break handler stops it
+// (search/search.h).
 #include <cctype>
 #include <cstdio>
 #include <cstring>
 
-#include "core/game_state.h"
 #include "core/language.h"
 #include "display/board_display.h"
 #include "driver/program.h"
@@ -34,8 +34,6 @@ void InstallBreakHandler() {
     platform::SetBreakCallback(BreakHandler);
 }
 
-void InstallSearchBreakHandler() { platform::SetBreakMode(platform::BreakMode::Search); }
-
 void BreakHandler() {
     ShowMessage(Message(MESSAGE_QUIT_QUESTION));
     std::fflush(stdout);
@@ -47,10 +45,4 @@ void BreakHandler() {
     // An empty answer never confirms, even when the quit word is missing.
     if (word[0] != '\0' && std::strcmp(word, quitWord) == 0) ExitProgram();
     InstallBreakHandler();
-}
-
-void SearchBreakHandler() {
-    if (!flags.searchTimeout) flags.keyInterrupt = 1;
-    flags.bothSides = 0;
-    platform::SetBreakMode(platform::BreakMode::Normal);
 }

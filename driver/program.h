@@ -18,9 +18,7 @@ int RunProgram(int argc, char** argv);
 // computer's for the user's colour), then the computer's move.
 void PlayOneRound();
 
-void InstallBreakHandler();        // the normal break handling is in force
-void InstallSearchBreakHandler();  // the search-time break handling is in force
-void BreakHandler();               // asks whether to quit (run by the main thread)
-void SearchBreakHandler();         // stops the search, ends both-sides play
+void InstallBreakHandler();  // the normal break handling is in force
+void BreakHandler();         // asks whether to quit (run by the main thread)
 [[noreturn]] void ExitProgram();
 void DefaultRehash();

@@ -1,12 +1,12 @@
 // The break key (SIGINT). The handler only touches lock-free atomics and the
-// wake pipe. During a search it stops the search itself; otherwise it leaves
-// a pending break that the main thread answers at its next key wait, so the
-// question whether to quit is asked by ordinary code, not inside the handler.
+// wake pipe. During a search it calls the search's own break callback, which
+// stops the search; otherwise it leaves a pending break that the main thread
+// answers at its next key wait, so the question whether to quit is asked by
+// ordinary code, not inside the handler.
 #include <atomic>
 #include <cerrno>
 #include <csignal>
 
-#include "core/game_state.h"
 #include "platform/internal.h"
 #include "platform/platform.h"
 
@@ -18,10 +18,11 @@ std::atomic<BreakMode> breakMode{BreakMode::Normal};
 std::atomic<bool> breakPending{false};
 std::atomic<bool> answeringBreak{false};  // further breaks are ignored meanwhile
 std::atomic<void (*)()> breakCallback{nullptr};
+std::atomic<void (*)()> searchBreakCallback{nullptr};
 
 static_assert(std::atomic<BreakMode>::is_always_lock_free);
 static_assert(std::atomic<bool>::is_always_lock_free);
-static_assert(std::atomic<int16_t>::is_always_lock_free);
+static_assert(std::atomic<void (*)()>::is_always_lock_free);
 
 constexpr int INTERRUPTED_EXIT_CODE = 128 + SIGINT;
 
@@ -36,14 +37,15 @@ struct AnsweringGuard {
 void SetBreakMode(BreakMode mode) { breakMode = mode; }
 BreakMode CurrentBreakMode() { return breakMode; }
 void SetBreakCallback(void (*callback)()) { breakCallback = callback; }
+void SetSearchBreakCallback(void (*callback)()) { searchBreakCallback = callback; }
 bool BreakPending() { return breakPending; }
 
 void BreakSignalHandler(int) {
     int savedErrno = errno;
     if (!answeringBreak) {
         if (breakMode == BreakMode::Search) {
-            if (flags.searchTimeout == 0) flags.keyInterrupt = 1;
-            flags.bothSides = 0;
+            void (*callback)() = searchBreakCallback;
+            if (callback != nullptr) callback();
             breakMode = BreakMode::Normal;
         } else {
             breakPending = true;

@@ -90,6 +90,10 @@ void SetBreakMode(BreakMode mode);
 BreakMode CurrentBreakMode();
 // Called by the main thread when a break arrived in Normal mode.
 void SetBreakCallback(void (*callback)());
+// Called inside the signal handler when a break arrives in Search mode; the
+// mode then returns to Normal, so that the next break asks. The callback
+// must be async-signal-safe (lock-free atomics only).
+void SetSearchBreakCallback(void (*callback)());
 // The SIGINT handler itself (async-signal-safe); tests call it directly.
 void BreakSignalHandler(int signal);
 // Whether a break arrived in Normal mode and waits for its answer.

@@ -44,6 +44,13 @@ extern int16_t plyScore[MAX_PLY];
 extern int16_t moveScoreChange[MAX_PLY];
 extern int16_t contempt;  // score of a draw for computerColor
 
+// The break key during a search: the platform's signal handler calls
+// SearchBreakHandler, which stops the search and ends the play of both
+// sides (unless the search timed out already, the stop counts as a key).
+// The next break asks whether to quit as usual.
+void InstallSearchBreakHandler();
+void SearchBreakHandler();  // async-signal-safe: lock-free atomics only
+
 void SelectMove(int16_t side, int16_t mode);
 int16_t SearchNode(int16_t side, int16_t ply, int16_t depth, int16_t alpha, int16_t beta,
                    int16_t* bestLine, int16_t* repetitions);

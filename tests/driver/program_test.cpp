@@ -18,6 +18,7 @@
 #include "eval/evaluation.h"
 #include "platform/platform.h"
 #include "search/hash_file.h"
+#include "search/search.h"
 #include "search/time_control.h"
 #include "search/trans_table.h"
 #include "tests/support/test_support.h"

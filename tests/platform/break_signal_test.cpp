@@ -5,11 +5,15 @@
 
 #include "core/game_state.h"
 #include "platform/platform.h"
+#include "search/search.h"
 
 namespace {
 
 int callbackRuns;
+int searchCallbackRuns;
 int positionWhileAnswering[2];
+
+void CountingSearchCallback() { searchCallbackRuns++; }
 
 void CountingCallback() {
     callbackRuns++;
@@ -26,6 +30,7 @@ class BreakSignalTest : public testing::Test {
         platform::SetBreakMode(platform::BreakMode::Normal);
         platform::SetBreakCallback(CountingCallback);
         callbackRuns = 0;
+        searchCallbackRuns = 0;
         flags.searchTimeout = 0;
         flags.keyInterrupt = 0;
         flags.bothSides = 0;
@@ -34,11 +39,36 @@ class BreakSignalTest : public testing::Test {
         platform::ClearKeys();
         platform::SetBreakMode(platform::BreakMode::Normal);
         platform::SetBreakCallback(nullptr);
+        platform::SetSearchBreakCallback(nullptr);
         flags.searchTimeout = 0;
         flags.keyInterrupt = 0;
         flags.bothSides = 0;
     }
 };
+
+TEST_F(BreakSignalTest, DuringASearchItCallsTheSearchCallbackOnceThenTheNextBreakAsks) {
+    platform::SetSearchBreakCallback(CountingSearchCallback);
+    platform::SetBreakMode(platform::BreakMode::Search);
+    platform::BreakSignalHandler(SIGINT);
+    EXPECT_EQ(searchCallbackRuns, 1);
+    EXPECT_EQ(platform::CurrentBreakMode(), platform::BreakMode::Normal);
+    EXPECT_FALSE(platform::BreakPending());
+
+    platform::BreakSignalHandler(SIGINT);
+    EXPECT_EQ(searchCallbackRuns, 1);
+    EXPECT_TRUE(platform::BreakPending());
+    EXPECT_EQ(callbackRuns, 0);
+}
+
+TEST_F(BreakSignalTest, DuringASearchWithoutASearchCallbackItOnlyReturnsToNormal) {
+    flags.bothSides = 1;
+    platform::SetBreakMode(platform::BreakMode::Search);
+    platform::BreakSignalHandler(SIGINT);
+    EXPECT_EQ(platform::CurrentBreakMode(), platform::BreakMode::Normal);
+    EXPECT_FALSE(platform::BreakPending());
+    EXPECT_EQ(flags.bothSides, 1);
+    EXPECT_EQ(flags.keyInterrupt, 0);
+}
 
 TEST_F(BreakSignalTest, DuringASearchItStopsTheSearchAndReturnsToNormal) {
     struct Case {
@@ -49,7 +79,7 @@ TEST_F(BreakSignalTest, DuringASearchItStopsTheSearchAndReturnsToNormal) {
         flags.searchTimeout = c.searchTimeout;
         flags.keyInterrupt = 0;
         flags.bothSides = 1;
-        platform::SetBreakMode(platform::BreakMode::Search);
+        InstallSearchBreakHandler();
         platform::BreakSignalHandler(SIGINT);
         EXPECT_EQ(flags.keyInterrupt, c.expectedKeyInterrupt) << "searchTimeout " << c.searchTimeout;
         EXPECT_EQ(flags.bothSides, 0);
@@ -81,7 +111,7 @@ TEST_F(BreakSignalTest, OutsideASearchItIsAnsweredAtTheNextKeyWait) {
 }
 
 TEST_F(BreakSignalTest, ABreakInTheFirstSearchOnlyStopsItTheSecondAsks) {
-    platform::SetBreakMode(platform::BreakMode::Search);
+    InstallSearchBreakHandler();
     platform::BreakSignalHandler(SIGINT);
     platform::BreakSignalHandler(SIGINT);
     platform::PushText("\n");

@@ -1,8 +1,8 @@
-// The break key: the search-time flag work and the quit question.
+// The break key during a search: the flag work of its handler.
 #include <gtest/gtest.h>
 
 #include "core/game_state.h"
-#include "driver/program.h"
+#include "search/search.h"
 
 namespace {
 

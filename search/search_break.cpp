@@ -1,0 +1,19 @@
+// The break key during a search. SearchBreakHandler runs inside the signal
+// handler, so it touches only the lock-free members of flags.
+#include <atomic>
+
+#include "core/game_state.h"
+#include "platform/platform.h"
+#include "search/search.h"
+
+static_assert(std::atomic<int16_t>::is_always_lock_free);
+
+void InstallSearchBreakHandler() {
+    platform::SetSearchBreakCallback(SearchBreakHandler);
+    platform::SetBreakMode(platform::BreakMode::Search);
+}
+
+void SearchBreakHandler() {
+    if (!flags.searchTimeout) flags.keyInterrupt = 1;
+    flags.bothSides = 0;
+}
