@@ -7,7 +7,6 @@
 #include <cstring>
 
 #include "core/game_state.h"
-#include "search/repetition.h"
 
 namespace {
 

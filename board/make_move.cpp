@@ -4,7 +4,6 @@
 #include "board/make_move.h"
 
 #include "board/move_gen.h"
-#include "search/repetition.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include "board/bit_sets.h"
 #include "board/move_tables.h"
 #include "core/game_state.h"
-#include "search/search.h"
 
 const int16_t kingStartSquare[2] = {4, 60};
 const int16_t seventhRank[2] = {6, 1};

@@ -1,11 +1,12 @@
 #include "core/game_state.h"
 
+#include <cstring>
+
 #include "book/book.h"
 #include "display/board_display.h"
 #include "display/screen.h"
 #include "eval/evaluation.h"
 #include "platform/platform.h"
-#include "search/repetition.h"
 #include "search/search.h"
 #include "search/time_control.h"
 #include "search/trans_table.h"
@@ -75,6 +76,9 @@ int16_t startingColor = WHITE;
 
 ProgramFlags flags;
 
+int16_t positionCount[2][256];
+int16_t searchDepth;
+
 uint32_t randomState = 1;
 int16_t startupSeed;
 int16_t firstGameDone;
@@ -85,6 +89,8 @@ uint16_t NextRandom() {
 }
 
 void SeedRandom(uint16_t seed) { randomState = seed; }
+
+void ClearPositionCounts() { std::memset(positionCount, 0, sizeof positionCount); }
 
 void FillHashCodes() {
     for (int side = WHITE; side <= BLACK; side++) {

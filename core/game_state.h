@@ -154,6 +154,15 @@ inline void SetColourOnMove(int16_t colour) { startingColor = static_cast<int16_
 
 extern ProgramFlags flags;
 
+// --- Repetition counters and the search depth ---------------------------------------
+// [colour to move][hashKey & 255]: positions on the path left by a reversible
+// move. MakeMove and UnmakeMove keep them; the search reads them.
+extern int16_t positionCount[2][256];
+void ClearPositionCounts();
+// Depth of the search's current iteration; 0 between moves. The move
+// generator and the evaluation look at it too.
+extern int16_t searchDepth;
+
 // --- Random generator ------------------------------------------------------------
 extern uint32_t randomState;  // 1 at program start
 extern int16_t startupSeed;   // low 16 bits of the calendar time at start-up

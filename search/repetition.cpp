@@ -2,11 +2,7 @@
 // game record on a difference board.
 #include "search/repetition.h"
 
-#include <cstring>
-
 #include "core/game_state.h"
-
-int16_t positionCount[2][256];
 
 namespace {
 
@@ -44,5 +40,3 @@ void CountRepetitions(int16_t& count) {
         if (displaced == 0 && (gameCount - i) % 2 == 1) ++count;
     }
 }
-
-void ClearPositionCounts() { std::memset(positionCount, 0, sizeof positionCount); }

@@ -1,10 +1,8 @@
-// Repetition detection over the game record.
+// Repetition detection over the game record. The counters that tell the
+// search where a repetition may be are kept with the shared state
+// (positionCount in core/game_state.h).
 #pragma once
 
 #include <cstdint>
 
-// [colour to move][hashKey & 255]: positions on the path left by a reversible move.
-extern int16_t positionCount[2][256];
-
 void CountRepetitions(int16_t& count);
-void ClearPositionCounts();

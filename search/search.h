@@ -18,7 +18,6 @@ extern int16_t rootRepetitions;
 extern int16_t previousRootScore;
 extern int16_t initialRootScore;
 extern int16_t alphaWindowWhite, betaWindowWhite, alphaWindowBlack, betaWindowBlack;
-extern int16_t searchDepth;     // depth of the current iteration; 0 between moves
 extern int16_t plyLimit;        // deepest ply at which moves are generated
 extern int16_t maxSearchDepth;  // depth limit (34 when 0 at a new game)
 extern int16_t principalVariation[MAX_PLY];  // root's best line by ply, ended by 0

@@ -12,7 +12,6 @@
 #include "core/language.h"
 #include "display/board_display.h"
 #include "eval/evaluation.h"
-#include "search/repetition.h"
 #include "search/search.h"
 #include "search/time_control.h"
 #include "ui/notation.h"
@@ -23,7 +22,6 @@ int16_t rootRepetitions;
 int16_t previousRootScore;
 int16_t initialRootScore;
 int16_t alphaWindowWhite = 90, betaWindowWhite = 90, alphaWindowBlack = 90, betaWindowBlack = 90;
-int16_t searchDepth;
 int16_t plyLimit;
 int16_t maxSearchDepth;
 int16_t principalVariation[MAX_PLY];

@@ -7,7 +7,6 @@
 
 #include "board/fen.h"
 #include "core/game_state.h"
-#include "search/repetition.h"
 #include "uci/legal_moves.h"
 
 namespace uci {

@@ -14,7 +14,6 @@
 #include "core/language.h"
 #include "eval/evaluation.h"
 #include "platform/platform.h"
-#include "search/repetition.h"
 #include "search/search.h"
 #include "search/time_control.h"
 #include "ui/commands.h"

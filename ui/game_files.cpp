@@ -17,7 +17,6 @@
 #include "display/board_display.h"
 #include "driver/program.h"
 #include "platform/platform.h"
-#include "search/repetition.h"
 #include "search/search.h"
 #include "search/time_control.h"
 #include "ui/commands.h"

@@ -3,8 +3,6 @@
 
 #include <cstring>
 
-#include "search/repetition.h"
-
 namespace {
 
 template <typename T>

@@ -9,7 +9,6 @@
 #include "board/move_gen.h"
 #include "core/language.h"
 #include "display/board_display.h"
-#include "search/repetition.h"
 #include "search/search.h"
 #include "search/time_control.h"
 

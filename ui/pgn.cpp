@@ -17,7 +17,6 @@
 #include "core/language.h"
 #include "display/board_display.h"
 #include "platform/platform.h"
-#include "search/repetition.h"
 #include "ui/fen_commands.h"
 #include "ui/game_files.h"
 #include "ui/game_snapshot.h"

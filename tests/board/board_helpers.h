@@ -13,7 +13,6 @@
 #include "board/make_move.h"
 #include "board/move_gen.h"
 #include "core/game_state.h"
-#include "search/repetition.h"
 
 namespace board_test {
 

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "board/board_check.h"
-#include "search/repetition.h"
 #include "tests/board/board_helpers.h"
 #include "tests/support/test_support.h"
 

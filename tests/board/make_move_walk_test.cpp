@@ -9,7 +9,6 @@
 #include "board/board_check.h"
 #include "board/make_move.h"
 #include "board/move_gen.h"
-#include "search/repetition.h"
 #include "tests/board/board_helpers.h"
 #include "tests/board/position_walk.h"
 

@@ -11,7 +11,6 @@
 #include "core/game_state.h"
 #include "core/language.h"
 #include "platform/platform.h"
-#include "search/repetition.h"
 #include "search/search.h"
 #include "search/time_control.h"
 #include "tests/search/search_fixture.h"

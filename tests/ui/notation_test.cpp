@@ -8,7 +8,6 @@
 
 #include "core/game_state.h"
 #include "core/language.h"
-#include "search/repetition.h"
 #include "search/search.h"
 #include "search/time_control.h"
 #include "tests/ui/screen_reading.h"

@@ -12,7 +12,6 @@
 
 #include "board/fen.h"
 #include "board/san.h"
-#include "search/repetition.h"
 #include "uci/legal_moves.h"
 
 namespace match {
