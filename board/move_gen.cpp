@@ -1,6 +1,9 @@
 // Pseudo-legal move generation into the shared move tree, with the first
-// ordering scores the search sorts by; castling and the en-passant step.
+// ordering scores the search sorts by; castling and the en-passant step; the
+// best-first pick over a generated list.
 #include "board/move_gen.h"
+
+#include <utility>
 
 #include "board/attack.h"
 #include "board/bit_sets.h"
@@ -375,4 +378,19 @@ void EnPassantCapture(int16_t capturedColor, int16_t from, int16_t to, int16_t m
     hashKey = key;
     hashLock = lock;
     if (mode != EP_REMOVE) enPassantSquare = to;
+}
+
+void PickNextMove(int16_t first, int16_t last) {
+    if (first >= last) return;
+    // The first of the highest scores. The scan selects rather than branches:
+    // where a higher score turns up is hard to predict.
+    int best = first;
+    int16_t bestScore = moveTree[first].score;
+    for (int i = first + 1; i <= last; ++i) {
+        const int16_t score = moveTree[i].score;
+        const bool higher = score > bestScore;
+        best = higher ? i : best;
+        bestScore = higher ? score : bestScore;
+    }
+    if (best != first) std::swap(moveTree[first], moveTree[best]);
 }

@@ -1,8 +1,8 @@
 // Choosing a book move for the position at the root of the search.
+#include "board/move_gen.h"
 #include "book/book.h"
 #include "core/game_state.h"
 #include "platform/platform.h"
-#include "search/search.h"
 
 namespace {
 

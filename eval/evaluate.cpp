@@ -4,10 +4,10 @@
 #include "board/attack.h"
 #include "board/move_tables.h"
 #include "eval/evaluation.h"
-#include "search/search.h"
 
 int16_t lazyEvalMargin = 90;
 int16_t positionalScore[MAX_PLY];
+int16_t checkerAtPly[MAX_PLY];
 
 // clang-format off
 const int16_t centralityTable[64] = {

@@ -128,6 +128,10 @@ extern const int16_t kingThreatPenalty[36];      // by the number of threatened 
 extern int16_t randomRange;      // modulus of the random term, 0 = none
 extern int16_t lazyEvalMargin;   // estimate window at searchDepth + 1 and + 2
 extern int16_t positionalScore[MAX_PLY];  // per ply: score minus material balance
+// per ply p: the piece-list index of the piece that gave check with the move
+// made at ply p, 0 when that move gave none; EvaluateNode notes it at ply
+// p + 1 and the search reads it for its extensions
+extern int16_t checkerAtPly[MAX_PLY];
 
 extern const int16_t centralityTable[64];
 extern const int16_t cornerMateTable[64];  // high in a1 and h8, the dark-bishop corners

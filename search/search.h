@@ -36,7 +36,6 @@ extern bool (*rootMoveFilter)(const MoveNode& node);
 extern int16_t pvMove;  // move of the last successful table or file probe
 extern int16_t captureAtPly[MAX_PLY];
 extern int16_t pawnThreatAtPly[MAX_PLY];
-extern int16_t checkerAtPly[MAX_PLY];
 extern int16_t plyScore[MAX_PLY];
 // per ply p: the score change MakeMove handed out for the move made at ply p,
 // which EvaluateNode receives at ply p + 1
@@ -53,4 +52,3 @@ void SearchBreakHandler();  // async-signal-safe: lock-free atomics only
 void SelectMove(int16_t side, int16_t mode);
 int16_t SearchNode(int16_t side, int16_t ply, int16_t depth, int16_t alpha, int16_t beta,
                    int16_t* bestLine, int16_t* repetitions);
-void PickNextMove(int16_t first, int16_t last);

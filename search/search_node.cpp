@@ -1,7 +1,5 @@
-// The alpha-beta node search over the shared move tree, and the lazy
-// best-first ordering step of its move loop.
+// The alpha-beta node search over the shared move tree.
 #include <cstdlib>
-#include <utility>
 
 #include "board/make_move.h"
 #include "board/move_gen.h"
@@ -18,7 +16,6 @@
 int16_t pvMove;
 int16_t captureAtPly[MAX_PLY];
 int16_t pawnThreatAtPly[MAX_PLY];
-int16_t checkerAtPly[MAX_PLY];
 int16_t plyScore[MAX_PLY];
 int16_t moveScoreChange[MAX_PLY];
 int16_t contempt;
@@ -84,21 +81,6 @@ void CopyLine(int16_t* bestLine, const int16_t* childLine, int16_t ply, int16_t 
 }
 
 }  // namespace
-
-void PickNextMove(int16_t first, int16_t last) {
-    if (first >= last) return;
-    // The first of the highest scores. The scan selects rather than branches:
-    // where a higher score turns up is hard to predict.
-    int best = first;
-    int16_t bestScore = moveTree[first].score;
-    for (int i = first + 1; i <= last; ++i) {
-        const int16_t score = moveTree[i].score;
-        const bool higher = score > bestScore;
-        best = higher ? i : best;
-        bestScore = higher ? score : bestScore;
-    }
-    if (best != first) std::swap(moveTree[first], moveTree[best]);
-}
 
 int16_t SearchNode(int16_t side, int16_t ply, int16_t depth, int16_t alpha, int16_t beta,
                    int16_t* bestLine, int16_t* repetitions) {

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "board/move_gen.h"
 #include "core/game_state.h"
-#include "search/search.h"
 
 namespace {
 
