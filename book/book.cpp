@@ -10,7 +10,7 @@
 #include "book/book_file.h"
 #include "core/game_state.h"
 #include "core/language.h"
-#include "display/board_display.h"
+#include "core/reports.h"
 #include "ui/notation.h"
 
 BookEntry* openingBook;
@@ -83,11 +83,11 @@ void ShowProgress() {
     char text[STATUS_TEXT_SIZE];
     FormatMessage(text, sizeof text, MESSAGE_BOOK_PROGRESS, static_cast<int>(bookEntryCount),
                   BOOK_SIZE);
-    ShowMessage(text);
+    ReportMessage(text);
 }
 
 void ShowNoBook() {
-    ShowMessage(Message(MESSAGE_NO_BOOK));
+    ReportMessage(Message(MESSAGE_NO_BOOK));
     bookUses = 0;
 }
 
@@ -122,7 +122,7 @@ void ReportIllegalMove(const Replay& replay, int from, int to) {
     char text[STATUS_TEXT_SIZE];
     FormatMessage(text, sizeof text, MESSAGE_ILLEGAL_BOOK_MOVE, replay.moveNumber + 1,
                   static_cast<const char*>(moveTexts[0]), static_cast<const char*>(replay.title));
-    ShowMessage(text);
+    ReportMessage(text);
     ++bookErrorCount;
 }
 

@@ -73,6 +73,7 @@ int16_t computerColor = BLACK;
 int16_t opponentColor = WHITE;
 const char* colorNames[2] = {"", ""};
 int16_t startingColor = WHITE;
+int16_t sideToMove;
 
 ProgramFlags flags;
 

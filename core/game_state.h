@@ -142,6 +142,7 @@ extern int16_t fiftyMoveBase;                         // gameCount at the last i
 extern int16_t computerColor;
 extern int16_t opponentColor;
 extern const char* colorNames[2];  // messages 118 and 119
+extern int16_t sideToMove;         // the side whose move number, name and clock the panel shows
 // Colour on move before the game record's first ply: White after a new game;
 // the user's colour after the board editor. The colours then alternate ply
 // by ply, so this and gameCount name the colour on move on the board.

@@ -7,6 +7,7 @@
 
 #include "core/game_state.h"
 #include "core/language.h"
+#include "core/reports.h"
 #include "driver/program.h"
 #include "display/screen.h"
 #include "platform/glyphs.h"
@@ -15,8 +16,6 @@
 #include "search/time_control.h"
 #include "ui/commands.h"
 #include "ui/notation.h"
-
-int16_t sideToMove;
 
 namespace {
 
@@ -171,6 +170,22 @@ int16_t MoveTo(int16_t move) { return static_cast<int16_t>(move & 0xFF); }
 
 }  // namespace
 
+void InstallScreenReports() {
+    engineReports = EngineReports{
+        .message = ShowMessage,
+        // The panel of a new search: the colour on move, and no line yet.
+        .searchStarted = [] {
+            ShowSideToMove();
+            ClearSearchPanel();
+        },
+        .depth = ShowDepth,
+        .currentMove = ShowCurrentMove,
+        .principalVariation = ShowPrincipalVariation,
+        .computerMove = ShowComputerMove,
+        .clock = ShowClock,
+    };
+}
+
 void FlushOutput() {
     std::fflush(stdout);
     platform::Flush();
@@ -315,10 +330,7 @@ void ShowCurrentMove(int16_t number, int16_t from, int16_t to) {
     ScreenPrintf("(%2d) %4s", number, moveTexts[0]);
 }
 
-void (*principalVariationHook)(int16_t score, const int16_t* line, char marker);
-
 void ShowPrincipalVariation(int16_t score, const int16_t* line, char marker) {
-    if (principalVariationHook != nullptr) principalVariationHook(score, line, marker);
     if (!flags.showThinking) return;
     ShowDepth(marker);
     ShowScore(score);
@@ -337,7 +349,6 @@ void ShowPrincipalVariation(int16_t score, const int16_t* line, char marker) {
 }
 
 void ClearSearchPanel() {
-    InstallSearchBreakHandler();
     for (int row = DEPTH_ROW; row <= LAST_LINE_ROW; row++) ClearPanelRow(row);
 }
 

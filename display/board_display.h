@@ -5,9 +5,10 @@
 
 #include "core/game_state.h"
 
-extern int16_t sideToMove;  // the side whose move number, name and clock the panel shows
-// When set, called at the start of ShowPrincipalVariation with its arguments.
-extern void (*principalVariationHook)(int16_t score, const int16_t* line, char marker);
+// Makes the panel show what the engine reports (core/reports.h): status
+// texts, the search's depth, current move and best lines, the computer's
+// move and the clocks.
+void InstallScreenReports();
 
 // Flushes standard output and sends the changed screen cells to the terminal.
 void FlushOutput();

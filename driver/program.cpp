@@ -44,6 +44,8 @@ void AllocateTransTableOrExit() {
 }
 
 void StartUp(int argc, char** argv) {
+    // 0. The screen shows what the engine reports.
+    InstallScreenReports();
     // 1. Seed the generator from the calendar clock.
     startupSeed = static_cast<int16_t>(platform::CalendarSeconds() & LOW_16_BITS);
     SeedRandom(static_cast<uint16_t>(startupSeed));

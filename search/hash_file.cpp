@@ -8,7 +8,7 @@
 #include "board/move_gen.h"
 #include "core/game_state.h"
 #include "core/language.h"
-#include "display/board_display.h"
+#include "core/reports.h"
 #include "platform/platform.h"
 #include "search/search.h"
 #include "search/trans_table.h"
@@ -124,7 +124,7 @@ void OpenHashFile() {
         std::fclose(hashFile);  // not even one whole record: as if missing
         hashFile = nullptr;
     }
-    ShowMessage(Message(98));
+    ReportMessage(Message(98));
 }
 
 void CloseHashFile() {

@@ -5,7 +5,7 @@
 #include "board/move_gen.h"
 #include "core/game_state.h"
 #include "core/language.h"
-#include "display/board_display.h"
+#include "core/reports.h"
 #include "eval/evaluation.h"
 #include "search/hash_file.h"
 #include "search/repetition.h"
@@ -155,7 +155,7 @@ int16_t SearchNode(int16_t side, int16_t ply, int16_t depth, int16_t alpha, int1
         if (ply == 1 && node.score == NOT_SEARCHED) continue;
         line[ply + 1] = 0;
         if (futile && node.score + score < alpha) break;
-        if (ply == 1 && flags.showThinking && !quietSearch) ShowCurrentMove(i, node.from, node.to);
+        if (ply == 1 && flags.showThinking && !quietSearch) ReportCurrentMove(i, node.from, node.to);
 
         if (!(node.flags & MOVE_EXACT)) {
             MoveUndo undo;
@@ -196,7 +196,7 @@ int16_t SearchNode(int16_t side, int16_t ply, int16_t depth, int16_t alpha, int1
                 }
                 if (!quietSearch && searchDepth >= FIRST_SHOWN_DEPTH) {
                     const char marker = best > beta ? '+' : best < alpha ? '-' : '&';
-                    ShowPrincipalVariation(best, bestLine, marker);
+                    ReportPrincipalVariation(best, bestLine, marker);
                 }
             }
         }

@@ -10,7 +10,7 @@
 #include "book/book.h"
 #include "core/game_state.h"
 #include "core/language.h"
-#include "display/board_display.h"
+#include "core/reports.h"
 #include "eval/evaluation.h"
 #include "search/search.h"
 #include "search/time_control.h"
@@ -91,15 +91,15 @@ void AllotTime(int16_t side, int16_t mode) {
 
 // Step 15.4-15.5: one iteration at searchDepth with its re-search on a fail.
 void SearchIteration(int16_t side) {
-    if (!quietSearch) ShowDepth(' ');
+    if (!quietSearch) ReportDepth(' ');
     rootScore = SearchNode(side, 1, searchDepth, rootAlpha, rootBeta, principalVariation, &rootRepetitions);
     if (rootScore < rootAlpha) {
-        if (!quietSearch) ShowDepth('-');
+        if (!quietSearch) ReportDepth('-');
         if (timeControlOn && timeExtensions < TIME_EXTENSION_CAP) GrantTimeExtension();
         rootScore = SearchNode(side, 1, searchDepth, -FULL_WINDOW, rootScore, principalVariation, &rootRepetitions);
     }
     if (rootScore > rootBeta && !(rootNode->flags & MOVE_EXACT)) {
-        if (!quietSearch) ShowDepth('+');
+        if (!quietSearch) ReportDepth('+');
         if (timeControlOn && timeExtensions < TIME_EXTENSION_CAP) GrantTimeExtension();
         rootScore = SearchNode(side, 1, searchDepth, rootScore, FULL_WINDOW, principalVariation, &rootRepetitions);
     }
@@ -172,7 +172,7 @@ void DeepenSearch(int16_t side, int16_t alphaMargin, int16_t betaMargin) {
         OrderRootList();
         if ((bestNode.flags & MOVE_EXACT) || rootScore < -MATE_THRESHOLD) flags.searchTimeout = 1;
         if (!flags.searchTimeout) SetNextWindow(alphaMargin, betaMargin);
-        if (!quietSearch) ShowPrincipalVariation(rootScore, principalVariation, '.');
+        if (!quietSearch) ReportPrincipalVariation(rootScore, principalVariation, '.');
     }
 }
 
@@ -249,9 +249,12 @@ void SelectMove(int16_t side, int16_t mode) {
     // 4-7. The static score of the root, and more time when it looks bad.
     PrepareEvaluation();
     rootScore = StaticScore(side);
-    if (!quietSearch) ShowSideToMove();
+    // A search that is shown takes the break key for itself: a break stops it.
+    if (!quietSearch) {
+        InstallSearchBreakHandler();
+        ReportSearchStarted();
+    }
     if (timeControlOn && rootScore < LOSING_ROOT_SCORE) GrantTimeExtension();
-    if (!quietSearch) ClearSearchPanel();
 
     // 8-10. No previous move, no line, the first window.
     lastMoveTo = lastMoveFrom = -1;
@@ -304,7 +307,7 @@ void SelectMove(int16_t side, int16_t mode) {
 
     // 20-22.
     if (timeControlOn) UpdateElapsedTime(1);
-    ShowComputerMove();
+    ReportComputerMove();
     if (rootScore == MATED_SCORE || rootScore == MATE_IN_ONE) flags.gameOver = 1;
     if (flags.gameOver) hintMove = 0;
 

@@ -3,7 +3,7 @@
 #include "search/time_control.h"
 
 #include "core/game_state.h"
-#include "display/board_display.h"
+#include "core/reports.h"
 #include "platform/platform.h"
 #include "search/search.h"
 
@@ -52,7 +52,7 @@ void UpdateElapsedTime(int16_t mode) {
         clockStart = now;
     }
     // 6.
-    if (!quietSearch) ShowClock();
+    if (!quietSearch) ReportClock();
 }
 
 void SetTimeControl() {

@@ -16,7 +16,7 @@
 #include "book/book.h"
 #include "core/game_state.h"
 #include "core/language.h"
-#include "display/board_display.h"
+#include "core/reports.h"
 #include "driver/program.h"
 #include "platform/data_files.h"
 #include "platform/platform.h"
@@ -150,7 +150,7 @@ static std::string ScoreText(int score) {
 // Called by the search for every new best line at the root, and ('.') at the
 // end of each iteration. A stop drops an iteration below FIRST_TIMED_DEPTH
 // whole, so its lines are reported only once it has completed.
-static void ReportPrincipalVariation(int16_t score, const int16_t* line, char marker) {
+static void SendPrincipalVariation(int16_t score, const int16_t* line, char marker) {
     if (!active.running) return;
     if (marker != '.' && searchDepth < FIRST_TIMED_DEPTH) return;
     std::string moves = LegalLineText(active.side, line);
@@ -653,7 +653,7 @@ void StartEngine() {
     LoadOpeningBook();
     bookAvailable = bookUses != 0;
     NewUciGame();
-    principalVariationHook = ReportPrincipalVariation;
+    engineReports.principalVariation = SendPrincipalVariation;
     platform::SetKeyWaitingHook(PollDuringSearch);
 }
 

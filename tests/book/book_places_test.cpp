@@ -8,8 +8,11 @@
 #include <string>
 
 #include "book/book.h"
+#include "core/language.h"
+#include "core/reports.h"
 #include "tests/book/book_fixture.h"
 #include "tests/platform/data_places_fixture.h"
+#include "tests/support/test_support.h"
 
 namespace {
 
@@ -98,6 +101,22 @@ TEST_F(BookPlaces, NoBookInAnyPlaceMeansNoBook) {
     LoadOpeningBook();
     EXPECT_EQ(bookUses, 0);
     EXPECT_STREQ(bookSource, "");
+}
+
+std::string lastReported;  // the last status text the book reported
+
+// The status line learns how far a compile got, or that there is no book.
+TEST_F(BookPlaces, LoadingReportsTheCompilesProgressOrThatThereIsNoBook) {
+    LoadTestLanguage();
+    engineReports.message = [](const char* text) { lastReported = text; };
+    LoadOpeningBook();
+    EXPECT_EQ(lastReported, Message(212));
+    WriteIn(CURRENT, BOOK_TEXT_FILE, KING_PAWN_BOOK);
+    LoadOpeningBook();
+    char progress[256];
+    FormatMessage(progress, sizeof progress, 213, static_cast<int>(bookEntryCount), BOOK_SIZE);
+    EXPECT_EQ(lastReported, progress);
+    EXPECT_NE(bookEntryCount, 0);
 }
 
 // A link at the compiled book's name, to a file or to nowhere, is replaced by

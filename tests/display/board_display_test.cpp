@@ -8,6 +8,7 @@
 #include <iterator>
 #include <string>
 
+#include "book/book.h"
 #include "display/screen.h"
 #include "driver/program.h"
 #include "search/search.h"
@@ -408,6 +409,25 @@ TEST_F(BoardDisplay, SearchPanelIsClearedFromDepthToTheLastLineRow) {
     EXPECT_EQ(RowFrom(43, 3), "x");
     for (int row = 4; row <= 13; row++) EXPECT_EQ(RowFrom(43, row), "") << row;
     EXPECT_EQ(RowFrom(43, 14), "x");
+}
+
+// Installed, the panel shows what a search reports: the colour on move, the
+// depth and line of the last iteration, the root move being searched and the
+// move played.
+TEST_F(BoardDisplay, InstalledReportsShowTheSearchOnThePanel) {
+    flags.beepOn = 0;
+    flags.showThinking = 1;
+    bookUses = 0;
+    maxSearchDepth = 2;
+    SelectMove(ColourOnMove(), SEARCH_PLAY);
+    EXPECT_EQ(RowFrom(43, 14), std::string(" 1:   ") + Message(118));
+    EXPECT_EQ(RowFrom(43, 4), Formatted(53, 2, '.'));
+    EXPECT_EQ(RowFrom(43, 7).substr(0, 1), "(");
+    EXPECT_FALSE(RowFrom(43, 8).empty());  // the best line
+    ASSERT_STRNE(moveTexts[0], "");
+    EXPECT_EQ(RowFrom(43, 17), Formatted(84, static_cast<const char*>(moveTexts[0])));
+    flags.showThinking = 0;
+    maxSearchDepth = 0;
 }
 
 TEST_F(BoardDisplay, LevelMenuListsTheTenLevels) {

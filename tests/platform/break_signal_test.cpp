@@ -57,7 +57,9 @@ TEST_F(BreakSignalTest, DuringASearchItCallsTheSearchCallbackOnceThenTheNextBrea
     platform::BreakSignalHandler(SIGINT);
     EXPECT_EQ(searchCallbackRuns, 1);
     EXPECT_TRUE(platform::BreakPending());
-    EXPECT_EQ(callbackRuns, 0);
+    platform::PushText("\n");
+    platform::ReadKey();
+    EXPECT_EQ(callbackRuns, 1);
 }
 
 TEST_F(BreakSignalTest, DuringASearchWithoutASearchCallbackItOnlyReturnsToNormal) {

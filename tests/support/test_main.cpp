@@ -1,7 +1,8 @@
 // Test entry: the platform runs on its test doubles and the fixed tables
-// and position codes are built once, as at program start-up. Each test
-// process works in a scratch directory of its own, so tests that write files
-// never race when ctest runs them in parallel.
+// and position codes are built once, as at program start-up. Every test
+// starts with no engine reports installed, whatever the test before it
+// installed. Each test process works in a scratch directory of its own, so
+// tests that write files never race when ctest runs them in parallel.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -11,11 +12,21 @@
 
 #include "board/move_tables.h"
 #include "core/game_state.h"
+#include "core/reports.h"
 #include "platform/data_files.h"
 #include "platform/platform.h"
 
+namespace {
+
+class NoReportsAtTestStart : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override { engineReports = EngineReports{}; }
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
+    testing::UnitTest::GetInstance()->listeners().Append(new NoReportsAtTestStart);
     namespace fs = std::filesystem;
     const fs::path scratch = fs::current_path() / ("scratch-" + std::to_string(getpid()));
     fs::create_directories(scratch);

@@ -58,8 +58,9 @@ std::string Formatted(int n, Args... args) {
 constexpr const char* START_FEN = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
 
 // A new game from a FEN position with the language file loaded, the colour
-// names set, no clocks running, a blank screen and no keys waiting; the user
-// plays the side to move.
+// names set, no clocks running, a blank screen that shows the engine's
+// reports as the program's does, and no keys waiting; the user plays the
+// side to move.
 inline void StartInterfaceTest(const char* fen = START_FEN) {
     static bool languageLoaded = false;
     if (!languageLoaded) {
@@ -81,4 +82,5 @@ inline void StartInterfaceTest(const char* fen = START_FEN) {
     clockStart = 0;
     platform::ClearKeys();
     platform::ResetScreen();
+    InstallScreenReports();
 }

@@ -1,0 +1,3 @@
+#include "core/reports.h"
+
+EngineReports engineReports;
