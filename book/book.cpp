@@ -7,11 +7,11 @@
 #include <cstring>
 #include <new>
 
+#include "board/move_text.h"
 #include "book/book_file.h"
 #include "core/game_state.h"
 #include "core/language.h"
 #include "core/reports.h"
-#include "ui/notation.h"
 
 BookEntry* openingBook;
 int16_t bookBuckets[BOOK_BUCKETS];
@@ -118,10 +118,11 @@ void StartLine(Replay& replay) {
 }
 
 void ReportIllegalMove(const Replay& replay, int from, int to) {
-    FormatMove(static_cast<int16_t>(from), static_cast<int16_t>(to), 0);
+    MoveTexts texts;
+    FormatMove(static_cast<int16_t>(from), static_cast<int16_t>(to), 0, texts);
     char text[STATUS_TEXT_SIZE];
     FormatMessage(text, sizeof text, MESSAGE_ILLEGAL_BOOK_MOVE, replay.moveNumber + 1,
-                  static_cast<const char*>(moveTexts[0]), static_cast<const char*>(replay.title));
+                  static_cast<const char*>(texts[0]), static_cast<const char*>(replay.title));
     ReportMessage(text);
     ++bookErrorCount;
 }

@@ -80,6 +80,8 @@ ProgramFlags flags;
 int16_t positionCount[2][256];
 int16_t searchDepth;
 
+MoveTexts moveTexts;
+
 uint32_t randomState = 1;
 int16_t startupSeed;
 int16_t firstGameDone;

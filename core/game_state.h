@@ -164,6 +164,16 @@ void ClearPositionCounts();
 // generator and the evaluation look at it too.
 extern int16_t searchDepth;
 
+// --- Move texts ------------------------------------------------------------------
+constexpr int MOVE_TEXT_SIZE = 16;  // room for the longest castling word kept
+constexpr int MOVE_FORM_COUNT = 4;
+// A move's text in its forms (board/move_text.h): 0 coordinate, 1 short,
+// 2 rank, 3 file.
+using MoveTexts = char[MOVE_FORM_COUNT][MOVE_TEXT_SIZE];
+// The texts of the move played last: the computer's, which the panel shows
+// (empty when it had none to play), or the user's.
+extern MoveTexts moveTexts;
+
 // --- Random generator ------------------------------------------------------------
 extern uint32_t randomState;  // 1 at program start
 extern int16_t startupSeed;   // low 16 bits of the calendar time at start-up

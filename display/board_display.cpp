@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "board/move_text.h"
 #include "core/game_state.h"
 #include "core/language.h"
 #include "core/reports.h"
@@ -15,7 +16,6 @@
 #include "search/search.h"
 #include "search/time_control.h"
 #include "ui/commands.h"
-#include "ui/notation.h"
 
 namespace {
 
@@ -325,9 +325,10 @@ void ShowMessage(const char* text) {
 }
 
 void ShowCurrentMove(int16_t number, int16_t from, int16_t to) {
-    FormatMove(from, to, 0);
+    MoveTexts texts;
+    FormatMove(from, to, 0, texts);
     GotoXY(PANEL_COLUMN, CURRENT_MOVE_ROW);
-    ScreenPrintf("(%2d) %4s", number, moveTexts[0]);
+    ScreenPrintf("(%2d) %4s", number, texts[0]);
 }
 
 void ShowPrincipalVariation(int16_t score, const int16_t* line, char marker) {
@@ -341,8 +342,9 @@ void ShowPrincipalVariation(int16_t score, const int16_t* line, char marker) {
             if (row == LAST_LINE_ROW) break;
             ClearPanelRow(++row);
         }
-        FormatMove(MoveFrom(line[i]), MoveTo(line[i]), 0);
-        ScreenPrintf("%5s ", moveTexts[0]);
+        MoveTexts texts;
+        FormatMove(MoveFrom(line[i]), MoveTo(line[i]), 0, texts);
+        ScreenPrintf("%5s ", texts[0]);
     }
     if (row >= FIRST_LINE_ROW) ClearToEol();
     while (row < LAST_LINE_ROW) ClearPanelRow(++row);
@@ -402,9 +404,10 @@ void ShowHint() {
         ShowMessage(Message(MSG_NO_HINT));
         return;
     }
-    FormatMove(MoveFrom(hintMove), MoveTo(hintMove), 0);
+    MoveTexts texts;
+    FormatMove(MoveFrom(hintMove), MoveTo(hintMove), 0, texts);
     char text[SCREEN_BUFFER_SIZE + MOVE_TEXT_SIZE];
-    std::snprintf(text, sizeof text, "%s%s", Message(MSG_HINT), moveTexts[0]);
+    std::snprintf(text, sizeof text, "%s%s", Message(MSG_HINT), texts[0]);
     ShowMessage(text);
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "board/move_text.h"
 #include "book/book.h"
 #include "core/game_state.h"
 #include "core/language.h"
@@ -15,7 +16,6 @@
 #include "search/search.h"
 #include "search/time_control.h"
 #include "ui/commands.h"
-#include "ui/notation.h"
 
 namespace {
 

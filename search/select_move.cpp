@@ -7,6 +7,7 @@
 #include "board/attack.h"
 #include "board/make_move.h"
 #include "board/move_gen.h"
+#include "board/move_text.h"
 #include "book/book.h"
 #include "core/game_state.h"
 #include "core/language.h"
@@ -14,7 +15,6 @@
 #include "eval/evaluation.h"
 #include "search/search.h"
 #include "search/time_control.h"
-#include "ui/notation.h"
 
 int16_t rootScore;
 int16_t rootAlpha, rootBeta;
@@ -197,7 +197,7 @@ bool RecogniseDrawnGame(int16_t side) {
 bool PlayBestNode(int16_t side, bool stalemated) {
     const bool noMove = (rootScore <= MATED_SCORE || rootRepetitions > 2) && !(bestNode.flags & MOVE_DRAW);
     if (noMove || stalemated) {
-        FormatMove(0, 0, 0);
+        FormatMove(0, 0, 0, moveTexts);
         bestNode.score = rootScore;
         return false;
     }
@@ -209,7 +209,7 @@ bool PlayBestNode(int16_t side, bool stalemated) {
         MarkDrawn(MESSAGE_INSUFFICIENT_MATERIAL);
     else if (pieceCount[WHITE] == 0 && pieceCount[BLACK] == 0)
         MarkDrawn(MESSAGE_BARE_KINGS);
-    FormatMove(bestNode.from, bestNode.to, bestNode.flags);
+    FormatMove(bestNode.from, bestNode.to, bestNode.flags, moveTexts);
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "board/move_text.h"
 #include "book/book.h"
 #include "core/game_state.h"
 #include "core/language.h"
@@ -433,9 +434,10 @@ bool ThinkOnUsersTime() {
     }
     FlushOutput();
     clockStart = platform::ClockCentiseconds();
-    FormatMove(static_cast<int16_t>((hintMove >> 8) & 0xFF), static_cast<int16_t>(hintMove & 0xFF), 0);
+    MoveTexts texts;
+    FormatMove(static_cast<int16_t>((hintMove >> 8) & 0xFF), static_cast<int16_t>(hintMove & 0xFF), 0, texts);
     char word[COMMAND_LINE_SIZE];
-    std::snprintf(word, sizeof word, "%s", moveTexts[0]);
+    std::snprintf(word, sizeof word, "%s", texts[0]);
     int16_t savedEnPassant = enPassantSquare;
     if (flags.showThinking) ShowHint();
     // The prompt goes up before the predicted reply is made, so that the

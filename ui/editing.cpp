@@ -4,9 +4,10 @@
 #include <cstdio>
 #include <cstring>
 
+#include "board/board_check.h"
 #include "board/move_gen.h"
 #include "board/move_tables.h"
-#include "board/board_check.h"
+#include "board/move_text.h"
 #include "book/book.h"
 #include "display/board_display.h"
 #include "display/screen.h"
@@ -17,7 +18,6 @@
 #include "search/search.h"
 #include "search/time_control.h"
 #include "ui/commands.h"
-#include "ui/notation.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "board/move_text.h"
 #include "book/book.h"
 #include "core/game_state.h"
 #include "core/language.h"
@@ -20,7 +21,6 @@
 #include "search/search.h"
 #include "search/time_control.h"
 #include "ui/commands.h"
-#include "ui/notation.h"
 #include "ui/pgn.h"
 
 const char* parsePointer = "";
@@ -198,9 +198,10 @@ void WriteBoardLines(std::FILE* file) {
 }
 
 void WriteMoveLine(std::FILE* file, const GameRecordEntry& e) {
-    FormatMove(static_cast<int16_t>((e.move >> 8) & 0x3F), static_cast<int16_t>(e.move & 0x3F), e.flags);
+    MoveTexts texts;
+    FormatMove(static_cast<int16_t>((e.move >> 8) & 0x3F), static_cast<int16_t>(e.move & 0x3F), e.flags, texts);
     const char* colourName = e.capturedColor == NEUTRAL ? "     " : colorNames[e.capturedColor & 1];
-    std::fprintf(file, "%s %5d %5d %7ld %5d %5d  %#08lx %#08lx  %c   %s\n", moveTexts[0], e.score, e.depth,
+    std::fprintf(file, "%s %5d %5d %7ld %5d %5d  %#08lx %#08lx  %c   %s\n", texts[0], e.score, e.depth,
                  static_cast<long>(e.nodes), e.time, e.flags, static_cast<unsigned long>(e.hashKey),
                  static_cast<unsigned long>(e.hashLock), MessageChar(MSG_MAIN_LETTERS, e.capturedKind),
                  colourName);
@@ -539,8 +540,9 @@ void ListGame() {
     WriteMessage(file, Message(MSG_LISTING_HEADING_3));
     for (int i = 1; i <= gameCount; i++) {
         const GameRecordEntry& e = gameRecord[i];
-        FormatMove(static_cast<int16_t>((e.move >> 8) & 0x3F), static_cast<int16_t>(e.move & 0x3F), e.flags);
-        std::fprintf(file, "%5s  %5d     %2d %7ld %5d", moveTexts[0], e.score, e.depth, static_cast<long>(e.nodes),
+        MoveTexts texts;
+        FormatMove(static_cast<int16_t>((e.move >> 8) & 0x3F), static_cast<int16_t>(e.move & 0x3F), e.flags, texts);
+        std::fprintf(file, "%5s  %5d     %2d %7ld %5d", texts[0], e.score, e.depth, static_cast<long>(e.nodes),
                      e.time);
         std::fputs(i % 2 == 1 ? "         " : "\n", file);
     }

@@ -1,102 +1,35 @@
-// Move texts in their four forms, and the user's typed moves: a word is a
-// move when it names exactly one generated move, by one of its forms or by
-// a form written the standard way (exd5, Nxe5, e8=Q, e8Q, O-O, Qxf7+).
+// The user's typed moves: a word is a move when it names exactly one
+// generated move, by one of its forms (board/move_text.h) or by a form
+// written the standard way (exd5, Nxe5, e8=Q, e8Q, O-O, Qxf7+).
 #include "ui/notation.h"
 
 #include <cstring>
 
 #include "board/attack.h"
 #include "board/move_gen.h"
+#include "board/move_text.h"
 #include "core/language.h"
 #include "display/board_display.h"
 #include "search/search.h"
 #include "search/time_control.h"
 
-char moveTexts[4][MOVE_TEXT_SIZE];
 MoveNode enteredMove;
 int16_t enteredMatchCount;
 MoveUndo enteredUndo;
 
 namespace {
 
-// Language-file character tables and castling words.
+// Language-file character tables.
 constexpr int MSG_PROMOTION_LETTERS = 1;
 constexpr int MSG_PIECE_LETTERS = 2;
 constexpr int MSG_FILE_LETTERS = 3;
 constexpr int MSG_RANK_CHARACTERS = 4;
-constexpr int MSG_CASTLE_SHORT_H_SIDE = 5;
-constexpr int MSG_CASTLE_SHORT_A_SIDE = 6;
-constexpr int MSG_CASTLE_LONG_H_SIDE = 7;
-constexpr int MSG_CASTLE_LONG_A_SIDE = 8;
 constexpr int MSG_MOVE_NOT_ACCEPTED = 76;
 constexpr int MSG_MOVE_AMBIGUOUS = 32;
 constexpr int MSG_KING_LEFT_IN_CHECK = 77;
 constexpr int MSG_GAME_LENGTH_LIMIT = 80;
 
-constexpr int FORM_COUNT = 4;
 constexpr int USER_MOVE_PLY = 2;   // the user's moves are generated at this ply
-
-int FileOf(int square) { return square & 7; }
-int RankOf(int square) { return square >> 3; }
-bool IsSquare(int square) { return square >= 0 && square < 64; }
-
-// Appends one character to a move text, keeping room for the terminator.
-void Append(char* text, char ch) {
-    size_t length = std::strlen(text);
-    if (length + 1 < MOVE_TEXT_SIZE) {
-        text[length] = ch;
-        text[length + 1] = '\0';
-    }
-}
-
-void AppendSquare(char* text, int square) {
-    Append(text, MessageChar(MSG_FILE_LETTERS, FileOf(square)));
-    Append(text, MessageChar(MSG_RANK_CHARACTERS, RankOf(square)));
-}
-
-// Copies a castling word; a word longer than the buffer is cut.
-void CopyWord(char* text, int message) {
-    std::strncpy(text, Message(message), MOVE_TEXT_SIZE - 1);
-    text[MOVE_TEXT_SIZE - 1] = '\0';
-}
-
-void ClearTexts() {
-    for (auto& text : moveTexts) text[0] = '\0';
-}
-
-void FormatPawnMove(int from, int to, int16_t moveFlags) {
-    char* shortForm = moveTexts[1];
-    char* longForm = moveTexts[2];
-    if (FileOf(from) == FileOf(to)) {
-        AppendSquare(shortForm, to);
-        AppendSquare(longForm, to);
-    } else {
-        Append(shortForm, MessageChar(MSG_FILE_LETTERS, FileOf(from)));
-        Append(shortForm, MessageChar(MSG_FILE_LETTERS, FileOf(to)));
-        Append(longForm, MessageChar(MSG_FILE_LETTERS, FileOf(from)));
-        AppendSquare(longForm, to);
-    }
-    if (moveFlags & MOVE_PROMOTION) {
-        char letter = MessageChar(MSG_PROMOTION_LETTERS, moveFlags & MOVE_PROMOTE_KIND);
-        for (int form = 0; form < 3; form++) Append(moveTexts[form], letter);
-    }
-}
-
-void FormatPieceMove(int from, int to, int16_t moveFlags, char letter) {
-    Append(moveTexts[1], letter);
-    AppendSquare(moveTexts[1], to);
-    Append(moveTexts[2], letter);
-    Append(moveTexts[2], MessageChar(MSG_RANK_CHARACTERS, RankOf(from)));
-    AppendSquare(moveTexts[2], to);
-    Append(moveTexts[3], letter);
-    Append(moveTexts[3], MessageChar(MSG_FILE_LETTERS, FileOf(from)));
-    AppendSquare(moveTexts[3], to);
-    if (moveFlags & MOVE_CASTLE) {
-        bool towardsHFile = to > from;
-        CopyWord(moveTexts[1], towardsHFile ? MSG_CASTLE_SHORT_H_SIDE : MSG_CASTLE_SHORT_A_SIDE);
-        CopyWord(moveTexts[2], towardsHFile ? MSG_CASTLE_LONG_H_SIDE : MSG_CASTLE_LONG_A_SIDE);
-    }
-}
 
 // --- Reading typed words the standard way ----------------------------------
 
@@ -198,10 +131,10 @@ void ReadStandardForm(const char* text, StandardReading& reading) {
     reading.differs = std::strcmp(word, text) != 0;
 }
 
-// Whether the text equals one of the forms that FormatMove left.
-bool IsOneOfTheForms(const char* text) {
-    for (int form = 0; form < FORM_COUNT; form++) {
-        if (std::strcmp(text, moveTexts[form]) == 0) return true;
+// Whether the text equals one of the forms.
+bool IsOneOfTheForms(const char* text, const MoveTexts& forms) {
+    for (const char* form : forms) {
+        if (std::strcmp(text, form) == 0) return true;
     }
     return false;
 }
@@ -209,14 +142,15 @@ bool IsOneOfTheForms(const char* text) {
 // Whether the typed word names the move: as one of its forms, or read the
 // standard way, with what the standard additions ask of the move.
 bool NamesMove(const char* text, const StandardReading& reading, const MoveNode& node) {
-    FormatMove(node.from, node.to, node.flags);
-    if (IsOneOfTheForms(text)) return true;
+    MoveTexts forms;
+    FormatMove(node.from, node.to, node.flags, forms);
+    if (IsOneOfTheForms(text, forms)) return true;
     if (reading.castling != Castling::None)
         return (node.flags & MOVE_CASTLE) && (reading.castling == Castling::TowardsHFile) == (node.to > node.from);
     if (!reading.differs) return false;
     if (reading.capture && !(node.flags & MOVE_CAPTURE)) return false;
     if (reading.kind != EMPTY && board[node.from] != reading.kind) return false;
-    return IsOneOfTheForms(reading.plain);
+    return IsOneOfTheForms(reading.plain, forms);
 }
 
 // Counts the generated moves of the user's side that the text names and
@@ -259,21 +193,6 @@ void RecordPlayedMove() {
 
 }  // namespace
 
-void FormatMove(int16_t from, int16_t to, int16_t moveFlags) {
-    ClearTexts();
-    if (from == to || !IsSquare(from) || !IsSquare(to)) return;
-    AppendSquare(moveTexts[0], from);
-    AppendSquare(moveTexts[0], to);
-    // The piece standing on the from-square now. A pawn takes the pawn
-    // forms whatever its letter, so that e4 and ed5 are moves in every
-    // language, also where the pawn's letter is not P.
-    const int16_t kind = board[from];
-    if (kind == PAWN || (moveFlags & MOVE_PROMOTION)) {
-        FormatPawnMove(from, to, moveFlags);
-    } else {
-        FormatPieceMove(from, to, moveFlags, MessageChar(MSG_PIECE_LETTERS, kind));
-    }
-}
 
 int16_t ParseUserMove(const char* text, int16_t mode, int16_t* outMove) {
     *outMove = 0;
@@ -306,13 +225,7 @@ int16_t ParseUserMove(const char* text, int16_t mode, int16_t* outMove) {
     // 8. The user's move: show it, book it, charge the clock.
     RecordPlayedMove();
     *outMove = MoveWord(enteredMove.from, enteredMove.to);
-    FormatMove(enteredMove.from, enteredMove.to, 0);
+    FormatMove(enteredMove.from, enteredMove.to, 0, moveTexts);
     return 1;
 }
 
-int16_t PieceKindOfLetter(char letter) {
-    for (int16_t kind = KING; kind >= PAWN; kind--)
-        if (letter == MessageChar(MSG_PIECE_LETTERS, kind) || letter == MessageChar(MSG_PROMOTION_LETTERS, kind))
-            return kind;
-    return EMPTY;
-}

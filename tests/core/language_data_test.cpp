@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "board/move_text.h"
 #include "core/language.h"
 #include "driver/program.h"
 #include "platform/glyphs.h"
@@ -157,9 +158,10 @@ std::set<std::string> EveryMoveText() {
     auto add = [&texts](int16_t kind, int16_t from, int16_t to, int16_t moveFlags) {
         const int16_t saved = board[from];
         board[from] = kind;
-        FormatMove(from, to, moveFlags);
+        MoveTexts forms;
+        FormatMove(from, to, moveFlags, forms);
         board[from] = saved;
-        for (const char* form : moveTexts)
+        for (const char* form : forms)
             if (form[0] != '\0') texts.insert(form);
     };
     for (int16_t kind = PAWN; kind <= KING; kind++)

@@ -8,13 +8,13 @@
 #include <iterator>
 #include <string>
 
+#include "board/move_text.h"
 #include "book/book.h"
 #include "display/screen.h"
 #include "driver/program.h"
 #include "search/search.h"
 #include "search/time_control.h"
 #include "tests/ui/screen_reading.h"
-#include "ui/notation.h"
 
 namespace {
 
@@ -360,7 +360,7 @@ TEST_F(BoardDisplay, ComputerMoveShowsTheMoveAndTheGameEnd) {
         ScreenPuts("old");
         bestNode = MoveNode{12, 28, c.score, 0, 0, c.moveFlags};
         drawMessage = Message(87);
-        FormatMove(12, 28, 0);
+        FormatMove(12, 28, 0, moveTexts);
         ShowComputerMove();
         EXPECT_EQ(RowFrom(43, 17), Formatted(84, "e2e4"));
         EXPECT_EQ(RowFrom(43, 24), c.end);
@@ -370,7 +370,7 @@ TEST_F(BoardDisplay, ComputerMoveShowsTheMoveAndTheGameEnd) {
 TEST_F(BoardDisplay, ComputerMoveShowsNodesAndTreeUseWhenThinkingIsShown) {
     flags.beepOn = 0;
     bestNode = MoveNode{12, 28, 30, 0, 0, 0};
-    FormatMove(12, 28, 0);
+    FormatMove(12, 28, 0, moveTexts);
     nodeCount = 5000;
     elapsedTime = 500;
     std::fill(std::begin(moveTree), std::end(moveTree), MoveNode{});

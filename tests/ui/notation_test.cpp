@@ -1,4 +1,4 @@
-// Move texts in their four forms and the user's move input.
+// The user's move input.
 #include "ui/notation.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "board/move_text.h"
 #include "core/game_state.h"
 #include "core/language.h"
 #include "search/search.h"
@@ -19,15 +20,6 @@ constexpr int16_t Sq(const char* name) {
     return static_cast<int16_t>((name[1] - '1') * 8 + (name[0] - 'a'));
 }
 
-struct FormatCase {
-    const char* fen;
-    const char* from;
-    const char* to;
-    int16_t flags;
-    const char* forms[4];  // null: the castling word of the expected message
-    int castleMessages[2];
-};
-
 const char* const PROMOTION_FEN = "3r3k/4P3/8/8/8/8/8/4K3 w - - 0 1";
 const char* const PAWN_CAPTURE_FEN = "4k3/8/8/3p4/4P3/8/8/4K3 w - - 0 1";
 const char* const CASTLING_FEN = "r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1";
@@ -39,33 +31,6 @@ class Notation : public testing::Test {
 protected:
     void SetUp() override { StartInterfaceTest(); }
 };
-
-TEST_F(Notation, FormatMoveWritesTheFourForms) {
-    const FormatCase cases[] = {
-        {START_FEN, "e2", "e4", 0, {"e2e4", "e4", "e4", ""}, {}},
-        {START_FEN, "g1", "f3", 0, {"g1f3", "Nf3", "N1f3", "Ngf3"}, {}},
-        {PAWN_CAPTURE_FEN, "e4", "d5", MOVE_CAPTURE, {"e4d5", "ed", "ed5", ""}, {}},
-        {PROMOTION_FEN, "e7", "e8", MOVE_PROMOTION | QUEEN, {"e7e8q", "e8q", "e8q", ""}, {}},
-        {PROMOTION_FEN, "e7", "d8", MOVE_PROMOTION | MOVE_CAPTURE | KNIGHT, {"e7d8n", "edn", "ed8n", ""}, {}},
-        {PROMOTION_FEN, "e7", "e8", 0, {"e7e8", "e8", "e8", ""}, {}},
-        {CASTLING_FEN, "e1", "g1", MOVE_CASTLE, {"e1g1", nullptr, nullptr, "Keg1"}, {5, 7}},
-        {CASTLING_FEN, "e1", "c1", MOVE_CASTLE, {"e1c1", nullptr, nullptr, "Kec1"}, {6, 8}},
-    };
-    for (const FormatCase& c : cases) {
-        StartInterfaceTest(c.fen);
-        FormatMove(Sq(c.from), Sq(c.to), c.flags);
-        for (int form = 0; form < 4; form++) {
-            std::string expected = c.forms[form] ? c.forms[form] : Message(c.castleMessages[form - 1]);
-            EXPECT_EQ(moveTexts[form], expected) << c.from << c.to << " form " << form;
-        }
-    }
-}
-
-TEST_F(Notation, FormatMoveOfNoMoveLeavesEveryTextEmpty) {
-    FormatMove(Sq("e2"), Sq("e4"), 0);
-    FormatMove(0, 0, 0);
-    for (const auto& text : moveTexts) EXPECT_STREQ(text, "");
-}
 
 struct AcceptCase {
     const char* fen;
@@ -299,8 +264,9 @@ TEST_F(Notation, CastlingWordLongerThanTheTextIsCut) {
     char* saved = messageTable[5];
     char word[] = "castle-king-side-now";
     messageTable[5] = word;
-    FormatMove(Sq("e1"), Sq("g1"), MOVE_CASTLE);
-    std::string cut = moveTexts[1];
+    MoveTexts texts;
+    FormatMove(Sq("e1"), Sq("g1"), MOVE_CASTLE, texts);
+    std::string cut = texts[1];
     EXPECT_EQ(cut, std::string(word).substr(0, MOVE_TEXT_SIZE - 1));
     int16_t move = 0;
     EXPECT_EQ(ParseUserMove(cut.c_str(), MOVE_INPUT_PLAY, &move), 1);
