@@ -9,13 +9,13 @@
 #include "core/game_state.h"
 #include "core/language.h"
 #include "core/reports.h"
-#include "driver/program.h"
+#include "core/version.h"
+#include "display/answers.h"
 #include "display/screen.h"
 #include "platform/glyphs.h"
 #include "platform/platform.h"
 #include "search/search.h"
 #include "search/time_control.h"
-#include "ui/commands.h"
 
 namespace {
 

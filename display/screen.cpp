@@ -16,6 +16,7 @@ namespace {
 constexpr int BELL = 7;
 constexpr int BACKSPACE = 8;
 constexpr int LINE_FEED = 10;
+constexpr int EXIT_ROW = 24;
 
 void FlushStandardOutput() {
     std::fflush(stdout);
@@ -81,4 +82,9 @@ int ScreenPuts(const char* text) {
     int count = 0;
     for (; *text != '\0'; count++) PutChar(platform::NextCellByte(text));
     return count;
+}
+
+void ExitProgram() {
+    GotoXY(1, EXIT_ROW);
+    platform::Exit(0);
 }

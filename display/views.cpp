@@ -8,14 +8,13 @@
 #include "book/book.h"
 #include "core/game_state.h"
 #include "core/language.h"
+#include "display/answers.h"
 #include "display/board_display.h"
 #include "display/screen.h"
-#include "driver/program.h"
 #include "eval/evaluation.h"
 #include "platform/platform.h"
 #include "search/search.h"
 #include "search/time_control.h"
-#include "ui/commands.h"
 
 namespace {
 
@@ -190,7 +189,7 @@ void ShowPieceSquareScores() {
     ShowMessage(Message(MSG_PIECE_PROMPT));
     std::fflush(stdout);
     platform::Flush();
-    char word[COMMAND_LINE_SIZE];
+    char word[ANSWER_LINE_SIZE];
     ReadWordAnswer(word, sizeof word);
     // Without a valid colour nothing is placed; only the summary is shown.
     int16_t colour = word[0] ? ColourOfLetter(word[0]) : NEUTRAL;

@@ -7,16 +7,16 @@
 #include <cstring>
 
 #include "core/language.h"
+#include "display/answers.h"
 #include "display/board_display.h"
+#include "display/screen.h"
 #include "driver/program.h"
 #include "platform/platform.h"
-#include "ui/commands.h"
 
 namespace {
 
 constexpr int MESSAGE_QUIT_QUESTION = 31;
 constexpr int MESSAGE_QUIT_WORD = 210;
-constexpr int ANSWER_SIZE = 80;  // 79 characters and the terminator
 
 // The first whitespace-delimited word of line, cut off in place.
 char* FirstWord(char* line) {
@@ -38,7 +38,7 @@ void BreakHandler() {
     ShowMessage(Message(MESSAGE_QUIT_QUESTION));
     std::fflush(stdout);
     platform::Flush();
-    char answer[ANSWER_SIZE];
+    char answer[ANSWER_LINE_SIZE];
     ReadAnswerLine(answer, sizeof answer);
     const char* word = FirstWord(answer);
     const char* quitWord = Message(MESSAGE_QUIT_WORD);

@@ -8,11 +8,13 @@
 #include <limits>
 
 #include "core/language.h"
+#include "core/version.h"
 #include "driver/program.h"
 #include "platform/platform.h"
 #include "search/hash_file.h"
 #include "search/time_control.h"
 #include "search/trans_table.h"
+#include "ui/game_files.h"
 
 bool lazyMarginGiven;
 int16_t lazyMarginValue;

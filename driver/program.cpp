@@ -18,10 +18,6 @@
 
 int16_t optionNoPonder = 1;
 int16_t optionHash = 1;
-char saveFileName[FILE_NAME_OPTION_SIZE];
-char listFileName[FILE_NAME_OPTION_SIZE];
-const char versionText[] = "1.00";
-const char patchText[] = "01";
 
 namespace {
 
@@ -31,7 +27,6 @@ constexpr int32_t DEFAULT_TRANS_TABLE_SIZE = 2048;
 constexpr int16_t NO_REHASH_LIMIT = -1;
 constexpr int16_t DEFAULT_REHASH_LIMIT = 5;
 constexpr uint16_t LOW_16_BITS = 0xFFFF;
-constexpr int EXIT_ROW = 24;
 
 // The table halves are allocated once, for the size the command line chose.
 void AllocateTransTableOrExit() {
@@ -108,11 +103,6 @@ int RunProgram(int argc, char** argv) {
     while (!flags.quitRequested) PlayOneRound();
     if (hashFile != nullptr) CloseHashFile();
     ExitProgram();
-}
-
-void ExitProgram() {
-    GotoXY(1, EXIT_ROW);
-    platform::Exit(0);
 }
 
 void DefaultRehash() {

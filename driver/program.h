@@ -3,14 +3,8 @@
 
 #include <cstdint>
 
-constexpr int FILE_NAME_OPTION_SIZE = 128;  // 127 characters and the terminator
-
 extern int16_t optionNoPonder;  // 'a' option, copied into flags.ponderOff
 extern int16_t optionHash;      // 'h' option, copied into flags.ttEnabled
-extern char saveFileName[FILE_NAME_OPTION_SIZE];
-extern char listFileName[FILE_NAME_OPTION_SIZE];
-extern const char versionText[];  // four characters
-extern const char patchText[];    // two characters
 
 // Runs the whole program; returns the exit code of an orderly end.
 int RunProgram(int argc, char** argv);
@@ -20,5 +14,4 @@ void PlayOneRound();
 
 void InstallBreakHandler();  // the normal break handling is in force
 void BreakHandler();         // asks whether to quit (run by the main thread)
-[[noreturn]] void ExitProgram();
 void DefaultRehash();

@@ -17,7 +17,7 @@
 #include "core/game_state.h"
 #include "core/language.h"
 #include "core/reports.h"
-#include "driver/program.h"
+#include "core/version.h"
 #include "platform/data_files.h"
 #include "platform/platform.h"
 #include "search/search.h"

@@ -9,6 +9,7 @@
 #include "board/move_tables.h"
 #include "board/move_text.h"
 #include "book/book.h"
+#include "display/answers.h"
 #include "display/board_display.h"
 #include "display/screen.h"
 #include "core/game_state.h"
@@ -17,7 +18,6 @@
 #include "platform/platform.h"
 #include "search/search.h"
 #include "search/time_control.h"
-#include "ui/commands.h"
 
 namespace {
 

@@ -15,15 +15,17 @@
 #include "book/book.h"
 #include "core/game_state.h"
 #include "core/language.h"
+#include "core/version.h"
+#include "display/answers.h"
 #include "display/board_display.h"
-#include "driver/program.h"
 #include "platform/platform.h"
 #include "search/search.h"
 #include "search/time_control.h"
-#include "ui/commands.h"
 #include "ui/pgn.h"
 
 const char* parsePointer = "";
+char saveFileName[FILE_NAME_OPTION_SIZE];
+char listFileName[FILE_NAME_OPTION_SIZE];
 
 namespace {
 

@@ -5,8 +5,13 @@
 
 constexpr int FILE_NAME_SIZE = 256;  // 255 characters and the terminator
 constexpr int MSG_FILE_NAME_PROMPT = 63;
+constexpr int FILE_NAME_OPTION_SIZE = 128;  // 127 characters and the terminator
 
 extern const char* parsePointer;
+// The names the command line gave for saving games (s option: no prompt
+// then) and for the game listing (l option); empty when none was given.
+extern char saveFileName[FILE_NAME_OPTION_SIZE];
+extern char listFileName[FILE_NAME_OPTION_SIZE];
 
 // Reads a file name at the prompt into name (FILE_NAME_SIZE characters); an
 // empty answer gives the default message's text. False for an answer too

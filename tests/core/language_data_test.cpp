@@ -18,7 +18,6 @@
 
 #include "board/move_text.h"
 #include "core/language.h"
-#include "driver/program.h"
 #include "platform/glyphs.h"
 #include "tests/support/test_support.h"
 #include "tests/ui/screen_reading.h"

@@ -10,8 +10,8 @@
 
 #include "board/move_text.h"
 #include "book/book.h"
+#include "core/version.h"
 #include "display/screen.h"
-#include "driver/program.h"
 #include "search/search.h"
 #include "search/time_control.h"
 #include "tests/ui/screen_reading.h"

@@ -9,11 +9,13 @@
 #include <vector>
 
 #include "core/language.h"
+#include "core/version.h"
 #include "driver/program.h"
 #include "search/time_control.h"
 #include "search/trans_table.h"
 #include "tests/driver/program_end.h"
 #include "tests/support/test_support.h"
+#include "ui/game_files.h"
 
 namespace {
 

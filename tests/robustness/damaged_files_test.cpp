@@ -16,7 +16,6 @@
 #include "board/move_gen.h"
 #include "book/book.h"
 #include "core/language.h"
-#include "driver/program.h"
 #include "search/hash_file.h"
 #include "search/search.h"
 #include "tests/board/board_helpers.h"

@@ -20,7 +20,6 @@
 #include "tests/board/board_helpers.h"
 #include "tests/book/book_fixture.h"
 #include "tests/support/test_support.h"
-#include "driver/program.h"
 #include "ui/game_files.h"
 #include "ui/notation.h"
 

@@ -12,6 +12,7 @@
 #include "board/attack.h"
 #include "board/make_move.h"
 #include "book/book.h"
+#include "display/answers.h"
 #include "display/board_display.h"
 #include "display/screen.h"
 #include "driver/program.h"
@@ -21,6 +22,7 @@
 #include "search/time_control.h"
 #include "tests/board/board_helpers.h"
 #include "tests/ui/screen_reading.h"
+#include "ui/game_files.h"
 #include "ui/notation.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "book/book.h"
-#include "driver/program.h"
+#include "core/version.h"
 #include "search/search.h"
 #include "tests/board/board_helpers.h"
 #include "tests/ui/screen_reading.h"
