@@ -7,9 +7,9 @@
 #include "board/fen.h"
 #include "board/make_move.h"
 #include "board/move_gen.h"
-#include "board/move_tables.h"
 #include "board/perft.h"
 #include "core/game_state.h"
+#include "search/start_up.h"
 
 namespace {
 
@@ -19,12 +19,7 @@ constexpr int16_t ROOT_PLY = 1;
 
 // Tables and codes as at program start-up, once per run.
 struct Tables {
-    Tables() {
-        InitDistanceTables();
-        InitMoveTables();
-        SeedRandom(1);
-        FillHashCodes();
-    }
+    Tables() { StartEngineTables(); }
 };
 
 int16_t SetUp(const char* fen) {

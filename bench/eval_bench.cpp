@@ -5,11 +5,11 @@
 #include <cstdio>
 
 #include "board/fen.h"
-#include "board/move_tables.h"
 #include "core/game_state.h"
 #include "eval/evaluation.h"
 #include "platform/platform.h"
 #include "search/search.h"
+#include "search/start_up.h"
 
 namespace {
 
@@ -21,14 +21,10 @@ int16_t SetUpMiddlegame() {
     static bool started = false;
     if (!started) {
         platform::StartTestMode();
-        InitDistanceTables();
-        InitMoveTables();
-        SeedRandom(1);
-        FillHashCodes();
-        firstGameDone = 1;
+        StartEngineTables();
         started = true;
     }
-    NewGame();
+    StartQuietGame();
     int16_t side = WHITE;
     char error[128];
     if (!SetupFen(MIDDLEGAME, side, error, sizeof error)) std::fprintf(stderr, "bad position: %s\n", error);

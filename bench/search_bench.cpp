@@ -8,11 +8,11 @@
 #include <new>
 
 #include "board/fen.h"
-#include "board/move_tables.h"
 #include "book/book.h"
 #include "core/game_state.h"
 #include "platform/platform.h"
 #include "search/search.h"
+#include "search/start_up.h"
 #include "search/time_control.h"
 #include "search/trans_table.h"
 
@@ -55,19 +55,14 @@ constexpr int32_t BENCH_SECONDS_PER_POSITION = 2;
 void StartProgramTables() {
     static bool done = false;
     if (done) return;
-    InitDistanceTables();
-    InitMoveTables();
-    SeedRandom(1);
-    FillHashCodes();
-    AllocateTransTable();
+    StartEngineTables();
     rehashLimit = 5;
     done = true;
 }
 
 // A new game on the position, with the book out of the way.
 int16_t SetUpPosition(const char* fen) {
-    firstGameDone = 1;
-    NewGame();
+    StartQuietGame();
     int16_t side = WHITE;
     char error[128] = "";
     if (!SetupFen(fen, side, error, sizeof error)) {

@@ -2,15 +2,6 @@
 
 #include <cstring>
 
-#include "book/book.h"
-#include "display/board_display.h"
-#include "display/screen.h"
-#include "eval/evaluation.h"
-#include "platform/platform.h"
-#include "search/search.h"
-#include "search/time_control.h"
-#include "search/trans_table.h"
-
 int16_t board[64];
 int16_t color[64];
 
@@ -84,7 +75,6 @@ MoveTexts moveTexts;
 
 uint32_t randomState = 1;
 int16_t startupSeed;
-int16_t firstGameDone;
 
 uint16_t NextRandom() {
     randomState = randomState * 1103515245u + 12345u;
@@ -140,17 +130,14 @@ void RebuildDerivedState() {
     }
 }
 
-// Resets the switches, the search and evaluation settings and the counters
-// that a new game starts from (steps 1 to 13 of a new game).
-static void ResetGameSettings() {
-    gameStage = -1;
-    endgameStage = -1;
+// The switches a game starts from; those that only the search and the break
+// key handle, and the material draw rule, stay as they are.
+static void ResetSwitches() {
     flags.showCoordinates = 1;
     flags.captureExtensionOn = 1;
     flags.beepOn = 1;
     flags.ponderOff = 1;
     flags.ttEnabled = 1;
-    nodeCount = 0;
     flags.bothSides = 0;
     flags.boardReversed = 0;
     flags.quitRequested = 0;
@@ -158,76 +145,29 @@ static void ResetGameSettings() {
     flags.gameOver = 0;
     flags.forceMode = 0;
     flags.pieceShading = 0;
-    randomRange = 0;
-    nextPeriod = 0;
-    alphaWindowWhite = betaWindowWhite = alphaWindowBlack = betaWindowBlack = 90;
-    lazyEvalMargin = 90;
-    if (maxSearchDepth == 0) maxSearchDepth = MAX_SEARCH_DEPTH;
-    contempt = 0;
+}
+
+void ResetGameState() {
+    ResetSwitches();
     gameCount = 0;
     fiftyMoveBase = 1;
-    hintMove = MoveWord(12, 20);  // e2-e3
     ClearPositionCounts();
-    positionalScore[0] = 12000;
-    plyScore[0] = 12000;
-    minorsDeveloped[WHITE] = minorsDeveloped[BLACK] = 0;
     hasCastled[WHITE] = hasCastled[BLACK] = 0;
-    captureAtPly[0] = 0;
-    pawnThreatAtPly[0] = 0;
     opponentColor = WHITE;
     computerColor = BLACK;
     startingColor = WHITE;
-}
-
-void NewGame() {
-    ResetGameSettings();
     for (MoveNode& node : moveTree) {
         node.from = 0;
         node.to = 0;
     }
-    ClearTransTable();
     SeedRandom(1);
-    if (firstGameDone == 0) FillHashCodes();
     for (int s = 0; s < 64; s++) {
         board[s] = initialBoard[s];
         color[s] = initialColor[s];
         squareMoveCount[s] = 0;
     }
-    ClearScreen();
     RebuildDerivedState();
-    clockStart = platform::ClockCentiseconds();
-    UpdateElapsedTime(1);
     flags.fromStartPosition = 1;
-    bookUses = BOOK_USES_FULL;
-    if (firstGameDone == 0) {
-        KeepTimeControl();
-        if (timeControlOn) {
-            SetTimeControl();
-        } else if (fixedMoveTime == 0) {
-            SelectLevel();
-        }
-        UpdateDisplay(0, 0, 1, 0);
-        LoadOpeningBook();
-        firstGameDone = 1;
-    }
     hashKey = 0;
     hashLock = 0;
-}
-
-namespace {
-// The first period of the time control in force.
-struct Period {
-    int16_t moves, minutes, seconds;
-};
-Period keptPeriod;
-}  // namespace
-
-void KeepTimeControl() { keptPeriod = {tcMoves, tcMinutes, tcSeconds}; }
-
-void RestartClocks() {
-    tcMoves = keptPeriod.moves;
-    tcMinutes = keptPeriod.minutes;
-    tcSeconds = keptPeriod.seconds;
-    nextPeriod = 0;
-    if (timeControlOn) SetTimeControl();
 }

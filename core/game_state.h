@@ -1,6 +1,7 @@
 // The shared game state: board, piece lists, material, position keys, the
-// move tree, the game record, the program switches and who plays which
-// colour; the random generator and the new-game routine.
+// move tree, the game record, the program switches, who plays which colour,
+// the repetition counters, the search depth and the texts of the move played
+// last; the random generator and the reset of this state to a new game.
 #pragma once
 
 #include <atomic>
@@ -177,7 +178,6 @@ extern MoveTexts moveTexts;
 // --- Random generator ------------------------------------------------------------
 extern uint32_t randomState;  // 1 at program start
 extern int16_t startupSeed;   // low 16 bits of the calendar time at start-up
-extern int16_t firstGameDone; // 1 once hashCodes are filled and the book loaded
 
 // Linear congruential step; returns the upper 16 bits of the new state.
 uint16_t NextRandom();
@@ -187,14 +187,9 @@ void SeedRandom(uint16_t seed);
 void FillHashCodes();
 // Recomputes piece lists, material, pawn counts and keys from board/color.
 void RebuildDerivedState();
-// Puts the whole system back to the start position. The clocks are the
-// caller's: the first game sets them up, the console's later games start
-// them again with RestartClocks.
-void NewGame();
-// Keeps the first period of the time control now in force (from the command
-// line or the level menu) for the games that follow: playing on moves the
-// period values on to the further periods.
-void KeepTimeControl();
-// Fresh clocks for a new game: the kept first period again, and with a time
-// control both clocks full, as at start-up.
-void RestartClocks();
+// Puts the shared state back to a new game: the switches and counters of
+// a game's start, White to move with the computer on Black, an empty move
+// tree, the generator seeded with 1, and the start position with its keys
+// counted from 0. The settings and clocks of the layers above are theirs to
+// reset (StartQuietGame in search/start_up.h does the whole).
+void ResetGameState();

@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "board/move_tables.h"
+#include "book/book.h"
 #include "core/game_state.h"
 #include "core/language.h"
 #include "display/board_display.h"
@@ -13,8 +13,11 @@
 #include "platform/platform.h"
 #include "search/hash_file.h"
 #include "search/search.h"
+#include "search/start_up.h"
+#include "search/time_control.h"
 #include "search/trans_table.h"
 #include "ui/commands.h"
+#include "ui/new_game.h"
 
 int16_t optionNoPonder = 1;
 int16_t optionHash = 1;
@@ -28,14 +31,29 @@ constexpr int16_t NO_REHASH_LIMIT = -1;
 constexpr int16_t DEFAULT_REHASH_LIMIT = 5;
 constexpr uint16_t LOW_16_BITS = 0xFFFF;
 
-// The table halves are allocated once, for the size the command line chose.
-void AllocateTransTableOrExit() {
-    if (AllocateTransTable()) return;
+// The engine's tables; the transposition table's halves are allocated once,
+// for the size the command line chose.
+void StartEngineTablesOrExit() {
+    if (StartEngineTables()) return;
     platform::RestoreTerminal();
     std::fprintf(stderr, "Not enough memory for a transposition table of %ld entries\n",
                  static_cast<long>(transTableSize));
     std::fflush(stderr);
     platform::Exit(1);
+}
+
+// The first game: a new game, then the clocks of the time control that the
+// command line gave or the level menu chose, the whole board, and the book.
+void StartFirstGame() {
+    NewGame();
+    KeepTimeControl();
+    if (timeControlOn) {
+        SetTimeControl();
+    } else if (fixedMoveTime == 0) {
+        SelectLevel();
+    }
+    UpdateDisplay(0, 0, 1, 0);
+    LoadOpeningBook();
 }
 
 void StartUp(int argc, char** argv) {
@@ -60,14 +78,12 @@ void StartUp(int argc, char** argv) {
     // 6.-7. Options and time control; errors end the program on the plain console.
     ReadOptionsAndTimeControl(argc, argv, firstOption);
     platform::StartTerminal();
-    // 8.-10. Break handling, table sizes and the move tables.
+    // 8.-10. Break handling, table sizes and the engine's tables.
     InstallBreakHandler();
     DefaultRehash();
-    AllocateTransTableOrExit();
-    InitDistanceTables();
-    InitMoveTables();
+    StartEngineTablesOrExit();
     // 11.-13. The first game, then the options that it would otherwise reset.
-    NewGame();
+    StartFirstGame();
     flags.ponderOff = optionNoPonder;
     flags.ttEnabled = optionHash;
     if (lazyMarginGiven) lazyEvalMargin = lazyMarginValue;

@@ -32,6 +32,12 @@ constexpr int32_t CENTISECONDS_PER_MINUTE = 6000;
 constexpr int32_t CENTISECONDS_PER_SECOND = 100;
 constexpr uint32_t NODES_PER_TIME_CHECK = 1000;
 
+// The first period of the time control in force.
+struct Period {
+    int16_t moves, minutes, seconds;
+};
+Period keptPeriod;
+
 }  // namespace
 
 void UpdateElapsedTime(int16_t mode) {
@@ -63,6 +69,16 @@ void SetTimeControl() {
     }
     elapsedTime = 0;
     UpdateElapsedTime(1);
+}
+
+void KeepTimeControl() { keptPeriod = {tcMoves, tcMinutes, tcSeconds}; }
+
+void RestartClocks() {
+    tcMoves = keptPeriod.moves;
+    tcMinutes = keptPeriod.minutes;
+    tcSeconds = keptPeriod.seconds;
+    nextPeriod = 0;
+    if (timeControlOn) SetTimeControl();
 }
 
 void AllotMoveTime(int16_t c) {

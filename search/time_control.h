@@ -30,6 +30,13 @@ extern uint32_t nextTimeCheck;   // nodeCount at which the search reads the cloc
 // mode 1 = reset (measure, test the allotment, restart); other = read only.
 void UpdateElapsedTime(int16_t mode);
 void SetTimeControl();
+// Keeps the first period of the time control now in force (from the command
+// line or the level menu) for the games that follow: playing on moves the
+// period values on to the further periods.
+void KeepTimeControl();
+// Fresh clocks for a new game: the kept first period again, and with a time
+// control both clocks full, as at start-up.
+void RestartClocks();
 // Allotment at the start of a computer move for colour c (time control on).
 void AllotMoveTime(int16_t c);
 // Clock charge and period switch after the computer's move for colour c;

@@ -8,9 +8,9 @@
 #include "board/fen.h"
 #include "board/make_move.h"
 #include "board/move_gen.h"
-#include "board/move_tables.h"
 #include "board/perft.h"
 #include "core/game_state.h"
+#include "search/start_up.h"
 
 namespace {
 
@@ -76,10 +76,7 @@ int main(int argc, char** argv) {
     bool divide = argc == 4;
     if (divide && std::strcmp(argv[3], "divide") != 0) return Usage("the third argument can only be divide");
 
-    InitDistanceTables();
-    InitMoveTables();
-    SeedRandom(1);
-    FillHashCodes();
+    StartEngineTables();
     int16_t side = WHITE;
     char error[128];
     if (!SetupFen(argv[1], side, error, sizeof error)) return Usage(error);

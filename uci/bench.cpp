@@ -10,6 +10,7 @@
 #include "book/book.h"
 #include "core/game_state.h"
 #include "search/search.h"
+#include "search/start_up.h"
 #include "search/time_control.h"
 #include "uci/engine.h"
 #include "uci/io.h"
@@ -69,7 +70,7 @@ void RunBench(int depth) {
     int number = 0;
     for (const char* fen : BENCH_POSITIONS) {
         number++;
-        NewGame();
+        StartQuietGame();
         bookUses = 0;
         std::vector<std::string> notes;
         if (!SetPosition(PositionWords(fen), notes)) {

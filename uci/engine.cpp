@@ -11,7 +11,6 @@
 #include <sstream>
 #include <vector>
 
-#include "board/move_tables.h"
 #include "board/perft.h"
 #include "book/book.h"
 #include "core/game_state.h"
@@ -21,6 +20,7 @@
 #include "platform/data_files.h"
 #include "platform/platform.h"
 #include "search/search.h"
+#include "search/start_up.h"
 #include "search/time_control.h"
 #include "search/trans_table.h"
 #include "uci/io.h"
@@ -557,7 +557,7 @@ static void Identify() {
 }
 
 static void NewUciGame() {
-    NewGame();
+    StartQuietGame();
     if (!bookAvailable) bookUses = 0;
     std::vector<std::string> notes;
     SetPosition({"position", "startpos"}, notes);
@@ -634,22 +634,17 @@ void RunProtocolLoop() {
 void StartEngine() {
     OpenProtocolOutput();
     platform::UseMillisecondClock();
-    InitDistanceTables();
-    InitMoveTables();
     char languagePath[platform::DATA_PATH_SIZE];
     if (platform::FindDataFile(LANGUAGE_FILE_NAME, languagePath, sizeof languagePath))
         LoadLanguageFile(nullptr);
     transTableSize = TransTableEntriesForMegabytes(DEFAULT_HASH_MB);
-    if (!AllocateTransTable()) {
+    if (!StartEngineTables()) {
         transTableSize = 1 << MIN_TT_LOG2;
         AllocateTransTable();
     }
-    // The first game without level menu or board drawing: the position codes
-    // are filled and the book loaded here instead.
-    SeedRandom(1);
-    FillHashCodes();
-    firstGameDone = 1;
-    NewGame();
+    // The first game without level menu or board drawing; the book is loaded
+    // here.
+    StartQuietGame();
     LoadOpeningBook();
     bookAvailable = bookUses != 0;
     NewUciGame();

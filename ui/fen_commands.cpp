@@ -15,6 +15,7 @@
 #include "platform/platform.h"
 #include "search/search.h"
 #include "ui/game_snapshot.h"
+#include "ui/new_game.h"
 
 namespace {
 

@@ -21,6 +21,7 @@
 #include "platform/platform.h"
 #include "search/search.h"
 #include "search/time_control.h"
+#include "ui/new_game.h"
 #include "ui/pgn.h"
 
 const char* parsePointer = "";

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "core/game_state.h"
+#include "search/start_up.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -29,13 +30,13 @@ TEST(BoardIsOk, FindsEachKindOfFault) {
     };
     char why[160];
     for (const auto& c : cases) {
-        StartNewGameForTest();
+        StartQuietGame();
         ASSERT_TRUE(BoardIsOk(why, sizeof why)) << why;
         c.corrupt();
         EXPECT_FALSE(BoardIsOk(why, sizeof why)) << c.fault;
         EXPECT_NE(why[0], '\0') << c.fault;
     }
-    StartNewGameForTest();
+    StartQuietGame();
 }
 
 }  // namespace

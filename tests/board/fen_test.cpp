@@ -7,6 +7,7 @@
 
 #include "board/board_check.h"
 #include "core/game_state.h"
+#include "search/start_up.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -20,7 +21,7 @@ std::string CurrentFen(int16_t side) {
 }
 
 TEST(SetupFen, StartPositionMatchesANewGame) {
-    StartNewGameForTest();
+    StartQuietGame();
     int16_t expectedBoard[64], expectedColor[64];
     std::memcpy(expectedBoard, board, sizeof board);
     std::memcpy(expectedColor, color, sizeof color);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "board/board_check.h"
+#include "search/start_up.h"
 #include "tests/board/board_helpers.h"
 #include "tests/support/test_support.h"
 
@@ -26,7 +27,7 @@ uint32_t LockCodes(int16_t side, int16_t kind, const char* a, const char* b) {
 }
 
 TEST(MakeMove, DoublePawnStepFromTheStart) {
-    StartNewGameForTest();
+    StartQuietGame();
     const Snapshot before = Snapshot::Take();
     MoveNode node = FindMove(WHITE, "e2e4");
     MoveUndo undo;
@@ -56,7 +57,7 @@ TEST(MakeMove, DoublePawnStepFromTheStart) {
 }
 
 TEST(MakeMove, ReversibleMoveCountsThePositionItLeaves) {
-    StartNewGameForTest();
+    StartQuietGame();
     const int16_t countBefore = positionCount[WHITE][0];
     MoveNode node = FindMove(WHITE, "g1f3");
     MoveUndo undo;
@@ -275,7 +276,7 @@ TEST(MakeMove, CastlingAndItsTakeBack) {
 // A new game's keys count from 0 at the start position; the capture changes
 // them by the two pawns' codes, and the take-back gives them back exactly.
 TEST(MakeMove, EnPassantCaptureAndItsTakeBack) {
-    StartNewGameForTest();
+    StartQuietGame();
     board_test::PlayMoves({"e2e4", "a7a6", "e4e5", "d7d5"});
     const Snapshot before = Snapshot::Take();
     MoveNode node = FindMove(WHITE, "e5d6");
@@ -306,7 +307,7 @@ TEST(MakeMove, EnPassantCaptureAndItsTakeBack) {
 }
 
 TEST(UpdatePieceList, RemoveKeepsTheOrderAndAppendGoesToTheEnd) {
-    StartNewGameForTest();
+    StartQuietGame();
     UpdatePieceList(WHITE, Sq("c1"), PIECE_LIST_REMOVE);
     const int16_t afterRemove[] = {4, 0, 1, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
     ASSERT_EQ(pieceCount[WHITE], 14);

@@ -7,6 +7,7 @@
 
 #include "board/make_move.h"
 #include "search/search.h"
+#include "search/start_up.h"
 #include "tests/board/board_helpers.h"
 #include "tests/support/test_support.h"
 
@@ -33,7 +34,7 @@ const MoveNode* Find(const std::vector<MoveNode>& moves, const std::string& text
 }
 
 TEST(GenerateMoves, StartPositionOrder) {
-    StartNewGameForTest();
+    StartQuietGame();
     std::vector<MoveNode> moves = RootMoves(WHITE);
     EXPECT_EQ(Texts(moves),
               "h2h3 h2h4 g2g3 g2g4 f2f3 f2f4 e2e3 e2e4 d2d3 d2d4 c2c3 c2c4 b2b3 b2b4 a2a3 a2a4 "
@@ -226,7 +227,7 @@ TEST(GenerateMoves, EnPassantCaptures) {
         for (const MoveNode& node : RootMoves(c.side, true)) EXPECT_FALSE(node.flags & MOVE_EN_PASSANT) << c.fen;
     }
     // After a real two-square step.
-    StartNewGameForTest();
+    StartQuietGame();
     PlayMoves({"e2e4", "a7a6", "e4e5", "d7d5"});
     const std::vector<MoveNode> moves = RootMoves(WHITE);
     const MoveNode* capture = Find(moves, "e5d6");
@@ -251,7 +252,7 @@ TEST(GenerateMoves, PiecesFromTheEndOfTheListThenCastlingThenEnPassant) {
 }
 
 TEST(GenerateMoves, StopsBeforeTheTreeRunsOut) {
-    StartNewGameForTest();
+    StartQuietGame();
     treeStart[1] = MOVE_TREE_SIZE - 40;
     GenerateMoves(WHITE, 1);
     EXPECT_GT(treeStart[2], treeStart[1]);

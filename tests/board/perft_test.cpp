@@ -7,6 +7,7 @@
 
 #include "board/attack.h"
 #include "board/board_check.h"
+#include "search/start_up.h"
 #include "tests/board/board_helpers.h"
 #include "tests/support/test_support.h"
 
@@ -122,7 +123,7 @@ TEST(MakeUnmake, WalksGiveBackTheWholeState) {
 // en-passant capture (d7-d5 e5xd6), and the keys stay relative to the start
 // through it and its take-back.
 TEST(MakeUnmake, KeysFromANewGameStayRelativeThroughEnPassant) {
-    StartNewGameForTest();
+    StartQuietGame();
     uint32_t keyOffset, lockOffset;
     FullKeys(keyOffset, lockOffset);
     ASSERT_NE(keyOffset, 0u);

@@ -8,6 +8,7 @@
 #include "book/book.h"
 #include "core/game_state.h"
 #include "platform/platform.h"
+#include "search/start_up.h"
 #include "tests/book/book_fixture.h"
 #include "tests/support/test_support.h"
 
@@ -180,7 +181,7 @@ class BookChoiceFromText : public BookTest {};
 TEST_F(BookChoiceFromText, HintIsTheReplyOfTheLineThatMadeTheRecord) {
     // e2e4 was first made in the c7c5 line; the book holds e7e5 more often.
     CompileBook("!a\ne2e4 c7c5 g1f3\n!b\ne2e4 e7e5 g1f3\n!c\ne2e4 e7e5 f1c4\n;\n");
-    StartNewGameForTest();
+    StartQuietGame();
     treeStart[1] = 0;
     GenerateMoves(WHITE, 1);
     platform::SetCalendarSeconds(SecondsForDraw(0));

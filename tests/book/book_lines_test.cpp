@@ -12,6 +12,7 @@
 #include "board/move_gen.h"
 #include "book/book.h"
 #include "core/game_state.h"
+#include "search/start_up.h"
 #include "tests/book/book_fixture.h"
 #include "tests/support/test_support.h"
 
@@ -65,7 +66,7 @@ int FindGeneratedMove(uint16_t move) {
 // Plays the line in a new game, looking up each position in the compiled
 // book first; returns an empty text or what went wrong.
 std::string PlayLine(const BookLine& line) {
-    StartNewGameForTest();
+    StartQuietGame();
     int16_t side = WHITE;
     for (size_t n = 0; n < line.moves.size(); ++n) {
         const std::string where = line.title + ", move " + std::to_string(n + 1);

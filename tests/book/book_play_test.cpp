@@ -8,6 +8,7 @@
 #include "core/game_state.h"
 #include "platform/platform.h"
 #include "search/search.h"
+#include "search/start_up.h"
 #include "search/time_control.h"
 #include "search/trans_table.h"
 #include "tests/book/book_fixture.h"
@@ -34,7 +35,7 @@ protected:
 
     // A new game from the start position, the computer to move.
     static void StartGame(int64_t seconds) {
-        StartNewGameForTest();
+        StartQuietGame();
         timeControlOn = 0;
         fixedMoveTime = 0;
         maxSearchDepth = FALLBACK_DEPTH;

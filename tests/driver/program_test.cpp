@@ -19,6 +19,7 @@
 #include "platform/platform.h"
 #include "search/hash_file.h"
 #include "search/search.h"
+#include "search/start_up.h"
 #include "search/time_control.h"
 #include "search/trans_table.h"
 #include "tests/support/test_support.h"
@@ -79,7 +80,7 @@ protected:
         lazyMarginGiven = false;
         transTableSize = 2048;
         rehashLimit = -1;
-        StartNewGameForTest();
+        StartQuietGame();
         ProgramTest::TearDown();
     }
 
@@ -93,10 +94,8 @@ TEST_F(StartUpTest, OptionsReachTheGameAfterTheFirstNewGame) {
     char* argv[] = {const_cast<char*>("zembrook"), const_cast<char*>("-h"),
                     const_cast<char*>("+a"), const_cast<char*>("-x150"),
                     const_cast<char*>("30"), nullptr};
-    firstGameDone = 0;
     EXPECT_EQ(ExitCodeOf([&] { RunProgram(5, argv); }), 0);
     EXPECT_EQ(startupSeed, 0x5678);
-    EXPECT_EQ(firstGameDone, 1);
     EXPECT_EQ(flags.ttEnabled, 0);
     EXPECT_EQ(flags.ponderOff, 1);
     EXPECT_EQ(lazyEvalMargin, 150);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "board/fen.h"
+#include "search/start_up.h"
 #include "tests/eval/eval_fixture.h"
 
 namespace {
@@ -11,7 +12,7 @@ constexpr const char* START_FEN = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w
 
 // Gives white t of non-pawn material and black a bare king, then recomputes.
 void SetNonPawnMaterial(int16_t t) {
-    StartNewGameForTest();
+    StartQuietGame();
     material[WHITE] = static_cast<int16_t>(KING_VALUE + t);
     material[BLACK] = KING_VALUE;
     pawnMaterial[WHITE] = pawnMaterial[BLACK] = 0;
@@ -162,7 +163,7 @@ TEST(PrepareEvaluation, DevelopmentStaysUntilANewGame) {
     ASSERT_TRUE(SetupFen(START_FEN, side, error, sizeof error));
     PrepareEvaluation();
     EXPECT_EQ(minorsDeveloped[WHITE], 1);
-    StartNewGameForTest();
+    StartQuietGame();
     EXPECT_EQ(minorsDeveloped[WHITE], 0);
 }
 

@@ -18,6 +18,7 @@
 #include "core/language.h"
 #include "search/hash_file.h"
 #include "search/search.h"
+#include "search/start_up.h"
 #include "tests/board/board_helpers.h"
 #include "tests/robustness/damage.h"
 #include "tests/ui/screen_reading.h"
@@ -175,7 +176,7 @@ TEST_F(DamagedFiles, HashFilesAreProbedAndStoredWithinTheirRecords) {
     OpenHashFile();
     ASSERT_NE(hashFile, nullptr);
     auto walkLine = [&line](bool store) {
-        StartNewGameForTest();
+        StartQuietGame();
         RebuildDerivedState();
         int16_t side = WHITE;
         for (const char* move : line) {
@@ -229,7 +230,7 @@ TEST_F(DamagedFiles, BookFilesLoadSoundly) {
         "; a comment\n!Queen's gambit\nd2d4 d7d5 c2c4 e7e6 b1c3 g8f6 c1g5 f8e7 e2e3 o-o\n"
         "!Avoid\ne2e4 f7f6? d2d4\n";
     auto loadAndChoose = [](const std::string& what) {
-        StartNewGameForTest();
+        StartQuietGame();
         LoadOpeningBook();
         ASSERT_GE(bookEntryCount, 0) << what;
         ASSERT_LE(bookEntryCount, BOOK_SIZE) << what;

@@ -17,6 +17,7 @@
 #include "core/language.h"
 #include "platform/platform.h"
 #include "search/search.h"
+#include "search/start_up.h"
 #include "search/trans_table.h"
 #include "tests/support/test_support.h"
 
@@ -61,7 +62,7 @@ void LoadLanguage() {
 class HashFileTest : public testing::Test {
   protected:
     void SetUp() override {
-        StartNewGameForTest();
+        StartQuietGame();
         std::remove(FILE_NAME);
     }
     void TearDown() override {

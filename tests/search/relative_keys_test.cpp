@@ -13,10 +13,11 @@
 
 #include "book/book.h"
 #include "core/game_state.h"
+#include "platform/platform.h"
 #include "search/search.h"
+#include "search/start_up.h"
 #include "search/time_control.h"
 #include "search/trans_table.h"
-#include "platform/platform.h"
 #include "tests/board/board_helpers.h"
 #include "tests/book/book_fixture.h"
 #include "tests/support/test_support.h"
@@ -38,7 +39,7 @@ protected:
         BookTest::SetUp();
         LoadTestLanguage();
         CompileBook(ReadFile(BOOK_SOURCE.c_str()));
-        StartNewGameForTest();
+        StartQuietGame();
         timeControlOn = 0;
         fixedMoveTime = 0;
         searchDepth = 0;
@@ -72,7 +73,7 @@ protected:
 // The keys a fresh game has before each of the moves, replayed without a
 // search.
 std::vector<uint32_t> ReplayedKeys(const std::vector<std::string>& moves) {
-    StartNewGameForTest();
+    StartQuietGame();
     std::vector<uint32_t> keys;
     int16_t side = WHITE;
     for (const std::string& move : moves) {

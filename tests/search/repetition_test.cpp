@@ -4,6 +4,7 @@
 #include "board/move_gen.h"
 #include "core/game_state.h"
 #include "search/repetition.h"
+#include "search/start_up.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -52,7 +53,7 @@ int16_t Count() {
 }
 
 TEST(Repetition, KnightsOutAndBackRepeatTheStartPositionOnce) {
-    StartNewGameForTest();
+    StartQuietGame();
     KnightsOutAndBack();
     EXPECT_EQ(Count(), 1);
     KnightsOutAndBack();
@@ -73,7 +74,7 @@ TEST(Repetition, ThePlacementWithTheOtherColourToMoveIsNotCounted) {
 }
 
 TEST(Repetition, TheWindowStartsAtTheLastIrreversibleMove) {
-    StartNewGameForTest();
+    StartQuietGame();
     KnightsOutAndBack();
     KnightsOutAndBack();
     fiftyMoveBase = 5;
@@ -99,7 +100,7 @@ TEST(Repetition, ThePositionBeforeACaptureIsNotCounted) {
 }
 
 TEST(Repetition, NoWalkWithinTwoPliesOfTheBase) {
-    StartNewGameForTest();
+    StartQuietGame();
     // Moves that do not change the board would count at every odd distance.
     for (int i = 0; i < 3; ++i) PlayQuiet(E8, E8);
     ASSERT_EQ(fiftyMoveBase + 2, gameCount);

@@ -12,6 +12,7 @@
 #include "core/language.h"
 #include "eval/evaluation.h"
 #include "search/search.h"
+#include "search/start_up.h"
 #include "search/time_control.h"
 #include "search/trans_table.h"
 #include "tests/support/test_support.h"
@@ -40,7 +41,7 @@ class SearchFixture : public testing::Test {
 protected:
     // Sets up the position with the side to move as the computer.
     int16_t SetUpPosition(const char* fen, int16_t depthLimit) {
-        const int16_t side = fen ? SetupTestPosition(fen) : (StartNewGameForTest(), WHITE);
+        const int16_t side = fen ? SetupTestPosition(fen) : (StartQuietGame(), WHITE);
         // The colour names point into the messages loaded last, as at start-up.
         colorNames[WHITE] = Message(118);
         colorNames[BLACK] = Message(119);

@@ -224,4 +224,39 @@ TEST_F(TimeControlTest, AWaitingKeyInterruptsAndEndsThePlayOfBothSides) {
     }
 }
 
+// The first period of the time control in force comes back with every
+// restart, also after play moved on to a further period; without a time
+// control the clocks are left alone.
+TEST(RestartClocks, SetsUpTheKeptTimeControlAgain) {
+    timeControlOn = 1;
+    tcMoves = 40;
+    tcMinutes = 5;
+    tcSeconds = 30;
+    KeepTimeControl();
+    tcMoves = 20;  // a further period reached in the last game
+    tcMinutes = 1;
+    tcSeconds = 0;
+    nextPeriod = 1;
+    clockLeft[WHITE] = 100;
+    clockLeft[BLACK] = 200;
+    movesLeft[WHITE] = movesLeft[BLACK] = 3;
+    RestartClocks();
+    EXPECT_EQ(tcMoves, 40);
+    EXPECT_EQ(tcMinutes, 5);
+    EXPECT_EQ(tcSeconds, 30);
+    EXPECT_EQ(nextPeriod, 0);
+    for (int side : {WHITE, BLACK}) {
+        EXPECT_EQ(clockLeft[side], 33000) << side;
+        EXPECT_EQ(movesLeft[side], 40) << side;
+    }
+    EXPECT_EQ(elapsedTime, 0);
+
+    timeControlOn = 0;
+    clockLeft[WHITE] = 100;
+    RestartClocks();
+    EXPECT_EQ(clockLeft[WHITE], 100);
+    tcMoves = tcMinutes = tcSeconds = 0;
+    KeepTimeControl();
+}
+
 }  // namespace

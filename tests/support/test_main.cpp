@@ -10,11 +10,11 @@
 #include <filesystem>
 #include <string>
 
-#include "board/move_tables.h"
 #include "core/game_state.h"
 #include "core/reports.h"
 #include "platform/data_files.h"
 #include "platform/platform.h"
+#include "search/start_up.h"
 
 namespace {
 
@@ -36,10 +36,7 @@ int main(int argc, char** argv) {
     // environment (the installed data directory is unset in test mode).
     unsetenv(platform::DATA_DIRECTORY_VARIABLE);
     platform::StartTestMode();
-    InitDistanceTables();
-    InitMoveTables();
-    SeedRandom(1);
-    FillHashCodes();
+    StartEngineTables();
     int result = RUN_ALL_TESTS();
 
     fs::current_path(scratch.parent_path());

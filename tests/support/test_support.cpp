@@ -9,14 +9,10 @@
 #include "core/game_state.h"
 #include "core/language.h"
 #include "search/search.h"
-
-void StartNewGameForTest() {
-    firstGameDone = 1;
-    NewGame();
-}
+#include "search/start_up.h"
 
 int16_t SetupTestPosition(const char* fen) {
-    StartNewGameForTest();
+    StartQuietGame();
     int16_t side = WHITE;
     char error[128] = "";
     bool ok = SetupFen(fen, side, error, sizeof error);

@@ -3,9 +3,6 @@
 
 #include <cstdint>
 
-// Puts the game into the state of a new game without touching the screen,
-// the level menu or the book (as a second NewGame of a run does).
-void StartNewGameForTest();
 // Sets up a FEN position (failing the test on a bad FEN); returns the side to move.
 int16_t SetupTestPosition(const char* fen);
 // Loads a language of data/zembrook.lan from the source tree into

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "search/start_up.h"
 #include "tests/support/test_support.h"
 #include "uci/position.h"
 
@@ -15,7 +16,7 @@ namespace {
 // Plays the moves from the FEN; fails the test on an illegal one and returns
 // the notation of the last move.
 std::string PlayAll(match::Referee& referee, const char* fen, const std::vector<std::string>& moves) {
-    StartNewGameForTest();
+    StartQuietGame();
     std::string error, san;
     EXPECT_TRUE(referee.Start(fen, error)) << error;
     for (const std::string& move : moves) EXPECT_TRUE(referee.Play(move, san)) << move;

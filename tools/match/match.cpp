@@ -25,8 +25,8 @@
 #include <string>
 #include <vector>
 
-#include "board/move_tables.h"
 #include "core/game_state.h"
+#include "search/start_up.h"
 #include "tools/match/engine_process.h"
 #include "tools/match/game_rules.h"
 #include "uci/position.h"
@@ -443,10 +443,7 @@ int main(int argc, char** argv) {
     if (settings.games <= 0) settings.games = 2 * static_cast<int>(openings.size());
     mkdir(settings.outDir.c_str(), 0755);
 
-    InitDistanceTables();
-    InitMoveTables();
-    SeedRandom(1);
-    FillHashCodes();
+    StartEngineTables();
 
     std::map<pid_t, int> running;
     int next = 0, finished = 0;

@@ -1,0 +1,52 @@
+// The engine's start-up and the start of a game without the screen.
+#include "search/start_up.h"
+
+#include "board/move_tables.h"
+#include "book/book.h"
+#include "core/game_state.h"
+#include "eval/evaluation.h"
+#include "platform/platform.h"
+#include "search/search.h"
+#include "search/time_control.h"
+#include "search/trans_table.h"
+
+namespace {
+
+// The evaluation's and the search's settings and counters a game starts
+// from; a depth limit that was set stays for the next game.
+void ResetSearchSettings() {
+    gameStage = -1;
+    endgameStage = -1;
+    nodeCount = 0;
+    randomRange = 0;
+    nextPeriod = 0;
+    alphaWindowWhite = betaWindowWhite = alphaWindowBlack = betaWindowBlack = 90;
+    lazyEvalMargin = 90;
+    if (maxSearchDepth == 0) maxSearchDepth = MAX_SEARCH_DEPTH;
+    contempt = 0;
+    hintMove = MoveWord(12, 20);  // e2-e3
+    positionalScore[0] = 12000;
+    plyScore[0] = 12000;
+    minorsDeveloped[WHITE] = minorsDeveloped[BLACK] = 0;
+    captureAtPly[0] = 0;
+    pawnThreatAtPly[0] = 0;
+}
+
+}  // namespace
+
+bool StartEngineTables() {
+    InitDistanceTables();
+    InitMoveTables();
+    SeedRandom(1);
+    FillHashCodes();
+    return AllocateTransTable();
+}
+
+void StartQuietGame() {
+    ResetGameState();
+    ResetSearchSettings();
+    ClearTransTable();
+    clockStart = platform::ClockCentiseconds();
+    UpdateElapsedTime(1);
+    bookUses = BOOK_USES_FULL;
+}

@@ -1,0 +1,27 @@
+// A new game on the console: the screen cleared, the game back at its start.
+#include "ui/new_game.h"
+
+#include <gtest/gtest.h>
+
+#include "core/game_state.h"
+#include "display/screen.h"
+#include "tests/ui/screen_reading.h"
+#include "ui/notation.h"
+
+namespace {
+
+TEST(NewGame, ClearsTheScreenAndStartsAgainFromTheStartPosition) {
+    StartInterfaceTest();
+    int16_t move = 0;
+    ASSERT_EQ(ParseUserMove("e4", MOVE_INPUT_PLAY, &move), 1);
+    GotoXY(1, 1);
+    ScreenPuts("old");
+    NewGame();
+    EXPECT_EQ(TextAt(1, 1, 3), "   ");
+    EXPECT_EQ(gameCount, 0);
+    EXPECT_EQ(board[12], PAWN);  // e2
+    EXPECT_EQ(board[28], EMPTY);  // e4
+    EXPECT_EQ(ColourOnMove(), WHITE);
+}
+
+}  // namespace

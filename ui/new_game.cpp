@@ -1,0 +1,9 @@
+#include "ui/new_game.h"
+
+#include "display/screen.h"
+#include "search/start_up.h"
+
+void NewGame() {
+    ClearScreen();
+    StartQuietGame();
+}
