@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Builds the optimised and the sanitizer builds and runs every test in both.
+# Checks the layers of the code, then builds the optimised and the sanitizer
+# builds and runs every test in both.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc 2>/dev/null || echo 2)
+
+bash tools/check_layers.sh
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build -j "$jobs"
