@@ -1,4 +1,5 @@
-// The board, the status panel and the level menu.
+// The board, the status panel, the level menu, and the panel routines that
+// show what the engine reports.
 #pragma once
 
 #include <cstdint>

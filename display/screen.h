@@ -1,4 +1,5 @@
-// Screen primitives on the 80x25 text screen: 1-based columns and rows.
+// Screen primitives on the 80x25 text screen: 1-based columns and rows; the
+// orderly end of the program.
 #pragma once
 
 #include <cstdint>

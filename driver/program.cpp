@@ -1,4 +1,5 @@
-// Program entry: the start-up sequence, the main loop and the orderly exit.
+// Program entry: the start-up sequence with the first game, the main loop
+// and the end of the run.
 #include "driver/program.h"
 
 #include <cstdio>

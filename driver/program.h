@@ -1,4 +1,5 @@
-// Program entry: command line, start-up, main loop, break handling, exit.
+// Program entry: command line, start-up and the first game, main loop, break
+// handling.
 #pragma once
 
 #include <cstdint>

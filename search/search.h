@@ -1,4 +1,5 @@
-// Move selection by iterative deepening and the alpha-beta node search.
+// Move selection by iterative deepening, the alpha-beta node search and the
+// break key during a search.
 #pragma once
 
 #include <cstdint>
