@@ -24,8 +24,8 @@ int ScreenPrintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // Writes a UTF-8 text character by character, one cell each; the count of
 // characters written is returned.
 int ScreenPuts(const char* text);
-// The orderly end of the program: the cursor goes to the row below the
-// board, the terminal is restored and the exit code is 0.
+// The orderly end of the program: the cursor goes to the start of row 24,
+// the terminal is restored and the exit code is 0.
 [[noreturn]] void ExitProgram();
 
 // Message n formatted with checked arguments (see FormatMessage).
