@@ -11,6 +11,8 @@ constexpr int16_t PAWN_FILE_CHANGE = 15;  // score for a pawn capture that mends
 constexpr int16_t PAWN_MATERIAL = 100;
 constexpr int16_t POSITION_INDEX_MASK = 255;
 constexpr int16_t TWO_RANKS = 16;
+constexpr int16_t PIECE_LIST_REMOVE = 1;
+constexpr int16_t PIECE_LIST_APPEND = 0;
 
 // The per-colour counter that a promotion to the kind changes.
 int16_t* PromotedKindCount(int16_t kind) {
@@ -42,6 +44,24 @@ int16_t PawnCaptureFileChange(int16_t side, int16_t f, int16_t t) {
     if (tf == 0 || tf == 7) return -PAWN_FILE_CHANGE;
     if (pawnsOnFile[side][tf + (tf - ff)] == 0) return -PAWN_FILE_CHANGE;
     return 0;
+}
+
+// Takes the man on the square out of its colour's list, or appends it.
+void UpdatePieceList(int16_t colour, int16_t square, int16_t mode) {
+    if (mode == PIECE_LIST_REMOVE) {
+        // Close the gap; the pieces after it keep their order.
+        int16_t i = pieceIndex[square];
+        pieceCount[colour] -= 1;
+        for (int16_t j = i; j <= pieceCount[colour]; j++) {
+            int16_t moved = pieceList[colour][j + 1];
+            pieceList[colour][j] = moved;
+            pieceIndex[moved] = j;
+        }
+        return;
+    }
+    pieceCount[colour] += 1;
+    pieceList[colour][pieceCount[colour]] = square;
+    pieceIndex[square] = pieceCount[colour];
 }
 
 }  // namespace
@@ -200,21 +220,4 @@ void UnmakeMove(int16_t side, const MoveNode& node, const MoveUndo& undo) {
     // 8-9. The key is again that of the position before the move.
     squareMoveCount[f] -= 1;
     if (!(node.flags & MOVE_CAPTURE) && board[f] != PAWN) positionCount[side][hashKey & POSITION_INDEX_MASK] -= 1;
-}
-
-void UpdatePieceList(int16_t colour, int16_t square, int16_t mode) {
-    if (mode == PIECE_LIST_REMOVE) {
-        // Close the gap; the pieces after it keep their order.
-        int16_t i = pieceIndex[square];
-        pieceCount[colour] -= 1;
-        for (int16_t j = i; j <= pieceCount[colour]; j++) {
-            int16_t moved = pieceList[colour][j + 1];
-            pieceList[colour][j] = moved;
-            pieceIndex[moved] = j;
-        }
-        return;
-    }
-    pieceCount[colour] += 1;
-    pieceList[colour][pieceCount[colour]] = square;
-    pieceIndex[square] = pieceCount[colour];
 }

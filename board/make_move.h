@@ -13,10 +13,6 @@ struct MoveUndo {
     int16_t toSquareScore;     // squareScore[to] before the move
 };
 
-constexpr int16_t PIECE_LIST_REMOVE = 1;
-constexpr int16_t PIECE_LIST_APPEND = 0;
-
 // scoreChange receives the incremental positional change for the mover.
 void MakeMove(int16_t side, const MoveNode& node, MoveUndo& undo, int16_t& scoreChange);
 void UnmakeMove(int16_t side, const MoveNode& node, const MoveUndo& undo);
-void UpdatePieceList(int16_t colour, int16_t square, int16_t mode);

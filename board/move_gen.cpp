@@ -254,17 +254,6 @@ void AppendPieceCaptures(MoveList& list, int16_t s, int16_t side, const BoardSet
 
 }  // namespace
 
-void AddMove(int16_t ply, int16_t from, int16_t to, int16_t flags) {
-    MoveList list(treeEndPointer);
-    AppendMove(list, ply, from, to, flags);
-}
-
-void GeneratePieceMoves(int16_t ply, int16_t s, int16_t side, int16_t opponent) {
-    treeEndPointer = &treeStart[ply + 1];
-    MoveList list(treeEndPointer);
-    AppendPieceMoves(list, ply, s, side, opponent);
-}
-
 // Flattened: the per-piece generators and the castling test run inline, and
 // the list's end stays in a register.
 [[gnu::flatten]] void GenerateMoves(int16_t side, int16_t ply) {

@@ -16,8 +16,6 @@ constexpr int16_t CASTLE_TAKE_BACK = 2;
 constexpr int16_t EP_REMOVE = 1;
 constexpr int16_t EP_RESTORE = 2;
 
-void AddMove(int16_t ply, int16_t from, int16_t to, int16_t flags);
-void GeneratePieceMoves(int16_t ply, int16_t square, int16_t side, int16_t opponent);
 void GenerateMoves(int16_t side, int16_t ply);
 void GenerateCaptures(int16_t side, int16_t ply);
 int16_t Castle(int16_t side, int16_t kingFrom, int16_t kingTo, int16_t mode);

@@ -170,6 +170,17 @@ int16_t MoveTo(int16_t move) { return static_cast<int16_t>(move & 0xFF); }
 
 }  // namespace
 
+// The board's cells and the panel routines that the engine's reports run,
+// defined below.
+static void DrawSquare(int16_t square);
+static void DrawCoordinates();
+static void ShowVersion();
+static void ShowDepth(char marker);
+static void ShowCurrentMove(int16_t number, int16_t from, int16_t to);
+static void ShowPrincipalVariation(int16_t score, const int16_t* line, char marker);
+static void ClearSearchPanel();
+static void ShowComputerMove();
+
 void InstallScreenReports() {
     engineReports = EngineReports{
         .message = ShowMessage,
@@ -193,7 +204,7 @@ void FlushOutput() {
 
 void FullRedraw() { UpdateDisplay(0, 0, 1, 0); }
 
-char ShadeOf(int16_t square) {
+static char ShadeOf(int16_t square) {
     bool lightFirst = flags.pieceShading == 0;
     bool evenParity = SquareParity(square) == 0;
     return static_cast<char>(evenParity == lightFirst ? LIGHT_SHADE : DARK_SHADE);
@@ -232,7 +243,7 @@ void UpdateDisplay(int16_t from, int16_t to, int16_t redrawAll, int16_t moveFlag
     FlushOutput();
 }
 
-void DrawSquare(int16_t square) {
+static void DrawSquare(int16_t square) {
     if (!IsBoardSquare(square)) return;
     for (int row = 0; row < CELL_HEIGHT; row++) {
         GotoXY(CellLeftColumn(square), CellTopRow(square) + row);
@@ -264,7 +275,7 @@ void DrawPiece(int16_t square) {
     }
 }
 
-void DrawCoordinates() {
+static void DrawCoordinates() {
     // Rank numbers in the a-file cells, file letters in the first-rank cells:
     // top left corner and bottom right corner, swapped when reversed.
     auto gotoCorner = [](int16_t square, bool topLeft) {
@@ -298,18 +309,18 @@ void ShowPlayers() {
     }
 }
 
-void ShowVersion() {
+static void ShowVersion() {
     GotoXY(PANEL_COLUMN, VERSION_ROW);
     ScreenPrintMessage(MSG_VERSION, versionText, patchText);
 }
 
-void ShowDepth(char marker) {
+static void ShowDepth(char marker) {
     GotoXY(PANEL_COLUMN, DEPTH_ROW);
     ScreenPrintMessage(MSG_DEPTH, static_cast<int>(searchDepth), static_cast<int>(marker));
     ClearToEol();
 }
 
-void ShowScore(int16_t score) {
+static void ShowScore(int16_t score) {
     GotoXY(PANEL_COLUMN, SCORE_ROW);
     ScreenPrintMessage(MSG_SCORE, static_cast<int>(score));
     ClearToEol();
@@ -324,14 +335,14 @@ void ShowMessage(const char* text) {
     ClearToEol();
 }
 
-void ShowCurrentMove(int16_t number, int16_t from, int16_t to) {
+static void ShowCurrentMove(int16_t number, int16_t from, int16_t to) {
     MoveTexts texts;
     FormatMove(from, to, 0, texts);
     GotoXY(PANEL_COLUMN, CURRENT_MOVE_ROW);
     ScreenPrintf("(%2d) %4s", number, texts[0]);
 }
 
-void ShowPrincipalVariation(int16_t score, const int16_t* line, char marker) {
+static void ShowPrincipalVariation(int16_t score, const int16_t* line, char marker) {
     if (!flags.showThinking) return;
     ShowDepth(marker);
     ShowScore(score);
@@ -350,7 +361,7 @@ void ShowPrincipalVariation(int16_t score, const int16_t* line, char marker) {
     while (row < LAST_LINE_ROW) ClearPanelRow(++row);
 }
 
-void ClearSearchPanel() {
+static void ClearSearchPanel() {
     for (int row = DEPTH_ROW; row <= LAST_LINE_ROW; row++) ClearPanelRow(row);
 }
 
@@ -361,7 +372,7 @@ void ShowSideToMove() {
     ClearToEol();
 }
 
-void ShowComputerMove() {
+static void ShowComputerMove() {
     UpdateDisplay(bestNode.from, bestNode.to, 0, bestNode.flags);
     GotoXY(PANEL_COLUMN, COMPUTER_MOVE_ROW);
     ScreenPrintMessage(MSG_COMPUTER_MOVE, static_cast<const char*>(moveTexts[0]));

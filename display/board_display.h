@@ -17,19 +17,10 @@ void FlushOutput();
 void FullRedraw();
 
 void UpdateDisplay(int16_t from, int16_t to, int16_t redrawAll, int16_t flags);
-void DrawSquare(int16_t square);
 void DrawPiece(int16_t square);
-void DrawCoordinates();
 void ShowPlayers();
-void ShowVersion();
-void ShowDepth(char marker);
-void ShowScore(int16_t score);
 void ShowMessage(const char* text);
-void ShowCurrentMove(int16_t number, int16_t from, int16_t to);
-void ShowPrincipalVariation(int16_t score, const int16_t* line, char marker);
-void ClearSearchPanel();
 void ShowSideToMove();
-void ShowComputerMove();
 void ShowPrompt();
 void ShowNodeRate(int32_t nodes);
 void ShowClock();
@@ -57,7 +48,5 @@ inline int OrientedRank(int square) {
 inline int CellLeftColumn(int square) { return CELL_WIDTH * OrientedFile(square) + 1; }
 inline int CellTopRow(int square) { return BOTTOM_CELL_TOP_ROW - CELL_HEIGHT * OrientedRank(square); }
 
-// The shade character of a square by its parity and the piece shading.
-char ShadeOf(int16_t square);
 // Writes count shade characters of the square at the cursor.
 void WriteShades(int16_t square, int count);

@@ -137,7 +137,18 @@ int16_t ColourOfLetter(char letter) {
     return colour;
 }
 
-// Piece kind named by a letter of either letter set, king first; 0 if none.
+// The score of the man on a square, in the square's cell; shades on an empty one.
+void ShowSquareScore(int16_t square) {
+    if (!IsBoardSquare(square)) return;
+    GotoNumberPosition(square);
+    if (color[square] == WHITE || color[square] == BLACK) {
+        StaticScore(color[square]);
+        ScreenPrintf("%3d", squareScore[square]);
+    } else {
+        WriteShades(square, PIECE_FIELD_WIDTH);
+    }
+    SetNormalVideo();
+}
 
 // Puts the piece on every square in turn and shows the score it would have.
 void ShowPieceOnEverySquare(int16_t colour, int16_t kind) {
@@ -164,18 +175,6 @@ void ShowHelp() {
     WaitForEnter();
     ClearScreen();
     UpdateDisplay(0, 0, 1, 0);
-}
-
-void ShowSquareScore(int16_t square) {
-    if (!IsBoardSquare(square)) return;
-    GotoNumberPosition(square);
-    if (color[square] == WHITE || color[square] == BLACK) {
-        StaticScore(color[square]);
-        ScreenPrintf("%3d", squareScore[square]);
-    } else {
-        WriteShades(square, PIECE_FIELD_WIDTH);
-    }
-    SetNormalVideo();
 }
 
 void ShowPositionScores() {

@@ -4,7 +4,6 @@
 #include <cstdint>
 
 void ShowHelp();
-void ShowSquareScore(int16_t square);
 void ShowPositionScores();
 void ShowPieceSquareScores();
 void ShowSquareTable(const int16_t* table);

@@ -27,13 +27,7 @@ char* FirstWord(char* line) {
     return line;
 }
 
-}  // namespace
-
-void InstallBreakHandler() {
-    platform::SetBreakMode(platform::BreakMode::Normal);
-    platform::SetBreakCallback(BreakHandler);
-}
-
+// Asks whether to quit; the quit word ends the program.
 void BreakHandler() {
     ShowMessage(Message(MESSAGE_QUIT_QUESTION));
     std::fflush(stdout);
@@ -45,4 +39,11 @@ void BreakHandler() {
     // An empty answer never confirms, even when the quit word is missing.
     if (word[0] != '\0' && std::strcmp(word, quitWord) == 0) ExitProgram();
     InstallBreakHandler();
+}
+
+}  // namespace
+
+void InstallBreakHandler() {
+    platform::SetBreakMode(platform::BreakMode::Normal);
+    platform::SetBreakCallback(BreakHandler);
 }

@@ -28,6 +28,8 @@ constexpr int CONSOLE_TEXT_SIZE = 512;
 
 constexpr int32_t DEFAULT_TRANS_TABLE_SIZE = 2048;
 constexpr long LARGEST_TABLE_POWER = 23;
+constexpr int16_t NO_REHASH_LIMIT = -1;
+constexpr int16_t DEFAULT_REHASH_LIMIT = 5;
 constexpr int16_t LARGEST_REHASH_LIMIT = 6;
 // A single time argument or up to three further periods after the first.
 constexpr int FIRST_PERIOD_ARGUMENTS = 2;
@@ -227,8 +229,13 @@ const char* ReadLanguageChoice(int argc, char** argv, int& firstOption) {
 }
 
 void ReadOptionsAndTimeControl(int argc, char** argv, int firstOption) {
+    // The table sizes the options may change; a rehash limit that no option
+    // set, or set below 0, is the default.
+    transTableSize = DEFAULT_TRANS_TABLE_SIZE;
+    rehashLimit = NO_REHASH_LIMIT;
     int i = firstOption;
     while (i < argc && IsOption(argv[i])) i = ReadOption(argc, argv, i);
+    if (rehashLimit < 0) rehashLimit = DEFAULT_REHASH_LIMIT;
     i = std::min(i, argc);
     ReadTimeControl(argc - i, argv + i);
 }

@@ -27,9 +27,6 @@ namespace {
 
 constexpr int MESSAGE_WHITE_NAME = 118;
 constexpr int MESSAGE_BLACK_NAME = 119;
-constexpr int32_t DEFAULT_TRANS_TABLE_SIZE = 2048;
-constexpr int16_t NO_REHASH_LIMIT = -1;
-constexpr int16_t DEFAULT_REHASH_LIMIT = 5;
 constexpr uint16_t LOW_16_BITS = 0xFFFF;
 
 // The engine's tables; the transposition table's halves are allocated once,
@@ -63,9 +60,6 @@ void StartUp(int argc, char** argv) {
     // 1. Seed the generator from the calendar clock.
     startupSeed = static_cast<int16_t>(platform::CalendarSeconds() & LOW_16_BITS);
     SeedRandom(static_cast<uint16_t>(startupSeed));
-    // 2. Table defaults that the options may change.
-    transTableSize = DEFAULT_TRANS_TABLE_SIZE;
-    rehashLimit = NO_REHASH_LIMIT;
     // 3.-4. The language choice and the language file, which must hold every
     // text the program uses.
     int firstOption = 1;
@@ -81,7 +75,6 @@ void StartUp(int argc, char** argv) {
     platform::StartTerminal();
     // 8.-10. Break handling, table sizes and the engine's tables.
     InstallBreakHandler();
-    DefaultRehash();
     StartEngineTablesOrExit();
     // 11.-13. The first game, then the options that it would otherwise reset.
     StartFirstGame();
@@ -120,8 +113,4 @@ int RunProgram(int argc, char** argv) {
     while (!flags.quitRequested) PlayOneRound();
     if (hashFile != nullptr) CloseHashFile();
     ExitProgram();
-}
-
-void DefaultRehash() {
-    if (rehashLimit < 0) rehashLimit = DEFAULT_REHASH_LIMIT;
 }

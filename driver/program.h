@@ -13,6 +13,6 @@ int RunProgram(int argc, char** argv);
 // computer's for the user's colour), then the computer's move.
 void PlayOneRound();
 
-void InstallBreakHandler();  // the normal break handling is in force
-void BreakHandler();         // asks whether to quit (run by the main thread)
-void DefaultRehash();
+// The normal break handling is in force: a break outside a search asks
+// whether to quit, at the main thread's next key wait.
+void InstallBreakHandler();

@@ -63,6 +63,63 @@ bool IsDarkSquare(int16_t s) { return ((s >> 3) & 1) == (s & 1); }
 
 int16_t MirrorFile(int16_t s) { return static_cast<int16_t>((s & ~7) | (7 - (s & 7))); }
 
+// One pawn of the winner racing the bare king: caught or running, and which
+// king stands nearer the square in front of it.
+int16_t ScoreEndingPawn(int16_t side, int16_t winner, int16_t loser, int16_t winnerKing, int16_t loserKing,
+                        int16_t s) {
+    const int16_t r = s >> 3;
+    const int16_t t = loser == side ? 1 : 0;
+    const int16_t kr = loserKing >> 3;
+    const int16_t base = pieceCount[winner] == 1 ? SINGLE_PAWN_BASE : PAWNS_BASE;
+    int16_t score;
+    if (winner == WHITE) {
+        const bool caught = r - t <= kr && distance[s][loserKing] < 8 - (r - t);
+        score = static_cast<int16_t>(caught ? base + CAUGHT_PAWN_RANK_VALUE * r : (r + 10) * RUNNING_PAWN_RANK_VALUE);
+    } else {
+        const bool caught = r + t >= kr && distance[s][loserKing] < r + t + 1;
+        score = static_cast<int16_t>(caught ? base + CAUGHT_PAWN_RANK_VALUE * (7 - r)
+                                            : (17 - r) * RUNNING_PAWN_RANK_VALUE);
+    }
+    const int16_t target = PawnTargetSquare(winner, s);
+    return static_cast<int16_t>(score + PAWN_TARGET_DISTANCE_FACTOR * (taxicabDistance[loserKing][target] -
+                                                                        taxicabDistance[winnerKing][target]));
+}
+
+// Bishop and knight drive the bare king towards a corner they can mate in.
+int16_t ScoreBishopKnightMate(int16_t winner, int16_t winnerKing, int16_t loserKing) {
+    // 1. The bishop's square colour decides the mating corners.
+    bool darkBishop = false;
+    for (int16_t s = 0; s < 64; s++)
+        if (board[s] == BISHOP) darkBishop = IsDarkSquare(s);
+    // 2-5. Drive the king to a corner of the bishop's colour, keep the men close.
+    int16_t score = static_cast<int16_t>(nonPawnMaterial[winner] - BISHOP_KNIGHT_BASE);
+    score = static_cast<int16_t>(score + cornerMateTable[darkBishop ? loserKing : MirrorFile(loserKing)]);
+    score = static_cast<int16_t>(score - distance[pieceList[winner][1]][loserKing] -
+                                 distance[pieceList[winner][2]][loserKing]);
+    return static_cast<int16_t>(score - taxicabDistance[winnerKing][loserKing]);
+}
+
+// The endings against a bare king, from side's point of view.
+int16_t ScoreBareKingEnding(int16_t side) {
+    SetStageWeights();
+    const int16_t w = material[BLACK] >= material[WHITE] ? BLACK : WHITE;
+    const int16_t l = static_cast<int16_t>(w ^ 1);
+    const int16_t wk = pieceList[w][0];
+    const int16_t lk = pieceList[l][0];
+    int16_t score = 0;
+    if (pawnMaterial[w] > 0) {
+        // King and pawns: every pawn races the bare king.
+        for (int16_t i = 1; i <= pieceCount[w]; i++)
+            score = static_cast<int16_t>(score + ScoreEndingPawn(side, w, l, wk, lk, pieceList[w][i]));
+    } else {
+        const int16_t m = nonPawnMaterial[w];
+        if (m == BISHOP_AND_KNIGHT) score = ScoreBishopKnightMate(w, wk, lk);
+        else if (m <= mateMaterial) score = 0;
+        else score = static_cast<int16_t>(BARE_KING_BASE - 2 * distance[wk][lk] - centralityTable[lk] + m);
+    }
+    return side == w ? score : static_cast<int16_t>(-score);
+}
+
 }  // namespace
 
 // Flattened: the attack tables, the attack tests and the scoring run inline at
@@ -97,57 +154,4 @@ int16_t MirrorFile(int16_t s) { return static_cast<int16_t>((s & ~7) | (7 - (s &
     // At the root no previous move is known (lastMoveTo is -1): no checker is noted.
     checkerAtPly[ply - 1] = inCheck && lastMoveTo >= 0 ? pieceIndex[lastMoveTo] : 0;
     return score;
-}
-
-int16_t ScoreBareKingEnding(int16_t side) {
-    SetStageWeights();
-    const int16_t w = material[BLACK] >= material[WHITE] ? BLACK : WHITE;
-    const int16_t l = static_cast<int16_t>(w ^ 1);
-    const int16_t wk = pieceList[w][0];
-    const int16_t lk = pieceList[l][0];
-    int16_t score = 0;
-    if (pawnMaterial[w] > 0) {
-        // King and pawns: every pawn races the bare king.
-        for (int16_t i = 1; i <= pieceCount[w]; i++)
-            score = static_cast<int16_t>(score + ScoreEndingPawn(side, w, l, wk, lk, pieceList[w][i]));
-    } else {
-        const int16_t m = nonPawnMaterial[w];
-        if (m == BISHOP_AND_KNIGHT) score = ScoreBishopKnightMate(w, wk, lk);
-        else if (m <= mateMaterial) score = 0;
-        else score = static_cast<int16_t>(BARE_KING_BASE - 2 * distance[wk][lk] - centralityTable[lk] + m);
-    }
-    return side == w ? score : static_cast<int16_t>(-score);
-}
-
-int16_t ScoreEndingPawn(int16_t side, int16_t winner, int16_t loser, int16_t winnerKing, int16_t loserKing,
-                        int16_t s) {
-    const int16_t r = s >> 3;
-    const int16_t t = loser == side ? 1 : 0;
-    const int16_t kr = loserKing >> 3;
-    const int16_t base = pieceCount[winner] == 1 ? SINGLE_PAWN_BASE : PAWNS_BASE;
-    int16_t score;
-    if (winner == WHITE) {
-        const bool caught = r - t <= kr && distance[s][loserKing] < 8 - (r - t);
-        score = static_cast<int16_t>(caught ? base + CAUGHT_PAWN_RANK_VALUE * r : (r + 10) * RUNNING_PAWN_RANK_VALUE);
-    } else {
-        const bool caught = r + t >= kr && distance[s][loserKing] < r + t + 1;
-        score = static_cast<int16_t>(caught ? base + CAUGHT_PAWN_RANK_VALUE * (7 - r)
-                                            : (17 - r) * RUNNING_PAWN_RANK_VALUE);
-    }
-    const int16_t target = PawnTargetSquare(winner, s);
-    return static_cast<int16_t>(score + PAWN_TARGET_DISTANCE_FACTOR * (taxicabDistance[loserKing][target] -
-                                                                        taxicabDistance[winnerKing][target]));
-}
-
-int16_t ScoreBishopKnightMate(int16_t winner, int16_t winnerKing, int16_t loserKing) {
-    // 1. The bishop's square colour decides the mating corners.
-    bool darkBishop = false;
-    for (int16_t s = 0; s < 64; s++)
-        if (board[s] == BISHOP) darkBishop = IsDarkSquare(s);
-    // 2-5. Drive the king to a corner of the bishop's colour, keep the men close.
-    int16_t score = static_cast<int16_t>(nonPawnMaterial[winner] - BISHOP_KNIGHT_BASE);
-    score = static_cast<int16_t>(score + cornerMateTable[darkBishop ? loserKing : MirrorFile(loserKing)]);
-    score = static_cast<int16_t>(score - distance[pieceList[winner][1]][loserKing] -
-                                 distance[pieceList[winner][2]][loserKing]);
-    return static_cast<int16_t>(score - taxicabDistance[winnerKing][loserKing]);
 }

@@ -159,8 +159,6 @@ inline bool HasPawnOnNeighbourFile(int16_t side, int16_t f) {
 void ComputeAttackTable(int16_t side, int16_t* table);
 void SetStageWeights();
 void PrepareEvaluation();
-void BlendTables(const int16_t* opening, const int16_t* ending, int16_t* result);
-void CopyTable(const int16_t* source, int16_t* destination);
 
 // Piece scoring (piece_score.cpp).
 int16_t StaticScore(int16_t side);
@@ -176,10 +174,6 @@ int16_t ScorePawn(int16_t s, int16_t side);
 int16_t ScoreKing(int16_t s);
 int16_t KingThreatScore(int16_t s);
 
-// Evaluation entry and endings (evaluate.cpp).
+// Evaluation entry, with the endings against a bare king (evaluate.cpp).
 int16_t EvaluateNode(int16_t side, int16_t ply, int16_t alpha, int16_t beta, int16_t incremental,
                      int16_t& loneKing, int16_t& inCheck);
-int16_t ScoreBareKingEnding(int16_t side);
-int16_t ScoreEndingPawn(int16_t side, int16_t winner, int16_t loser, int16_t winnerKing,
-                        int16_t loserKing, int16_t s);
-int16_t ScoreBishopKnightMate(int16_t winner, int16_t winnerKing, int16_t loserKing);

@@ -432,6 +432,9 @@ void SetStageWeights() {
     SetWeightsForStage(gameStage);
 }
 
+namespace {
+
+// The king's table of the current stage, between its opening and its ending tables.
 void BlendTables(const int16_t* opening, const int16_t* ending, int16_t* result) {
     for (int s = 0; s < 64; s++)
         result[s] = static_cast<int16_t>(((LAST_STAGE - gameStage) * opening[s] + gameStage * ending[s]) / LAST_STAGE);
@@ -440,6 +443,8 @@ void BlendTables(const int16_t* opening, const int16_t* ending, int16_t* result)
 void CopyTable(const int16_t* source, int16_t* destination) {
     for (int s = 0; s < 64; s++) destination[s] = source[s];
 }
+
+}  // namespace
 
 void PrepareEvaluation() {
     // 1-2. Attack tables of the root, then the stage and its weights.

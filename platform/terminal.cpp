@@ -99,6 +99,18 @@ void SuspendHandler(int) {
     errno = savedErrno;
 }
 
+// Terminal events noted by the signal handlers and acted on by the main
+// thread at its next render.
+void NoteResize() {
+    resizePending = true;
+    WakeMainThread();
+}
+
+void NoteResume() {
+    resumePending = true;
+    WakeMainThread();
+}
+
 void ContinueHandler(int) {
     int savedErrno = errno;
     EnterRawMode();
@@ -137,11 +149,7 @@ void StartRendering() {
     for (int signal : FATAL_SIGNALS) Install(signal, FatalHandler, SA_RESETHAND | SA_NODEFER);
 }
 
-}  // namespace
-
-bool InTestMode() { return testMode; }
-bool TerminalRendering() { return rendering; }
-
+// The self-pipe that wakes the main thread's key wait from a signal handler.
 void CreateWakePipe() {
     if (wakePipe[0] >= 0) return;
     if (pipe(wakePipe) != 0) {
@@ -153,6 +161,23 @@ void CreateWakePipe() {
         fcntl(fd, F_SETFD, FD_CLOEXEC);
     }
 }
+
+// A resumed program takes the terminal again; a changed size redraws all.
+void HandleTerminalEvents() {
+    if (!rendering) return;
+    if (resumePending.exchange(false)) {
+        WriteAll(ENTER_SEQUENCE, sizeof ENTER_SEQUENCE - 1);
+        resizePending = true;
+    }
+    if (resizePending.exchange(false)) {
+        ReadTerminalSize();
+        InvalidateRendering();
+    }
+}
+
+}  // namespace
+
+bool InTestMode() { return testMode; }
 
 int WakePipeReadEnd() { return wakePipe[0]; }
 
@@ -167,28 +192,6 @@ void DrainWakePipe() {
     char bytes[64];
     if (wakePipe[0] < 0) return;
     while (read(wakePipe[0], bytes, sizeof bytes) > 0) {
-    }
-}
-
-void NoteResize() {
-    resizePending = true;
-    WakeMainThread();
-}
-
-void NoteResume() {
-    resumePending = true;
-    WakeMainThread();
-}
-
-void HandleTerminalEvents() {
-    if (!rendering) return;
-    if (resumePending.exchange(false)) {
-        WriteAll(ENTER_SEQUENCE, sizeof ENTER_SEQUENCE - 1);
-        resizePending = true;
-    }
-    if (resizePending.exchange(false)) {
-        ReadTerminalSize();
-        InvalidateRendering();
     }
 }
 

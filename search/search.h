@@ -46,7 +46,8 @@ extern int16_t contempt;  // score of a draw for computerColor
 // The break key during a search: the platform's signal handler calls
 // SearchBreakHandler, which stops the search and ends the play of both
 // sides (unless the search timed out already, the stop counts as a key).
-// The next break asks whether to quit as usual.
+// The next break asks whether to quit as usual. A key typed during the
+// search stops it the same way.
 void InstallSearchBreakHandler();
 void SearchBreakHandler();  // async-signal-safe: lock-free atomics only
 

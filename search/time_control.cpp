@@ -41,11 +41,8 @@ Period keptPeriod;
 }  // namespace
 
 void UpdateElapsedTime(int16_t mode) {
-    // 1. A waiting key interrupts the search and ends the play of both sides.
-    if (platform::KeyWaiting()) {
-        if (!flags.searchTimeout) flags.keyInterrupt = 1;
-        flags.bothSides = 0;
-    }
+    // A waiting key stops the search as the break key does.
+    if (platform::KeyWaiting()) SearchBreakHandler();
     // 2-4. Time since the last reset; a clock that went back reads as 0.
     const int32_t now = platform::ClockCentiseconds();
     elapsedTime = now - clockStart;

@@ -249,6 +249,8 @@ void RunGeneratorTest(void (*generator)(int16_t side, int16_t ply), int16_t coun
     ShowNodeRate(work);
 }
 
+namespace {
+
 void RunScoringTest(int16_t (*scorer)(int16_t side), int16_t count) {
     int64_t t0 = platform::CalendarSeconds();
     for (int i = 0; i < count; i++) scorer(opponentColor);
@@ -256,6 +258,8 @@ void RunScoringTest(int16_t (*scorer)(int16_t side), int16_t count) {
     elapsedTime = t1 == t0 ? 1 : static_cast<int32_t>((t1 - t0) * 100);
     ShowNodeRate(count);
 }
+
+}  // namespace
 
 void RunSpeedTests() {
     ShowMessage(Message(MSG_GENERATOR_TEST));

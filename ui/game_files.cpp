@@ -24,11 +24,12 @@
 #include "ui/new_game.h"
 #include "ui/pgn.h"
 
-const char* parsePointer = "";
 char saveFileName[FILE_NAME_OPTION_SIZE];
 char listFileName[FILE_NAME_OPTION_SIZE];
 
 namespace {
+
+const char* parsePointer = "";  // where the file's line is read next
 
 constexpr int LINE_SIZE = 256;         // lines read from game and position files
 constexpr int TEXT_SIZE = 512;         // one formatted header line
@@ -67,6 +68,16 @@ constexpr int MSG_LISTING_FAILED = 219;
 
 bool IsBlank(char ch) { return ch == ' ' || ch == '\t'; }
 bool IsLineEnd(char ch) { return ch == '\0' || ch == '\n' || ch == '\r'; }
+
+void SkipBlanks() {
+    while (IsBlank(*parsePointer)) parsePointer++;
+}
+
+// Passes over the word at parsePointer and the blanks after it.
+void SkipWord() {
+    while (!IsLineEnd(*parsePointer) && !IsBlank(*parsePointer)) parsePointer++;
+    SkipBlanks();
+}
 
 // The number at parsePointer, clamped to the range of its field; false when
 // no digits stand there.
@@ -439,15 +450,6 @@ bool AskFileName(int defaultMessage, char* name, int promptMessage) {
     if (length == 0) std::snprintf(name, FILE_NAME_SIZE, "%s", Message(defaultMessage));
     else std::memcpy(name, word, length + 1);
     return name[0] != '\0';
-}
-
-void SkipWord() {
-    while (!IsLineEnd(*parsePointer) && !IsBlank(*parsePointer)) parsePointer++;
-    SkipBlanks();
-}
-
-void SkipBlanks() {
-    while (IsBlank(*parsePointer)) parsePointer++;
 }
 
 int16_t ParseGameFileMove(const char* text, int16_t side) {

@@ -7,7 +7,6 @@ constexpr int FILE_NAME_SIZE = 256;  // 255 characters and the terminator
 constexpr int MSG_FILE_NAME_PROMPT = 63;
 constexpr int FILE_NAME_OPTION_SIZE = 128;  // 127 characters and the terminator
 
-extern const char* parsePointer;
 // The names the command line gave for saving games (s option: no prompt
 // then) and for the game listing (l option); empty when none was given.
 extern char saveFileName[FILE_NAME_OPTION_SIZE];
@@ -22,6 +21,6 @@ void SaveGame();
 void LoadGame();
 void LoadPosition();
 void ListGame();
+// The move word of a move in a game file: coordinates (e2e4, a7a8q) or the
+// castling words o-o and o-o-o of side; 0 when the text names no move.
 int16_t ParseGameFileMove(const char* text, int16_t side);
-void SkipWord();
-void SkipBlanks();

@@ -494,8 +494,8 @@ bool IsPlayable(const PgnGame& game) {
     return played;
 }
 
-}  // namespace
-
+// The game as PGN: the seven tags of the roster, SetUp and FEN when it did
+// not start from the start position, the moves and the result (or "*").
 void WritePgn(std::FILE* file) {
     PgnRecord record;
     RecordGame(record);
@@ -515,6 +515,8 @@ void WritePgn(std::FILE* file) {
     std::fputc('\n', file);
     WriteMovetext(file, record);
 }
+
+}  // namespace
 
 void SavePgnGame() {
     char name[FILE_NAME_SIZE];

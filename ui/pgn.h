@@ -6,11 +6,10 @@
 
 #include <cstdio>
 
-// The pgn command: writes the game to the file named at the prompt.
+// The pgn command: writes the game to the file named at the prompt: the
+// seven tags of the roster, SetUp and FEN when it did not start from the
+// start position, the moves and the result (or "*").
 void SavePgnGame();
-// The game as PGN: the seven tags of the roster, SetUp and FEN when it did
-// not start from the start position, the moves and the result (or "*").
-void WritePgn(std::FILE* file);
 
 // Whether the file starts with a tag or a move number; the file is read
 // from its start again afterwards.

@@ -306,16 +306,21 @@ TEST(MakeMove, EnPassantCaptureAndItsTakeBack) {
     EXPECT_EQ(hashLock, before.hashLock);
 }
 
-TEST(UpdatePieceList, RemoveKeepsTheOrderAndAppendGoesToTheEnd) {
-    StartQuietGame();
-    UpdatePieceList(WHITE, Sq("c1"), PIECE_LIST_REMOVE);
-    const int16_t afterRemove[] = {4, 0, 1, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+// A capture takes the man out of its list, the men after it keeping their
+// order; taking the capture back appends it at the end.
+TEST(MakeMove, CaptureClosesTheGapInThePieceListAndTakeBackAppends) {
+    SetupTestPosition("r1bqkbnr/pppppppp/8/8/8/1n6/PPPPPPPP/RNBQKBNR b KQkq - 0 1");
+    const MoveNode node = FindMove(BLACK, "b3c1");
+    MoveUndo undo;
+    int16_t scoreChange;
+    MakeMove(BLACK, node, undo, scoreChange);
+    const int16_t afterCapture[] = {4, 0, 1, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
     ASSERT_EQ(pieceCount[WHITE], 14);
     for (int i = 0; i <= 14; i++) {
-        EXPECT_EQ(pieceList[WHITE][i], afterRemove[i]) << i;
+        EXPECT_EQ(pieceList[WHITE][i], afterCapture[i]) << i;
         EXPECT_EQ(pieceIndex[pieceList[WHITE][i]], i) << i;
     }
-    UpdatePieceList(WHITE, Sq("c1"), PIECE_LIST_APPEND);
+    UnmakeMove(BLACK, node, undo);
     EXPECT_EQ(pieceCount[WHITE], 15);
     EXPECT_EQ(pieceList[WHITE][15], Sq("c1"));
     EXPECT_EQ(pieceIndex[Sq("c1")], 15);

@@ -10,6 +10,7 @@
 
 #include "board/move_text.h"
 #include "book/book.h"
+#include "core/reports.h"
 #include "core/version.h"
 #include "display/screen.h"
 #include "search/search.h"
@@ -148,7 +149,7 @@ TEST_F(BoardDisplay, PrincipalVariationFillsFourMovesARow) {
     const int16_t line[] = {0, MoveWord(12, 28), MoveWord(52, 36), MoveWord(6, 21),
                             MoveWord(57, 42), MoveWord(5, 33), 0};
     searchDepth = 3;
-    ShowPrincipalVariation(25, line, '.');
+    ReportPrincipalVariation(25, line, '.');
     EXPECT_EQ(RowFrom(43, 8), " e2e4  e7e5  g1f3  b8c6");
     EXPECT_EQ(RowFrom(43, 9), " f1b5");
     for (int row = 10; row <= 13; row++) EXPECT_EQ(RowFrom(43, row), "") << row;
@@ -162,7 +163,7 @@ TEST_F(BoardDisplay, PrincipalVariationStaysInItsRows) {
     for (int i = 1; i < 30; i++) line[i] = MoveWord(12, 28);
     GotoXY(43, 14);
     ScreenPuts("kept");
-    ShowPrincipalVariation(0, line, ' ');
+    ReportPrincipalVariation(0, line, ' ');
     EXPECT_EQ(RowFrom(43, 13), " e2e4  e2e4  e2e4  e2e4");
     EXPECT_EQ(RowFrom(43, 14), "kept");
 }
@@ -170,7 +171,7 @@ TEST_F(BoardDisplay, PrincipalVariationStaysInItsRows) {
 TEST_F(BoardDisplay, PrincipalVariationIsHiddenWithoutShowThinking) {
     flags.showThinking = 0;
     const int16_t line[] = {0, MoveWord(12, 28), 0};
-    ShowPrincipalVariation(25, line, '.');
+    ReportPrincipalVariation(25, line, '.');
     EXPECT_EQ(RowFrom(43, 8), "");
     EXPECT_EQ(RowFrom(43, 4), "");
 }
@@ -361,7 +362,7 @@ TEST_F(BoardDisplay, ComputerMoveShowsTheMoveAndTheGameEnd) {
         bestNode = MoveNode{12, 28, c.score, 0, 0, c.moveFlags};
         drawMessage = Message(87);
         FormatMove(12, 28, 0, moveTexts);
-        ShowComputerMove();
+        ReportComputerMove();
         EXPECT_EQ(RowFrom(43, 17), Formatted(84, "e2e4"));
         EXPECT_EQ(RowFrom(43, 24), c.end);
     }
@@ -376,11 +377,11 @@ TEST_F(BoardDisplay, ComputerMoveShowsNodesAndTreeUseWhenThinkingIsShown) {
     std::fill(std::begin(moveTree), std::end(moveTree), MoveNode{});
     for (int i = 0; i < 100; i++) moveTree[i] = MoveNode{12, 28, 0, 0, 0, 0};
     flags.showThinking = 0;
-    ShowComputerMove();
+    ReportComputerMove();
     EXPECT_EQ(RowFrom(43, 21), "");
     EXPECT_EQ(RowFrom(43, 22), "");
     flags.showThinking = 1;
-    ShowComputerMove();
+    ReportComputerMove();
     EXPECT_EQ(RowFrom(43, 21), Formatted(90, 5000L, 1000L));
     EXPECT_EQ(RowFrom(43, 22), Formatted(81, 99));  // the last entry in use
     std::fill(std::begin(moveTree), std::end(moveTree), MoveNode{});
@@ -393,22 +394,24 @@ TEST_F(BoardDisplay, CurrentMoveAndVersionLeaveTheRestOfTheirRow) {
         GotoXY(43, row);
         ScreenPuts("................................");
     }
-    ShowCurrentMove(3, 12, 28);
-    ShowVersion();
+    ReportCurrentMove(3, 12, 28);
+    FullRedraw();
     EXPECT_EQ(RowFrom(43, 7), "( 3) e2e4.......................");
     std::string version = Formatted(67, versionText, patchText);
     EXPECT_EQ(RowFrom(43, 10), version + std::string(32 - version.size(), '.'));
 }
 
+// A new search clears its panel from the depth to the last line row, and
+// names the colour on move below it.
 TEST_F(BoardDisplay, SearchPanelIsClearedFromDepthToTheLastLineRow) {
     for (int row = 3; row <= 14; row++) {
         GotoXY(43, row);
         ScreenPuts("x");
     }
-    ClearSearchPanel();
+    ReportSearchStarted();
     EXPECT_EQ(RowFrom(43, 3), "x");
     for (int row = 4; row <= 13; row++) EXPECT_EQ(RowFrom(43, row), "") << row;
-    EXPECT_EQ(RowFrom(43, 14), "x");
+    EXPECT_EQ(RowFrom(43, 14), std::string(" 1:   ") + Message(118));
 }
 
 // Installed, the panel shows what a search reports: the colour on move, the

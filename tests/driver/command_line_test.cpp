@@ -116,6 +116,10 @@ TEST_F(CommandLine, TableSizeOption) {
         Read(c.arguments);
         EXPECT_EQ(transTableSize, c.size) << c.arguments.values()[2];
     }
+    // Without the option the size is the default, whatever stood before.
+    transTableSize = 1;
+    Read({});
+    EXPECT_EQ(transTableSize, 2048);
 }
 
 TEST_F(CommandLine, OptionArgumentsAreConsumedEvenWhenTheyLookLikeOptions) {
@@ -132,11 +136,10 @@ TEST_F(CommandLine, RehashLimitOption) {
         Arguments arguments;
         int16_t limit;
     };
-    Case cases[] = {{{"-r", "9"}, 6}, {{}, 5}, {{"-r", "0"}, 0}, {{"-r", "3"}, 3}, {{"-r"}, 5}};
+    Case cases[] = {{{"-r", "9"}, 6}, {{}, 5}, {{"-r", "0"}, 0}, {{"-r", "3"}, 3}, {{"-r"}, 5}, {{"-r", "-2"}, 5}};
     for (Case& c : cases) {
         rehashLimit = -1;
         Read(c.arguments);
-        DefaultRehash();
         EXPECT_EQ(rehashLimit, c.limit);
     }
 }

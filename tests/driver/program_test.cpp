@@ -162,11 +162,16 @@ TEST_F(ProgramTest, TheBreakQuestionEndsTheProgramOnlyForTheQuitWord) {
     ASSERT_STREQ(Message(210), "yes");
     for (const Case& c : cases) {
         platform::ResetScreen();
-        platform::PushText(c.answer.c_str());
+        InstallBreakHandler();
+        platform::BreakSignalHandler(SIGINT);
+        // The answer, then a key for the interrupted wait: a quit ends the
+        // program before that key is read.
+        platform::PushText((c.answer + "x").c_str());
         if (c.quits) {
-            EXPECT_EQ(ExitCodeOf(BreakHandler), 0) << c.answer;
+            EXPECT_EQ(ExitCodeOf(platform::ReadKey), 0) << c.answer;
+            EXPECT_TRUE(platform::KeyWaiting()) << c.answer;
         } else {
-            BreakHandler();
+            EXPECT_EQ(platform::ReadKey() & 0xFF, 'x') << c.answer;
         }
         EXPECT_EQ(StatusLine().rfind(Message(31), 0), 0u) << StatusLine();
         platform::ClearKeys();

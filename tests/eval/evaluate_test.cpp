@@ -135,10 +135,11 @@ TEST(EvaluateNode, BareKingEndings) {
 }
 
 TEST(EvaluateNode, LoneKingIsScoredEvenAtTheRoot) {
-    // Ply 1 takes the bare-king path and not the full scoring.
+    // Ply 1 takes the bare-king path and not the full scoring: the score of
+    // two knights against the king, as deeper in the tree.
     const int16_t side = PrepareFromFen("8/8/8/3k4/8/8/8/NN2K3 w - - 0 1");
     const NodeResult r = Evaluate(side, 1, -WIDE, WIDE);
-    EXPECT_EQ(r.score, ScoreBareKingEnding(side));
+    EXPECT_EQ(r.score, 1120);
     EXPECT_EQ(positionalScore[1], r.score - (material[side] - material[side ^ 1]));
 }
 

@@ -2,6 +2,8 @@
 // square tables and the development and wing flags.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "board/fen.h"
 #include "search/start_up.h"
 #include "tests/eval/eval_fixture.h"
@@ -238,7 +240,7 @@ TEST(PrepareEvaluation, PairsRaiseEverySquareOfTheirTable) {
         int16_t withPair[64];
         PrepareFromFen(c.pair);
         const int16_t stage = gameStage;
-        CopyTable(c.table, withPair);
+        std::copy_n(c.table, 64, withPair);
         PrepareFromFen(c.single);
         ASSERT_EQ(gameStage, stage);
         for (int s = 0; s < 64; s++) EXPECT_EQ(withPair[s] - c.table[s], c.bonus) << c.pair << " " << s;

@@ -15,6 +15,7 @@
 //   symmetric left to right, which a top-to-bottom flip does not touch.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <string>
 
@@ -85,11 +86,11 @@ Snapshot Examine(const std::string& fen) {
     Snapshot snap{};
     const int16_t side = PrepareFromFen(fen.c_str());
     for (int c = WHITE; c <= BLACK; c++) {
-        CopyTable(pawnTables[c], snap.pawn[c]);
-        CopyTable(knightTables[c], snap.knight[c]);
-        CopyTable(bishopTables[c], snap.bishop[c]);
-        CopyTable(kingTable[c], snap.king[c]);
-        CopyTable(kingZoneBonus[c], snap.zone[c]);
+        std::copy_n(pawnTables[c], 64, snap.pawn[c]);
+        std::copy_n(knightTables[c], 64, snap.knight[c]);
+        std::copy_n(bishopTables[c], 64, snap.bishop[c]);
+        std::copy_n(kingTable[c], 64, snap.king[c]);
+        std::copy_n(kingZoneBonus[c], 64, snap.zone[c]);
     }
     snap.staticScore = StaticScore(side);
     snap.hung[WHITE] = hungCount[WHITE];

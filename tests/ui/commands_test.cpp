@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <csignal>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -173,9 +174,15 @@ TEST_F(Commands, AltXAtEveryPromptEndsTheProgram) {
     platform::SetKeyWaitingHook(nullptr);
 
     StartInterfaceTest();
+    InstallBreakHandler();
+    platform::BreakSignalHandler(SIGINT);
     platform::PushText("ye");
     platform::PushKey(platform::KEY_ALT_X);
-    EXPECT_THROW(BreakHandler(), platform::ProgramExit);
+    platform::PushText("x");
+    EXPECT_THROW(platform::ReadKey(), platform::ProgramExit);
+    EXPECT_TRUE(platform::KeyWaiting());  // Alt-X ended it, not the end of the keys
+    platform::ClearKeys();
+    platform::SetBreakCallback(nullptr);
 }
 
 TEST_F(Commands, AMovePlayedEndsTheTurn) {
