@@ -1,9 +1,7 @@
 // Answers to prompts, read as one console line at the cursor.
 #include "display/answers.h"
 
-#include <cerrno>
-#include <cstdlib>
-
+#include "core/typed_text.h"
 #include "display/screen.h"
 #include "platform/platform.h"
 
@@ -17,18 +15,6 @@ int AnswerSize(int size) {
 }
 
 }  // namespace
-
-bool ParseNumber(const char* text, int32_t& value, const char** end) {
-    char* after = nullptr;
-    errno = 0;
-    long number = std::strtol(text, &after, 10);
-    if (after == text) return false;
-    if (end) *end = after;
-    if (errno == ERANGE || number > INT32_MAX) number = number < 0 ? INT32_MIN : INT32_MAX;
-    if (number < INT32_MIN) number = INT32_MIN;
-    value = static_cast<int32_t>(number);
-    return true;
-}
 
 void ReadAnswerLine(char* buffer, int size) {
     if (platform::ReadConsoleLine(buffer, size) < 0) ExitProgram();
@@ -51,12 +37,5 @@ void ReadNumberAnswer(int16_t& variable) {
 void ReadWordAnswer(char* word, int size) {
     char answer[ANSWER_LINE_SIZE];
     ReadAnswerLine(answer, AnswerSize(sizeof answer));
-    const char* start = answer;
-    while (*start == ' ' || *start == '\t') start++;
-    int length = 0;
-    while (length + 1 < size && start[length] != '\0' && start[length] != ' ' && start[length] != '\t') {
-        word[length] = start[length];
-        length++;
-    }
-    if (size > 0) word[length] = '\0';
+    FirstWord(answer, word, size);
 }

@@ -17,6 +17,3 @@ void ReadNumberAnswer(int32_t& variable);
 // The first blank-delimited word of the answer (at most 79 characters), or
 // an empty word.
 void ReadWordAnswer(char* word, int size);
-// The decimal number that starts text (after blanks); false if there is none.
-// end, if given, receives the position after the number.
-bool ParseNumber(const char* text, int32_t& value, const char** end = nullptr);

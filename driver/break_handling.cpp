@@ -2,11 +2,11 @@
 // only records the break, and the main thread runs BreakHandler at its next
 // key wait. During a search the search's own break handler stops it
 // (search/search.h).
-#include <cctype>
 #include <cstdio>
 #include <cstring>
 
 #include "core/language.h"
+#include "core/typed_text.h"
 #include "display/answers.h"
 #include "display/board_display.h"
 #include "display/screen.h"
@@ -18,15 +18,6 @@ namespace {
 constexpr int MESSAGE_QUIT_QUESTION = 31;
 constexpr int MESSAGE_QUIT_WORD = 210;
 
-// The first whitespace-delimited word of line, cut off in place.
-char* FirstWord(char* line) {
-    while (*line != '\0' && std::isspace(static_cast<unsigned char>(*line))) line++;
-    char* end = line;
-    while (*end != '\0' && !std::isspace(static_cast<unsigned char>(*end))) end++;
-    *end = '\0';
-    return line;
-}
-
 // Asks whether to quit; the quit word ends the program.
 void BreakHandler() {
     ShowMessage(Message(MESSAGE_QUIT_QUESTION));
@@ -34,7 +25,8 @@ void BreakHandler() {
     platform::Flush();
     char answer[ANSWER_LINE_SIZE];
     ReadAnswerLine(answer, sizeof answer);
-    const char* word = FirstWord(answer);
+    char word[ANSWER_LINE_SIZE];
+    FirstWord(answer, word, sizeof word);
     const char* quitWord = Message(MESSAGE_QUIT_WORD);
     // An empty answer never confirms, even when the quit word is missing.
     if (word[0] != '\0' && std::strcmp(word, quitWord) == 0) ExitProgram();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
 #include <chrono>
 #include <climits>
 #include <cstdio>
@@ -16,6 +15,7 @@
 #include "core/game_state.h"
 #include "core/language.h"
 #include "core/reports.h"
+#include "core/typed_text.h"
 #include "core/version.h"
 #include "platform/data_files.h"
 #include "platform/platform.h"
@@ -72,14 +72,10 @@ static std::vector<std::string> SplitWords(const std::string& line) {
     return words;
 }
 
-static bool ParseNumber(const std::string& text, long long low, long long high, long long& value) {
-    if (text.empty() || text.size() > 19) return false;
-    char* end = nullptr;
-    errno = 0;
-    long long parsed = std::strtoll(text.c_str(), &end, 10);
-    if (errno != 0 || *end != '\0') return false;
-    value = std::clamp(parsed, low, high);
-    return true;
+// A word that is a decimal number and nothing else, held within low..high.
+static bool ParseNumberWord(const std::string& word, long long low, long long high, long long& value) {
+    const char* end = nullptr;
+    return ParseNumber(word.c_str(), low, high, value, &end) && *end == '\0';
 }
 
 static void QueueCommand(const std::string& line) {
@@ -274,7 +270,7 @@ static GoCommand ParseGo(const std::vector<std::string>& words) {
         const std::string& word = words[i];
         long long value = 0;
         auto number = [&](long long low, long long high) {
-            if (i + 1 < words.size() && ParseNumber(words[i + 1], low, high, value)) {
+            if (i + 1 < words.size() && ParseNumberWord(words[i + 1], low, high, value)) {
                 i++;
                 return true;
             }
@@ -533,7 +529,7 @@ static void SetOption(const std::vector<std::string>& words) {
     const std::string id = Lower(name);
     long long number = 0;
     if (id == "hash") {
-        if (!ParseNumber(value, MIN_HASH_MB, MAX_HASH_MB, number)) Send("info string Hash needs a number of MB");
+        if (!ParseNumberWord(value, MIN_HASH_MB, MAX_HASH_MB, number)) Send("info string Hash needs a number of MB");
         else SetHash(static_cast<long>(number));
     } else if (id == "ownbook") {
         if (value != "true" && value != "false") Send("info string OwnBook needs true or false");
@@ -602,7 +598,7 @@ void HandleCommand(const std::string& line) {
     else if (command == "d") ShowBoard();
     else if (command == "bench") {
         long long depth = BENCH_DEFAULT_DEPTH;
-        if (words.size() > 1 && !ParseNumber(words[1], 1, MAX_SEARCH_DEPTH, depth))
+        if (words.size() > 1 && !ParseNumberWord(words[1], 1, MAX_SEARCH_DEPTH, depth))
             Send("info string bench: the depth must be a number");
         else RunBench(static_cast<int>(depth));
     } else if (command == "debug" || command == "register") {

@@ -9,6 +9,7 @@
 #include "book/book.h"
 #include "core/game_state.h"
 #include "core/language.h"
+#include "core/typed_text.h"
 #include "display/answers.h"
 #include "display/board_display.h"
 #include "display/screen.h"
@@ -383,18 +384,6 @@ bool IsLineCharacter(char ch) {
            ch == '-' || ch == ' ' || ch == '=' || ch == '+' || ch == '#' || ch == '!' || ch == '?';
 }
 
-// Splits a line into its first blank-delimited word and the rest.
-const char* FirstWord(const char* line, char* word) {
-    while (*line == ' ') line++;
-    int length = 0;
-    while (line[length] != '\0' && line[length] != ' ') {
-        word[length] = line[length];
-        length++;
-    }
-    word[length] = '\0';
-    return line + length;
-}
-
 // A word that is no command is the user's move. None is taken while the
 // colour on move is not the user's: the computer has no move there (it is
 // mated), and the user's side must not move twice.
@@ -500,7 +489,7 @@ void ReadCommand() {
         skipPrompt = false;
         FlushOutput();
         int16_t status = ReadLine(line);
-        const char* rest = FirstWord(line, word);
+        const char* rest = FirstWord(line, word, sizeof word);
         if (status < 0) ExitProgram();
         if (word[0] == '\0') continue;
         CommandResult result = RunCommand(word, rest);

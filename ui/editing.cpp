@@ -11,6 +11,7 @@
 #include "book/book.h"
 #include "core/game_state.h"
 #include "core/language.h"
+#include "core/typed_text.h"
 #include "display/answers.h"
 #include "display/board_display.h"
 #include "display/screen.h"
@@ -156,8 +157,7 @@ void ReadEditorWord(char* word) {
     FlushOutput();
     char line[EDIT_WORD_SIZE];
     ReadAnswerLine(line, sizeof line);
-    word[0] = '\0';
-    std::sscanf(line, "%79s", word);
+    FirstWord(line, word, EDIT_WORD_SIZE);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "book/book.h"
 #include "core/game_state.h"
 #include "core/language.h"
+#include "core/typed_text.h"
 #include "core/version.h"
 #include "display/answers.h"
 #include "display/board_display.h"
@@ -81,19 +82,9 @@ void SkipWord() {
 
 // The number at parsePointer, clamped to the range of its field; false when
 // no digits stand there.
-bool ReadLong(long low, long high, long& value) {
-    char* end = nullptr;
-    long number = std::strtol(parsePointer, &end, 10);
-    if (end == parsePointer) return false;
-    if (number < low) number = low;
-    if (number > high) number = high;
-    value = number;
-    return true;
-}
-
 bool ReadShort(int16_t& value) {
-    long number;
-    if (!ReadLong(INT16_MIN, INT16_MAX, number)) return false;
+    long long number = 0;
+    if (!ParseNumber(parsePointer, INT16_MIN, INT16_MAX, number)) return false;
     value = static_cast<int16_t>(number);
     return true;
 }
@@ -274,9 +265,7 @@ bool ReadClockSettingsLine(const char* line, GameFileContents& game) {
 bool ReadClockLine(const char* line, int16_t side, GameFileContents& game) {
     if (!StartAt(line, 11)) return false;
     SkipBlanks();
-    long clock;
-    if (!ReadLong(INT32_MIN, INT32_MAX, clock)) return false;
-    game.clockLeft[side] = static_cast<int32_t>(clock);
+    if (!ParseNumber(parsePointer, game.clockLeft[side])) return false;
     SkipWord();
     SkipWord();
     return ReadShort(game.movesLeft[side]);
@@ -302,14 +291,12 @@ bool ReadMoveLine(const char* line, int16_t userColor, GameRecordEntry& e) {
     SkipBlanks();
     e.move = ParseGameFileMove(parsePointer, userColor);
     if (e.move == 0) return false;
-    long nodes;
     SkipWord();
     if (!ReadShort(e.score)) return false;
     SkipWord();
     if (!ReadShort(e.depth)) return false;
     SkipWord();
-    if (!ReadLong(INT32_MIN, INT32_MAX, nodes)) return false;
-    e.nodes = static_cast<int32_t>(nodes);
+    if (!ParseNumber(parsePointer, e.nodes)) return false;
     SkipWord();
     if (!ReadShort(e.time)) return false;
     SkipWord();
@@ -443,8 +430,8 @@ bool AskFileName(int defaultMessage, char* name, int promptMessage) {
     FlushOutput();
     char answer[FILE_NAME_SIZE + 2];
     ReadAnswerLine(answer, sizeof answer);
-    char word[FILE_NAME_SIZE + 2] = "";
-    std::sscanf(answer, "%257s", word);
+    char word[FILE_NAME_SIZE + 2];
+    FirstWord(answer, word, sizeof word);
     size_t length = std::strlen(word);
     if (length >= FILE_NAME_SIZE) return false;
     if (length == 0) std::snprintf(name, FILE_NAME_SIZE, "%s", Message(defaultMessage));
