@@ -7,8 +7,6 @@
 
 namespace {
 
-int Sq(const char* name) { return (name[0] - 'a') + 8 * (name[1] - '1'); }
-
 struct AttackCase {
     const char* fen;
     const char* square;

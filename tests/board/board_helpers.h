@@ -13,14 +13,9 @@
 #include "board/make_move.h"
 #include "board/move_gen.h"
 #include "core/game_state.h"
+#include "tests/support/test_support.h"
 
 namespace board_test {
-
-inline int16_t Sq(const char* name) { return static_cast<int16_t>((name[0] - 'a') + 8 * (name[1] - '1')); }
-
-inline std::string SquareName(int square) {
-    return std::string{static_cast<char>('a' + (square & 7)), static_cast<char>('1' + (square >> 3))};
-}
 
 // Coordinate text: e2e4, e7e8q.
 inline std::string MoveText(const MoveNode& node) {
@@ -58,6 +53,21 @@ inline int16_t PlayMoves(std::initializer_list<const char*> moves, int16_t side 
         side ^= 1;
     }
     return side;
+}
+
+// Plays the generated move of side given as coordinate text; the moves are
+// generated at ply 40, clear of the lists near the root.
+inline void PlayMove(int16_t side, const char* text) {
+    treeStart[40] = 0;
+    GenerateMoves(side, 40);
+    for (int i = treeStart[40]; i < treeStart[41]; ++i) {
+        if (MoveWord(moveTree[i].from, moveTree[i].to) != Mv(text)) continue;
+        MoveUndo undo;
+        int16_t change = 0;
+        MakeMove(side, moveTree[i], undo, change);
+        return;
+    }
+    ADD_FAILURE() << "no move " << text;
 }
 
 // Everything a make/unmake pair must give back. Piece lists are kept as

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr const char* START_FEN = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
-
 std::string CurrentFen(int16_t side) {
     char out[128];
     WriteFen(side, out, sizeof out);

@@ -12,7 +12,6 @@ namespace {
 using board_test::FindMove;
 using board_test::FullKeys;
 using board_test::Snapshot;
-using board_test::Sq;
 
 void ExpectBoardOk() {
     char why[160];

@@ -16,7 +16,6 @@ namespace {
 using board_test::MoveText;
 using board_test::PlayMoves;
 using board_test::RootMoves;
-using board_test::Sq;
 
 std::string Texts(const std::vector<MoveNode>& moves) {
     std::string out;

@@ -6,14 +6,9 @@
 #include <vector>
 
 #include "core/game_state.h"
+#include "tests/support/test_support.h"
 
 namespace {
-
-int Sq(const char* name) { return (name[0] - 'a') + 8 * (name[1] - '1'); }
-
-std::string Name(int square) {
-    return std::string{static_cast<char>('a' + (square & 7)), static_cast<char>('1' + (square >> 3))};
-}
 
 // The squares visited on an empty board: the stepTable chain from the
 // from-square itself back to it.
@@ -21,7 +16,7 @@ std::string StepWalk(int kind, int from) {
     std::string out;
     for (int u = stepTable[kind][from][from]; u != from; u = stepTable[kind][from][u]) {
         if (!out.empty()) out += ' ';
-        out += Name(u);
+        out += SquareName(u);
     }
     return out;
 }
@@ -32,7 +27,7 @@ std::string SkipWalk(int kind, int from) {
     std::string out;
     for (int u = skipTable[kind][from][from]; u != from; u = skipTable[kind][from][u]) {
         if (!out.empty()) out += ' ';
-        out += Name(u);
+        out += SquareName(u);
     }
     return out;
 }

@@ -15,7 +15,6 @@ namespace {
 
 using board_test::MoveText;
 
-constexpr const char* START = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
 constexpr const char* TWO_KNIGHTS = "4k3/8/8/8/8/8/8/1N2KN2 w - - 0 1";
 constexpr const char* TWO_ROOKS = "4k3/8/8/R7/8/8/8/R3K3 w - - 0 1";
 constexpr const char* THREE_QUEENS = "4k3/8/8/8/8/Q7/8/Q1Q1K3 w - - 0 1";
@@ -50,8 +49,8 @@ struct NotationCase {
 
 TEST(San, WritesEveryKindOfMove) {
     const NotationCase cases[] = {
-        {START, "g1f3", "Nf3"},
-        {START, "e2e4", "e4"},
+        {START_FEN, "g1f3", "Nf3"},
+        {START_FEN, "e2e4", "e4"},
         {TWO_KNIGHTS, "b1d2", "Nbd2"},      // by file
         {TWO_ROOKS, "a1a3", "R1a3"},        // by rank
         {THREE_QUEENS, "a1b2", "Qa1b2"},    // by both
@@ -77,13 +76,13 @@ TEST(San, WritesEveryKindOfMove) {
 
 TEST(San, ReadsStrictAndCommonlyWrittenForms) {
     const NotationCase cases[] = {
-        {START, "g1f3", "Nf3"},
-        {START, "g1f3", "Ng1f3"},
-        {START, "g1f3", "Ng1-f3"},
-        {START, "e2e4", "e4"},
-        {START, "e2e4", "e2e4"},
-        {START, "e2e4", "e2-e4"},
-        {START, "e2e4", "e4!?"},
+        {START_FEN, "g1f3", "Nf3"},
+        {START_FEN, "g1f3", "Ng1f3"},
+        {START_FEN, "g1f3", "Ng1-f3"},
+        {START_FEN, "e2e4", "e4"},
+        {START_FEN, "e2e4", "e2e4"},
+        {START_FEN, "e2e4", "e2-e4"},
+        {START_FEN, "e2e4", "e4!?"},
         {TWO_KNIGHTS, "b1d2", "Nbd2"},
         {TWO_ROOKS, "a1a3", "R1a3"},
         {THREE_QUEENS, "a1b2", "Qa1b2"},
@@ -118,15 +117,15 @@ TEST(San, RefusesTextsThatNameNoSingleLegalMove) {
         const char* san;
         SanMatch match;
     } cases[] = {
-        {START, "e5", SanMatch::NotFound},
-        {START, "Nf4", SanMatch::NotFound},
-        {START, "nf3", SanMatch::NotFound},
-        {START, "Nxf3", SanMatch::NotFound},   // nothing to take there
-        {START, "O-O", SanMatch::NotFound},
-        {START, "", SanMatch::NotFound},
-        {START, "zz", SanMatch::NotFound},
-        {START, "Ng1f3f3", SanMatch::NotFound},
-        {START, "e4444444444444444444444444444444", SanMatch::NotFound},
+        {START_FEN, "e5", SanMatch::NotFound},
+        {START_FEN, "Nf4", SanMatch::NotFound},
+        {START_FEN, "nf3", SanMatch::NotFound},
+        {START_FEN, "Nxf3", SanMatch::NotFound},   // nothing to take there
+        {START_FEN, "O-O", SanMatch::NotFound},
+        {START_FEN, "", SanMatch::NotFound},
+        {START_FEN, "zz", SanMatch::NotFound},
+        {START_FEN, "Ng1f3f3", SanMatch::NotFound},
+        {START_FEN, "e4444444444444444444444444444444", SanMatch::NotFound},
         {TWO_KNIGHTS, "Nd2", SanMatch::Ambiguous},
         {TWO_ROOKS, "Ra3", SanMatch::Ambiguous},
         {THREE_QUEENS, "Qab2", SanMatch::Ambiguous},

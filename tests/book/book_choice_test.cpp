@@ -37,10 +37,10 @@ int16_t ScoreOf(uint16_t move) {
     return 0;
 }
 
-constexpr uint16_t E2E4 = Mv("e2", "e4");
-constexpr uint16_t D2D4 = Mv("d2", "d4");
-constexpr uint16_t G1F3 = Mv("g1", "f3");
-constexpr uint16_t C2C4 = Mv("c2", "c4");
+constexpr uint16_t E2E4 = Mv("e2e4");
+constexpr uint16_t D2D4 = Mv("d2d4");
+constexpr uint16_t G1F3 = Mv("g1f3");
+constexpr uint16_t C2C4 = Mv("c2c4");
 
 class BookChoice : public testing::Test {
 protected:
@@ -66,12 +66,12 @@ protected:
 }  // namespace
 
 TEST_F(BookChoice, SingleCandidateIsChosenWithoutADraw) {
-    AddBookRecord(start_, WHITE, E2E4, 1, Mv("e7", "e5"));
+    AddBookRecord(start_, WHITE, E2E4, 1, Mv("e7e5"));
     const int64_t seconds = 0x12345;
     EXPECT_EQ(Choose(seconds), 1);
     EXPECT_EQ(FrontMove(), E2E4);
     EXPECT_EQ(moveTree[0].score, 0);
-    EXPECT_EQ(hint_, Mv("e7", "e5"));
+    EXPECT_EQ(hint_, Mv("e7e5"));
     EXPECT_EQ(bookUses, BOOK_USES_FULL);
     EXPECT_EQ(randomState, static_cast<uint32_t>(seconds & 0xFFFF));  // seeded, never drawn
 }
@@ -117,7 +117,7 @@ TEST_F(BookChoice, MissesCountDownTheBookUses) {
         {"no record", WHITE, 0, GENERATION_SCORE - 30},
         {"record for the other side", BLACK, E2E4, GENERATION_SCORE - 30},
         {"only a bad move", WHITE, E2E4 | BOOK_BAD_MOVE, -32768},
-        {"book move not among the root moves", WHITE, Mv("e2", "e5"), GENERATION_SCORE - 30},
+        {"book move not among the root moves", WHITE, Mv("e2e5"), GENERATION_SCORE - 30},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -134,7 +134,7 @@ TEST_F(BookChoice, MissesCountDownTheBookUses) {
 
 TEST_F(BookChoice, IllegalBookMoveKeepsTheBadMarks) {
     AddBookRecord(start_, WHITE, D2D4 | BOOK_BAD_MOVE, 1);
-    AddBookRecord(start_, WHITE, Mv("e2", "e5"), 1);
+    AddBookRecord(start_, WHITE, Mv("e2e5"), 1);
     EXPECT_EQ(Choose(7), 0);
     EXPECT_EQ(bookUses, BOOK_USES_FULL - 1);
     EXPECT_EQ(ScoreOf(D2D4), -32768);
@@ -168,11 +168,11 @@ TEST_F(BookChoice, BlackIsLookedUpWithItsSideBit) {
     afterE4.Move(WHITE, PAWN, Sq("e2"), Sq("e4"));
     hashKey = afterE4.key;
     hashLock = afterE4.lock;
-    AddBookRecord(afterE4, WHITE, Mv("c7", "c5"), 1);  // wrong side bit: never matches black
-    AddBookRecord(afterE4, BLACK, Mv("e7", "e5"), 1, G1F3);
-    SetRootList({Mv("c7", "c5"), Mv("d7", "d5"), Mv("e7", "e5")});
+    AddBookRecord(afterE4, WHITE, Mv("c7c5"), 1);  // wrong side bit: never matches black
+    AddBookRecord(afterE4, BLACK, Mv("e7e5"), 1, G1F3);
+    SetRootList({Mv("c7c5"), Mv("d7d5"), Mv("e7e5")});
     EXPECT_EQ(Choose(7, BLACK), 1);
-    EXPECT_EQ(FrontMove(), Mv("e7", "e5"));
+    EXPECT_EQ(FrontMove(), Mv("e7e5"));
     EXPECT_EQ(hint_, G1F3);
 }
 
@@ -188,5 +188,5 @@ TEST_F(BookChoiceFromText, HintIsTheReplyOfTheLineThatMadeTheRecord) {
     int16_t hint = 0;
     EXPECT_EQ(ChooseBookMove(&hint, WHITE), 1);
     EXPECT_EQ(FrontMove(), E2E4);
-    EXPECT_EQ(hint, Mv("c7", "c5"));
+    EXPECT_EQ(hint, Mv("c7c5"));
 }

@@ -37,9 +37,9 @@ std::vector<TokenResult> ReadAllTokens(const std::string& text, int16_t side, ch
     return results;
 }
 
-constexpr uint16_t E2E4 = Mv("e2", "e4");
-constexpr uint16_t D2D4 = Mv("d2", "d4");
-constexpr uint16_t E7E5 = Mv("e7", "e5");
+constexpr uint16_t E2E4 = Mv("e2e4");
+constexpr uint16_t D2D4 = Mv("d2d4");
+constexpr uint16_t E7E5 = Mv("e7e5");
 
 const TokenCase tokenCases[] = {
     {"coordinates", "e2e4 ", WHITE, {{1, E2E4}, {-1, 0}}},
@@ -109,17 +109,17 @@ TEST_F(BookCompile, FourLineExampleGivesFourRecords) {
     const BookEntry* e5 = FindRecord(afterE4, BLACK, E7E5);
     ASSERT_NE(e5, nullptr);
     EXPECT_EQ(e5->count, 1);
-    EXPECT_EQ(e5->next, Mv("g1", "f3"));
+    EXPECT_EQ(e5->next, Mv("g1f3"));
     EXPECT_EQ(e5->flags, BLACK | BOOK_LINE_END);
 
     Keys afterE5 = afterE4;
     afterE5.Move(BLACK, PAWN, Sq("e7"), Sq("e5"));
-    const BookEntry* nf3 = FindRecord(afterE5, WHITE, Mv("g1", "f3"));
+    const BookEntry* nf3 = FindRecord(afterE5, WHITE, Mv("g1f3"));
     ASSERT_NE(nf3, nullptr);
     EXPECT_EQ(nf3->next, 0);
     EXPECT_EQ(nf3->flags, WHITE | BOOK_LINE_END);
 
-    const BookEntry* c5 = FindRecord(afterE4, BLACK, Mv("c7", "c5"));
+    const BookEntry* c5 = FindRecord(afterE4, BLACK, Mv("c7c5"));
     ASSERT_NE(c5, nullptr);
     EXPECT_EQ(c5->count, 1);
     EXPECT_EQ(c5->flags, BLACK);  // the end of the file ends no line
@@ -135,11 +135,11 @@ TEST_F(BookCompile, BadMoveIsARecordOfItsOwn) {
     ASSERT_NE(bad, nullptr);
     EXPECT_EQ(good->count, 1);
     EXPECT_EQ(bad->count, 1);
-    EXPECT_EQ(bad->next, Mv("d7", "d5"));
+    EXPECT_EQ(bad->next, Mv("d7d5"));
     // The marked move is still played: d7d5 is recorded after e2e4.
     Keys afterE4;
     afterE4.Move(WHITE, PAWN, Sq("e2"), Sq("e4"));
-    EXPECT_NE(FindRecord(afterE4, BLACK, Mv("d7", "d5")), nullptr);
+    EXPECT_NE(FindRecord(afterE4, BLACK, Mv("d7d5")), nullptr);
 }
 
 TEST_F(BookCompile, CastlingMovesTheRooksOfBothColours) {
@@ -161,7 +161,7 @@ TEST_F(BookCompile, CastlingMovesTheRooksOfBothColours) {
     EXPECT_NE(FindRecord(shortKeys, BLACK, 0x3C3E), nullptr);
     shortKeys.Move(BLACK, KING, Sq("e8"), Sq("g8"));
     shortKeys.Move(BLACK, ROOK, Sq("h8"), Sq("f8"));
-    EXPECT_NE(FindRecord(shortKeys, WHITE, Mv("d2", "d3")), nullptr);
+    EXPECT_NE(FindRecord(shortKeys, WHITE, Mv("d2d3")), nullptr);
 
     Keys longKeys;
     longKeys.Move(WHITE, PAWN, Sq("d2"), Sq("d4"));
@@ -176,7 +176,7 @@ TEST_F(BookCompile, CastlingMovesTheRooksOfBothColours) {
     longKeys.Move(WHITE, ROOK, Sq("a1"), Sq("d1"));
     longKeys.Move(BLACK, KING, Sq("e8"), Sq("c8"));
     longKeys.Move(BLACK, ROOK, Sq("a8"), Sq("d8"));
-    EXPECT_NE(FindRecord(longKeys, WHITE, Mv("a2", "a3")), nullptr);
+    EXPECT_NE(FindRecord(longKeys, WHITE, Mv("a2a3")), nullptr);
 }
 
 TEST_F(BookCompile, LineEndMarksTheLastTwoMovesOnly) {
@@ -186,7 +186,7 @@ TEST_F(BookCompile, LineEndMarksTheLastTwoMovesOnly) {
     EXPECT_EQ(FindRecord(start, WHITE, D2D4)->flags, WHITE);
     Keys afterD4;
     afterD4.Move(WHITE, PAWN, Sq("d2"), Sq("d4"));
-    EXPECT_EQ(FindRecord(afterD4, BLACK, Mv("d7", "d5"))->flags, BLACK | BOOK_LINE_END);
+    EXPECT_EQ(FindRecord(afterD4, BLACK, Mv("d7d5"))->flags, BLACK | BOOK_LINE_END);
 }
 
 TEST_F(BookCompile, LastMoveCutByTheEndOfTheFileIsLost) {
@@ -214,7 +214,7 @@ TEST_F(BookCompile, MovesThatDoNotFitAreCountedAndStillPlayed) {
     keys.Move(BLACK, PAWN, Sq("e7"), Sq("e5"));
     keys.Toggle(BLACK, PAWN, Sq("d2"));  // the replay takes the piece as the opponent's
     keys.Move(WHITE, QUEEN, Sq("d1"), Sq("d2"));
-    EXPECT_NE(FindRecord(keys, BLACK, Mv("d7", "d5")), nullptr);
+    EXPECT_NE(FindRecord(keys, BLACK, Mv("d7d5")), nullptr);
 }
 
 TEST_F(BookCompile, BoardIsTheStartPositionAfterwards) {
@@ -250,11 +250,11 @@ TEST_F(BookCompile, FullTableKeepsCompilingWithoutNewRecords) {
     EXPECT_EQ(bookEntryCount, BOOK_SIZE);
     EXPECT_EQ(bookErrorCount, 0);
     Keys start;
-    EXPECT_EQ(FindRecord(start, WHITE, Mv("a2", "a3"))->count, 255);
+    EXPECT_EQ(FindRecord(start, WHITE, Mv("a2a3"))->count, 255);
     EXPECT_EQ(FindRecord(start, WHITE, E2E4), nullptr);  // arrived after the table filled
 
     // A position the book lacks is looked up without end in a full table.
     Keys unknown;
     unknown.Move(WHITE, KNIGHT, Sq("g1"), Sq("f3"));
-    EXPECT_EQ(FindBookRecord(unknown.key, unknown.lock, BLACK, Mv("g8", "f6")), -1);
+    EXPECT_EQ(FindBookRecord(unknown.key, unknown.lock, BLACK, Mv("g8f6")), -1);
 }

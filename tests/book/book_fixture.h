@@ -8,12 +8,11 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "book/book.h"
 #include "core/game_state.h"
+#include "tests/support/test_support.h"
 
 // Runs each test in its own empty subdirectory of the test run directory
 // and returns to the previous directory afterwards.
@@ -24,8 +23,6 @@ protected:
 
     // Writes text as "zembrook.boo" and compiles it (no compiled book left over).
     void CompileBook(const std::string& text);
-    static void WriteFile(const char* name, const std::string& bytes);
-    static std::string ReadFile(const char* name);
 
 private:
     std::string previousDir_;
@@ -50,12 +47,6 @@ void AddBookRecord(const Keys& keys, int16_t side, uint16_t move, uint8_t count,
 // Calendar seconds whose seeded first draw, modulo 1000, equals r.
 int64_t SecondsForDraw(uint16_t r);
 
-// Square number of a coordinate such as "e4".
-constexpr int Sq(const char* name) { return (name[1] - '1') * 8 + (name[0] - 'a'); }
-constexpr uint16_t Mv(const char* from, const char* to) {
-    return static_cast<uint16_t>(Sq(from) * 256 + Sq(to));
-}
-
 inline void BookTest::SetUp() {
     char buffer[4096];
     ASSERT_NE(getcwd(buffer, sizeof buffer), nullptr);
@@ -76,16 +67,6 @@ inline void BookTest::CompileBook(const std::string& text) {
     std::remove(BOOK_COMPILED_FILE);
     WriteFile(BOOK_TEXT_FILE, text);
     LoadOpeningBook();
-}
-
-inline void BookTest::WriteFile(const char* name, const std::string& bytes) {
-    std::ofstream out(name, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
-
-inline std::string BookTest::ReadFile(const char* name) {
-    std::ifstream in(name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 inline void Keys::Toggle(int16_t side, int16_t kind, int square) {

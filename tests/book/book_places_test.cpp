@@ -21,8 +21,8 @@ const char* const QUEEN_PAWN_BOOK = "!Queen's pawn\nd2d4 d7d5\n!Again\nd2d4 g8f6
 constexpr size_t COMPILED_SIZE = std::string("16000\n3\n").size() + BOOK_SIZE * BOOK_RECORD_BYTES;
 
 bool BookHasFirstMove(uint16_t move) { return FindRecord(Keys{}, WHITE, move) != nullptr; }
-bool KingPawnBookLoaded() { return bookUses != 0 && BookHasFirstMove(Mv("e2", "e4")) && !BookHasFirstMove(Mv("d2", "d4")); }
-bool QueenPawnBookLoaded() { return bookUses != 0 && BookHasFirstMove(Mv("d2", "d4")) && !BookHasFirstMove(Mv("e2", "e4")); }
+bool KingPawnBookLoaded() { return bookUses != 0 && BookHasFirstMove(Mv("e2e4")) && !BookHasFirstMove(Mv("d2d4")); }
+bool QueenPawnBookLoaded() { return bookUses != 0 && BookHasFirstMove(Mv("d2d4")) && !BookHasFirstMove(Mv("e2e4")); }
 
 class BookPlaces : public DataPlacesTest {
 protected:

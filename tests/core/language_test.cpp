@@ -10,7 +10,6 @@
 #include <initializer_list>
 #include <set>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -38,9 +37,7 @@ protected:
         ASSERT_EQ(chdir(previousDir_), 0);
         LoadTestLanguage();
     }
-    static void WriteLanguageFile(const std::string& contents) {
-        std::ofstream("zembrook.lan", std::ios::binary) << contents;
-    }
+    static void WriteLanguageFile(const std::string& contents) { WriteFile("zembrook.lan", contents); }
     // Loading must return normally; the table then holds the chosen language.
     static void Load(const std::string& contents, const char* code) {
         WriteLanguageFile(contents);

@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <csignal>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -69,9 +68,7 @@ protected:
             std::string("program_") + testing::UnitTest::GetInstance()->current_test_info()->name();
         mkdir(scratch.c_str(), 0755);
         ASSERT_EQ(chdir(scratch.c_str()), 0);
-        std::ifstream source(std::string(ZEMBROOK_SOURCE_DIR) + "/data/zembrook.lan",
-                             std::ios::binary);
-        std::ofstream("zembrook.lan", std::ios::binary) << source.rdbuf();
+        WriteFile("zembrook.lan", ReadFile(std::string(ZEMBROOK_SOURCE_DIR) + "/data/zembrook.lan"));
     }
     void TearDown() override {
         ASSERT_EQ(chdir(previousDir_), 0);

@@ -6,9 +6,6 @@
 #include "eval/evaluation.h"
 #include "tests/support/test_support.h"
 
-// Square number from its name, "a1" = 0 .. "h8" = 63.
-constexpr int16_t Sq(const char* name) { return static_cast<int16_t>((name[1] - '1') * 8 + (name[0] - 'a')); }
-
 // Sets up a position in a fresh game, as at program start for the wing flag
 // (which no new game clears), and examines it; returns the side to move.
 inline int16_t PrepareFromFen(const char* fen) {

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr const char* START_FEN = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
-
 // Gives white t of non-pawn material and black a bare king, then recomputes.
 void SetNonPawnMaterial(int16_t t) {
     StartQuietGame();

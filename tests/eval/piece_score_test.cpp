@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr const char* START_FEN = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
-
 int16_t ScoreOn(int16_t s) {
     switch (board[s]) {
         case KNIGHT: return ScoreKnight(s);

@@ -10,12 +10,11 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 
 #include "platform/data_files.h"
+#include "tests/support/test_support.h"
 
 class DataPlacesTest : public testing::Test {
 protected:
@@ -51,12 +50,9 @@ protected:
     std::string PathIn(Place place, const std::string& name) const { return Dir(place) + "/" + name; }
 
     void WriteIn(Place place, const std::string& name, const std::string& bytes) const {
-        std::ofstream(PathIn(place, name), std::ios::binary | std::ios::trunc) << bytes;
+        WriteFile(PathIn(place, name), bytes);
     }
-    std::string ReadIn(Place place, const std::string& name) const {
-        std::ifstream in(PathIn(place, name), std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
+    std::string ReadIn(Place place, const std::string& name) const { return ReadFile(PathIn(place, name)); }
     // True for any entry of that name, a dangling link included.
     bool ExistsIn(Place place, const std::string& name) const {
         std::error_code ignored;

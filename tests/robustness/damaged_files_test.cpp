@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -30,18 +28,6 @@ namespace {
 using robustness::CaseGenerator;
 using robustness::DamageCounts;
 using robustness::DamagedCopies;
-
-std::string ReadFile(const char* name) {
-    std::ifstream in(name, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void WriteFile(const char* name, const std::string& bytes) {
-    std::ofstream out(name, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
 
 long FileSize(const char* name) { return static_cast<long>(ReadFile(name).size()); }
 
@@ -282,7 +268,7 @@ TEST_F(DamagedFiles, BookFilesLoadSoundly) {
 }
 
 TEST_F(DamagedFiles, LanguageFilesLoadOrEndTheProgramWithTheirError) {
-    const std::string good = ReadFile((std::string(ZEMBROOK_SOURCE_DIR) + "/data/zembrook.lan").c_str());
+    const std::string good = ReadFile(std::string(ZEMBROOK_SOURCE_DIR) + "/data/zembrook.lan");
     ASSERT_GT(good.size(), 1000u);
     CaseGenerator random(225);
     std::vector<std::string> copies = DamagedCopies(good, random, {11, 400, 20, 30, 40});

@@ -8,8 +8,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -26,8 +24,8 @@ namespace {
 const char* const FILE_NAME = "zembrook.has";
 
 std::vector<uint8_t> FileBytes() {
-    std::ifstream in(FILE_NAME, std::ios::binary);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+    const std::string bytes = ReadFile(FILE_NAME);
+    return std::vector<uint8_t>(bytes.begin(), bytes.end());
 }
 
 int ExitCodeOf(void (*action)()) {

@@ -5,9 +5,12 @@
 #include "core/game_state.h"
 #include "search/repetition.h"
 #include "search/start_up.h"
+#include "tests/board/board_helpers.h"
 #include "tests/support/test_support.h"
 
 namespace {
+
+using board_test::PlayMove;
 
 // Records a quiet move in the game record and moves the piece on the board,
 // as far as the repetition walk looks at them.
@@ -28,22 +31,6 @@ void KnightsOutAndBack() {
     PlayQuiet(G8, F6);
     PlayQuiet(F3, G1);
     PlayQuiet(F6, G8);
-}
-
-// Plays the generated move of side given as coordinate text, as MakeMove
-// records it.
-void PlayMove(int16_t side, const char* text) {
-    const auto square = [](const char* name) { return (name[0] - 'a') + 8 * (name[1] - '1'); };
-    treeStart[40] = 0;
-    GenerateMoves(side, 40);
-    for (int i = treeStart[40]; i < treeStart[41]; ++i) {
-        if (MoveWord(moveTree[i].from, moveTree[i].to) != MoveWord(square(text), square(text + 2))) continue;
-        MoveUndo undo;
-        int16_t change = 0;
-        MakeMove(side, moveTree[i], undo, change);
-        return;
-    }
-    ADD_FAILURE() << "no move " << text;
 }
 
 int16_t Count() {

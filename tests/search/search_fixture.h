@@ -19,11 +19,6 @@
 
 namespace search_test {
 
-inline int16_t Sq(const char* name) { return static_cast<int16_t>((name[0] - 'a') + 8 * (name[1] - '1')); }
-
-// Move word of a coordinate text such as "e2e4".
-inline int16_t Word(const char* text) { return MoveWord(Sq(text), Sq(text + 2)); }
-
 inline std::string Text(int16_t word) {
     const int from = (word >> 8) & 0x3F, to = word & 0x3F;
     return std::string{static_cast<char>('a' + (from & 7)), static_cast<char>('1' + (from >> 3)),

@@ -31,7 +31,7 @@ std::vector<int16_t> RootOrder() {
 void RestrictRoot(const std::vector<const char*>& moves) {
     std::vector<MoveNode> kept;
     for (const char* text : moves) {
-        const int index = RootIndex(Word(text));
+        const int index = RootIndex(Mv(text));
         ASSERT_GE(index, 0) << text;
         kept.push_back(moveTree[index]);
     }
@@ -56,7 +56,7 @@ TEST_F(SearchNodeTest, MateAndLostKingScores) {
     int16_t side = SetUpPosition("k7/8/1K6/8/8/8/8/2Q5 w - - 0 1", 4);
     PrepareRoot(side, 2);
     EXPECT_EQ(SearchRoot(side, 2), 9998);
-    EXPECT_EQ(principalVariation[1], Word("c1c8"));
+    EXPECT_EQ(principalVariation[1], Mv("c1c8"));
     EXPECT_TRUE(moveTree[0].flags & MOVE_EXACT);
     // Every move of a stalemated king loses it: the root result is -9999.
     side = SetUpPosition("k7/2Q5/1K6/8/8/8/8/8 b - - 0 1", 4);
@@ -70,8 +70,8 @@ TEST_F(SearchNodeTest, ANewBestRootMoveGoesToTheFrontAndTheEarlierEntriesMoveUp)
     PrepareRoot(side, 2);
     RestrictRoot({"d1d4", "d1e1", "d1d5"});
     SearchRoot(side, 2);
-    EXPECT_EQ(RootOrder(), (std::vector<int16_t>{Word("d1d5"), Word("d1e1"), Word("d1d4")}));
-    EXPECT_EQ(principalVariation[1], Word("d1d5"));
+    EXPECT_EQ(RootOrder(), (std::vector<int16_t>{Mv("d1d5"), Mv("d1e1"), Mv("d1d4")}));
+    EXPECT_EQ(principalVariation[1], Mv("d1d5"));
     EXPECT_GT(moveTree[0].score, moveTree[1].score);
     EXPECT_GT(moveTree[1].score, moveTree[2].score);
 }
@@ -88,8 +88,8 @@ TEST_F(SearchNodeTest, OfEqualScoresTheMoveWithMoreRepliesBecomesBest) {
         moveTree[i].flags |= MOVE_EXACT;
     }
     EXPECT_EQ(SearchRoot(side, 2), 25);
-    EXPECT_EQ(principalVariation[1], Word("b1c3"));
-    EXPECT_EQ(RootOrder(), (std::vector<int16_t>{Word("b1c3"), Word("g1f3"), Word("e2e4")}));
+    EXPECT_EQ(principalVariation[1], Mv("b1c3"));
+    EXPECT_EQ(RootOrder(), (std::vector<int16_t>{Mv("b1c3"), Mv("g1f3"), Mv("e2e4")}));
 }
 
 TEST_F(SearchNodeTest, ReplyCountIsTheNumberOfRepliesAtOddPlies) {
@@ -144,14 +144,14 @@ TEST_F(SearchNodeTest, ATimeoutUnwindsWithTheOrderingScoresAndKeepsTheLine) {
     PrepareRoot(side, 4);
     for (int16_t i = treeStart[1]; i < treeStart[2]; ++i) PickNextMove(i, static_cast<int16_t>(treeStart[2] - 1));
     const int16_t firstOrderingScore = moveTree[0].score;
-    principalVariation[1] = Word("a2a3");
+    principalVariation[1] = Mv("a2a3");
     principalVariation[2] = 0;
     // A key pressed earlier stops the search at its first node from depth 4 on.
     flags.keyInterrupt = 1;
     EXPECT_EQ(SearchRoot(side, 4), firstOrderingScore);
     EXPECT_TRUE(flags.searchTimeout);
     EXPECT_FALSE(flags.keyInterrupt);
-    EXPECT_EQ(principalVariation[1], Word("a2a3"));
+    EXPECT_EQ(principalVariation[1], Mv("a2a3"));
     EXPECT_EQ(gameCount, 0);
 }
 

@@ -13,11 +13,13 @@
 #include "platform/platform.h"
 #include "search/search.h"
 #include "search/time_control.h"
+#include "tests/board/board_helpers.h"
 #include "tests/search/search_fixture.h"
 
 namespace search_test {
 namespace {
 
+using board_test::PlayMove;
 using SelectMoveTest = SearchFixture;
 
 // Legal moves of side in the current position, counted with the generator.
@@ -34,20 +36,6 @@ int LegalMoveCount(int16_t side) {
         UnmakeMove(side, node, undo);
     }
     return legal;
-}
-
-// Plays a generated move given as coordinate text, as the user's moves are.
-void PlayMove(int16_t side, const char* text) {
-    treeStart[40] = 0;
-    GenerateMoves(side, 40);
-    for (int i = treeStart[40]; i < treeStart[41]; ++i) {
-        if (MoveWord(moveTree[i].from, moveTree[i].to) != Word(text)) continue;
-        MoveUndo undo;
-        int16_t change = 0;
-        MakeMove(side, moveTree[i], undo, change);
-        return;
-    }
-    ADD_FAILURE() << "no move " << text;
 }
 
 TEST_F(SelectMoveTest, PlaysAWholeGameBetweenBothColoursToItsEnd) {
@@ -94,7 +82,7 @@ TEST_F(SelectMoveTest, PlaysTheMatingMoveOfForcedMates) {
         EXPECT_EQ(gameCount, 1);
         EXPECT_EQ(rootScore, 9999 - (2 * c.mateIn - 1));
         EXPECT_NE(std::find_if(c.firstMoves.begin(), c.firstMoves.end(),
-                               [&](const char* text) { return Word(text) == played; }),
+                               [&](const char* text) { return Mv(text) == played; }),
                   c.firstMoves.end())
             << "played " << Text(played);
         if (c.mateIn == 1) {
@@ -217,7 +205,7 @@ TEST_F(SelectMoveTest, CapturingTheLastPieceLeavesBareKingsAndEndsTheGame) {
     // The king's only legal move takes the queen.
     const int16_t side = SetUpPosition("8/8/8/4k3/8/8/1q6/K7 w - - 0 1", 2);
     SelectMove(side, SEARCH_PLAY);
-    EXPECT_EQ(gameRecord[gameCount].move, Word("a1b2"));
+    EXPECT_EQ(gameRecord[gameCount].move, Mv("a1b2"));
     EXPECT_STREQ(drawMessage, Message(88));
     EXPECT_TRUE(flags.gameOver);
     EXPECT_TRUE(flags.quitRequested);
@@ -463,7 +451,7 @@ const char* const* acceptedMoves;
 
 bool AcceptListedMoves(const MoveNode& node) {
     for (const char* const* move = acceptedMoves; *move != nullptr; ++move)
-        if (MoveWord(node.from, node.to) == Word(*move)) return true;
+        if (MoveWord(node.from, node.to) == Mv(*move)) return true;
     return false;
 }
 

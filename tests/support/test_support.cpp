@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "board/fen.h"
@@ -32,3 +34,14 @@ void LoadTestLanguage(const char* languageCode) {
     drawMessage = "";
     if (chdir(previous) != 0) return;
 }
+
+std::string ReadFile(const std::string& name) {
+    std::ifstream in(name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteFile(const std::string& name, const std::string& bytes) {
+    std::ofstream(name, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+bool FileExists(const std::string& name) { return std::ifstream(name).good(); }

@@ -20,7 +20,6 @@ namespace {
 
 using board_test::PlayMoves;
 using board_test::Snapshot;
-using board_test::Sq;
 
 // Differences in the board and everything derived from it, keys included;
 // a take-back leaves fiftyMoveBase and the position counts as they are.

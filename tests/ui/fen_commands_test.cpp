@@ -14,7 +14,6 @@
 
 namespace {
 
-using board_test::Sq;
 
 constexpr int PANEL_COLUMN = 43;
 constexpr int LAST_ECHO_COLUMN = 79;

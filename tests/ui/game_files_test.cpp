@@ -6,9 +6,7 @@
 
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <initializer_list>
-#include <sstream>
 #include <string>
 
 #include "book/book.h"
@@ -20,20 +18,6 @@
 namespace {
 
 using board_test::PlayMoves;
-
-std::string ReadFile(const char* name) {
-    std::ifstream in(name, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void WriteFile(const char* name, const std::string& text) {
-    std::ofstream out(name, std::ios::binary | std::ios::trunc);
-    out << text;
-}
-
-bool FileExists(const char* name) { return std::ifstream(name).good(); }
 
 int LineCount(const std::string& text) {
     int lines = 0;
@@ -213,7 +197,7 @@ TEST_F(GameFiles, ALoadedGameUsesTheBookAndALoadedPositionDoesNot) {
     Answer("setup.sav", LoadGame);
     EXPECT_EQ(flags.fromStartPosition, 1);
     EXPECT_EQ(bookUses, BOOK_USES_FULL);
-    EXPECT_EQ(board[board_test::Sq("a1")], ROOK);
+    EXPECT_EQ(board[Sq("a1")], ROOK);
 
     // Board characters stand at every second column.
     WriteFile("setup.pos", std::string(Message(206)) +
@@ -241,8 +225,7 @@ TEST_F(GameFiles, PositionFilesUseTheLettersTheOtherWayRound) {
     WriteFile("letters.pos", text);
     Answer("letters.pos", LoadPosition);
 
-    using board_test::Sq;
-    const struct {
+        const struct {
         const char* square;
         int16_t kind, side;
     } expected[] = {{"d8", QUEEN, BLACK}, {"e8", KING, BLACK}, {"a7", PAWN, BLACK},
@@ -493,8 +476,7 @@ TEST_F(GameFiles, AListingThatCannotBeCreatedLeavesThePlayGoingOn) {
 }
 
 TEST_F(GameFiles, GameFileMovesAreCoordinatesOrCastlingWords) {
-    using board_test::Sq;
-    const struct {
+        const struct {
         const char* text;
         int16_t side;
         int16_t move;

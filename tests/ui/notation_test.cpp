@@ -15,11 +15,6 @@
 
 namespace {
 
-// Squares by name.
-constexpr int16_t Sq(const char* name) {
-    return static_cast<int16_t>((name[1] - '1') * 8 + (name[0] - 'a'));
-}
-
 const char* const PROMOTION_FEN = "3r3k/4P3/8/8/8/8/8/4K3 w - - 0 1";
 const char* const PAWN_CAPTURE_FEN = "4k3/8/8/3p4/4P3/8/8/4K3 w - - 0 1";
 const char* const CASTLING_FEN = "r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1";

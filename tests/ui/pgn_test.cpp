@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <initializer_list>
 #include <sstream>
 #include <string>
@@ -24,22 +23,9 @@
 
 namespace {
 
-using board_test::Sq;
 
 constexpr int64_t NOON_OF_1_JANUARY_1970 = 12 * 3600;  // the same date in every time zone
 const char* const BARE_KINGS = "4k3/8/8/8/8/8/8/4K3 w - - 0 1";
-
-std::string ReadFile(const char* name) {
-    std::ifstream in(name, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void WriteFile(const char* name, const std::string& text) {
-    std::ofstream out(name, std::ios::binary | std::ios::trunc);
-    out << text;
-}
 
 // The answer typed at the file-name prompt, then the command.
 void Answer(const std::string& name, void (*command)()) {

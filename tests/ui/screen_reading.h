@@ -55,8 +55,6 @@ std::string Formatted(int n, Args... args) {
     return result;
 }
 
-constexpr const char* START_FEN = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
-
 // A new game from a FEN position with the language file loaded, the colour
 // names set, no clocks running, a blank screen that shows the engine's
 // reports as the program's does, and no keys waiting; the user plays the
