@@ -12,33 +12,12 @@ set -uo pipefail
 
 build_dir=$(cd "$1" && pwd)
 source_dir=$(cd "$2" && pwd)
-language_file="$source_dir/data/zembrook.lan"
-
-SKIP=77   # ctest's skip code
+source "$source_dir/tests/e2e/support/session.bash"
 WAIT=30   # seconds to wait for an answer or a screen
 
-export LANG=C.UTF-8 LC_ALL=C.UTF-8
 unset ZEMBROOK_DATA
-scratch=$(mktemp -d)
-socket="zembrook-install-$$"
-
-cleanup() {
-    if [ -n "${engine_pid:-}" ]; then kill "$engine_pid" 2>/dev/null; fi
-    tmux -L "$socket" kill-server >/dev/null 2>&1
-    rm -rf "$scratch"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM HUP
-
-fail() {
-    echo "FAIL: $*"
-    exit 1
-}
-
-# Text of message n of the English language file.
-message() {
-    sed -n "s/^0*$1:[a-z]*:{\(.*\)}\$/\1/p" "$language_file" | head -n 1
-}
+stop_engine() { if [ -n "${engine_pid:-}" ]; then kill "$engine_pid" 2>/dev/null; fi; }
+trap 'stop_engine; cleanup' EXIT
 
 # --- The install ---------------------------------------------------------------
 
@@ -48,8 +27,8 @@ for file in bin/zembrook bin/zembrook-uci bin/zembrook-perft share/zembrook/zemb
     share/zembrook/zembrook.boo share/man/man6/zembrook.6; do
     [ -f "$scratch/prefix/$file" ] || fail "the install lacks $file"
 done
-for program in zembrook zembrook-uci zembrook-perft; do
-    [ -x "$scratch/prefix/bin/$program" ] || fail "bin/$program is not executable"
+for name in zembrook zembrook-uci zembrook-perft; do
+    [ -x "$scratch/prefix/bin/$name" ] || fail "bin/$name is not executable"
 done
 echo "ok: installed the programs, the data files and the manual page"
 
@@ -158,63 +137,25 @@ fi
 
 # --- zembrook in the terminal ------------------------------------------------------------
 
-if ! command -v tmux >/dev/null 2>&1; then
-    echo "SKIP: tmux is not installed (the checks above passed)"
-    exit "$SKIP"
-fi
+# The installed zembrook, started in the empty directory.
+program="$installed/bin/zembrook"
+run_dir="$scratch/empty"
 
-screen() { tmux -L "$socket" capture-pane -p -t "$session"; }
-
-# Waits until the text stands at the row and column (1-based).
-expect_at() {
-    local row=$1 column=$2 text=$3 deadline=$((SECONDS + WAIT)) line
-    while true; do
-        line=$(screen | sed -n "${row}p")
-        [ "${line:column-1:${#text}}" = "$text" ] && break
-        [ "$SECONDS" -ge "$deadline" ] && fail "expected '$text' at row $row, column $column; screen:
-$(screen)"
-        sleep 0.1
-    done
-    echo "ok: row $row, column $column: $text"
-}
-
-type_line() {
-    tmux -L "$socket" send-keys -t "$session" -l "$1"
-    tmux -L "$socket" send-keys -t "$session" Enter
-}
-
-# Starts the installed zembrook in the empty directory, with the environment
-# given, in a session of its own.
-runs=0
-start_program() {
-    runs=$((runs + 1))
-    session="install-$$-$runs"
-    echo "set -g status off" >"$scratch/tmux.conf"
-    tmux -L "$socket" -f "$scratch/tmux.conf" new-session -d -x 80 -y 25 -s "$session" -c "$scratch/empty" \
-        "env $1 '$installed/bin/zembrook'; echo \"EXITED \$?\"; sleep 60" || fail "tmux did not start"
-}
-
-quit_program() {
-    type_line quit
-    local deadline=$((SECONDS + WAIT))
-    until screen | grep -q "EXITED 0"; do
-        [ "$SECONDS" -ge "$deadline" ] && fail "the program did not end with exit code 0"
-        sleep 0.1
-    done
-}
-
-start_program ""
+start_program
 expect_at 2 32 "$(message 41)"
 type_line 1
 expect_at 23 43 "$(message 74)"
-quit_program
+type_line quit
+expect_end 0 "quit"
 echo "ok: the installed zembrook starts from an empty directory"
 
-start_program "ZEMBROOK_DATA='$copy'"
+program_env="ZEMBROOK_DATA='$copy'"
+start_program
 expect_at 2 32 "Levels from the copied data"
 type_line 1
 expect_at 23 43 "$(message 74)"
-quit_program
+type_line quit
+expect_end 0 "quit"
 echo "ok: with ZEMBROOK_DATA zembrook uses the copied language file"
 
 [ -z "$(ls -A "$scratch/empty")" ] || fail "zembrook wrote into the working directory: $(ls -A "$scratch/empty")"

@@ -7,112 +7,11 @@
 #
 # Usage: languages.sh <build dir> <source dir>
 set -uo pipefail
-
 build_dir=$(cd "$1" && pwd)
 source_dir=$(cd "$2" && pwd)
-program="$build_dir/zembrook"
-language_file="$source_dir/data/zembrook.lan"
+source "$source_dir/tests/e2e/support/session.bash"
+cp "$source_dir/data/zembrook.boo" "$scratch/"
 
-SKIP=77   # ctest's skip code for this test
-WAIT=15   # seconds to wait for a screen change
-
-if ! command -v tmux >/dev/null 2>&1; then
-    echo "SKIP: tmux is not installed"
-    exit "$SKIP"
-fi
-if [ ! -x "$program" ]; then
-    echo "FAIL: no program at $program"
-    exit 1
-fi
-
-# A UTF-8 locale, so that the shell counts characters, as the screen does.
-export LANG=C.UTF-8 LC_ALL=C.UTF-8
-socket="zembrook-languages-$$"
-scratch=$(mktemp -d)
-
-cleanup() {
-    tmux -L "$socket" kill-server >/dev/null 2>&1
-    rm -rf "$scratch"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM HUP
-
-cp "$language_file" "$scratch/"
-if [ -f "$source_dir/data/zembrook.boo" ]; then cp "$source_dir/data/zembrook.boo" "$scratch/"; fi
-
-language=""   # the language being played
-session=""
-
-# --- Reading the language file and the screen --------------------------------
-
-# Text of message n in the language being played, without a final line feed.
-message() {
-    local text
-    text=$(sed -n "s/^0*$1:$language:{\(.*\)}\$/\1/p" "$language_file" | head -n 1)
-    printf '%s' "${text%\\n}"
-}
-# Text of message n up to its first conversion.
-message_prefix() {
-    local text
-    text=$(message "$1")
-    printf '%s' "${text%%\%*}"
-}
-
-screen() {
-    tmux -L "$socket" capture-pane -p -t "$session"
-}
-
-# length characters of a row (1-based) from a column on.
-text_at() {
-    local row=$1 column=$2 length=$3 line
-    line=$(screen | sed -n "${row}p")
-    printf '%s' "${line:column-1:length}"
-}
-
-fail() {
-    echo "FAIL ($language): $*"
-    echo "---- screen ----"
-    screen
-    echo "----------------"
-    exit 1
-}
-
-# Waits until the text stands at the row and column.
-expect_at() {
-    local row=$1 column=$2 text=$3
-    local deadline=$((SECONDS + WAIT))
-    while [ "$(text_at "$row" "$column" "${#text}")" != "$text" ]; do
-        [ "$SECONDS" -ge "$deadline" ] && fail "expected '$text' at row $row, column $column"
-        sleep 0.1
-    done
-    echo "ok ($language): row $row, column $column: $text"
-}
-
-type_line() {
-    tmux -L "$socket" send-keys -t "$session" -l "$1"
-    tmux -L "$socket" send-keys -t "$session" Enter
-}
-
-# Piece letter of a kind, as the board shows it and as moves are typed.
-letter() {
-    local letters
-    letters=$(message 2)
-    printf '%s' "${letters:$1:1}"
-}
-
-# Middle of the cell of a square such as e4, white at the bottom.
-square_column() { echo $((5 * ($(printf '%d' "'${1:0:1}") - 97) + 3)); }
-square_row() { echo $((23 - 3 * (${1:1:1} - 1))); }
-
-expect_piece() {
-    expect_at "$(square_row "$2")" "$(square_column "$2")" "$(letter "$1")"
-}
-# The square shows no piece of the kind (the screen has been redrawn already).
-expect_no_piece() {
-    local shown
-    shown=$(text_at "$(square_row "$2")" "$(square_column "$2")" 1)
-    [ "$shown" != "$(letter "$1")" ] || fail "a piece is still on $2"
-}
 # Nothing but blanks from a column to the end of the row (the pane drops
 # trailing blanks).
 expect_blank() {
@@ -120,24 +19,12 @@ expect_blank() {
     [ -z "$(text_at "$row" "$column" 80 | tr -d ' ')" ] || fail "row $row is not blank from column $column"
 }
 
-side_line() { printf '%2d:   %s' "$1" "$2"; }
-
-# Plays a move: the piece must arrive and the side to move change.
-play() {
-    local word=$1 kind=$2 square=$3 next_side=$4
-    type_line "$word"
-    expect_piece "$kind" "$square"
-    expect_at 14 43 "$next_side"
-}
-
-PAWN=1 KNIGHT=2 BISHOP=3 ROOK=4
 HELP_LINES=(158 86 128 173 174 130 170 200 153 194 202 149 177 188 181 144)
 
 # --- One game in a language ------------------------------------------------------
 
 play_language() {
     language=$1
-    session="play-$language-$$"
     local white black knight bishop
     white=$(message 118)
     black=$(message 119)
@@ -145,8 +32,7 @@ play_language() {
     bishop=$(letter $BISHOP)
     rm -f "$scratch/partie.sav"
 
-    tmux -L "$socket" -f "$scratch/tmux.conf" new-session -d -x 80 -y 25 -s "$session" -c "$scratch" \
-        "'$program' -L $language; echo \"EXITED \$?\"; sleep 60" || fail "tmux did not start"
+    start_program -L "$language"
 
     # The level menu, then the board of a new game.
     expect_at 2 32 "$(message 41)"
@@ -191,7 +77,7 @@ play_language() {
     expect_at 22 40 "$(message_prefix 112)"
     expect_at 23 40 "$(message 73)"
     expect_at 24 10 "$(message_prefix 110)"
-    tmux -L "$socket" send-keys -t "$session" Enter
+    send_keys Enter
     expect_piece $BISHOP c4
     echo "ok ($language): the help screen fits its rows"
 
@@ -224,14 +110,8 @@ play_language() {
     echo "ok ($language): the game file reads '$first_line'"
 
     type_line "$(message 180)"
-    local deadline=$((SECONDS + WAIT))
-    until screen | grep -q "EXITED 0"; do
-        [ "$SECONDS" -ge "$deadline" ] && fail "the quit word did not end the program"
-        sleep 0.1
-    done
-    echo "ok ($language): the quit word ends the program"
+    expect_end 0 "the quit word"
 }
 
-echo "set -g status off" >"$scratch/tmux.conf"
 for code in deu fra; do play_language "$code"; done
 echo "PASS"

@@ -7,113 +7,10 @@
 #
 # Usage: play_game.sh <build dir> <source dir>
 set -uo pipefail
-
 build_dir=$(cd "$1" && pwd)
 source_dir=$(cd "$2" && pwd)
-program="$build_dir/zembrook"
-language_file="$source_dir/data/zembrook.lan"
-
-SKIP=77        # ctest's skip code for this test
-WAIT=15        # seconds to wait for a screen change
-REPLY_WAIT=40  # seconds to wait for the computer's move
-
-if ! command -v tmux >/dev/null 2>&1; then
-    echo "SKIP: tmux is not installed"
-    exit "$SKIP"
-fi
-if [ ! -x "$program" ]; then
-    echo "FAIL: no program at $program"
-    exit 1
-fi
-
-export LANG=C.UTF-8 LC_ALL=C.UTF-8
-socket="zembrook-e2e-$$"
-session="play-$$"
-scratch=$(mktemp -d)
-
-cleanup() {
-    tmux -L "$socket" kill-server >/dev/null 2>&1
-    rm -rf "$scratch"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM HUP
-
-cp "$language_file" "$scratch/"
-if [ -f "$source_dir/data/zembrook.boo" ]; then cp "$source_dir/data/zembrook.boo" "$scratch/"; fi
-
-# --- Reading the language file and the screen --------------------------------
-
-# Text of message n.
-message() {
-    sed -n "s/^0*$1:[a-z]*:{\(.*\)}\$/\1/p" "$language_file" | head -n 1
-}
-# Text of message n up to its first conversion.
-message_prefix() {
-    local text
-    text=$(message "$1")
-    printf '%s' "${text%%\%*}"
-}
-
-screen() {
-    tmux -L "$socket" capture-pane -p -t "$session"
-}
-
-# length characters of a row (1-based) from a column on.
-text_at() {
-    local row=$1 column=$2 length=$3 line
-    line=$(screen | sed -n "${row}p")
-    printf '%s' "${line:column-1:length}"
-}
-
-fail() {
-    echo "FAIL: $*"
-    echo "---- screen ----"
-    screen
-    echo "----------------"
-    exit 1
-}
-
-# Waits until the text stands at the row and column.
-expect_at() {
-    local row=$1 column=$2 text=$3 timeout=${4:-$WAIT}
-    local deadline=$((SECONDS + timeout))
-    while [ "$(text_at "$row" "$column" "${#text}")" != "$text" ]; do
-        [ "$SECONDS" -ge "$deadline" ] && fail "expected '$text' at row $row, column $column"
-        sleep 0.1
-    done
-    echo "ok: row $row, column $column: $text"
-}
-
-# Types a line and Enter.
-type_line() {
-    tmux -L "$socket" send-keys -t "$session" -l "$1"
-    tmux -L "$socket" send-keys -t "$session" Enter
-}
-
-# Piece letter of a kind, as the board shows it.
-letter() {
-    local letters
-    letters=$(message 2)
-    printf '%s' "${letters:$1:1}"
-}
-
-# Middle of the cell of a square such as e4, white at the bottom.
-square_column() { echo $((5 * ($(printf '%d' "'${1:0:1}") - 97) + 3)); }
-square_row() { echo $((23 - 3 * (${1:1:1} - 1))); }
-
-# The piece letter stands in the square's cell.
-expect_piece() {
-    expect_at "$(square_row "$2")" "$(square_column "$2")" "$(letter "$1")"
-}
-
-# Plays a move: the piece must arrive and the move number and side change.
-play() {
-    local word=$1 kind=$2 square=$3 next_side=$4
-    type_line "$word"
-    expect_piece "$kind" "$square"
-    expect_at 14 43 "$next_side"
-    echo "ok: move $word accepted"
-}
+source "$source_dir/tests/e2e/support/session.bash"
+cp "$source_dir/data/zembrook.boo" "$scratch/"
 
 # Types a word that must be refused with the message on the status line.
 refuse() {
@@ -123,16 +20,9 @@ refuse() {
     echo "ok: $word refused with message $shown"
 }
 
-PAWN=1 KNIGHT=2 BISHOP=3 KING=6
-white=$(message 118)
-black=$(message 119)
-side_line() { printf '%2d:   %s' "$1" "$2"; }
-
 # --- The game --------------------------------------------------------------------
 
-echo "set -g status off" >"$scratch/tmux.conf"
-tmux -L "$socket" -f "$scratch/tmux.conf" new-session -d -x 80 -y 25 -s "$session" -c "$scratch" \
-    "'$program'; echo \"EXITED \$?\"; sleep 60" || fail "tmux did not start"
+start_program
 size=$(tmux -L "$socket" display-message -p -t "$session" '#{pane_width}x#{pane_height}')
 [ "$size" = "80x25" ] || fail "the window is $size, not 80x25"
 
@@ -164,8 +54,8 @@ echo "ok: a long line stays on its row"
 
 # Force mode: both sides typed here, every form of move; Backspace mends a typo.
 type_line force
-tmux -L "$socket" send-keys -t "$session" -l "e2e5"
-tmux -L "$socket" send-keys -t "$session" BSpace
+type_text "e2e5"
+send_keys BSpace
 play 4 $PAWN e4 "$(side_line 1 "$black")"
 play e7e5 $PAWN e5 "$(side_line 2 "$white")"
 play d3 $PAWN d3 "$(side_line 2 "$black")"
@@ -212,15 +102,10 @@ echo "ok: hint shown: $(text_at 6 43 38)"
 # The help screen waits for Enter, then the board comes back.
 type_line help
 expect_at 23 40 "$(message 73)"
-tmux -L "$socket" send-keys -t "$session" Enter
+send_keys Enter
 expect_piece 4 a1
 echo "ok: help screen shown and left"
 
 type_line quit
-deadline=$((SECONDS + WAIT))
-until screen | grep -q "EXITED 0"; do
-    [ "$SECONDS" -ge "$deadline" ] && fail "the program did not end with exit code 0"
-    sleep 0.1
-done
-echo "ok: quit ends the program with exit code 0"
+expect_end 0 "quit"
 echo "PASS"

@@ -3,6 +3,13 @@
 # directory with the language file, and the screen read back at the rows and
 # columns where the program writes. Source it after setting build_dir and
 # source_dir; it skips the script (code 77) when tmux is missing.
+#
+# A script may set, before starting the program:
+#   program      the program to run (the built zembrook by default)
+#   run_dir      its working directory (the scratch directory by default)
+#   program_env  settings for its environment, such as "ZEMBROOK_DATA='dir'"
+#   language     the language code whose messages are read (the first
+#                language of the language file by default)
 
 SKIP=77        # ctest's skip code
 WAIT=15        # seconds to wait for a screen change
@@ -14,10 +21,9 @@ if ! command -v tmux >/dev/null 2>&1; then
 fi
 program="$build_dir/zembrook"
 language_file="$source_dir/data/zembrook.lan"
-if [ ! -x "$program" ]; then
-    echo "FAIL: no program at $program"
-    exit 1
-fi
+run_dir=""
+program_env=""
+language=""
 
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
 socket="zembrook-e2e-$(basename "$0" .sh)-$$"
@@ -34,15 +40,17 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 1' INT TERM HUP
 
-# Starts the program with the given arguments in a fresh window; the pane
-# keeps the exit status and the terminal modes from before and after.
+# Starts the program with the given arguments in a fresh window. The scratch
+# directory keeps the terminal modes from before and after the program, its
+# exit status and its process id (status, before, after, pid).
 start_program() {
     end_session
-    rm -f "$scratch/status" "$scratch/before" "$scratch/after"
+    rm -f "$scratch/status" "$scratch/before" "$scratch/after" "$scratch/pid"
+    [ -x "$program" ] || fail "no program at $program"
     local args="" arg
     for arg in "$@"; do args="$args '$arg'"; done
-    tmux -L "$socket" -f "$scratch/tmux.conf" new-session -d -x 80 -y 25 -s "$session" -c "$scratch" \
-        "stty -g > before; '$program'$args; echo \$? > status; stty -g > after; exec sleep 600" ||
+    tmux -L "$socket" -f "$scratch/tmux.conf" new-session -d -x 80 -y 25 -s "$session" -c "${run_dir:-$scratch}" \
+        "stty -g > '$scratch/before'; env $program_env sh -c 'echo \$\$ > \"\$0\"; exec \"\$@\"' '$scratch/pid' '$program'$args; echo \$? > '$scratch/status'; stty -g > '$scratch/after'; exec sleep 600" ||
         fail "tmux did not start"
 }
 
@@ -56,7 +64,7 @@ text_at() {
 }
 
 fail() {
-    echo "FAIL: $*"
+    echo "FAIL${language:+ ($language)}: $*"
     echo "---- screen ----"
     screen
     echo "----------------"
@@ -71,7 +79,7 @@ expect_at() {
         [ "$SECONDS" -ge "$deadline" ] && fail "expected '$text' at row $row, column $column"
         sleep 0.1
     done
-    echo "ok: row $row, column $column: $text"
+    echo "ok${language:+ ($language)}: row $row, column $column: $text"
 }
 
 # Types text without Enter, or a line with it.
@@ -82,8 +90,13 @@ type_line() {
 }
 send_keys() { tmux -L "$socket" send-keys -t "$session" "$@"; }
 
-# Text of message n of the language file, and the part before its first conversion.
-message() { sed -n "s/^0*$1:[a-z]*:{\(.*\)}\$/\1/p" "$language_file" | head -n 1; }
+# Text of message n of the language file in the language read (without the
+# \n that ends some texts) as a line, and the part before its first conversion.
+message() {
+    local text
+    text=$(sed -n "s/^0*$1:${language:-[a-z]*}:{\(.*\)}\$/\1/p" "$language_file" | head -n 1)
+    printf '%s\n' "${text%\\n}"
+}
 message_prefix() {
     local text
     text=$(message "$1")
@@ -94,6 +107,43 @@ white=$(message 118)
 black=$(message 119)
 # The panel's row 14: the move number and the colour on move.
 side_line() { printf '%2d:   %s' "$1" "$2"; }
+
+# --- The board, white at the bottom ------------------------------------------
+
+PAWN=1 KNIGHT=2 BISHOP=3 ROOK=4 QUEEN=5 KING=6
+
+# Piece letter of a kind, as the board shows it and as moves are typed.
+letter() {
+    local letters
+    letters=$(message 2)
+    printf '%s' "${letters:$1:1}"
+}
+
+# Middle of the cell of a square such as e4.
+square_column() { echo $((5 * ($(printf '%d' "'${1:0:1}") - 97) + 3)); }
+square_row() { echo $((23 - 3 * (${1:1:1} - 1))); }
+
+# The piece of the kind stands on the square, or (the screen drawn already)
+# does not.
+expect_piece() {
+    expect_at "$(square_row "$2")" "$(square_column "$2")" "$(letter "$1")"
+}
+expect_no_piece() {
+    local shown
+    shown=$(text_at "$(square_row "$2")" "$(square_column "$2")" 1)
+    [ "$shown" != "$(letter "$1")" ] || fail "a piece is still on $2"
+}
+
+# Plays a move: the piece must arrive and the move number and side change.
+play() {
+    local word=$1 kind=$2 square=$3 next_side=$4
+    type_line "$word"
+    expect_piece "$kind" "$square"
+    expect_at 14 43 "$next_side"
+    echo "ok${language:+ ($language)}: move $word accepted"
+}
+
+# --- The end of the program --------------------------------------------------
 
 # Waits for the program to end with the status; the terminal must be back as
 # it was: the same modes, the main screen, the cursor shown, wrap on.
@@ -108,7 +158,7 @@ expect_end() {
     local flags
     flags=$(tmux -L "$socket" display -p -t "$session" '#{alternate_on} #{cursor_flag} #{wrap_flag}')
     [ "$flags" = "0 1 1" ] || fail "$what: screen flags $flags, expected 0 1 1"
-    echo "ok: $what: exit status $expected, terminal restored"
+    echo "ok${language:+ ($language)}: $what: exit status $expected, terminal restored"
 }
 
 # The move lines of a saved game file (after its 17 header lines).
