@@ -69,7 +69,7 @@ void UpdatePieceList(int16_t colour, int16_t square, int16_t mode) {
 void MakeMove(int16_t side, const MoveNode& node, MoveUndo& undo, int16_t& scoreChange) {
     const int16_t f = node.from, t = node.to, opp = side ^ 1;
 
-    // 1-3. Open the record entry and keep what taking back needs.
+    // Open the record entry and keep what taking back needs.
     gameCount += 1;
     GameRecordEntry& g = gameRecord[gameCount];
     g.hashKey = hashKey;
@@ -82,7 +82,7 @@ void MakeMove(int16_t side, const MoveNode& node, MoveUndo& undo, int16_t& score
     g.move = MoveWord(f, t);
     g.flags = node.flags;
 
-    // 4. Castling moves king and rook and is irreversible.
+    // Castling moves king and rook and is irreversible.
     if (node.flags & MOVE_CASTLE) {
         g.capturedKind = EMPTY;
         g.capturedColor = side;
@@ -91,8 +91,8 @@ void MakeMove(int16_t side, const MoveNode& node, MoveUndo& undo, int16_t& score
         return;
     }
 
-    // 5. Irreversible moves restart the fifty-move count; reversible ones
-    //    count the position they leave.
+    // Irreversible moves restart the fifty-move count; reversible ones
+    // count the position they leave.
     const bool pawnMoves = board[f] == PAWN;
     if ((node.flags & MOVE_CAPTURE) || pawnMoves) {
         fiftyMoveBase = gameCount;
@@ -100,7 +100,7 @@ void MakeMove(int16_t side, const MoveNode& node, MoveUndo& undo, int16_t& score
         positionCount[side][hashKey & POSITION_INDEX_MASK] += 1;
     }
 
-    // 6. What the to-square held.
+    // What the to-square held.
     undo.fromSquareScore = squareScore[f];
     undo.toSquareScore = squareScore[t];
     undo.capturedKind = board[t];
@@ -108,7 +108,7 @@ void MakeMove(int16_t side, const MoveNode& node, MoveUndo& undo, int16_t& score
     g.capturedKind = undo.capturedKind;
     g.capturedColor = undo.capturedColor;
 
-    // 7. Take the captured piece off.
+    // Take the captured piece off.
     if (undo.capturedColor != NEUTRAL) {
         UpdatePieceList(undo.capturedColor, t, PIECE_LIST_REMOVE);
         if (undo.capturedKind == PAWN) pawnsOnFile[undo.capturedColor][FileOf(t)] -= 1;
@@ -124,7 +124,7 @@ void MakeMove(int16_t side, const MoveNode& node, MoveUndo& undo, int16_t& score
         squareMoveCount[t] += 1;
     }
 
-    // 8. Move the piece.
+    // Move the piece.
     color[t] = color[f];
     board[t] = board[f];
     squareScore[t] = squareScore[f];
@@ -133,14 +133,14 @@ void MakeMove(int16_t side, const MoveNode& node, MoveUndo& undo, int16_t& score
     color[f] = NEUTRAL;
     board[f] = EMPTY;
 
-    // 9. A two-square pawn step leaves the square it passed.
+    // A two-square pawn step leaves the square it passed.
     if (board[t] == PAWN) {
         if (t - f == TWO_RANKS) enPassantSquare = f + 8;
         if (f - t == TWO_RANKS) enPassantSquare = f - 8;
     }
 
-    // 10. Promotion: the keys swap the pawn on f for the new piece on f, and
-    //     step 11 then moves that piece to t.
+    // Promotion: the keys swap the pawn on f for the new piece on f, and
+    // the keys' move below then takes that piece to t.
     if (node.flags & MOVE_PROMOTION) {
         const int16_t k = node.flags & MOVE_PROMOTE_KIND;
         board[t] = k;
@@ -153,20 +153,20 @@ void MakeMove(int16_t side, const MoveNode& node, MoveUndo& undo, int16_t& score
         scoreChange -= undo.fromSquareScore;
     }
 
-    // 11. The keys follow the piece; en passant also takes the passed pawn
-    //     off and rebuilds the rest.
+    // The keys follow the piece; en passant also takes the passed pawn
+    // off and rebuilds the rest.
     XorCodes(side, board[t], f);
     XorCodes(side, board[t], t);
     if (node.flags & MOVE_EN_PASSANT) EnPassantCapture(opp, f, t, EP_REMOVE);
 
-    // 12.
+    // The from-square has seen one more move.
     squareMoveCount[f] += 1;
 }
 
 void UnmakeMove(int16_t side, const MoveNode& node, const MoveUndo& undo) {
     const int16_t f = node.from, t = node.to, opp = side ^ 1;
 
-    // 1-3. Close the record entry; castling has its own take-back.
+    // Close the record entry; castling has its own take-back.
     enPassantSquare = -1;
     fiftyMoveBase = gameRecord[gameCount].fiftyMoveBase;
     gameCount -= 1;
@@ -175,7 +175,7 @@ void UnmakeMove(int16_t side, const MoveNode& node, const MoveUndo& undo) {
         return;
     }
 
-    // 4. Move the piece back and put back what stood on t.
+    // Move the piece back and put back what stood on t.
     color[f] = color[t];
     board[f] = board[t];
     squareScore[f] = undo.fromSquareScore;
@@ -185,7 +185,7 @@ void UnmakeMove(int16_t side, const MoveNode& node, const MoveUndo& undo) {
     board[t] = undo.capturedKind;
     squareScore[t] = undo.toSquareScore;
 
-    // 5. Promotion: the piece becomes a pawn again.
+    // Promotion: the piece becomes a pawn again.
     if (node.flags & MOVE_PROMOTION) {
         const int16_t k = node.flags & MOVE_PROMOTE_KIND;
         board[f] = PAWN;
@@ -197,7 +197,7 @@ void UnmakeMove(int16_t side, const MoveNode& node, const MoveUndo& undo) {
         XorCodes(side, PAWN, t);
     }
 
-    // 6. The captured piece re-enters its list at the end.
+    // The captured piece re-enters its list at the end.
     if (undo.capturedColor != NEUTRAL) {
         UpdatePieceList(undo.capturedColor, t, PIECE_LIST_APPEND);
         if (undo.capturedKind == PAWN) pawnsOnFile[undo.capturedColor][FileOf(t)] += 1;
@@ -211,13 +211,13 @@ void UnmakeMove(int16_t side, const MoveNode& node, const MoveUndo& undo) {
         squareMoveCount[t] -= 1;
     }
 
-    // 7. The keys follow the piece back; en passant also puts the passed
-    //    pawn back and rebuilds the rest.
+    // The keys follow the piece back; en passant also puts the passed
+    // pawn back and rebuilds the rest.
     XorCodes(side, board[f], f);
     XorCodes(side, board[f], t);
     if (node.flags & MOVE_EN_PASSANT) EnPassantCapture(opp, f, t, EP_RESTORE);
 
-    // 8-9. The key is again that of the position before the move.
+    // The key is again that of the position before the move.
     squareMoveCount[f] -= 1;
     if (!(node.flags & MOVE_CAPTURE) && board[f] != PAWN) positionCount[side][hashKey & POSITION_INDEX_MASK] -= 1;
 }

@@ -169,15 +169,15 @@ void PlayBookMove(const Replay& replay, uint16_t move) {
     int16_t opponent = side ^ 1;
     int from = (move >> 8) & 0x3F;
     int to = move & 0x3F;
-    // 1. Take off what stands on the to-square.
+    // Take off what stands on the to-square.
     if (board[to] != EMPTY) {
         if (color[to] != opponent) ReportIllegalMove(replay, from, to);
         XorCodes(opponent, board[to], to);
     }
-    // 2. The mover must be one of side's pieces.
+    // The mover must be one of side's pieces.
     if (board[from] == EMPTY || color[from] != side) ReportIllegalMove(replay, from, to);
     MovePiece(side, from, to);
-    // 3. Castling also moves the rook.
+    // Castling also moves the rook.
     if (board[to] == KING && IsCastlingWord(move)) {
         if (to > from) MovePiece(side, from + 3, to - 1);
         else MovePiece(side, from - 4, to + 1);
@@ -185,13 +185,13 @@ void PlayBookMove(const Replay& replay, uint16_t move) {
 }
 
 void AddLineMove(Replay& replay, uint16_t move) {
-    // 1. The first occurrence of the previous record learns its reply.
+    // The first occurrence of the previous record learns its reply.
     if (replay.moveNumber > 0 && replay.current >= 0 && openingBook[replay.current].count == 1)
         openingBook[replay.current].next = move & BOOK_SQUARES_MASK;
-    // 2. Enter the move in the current position.
+    // Enter the move in the current position.
     replay.previous = replay.current;
     replay.current = EnterMove(move, replay.side);
-    // 3. Play it and hand the move over.
+    // Play it and hand the move over.
     PlayBookMove(replay, move);
     ++replay.moveNumber;
     replay.side ^= 1;
@@ -264,29 +264,29 @@ int FindBookRecord(uint32_t key, uint32_t lock, int16_t side, uint16_t move) {
 }
 
 int16_t ReadBookToken(FILE* file, uint16_t& move, int16_t side, char* title) {
-    // 1. Skip spaces and newlines (not tabs).
+    // Skip spaces and newlines (not tabs).
     int c;
     do c = ReadBookChar(file);
     while (c == ' ' || c == '\n');
-    // 2. A title line.
+    // A title line.
     if (c == '!') {
         ReadTitle(file, c, title);
         return 0;
     }
-    // 3. Collect the token.
+    // Collect the token.
     char token[BOOK_TOKEN_SIZE];
     int length = 0;
     int end = ReadToken(file, c, token, length);
-    // 4. A token cut by the end of the file is lost.
+    // A token cut by the end of the file is lost.
     if (end == EOF) return -1;
-    // 5. Comments and short tokens end the book line.
+    // Comments and short tokens end the book line.
     if (token[0] == ';' || length < 2) {
         if (end != '\n') SkipRestOfLine(file);
         return 0;
     }
-    // 6. Castling or coordinates.
+    // Castling or coordinates.
     move = TokenMove(token, side);
-    // 7. A question mark marks a move to avoid.
+    // A question mark marks a move to avoid.
     if (end == '?') {
         move |= BOOK_BAD_MOVE;
         ReadBookChar(file);
@@ -296,15 +296,15 @@ int16_t ReadBookToken(FILE* file, uint16_t& move, int16_t side, char* title) {
 
 void LoadOpeningBook() {
     bookSource[0] = '\0';
-    // 1. The table is allocated once per run.
+    // The table is allocated once per run.
     if (openingBook == nullptr) openingBook = new (std::nothrow) BookEntry[BOOK_SIZE];
     if (openingBook == nullptr) {
         ShowNoBook();
         return;
     }
-    // 2. Bucket starts.
+    // Bucket starts.
     for (int k = 0; k < BOOK_BUCKETS; ++k) bookBuckets[k] = static_cast<int16_t>(BOOK_BUCKET_SPACING * k);
-    // 3.-5. The first data place with a book.
+    // The first data place with a book.
     platform::DataPlaces places;
     platform::ListDataPlaces(places);
     for (int i = 0; i < places.count; ++i) {

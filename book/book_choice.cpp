@@ -58,9 +58,9 @@ int16_t MissBook() {
 }  // namespace
 
 int16_t ChooseBookMove(int16_t* hint, int16_t side) {
-    // 1. The draw is seeded from the clock.
+    // The draw is seeded from the clock.
     SeedRandom(static_cast<uint16_t>(platform::CalendarSeconds() & SEED_MASK));
-    // 2. Mark the bad moves and gather the candidates.
+    // Mark the bad moves and gather the candidates.
     int candidates = 0;
     long total = 0;
     const BookEntry* chosen = nullptr;
@@ -73,18 +73,18 @@ int16_t ChooseBookMove(int16_t* hint, int16_t side) {
         total += entry.count;
         chosen = &entry;
     });
-    // 3. Nothing to play from the book.
+    // Nothing to play from the book.
     if (candidates == 0) return MissBook();
-    // 4. Several candidates: a weighted draw.
+    // Several candidates: a weighted draw.
     if (candidates > 1) chosen = DrawCandidate(side, total);
-    // 5. Bring the book move to the front; it must be among the root moves.
+    // Bring the book move to the front; it must be among the root moves.
     SetRootScore(chosen->move, BOOK_MOVE_ROOT_SCORE);
     if (treeStart[2] <= treeStart[1]) return MissBook();
     PickNextMove(treeStart[1], static_cast<int16_t>(treeStart[2] - 1));
     if (moveTree[treeStart[1]].score != BOOK_MOVE_ROOT_SCORE) return MissBook();
-    // 6. The book's expected reply.
+    // The book's expected reply.
     *hint = static_cast<int16_t>(chosen->next);
-    // 7. Near a line's end the book may be left.
+    // Near a line's end the book may be left.
     bookUses = BOOK_USES_FULL;
     if ((chosen->flags & BOOK_LINE_END) && NextRandom() % DRAW_RANGE > LEAVE_BOOK_ABOVE)
         bookUses = 0;

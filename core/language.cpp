@@ -179,7 +179,7 @@ char ReadConversion(const char*& p) {
 }  // namespace
 
 void LoadLanguageFile(const char* languageCode) {
-    // 1. Find and open the file (closed on every way out, also when a test
+    // Find and open the file (closed on every way out, also when a test
     // catches the exit).
     char path[platform::DATA_PATH_SIZE];
     std::unique_ptr<std::FILE, FileCloser> file;
@@ -196,7 +196,7 @@ void LoadLanguageFile(const char* languageCode) {
         std::strncpy(chosen.code, languageCode, CODE_LENGTH + 1);
         chosen.known = true;
     }
-    // 2. Every line that is not a comment is an entry.
+    // Every line that is not a comment is an entry.
     char line[LANGUAGE_LINE_SIZE];
     while (std::fgets(line, sizeof line, file.get()) != nullptr) {
         if (line[0] == '!') continue;

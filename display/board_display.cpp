@@ -423,7 +423,7 @@ void ShowHint() {
 }
 
 void SelectLevel() {
-    // 1-2. The menu.
+    // The menu.
     ClearScreen();
     GotoXY(LEVEL_TITLE_COLUMN, LEVEL_TITLE_ROW);
     ScreenPuts(Message(MSG_LEVEL_TITLE));
@@ -431,7 +431,7 @@ void SelectLevel() {
         GotoXY(LEVEL_COLUMN, LEVEL_FIRST_ROW + i);
         ScreenPuts(Message(MSG_LEVEL_FIRST_LINE + i));
     }
-    // 3-5. The answer picks a level; anything else keeps the first one.
+    // The answer picks a level; anything else keeps the first one.
     Level chosen = levels[LEVEL_PRESET - 1];
     moveOverhead = 0;
     tcSeconds = 0;
@@ -443,7 +443,7 @@ void SelectLevel() {
     if (choice >= 1 && choice <= LEVEL_COUNT) chosen = levels[choice - 1];
     tcMoves = chosen.moves;
     tcMinutes = chosen.minutes;
-    // 6-7. Load the clocks and draw the game; the next new games keep the level.
+    // Load the clocks and draw the game; the next new games keep the level.
     timeControlOn = tcMoves > 0 ? 1 : 0;
     KeepTimeControl();
     SetTimeControl();

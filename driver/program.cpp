@@ -55,33 +55,34 @@ void StartFirstGame() {
 }
 
 void StartUp(int argc, char** argv) {
-    // 0. The screen shows what the engine reports.
+    // The screen shows what the engine reports.
     InstallScreenReports();
-    // 1. Seed the generator from the calendar clock.
+    // Seed the generator from the calendar clock.
     startupSeed = static_cast<int16_t>(platform::CalendarSeconds() & LOW_16_BITS);
     SeedRandom(static_cast<uint16_t>(startupSeed));
-    // 3.-4. The language choice and the language file, which must hold every
+    // The language choice and the language file, which must hold every
     // text the program uses.
     int firstOption = 1;
     const char* languageCode = ReadLanguageChoice(argc, argv, firstOption);
     LoadLanguageFile(languageCode);
     RequireProgramMessages(languageCode);
     platform::SetSizeNotice(Message(13));
-    // 5. The colour names refer to their messages.
+    // The colour names refer to their messages.
     colorNames[WHITE] = Message(MESSAGE_WHITE_NAME);
     colorNames[BLACK] = Message(MESSAGE_BLACK_NAME);
-    // 6.-7. Options and time control; errors end the program on the plain console.
+    // Options, table sizes and time control; errors end the program on the
+    // plain console.
     ReadOptionsAndTimeControl(argc, argv, firstOption);
     platform::StartTerminal();
-    // 8.-10. Break handling, table sizes and the engine's tables.
+    // Break handling and the engine's tables.
     InstallBreakHandler();
     StartEngineTablesOrExit();
-    // 11.-13. The first game, then the options that it would otherwise reset.
+    // The first game, then the options that it would otherwise reset.
     StartFirstGame();
     flags.ponderOff = optionNoPonder;
     flags.ttEnabled = optionHash;
     if (lazyMarginGiven) lazyEvalMargin = lazyMarginValue;
-    // 14. The hash file, when there is one.
+    // The hash file, when there is one.
     OpenHashFile();
 }
 

@@ -87,11 +87,11 @@ int16_t ScoreEndingPawn(int16_t side, int16_t winner, int16_t loser, int16_t win
 
 // Bishop and knight drive the bare king towards a corner they can mate in.
 int16_t ScoreBishopKnightMate(int16_t winner, int16_t winnerKing, int16_t loserKing) {
-    // 1. The bishop's square colour decides the mating corners.
+    // The bishop's square colour decides the mating corners.
     bool darkBishop = false;
     for (int16_t s = 0; s < 64; s++)
         if (board[s] == BISHOP) darkBishop = IsDarkSquare(s);
-    // 2-5. Drive the king to a corner of the bishop's colour, keep the men close.
+    // Drive the king to a corner of the bishop's colour, keep the men close.
     int16_t score = static_cast<int16_t>(nonPawnMaterial[winner] - BISHOP_KNIGHT_BASE);
     score = static_cast<int16_t>(score + cornerMateTable[darkBishop ? loserKing : MirrorFile(loserKing)]);
     score = static_cast<int16_t>(score - distance[pieceList[winner][1]][loserKing] -
@@ -129,7 +129,7 @@ int16_t ScoreBareKingEnding(int16_t side) {
     const int16_t x = static_cast<int16_t>(1 - side);
     const int16_t ownKing = pieceList[side][0];
     const int16_t enemyKing = pieceList[x][0];
-    // 1-3. Estimate from the parent's positional score; bare-king test.
+    // Estimate from the parent's positional score; bare-king test.
     const int16_t balance = static_cast<int16_t>(material[side] - material[x]);
     const int16_t estimate = static_cast<int16_t>(balance - positionalScore[ply - 1] - incremental);
     hungCount[WHITE] = hungCount[BLACK] = 0;
@@ -137,19 +137,19 @@ int16_t ScoreBareKingEnding(int16_t side) {
     inCheck = 0;
     int16_t score;
     if (loneKing == 0 && WantsFullEvaluation(ply, alpha, beta, estimate)) {
-        // 5. Full evaluation: attack tables, king capture, check, scoring.
+        // Full evaluation: attack tables, king capture, check, scoring.
         ComputeAttackTable(side, attackTable[side]);
         if (attackTable[side][enemyKing] != 0) return static_cast<int16_t>(KING_CAPTURE_SCORE - ply);
         ComputeAttackTable(x, attackTable[x]);
         inCheck = attackTable[x][ownKing] != 0 ? 1 : 0;
         score = StaticScore(side);
     } else {
-        // 6. Estimate path: two attack tests and no scoring.
+        // Estimate path: two attack tests and no scoring.
         if (SquareAttacked(enemyKing, side)) return static_cast<int16_t>(KING_CAPTURE_SCORE - ply);
         inCheck = SquareAttacked(ownKing, x) ? 1 : 0;
         score = loneKing ? ScoreBareKingEnding(side) : estimate;
     }
-    // 7-9. Keep the positional part for the children; note the checker.
+    // Keep the positional part for the children; note the checker.
     positionalScore[ply] = static_cast<int16_t>(score - balance);
     // At the root no previous move is known (lastMoveTo is -1): no checker is noted.
     checkerAtPly[ply - 1] = inCheck && lastMoveTo >= 0 ? pieceIndex[lastMoveTo] : 0;

@@ -447,21 +447,21 @@ void CopyTable(const int16_t* source, int16_t* destination) {
 }  // namespace
 
 void PrepareEvaluation() {
-    // 1-2. Attack tables of the root, then the stage and its weights.
+    // Attack tables of the root, then the stage and its weights.
     ComputeAttackTable(WHITE, attackTable[WHITE]);
     ComputeAttackTable(BLACK, attackTable[BLACK]);
     SetStageWeights();
-    // 3-5. Piece counts, development and the wing flag.
+    // Piece counts, development and the wing flag.
     CountPieces();
     NoteDevelopment();
     NoteKingWings();
-    // 6-7. Start the square tables from the fixed ones.
+    // Start the square tables from the fixed ones.
     CopyTable(knightSquareTable, Mwknight);
     CopyTable(knightSquareTable, Mbknight);
     CopyTable(bishopSquareTable, Mwbishop);
     CopyTable(bishopSquareTable, Mbbishop);
     BlendTables(kingOpeningTable, kingEndingTable, kingTable[WHITE]);
     BlendTables(kingOpeningTable, kingEndingTable, kingTable[BLACK]);
-    // 8. The position-dependent terms, square by square.
+    // The position-dependent terms, square by square.
     for (int16_t s = 0; s < 64; s++) BuildSquareEntries(s);
 }

@@ -100,24 +100,24 @@ int16_t ScorePawn(int16_t s, int16_t side) {
     const int16_t ahead = SquareAhead(p, s);
     const int16_t a = static_cast<int16_t>(attackTable[o][s] & ATTACK_MINOR_MASK);
     const int16_t d = static_cast<int16_t>(attackTable[p][s] & ATTACK_MINOR_MASK);
-    // 1. Square table.
+    // Square table.
     int16_t score = pawnTables[p][s];
-    // 2. A centre pawn at home behind a piece blocks its own development.
+    // A centre pawn at home behind a piece blocks its own development.
     if ((s >> 3) == PAWN_HOME_RANK[p] && (f == D_FILE || f == E_FILE) && board[ahead] != EMPTY)
         score = static_cast<int16_t>(score + blockedCentrePawnPenalty);
-    // 3. Isolated, or else doubled.
+    // Isolated, or else doubled.
     if (!HasPawnOnNeighbourFile(p, f)) score = static_cast<int16_t>(score + isolatedPawnPenalty[f]);
     else if (pawnsOnFile[p][f] > 1) score = static_cast<int16_t>(score + doubledPawnPenalty);
-    // 4. Weak: neither the pawn nor the square ahead is covered by an own pawn.
+    // Weak: neither the pawn nor the square ahead is covered by an own pawn.
     if (d < PAWN_ATTACK_BIT && attackTable[p][ahead] < PAWN_ATTACK_BIT) {
         const int16_t attackers = std::min<int16_t>(a & ATTACK_COUNT_MASK, LAST_WEAK_COUNT);
         score = static_cast<int16_t>(score + weakPawnPenalty[attackers]);
         if (pawnsOnFile[o][f] == 0) score = static_cast<int16_t>(score + weakPawnOpenFilePenalty);
         if (board[ahead] != EMPTY) score = static_cast<int16_t>(score + weakPawnBlockedPenalty);
     }
-    // 5. Passed pawn.
+    // Passed pawn.
     if (pawnsOnFile[o][f] == 0) score = static_cast<int16_t>(score + PassedPawnTerm(s, side, a));
-    // 6. En prise: undefended, or attacked by a pawn and something more.
+    // En prise: undefended, or attacked by a pawn and something more.
     if (a > 0) {
         if (d == 0 || a > PAWN_ATTACK_BIT + 1) {
             score = static_cast<int16_t>(score + hungPenalty);
@@ -136,12 +136,12 @@ int16_t KingThreatScore(int16_t s) {
     const int16_t* enemy = attackTable[o];
     int16_t score = 0;
     int16_t n = 0;
-    // 1-3. Lines into the king that enemy pieces control.
+    // Lines into the king that enemy pieces control.
     if (bishopCount[o] != 0 || queenCount[o] != 0) ScanKingLines(s, BISHOP, DIAGONAL_ATTACK_MASK, score, n);
     if (rookCount[o] != 0 || queenCount[o] != 0) ScanKingLines(s, ROOK, STRAIGHT_ATTACK_MASK, score, n);
     if (knightCount[o] != 0) ScanKingLines(s, KNIGHT, KNIGHT_ATTACK_BIT, score, n);
     score = static_cast<int16_t>(score + kingThreatPenalty[n] * kingSafetyWeight / KING_THREAT_SCALE);
-    // 4. The king's own neighbourhood.
+    // The king's own neighbourhood.
     int16_t m = 0;
     bool pawnNear = false;
     for (int16_t u = skipTable[KING][s][s]; u != s; u = skipTable[KING][s][u]) {
@@ -152,7 +152,7 @@ int16_t KingThreatScore(int16_t s) {
                 score = static_cast<int16_t>(score - QUEEN_CONTACT_FACTOR * kingSafetyWeight);
         }
     }
-    // 5. No pawn beside the king, or several squares lost around it.
+    // No pawn beside the king, or several squares lost around it.
     if (!pawnNear) score = static_cast<int16_t>(score - kingSafetyWeight);
     if (m > 1) score = static_cast<int16_t>(score - kingSafetyWeight);
     return score;
@@ -161,15 +161,15 @@ int16_t KingThreatScore(int16_t s) {
 int16_t ScoreKing(int16_t s) {
     const int16_t p = scoringSide;
     const int16_t o = scoringOpponent;
-    // 1-2. Square table and threats (ignored in the opening until the
+    // Square table and threats (ignored in the opening until the
     // opponent has developed).
     int16_t score = kingTable[p][s];
     if (kingSafetyWeight > 0 && (minorsDeveloped[o] == 1 || gameStage > 0))
         score = static_cast<int16_t>(score + KingThreatScore(s));
-    // 3. Castled, or moved without castling.
+    // Castled, or moved without castling.
     if (hasCastled[p]) score = static_cast<int16_t>(score + castledBonus);
     else if (squareMoveCount[kingStartSquare[p]] != 0) score = static_cast<int16_t>(score + kingMovedPenalty);
-    // 4. Files without pawns at and beside the king.
+    // Files without pawns at and beside the king.
     const int16_t kf = s & 7;
     const int16_t files[3] = {kf, kingExtraFiles[kf][0], kingExtraFiles[kf][1]};
     for (int16_t f : files) {
@@ -177,7 +177,7 @@ int16_t ScoreKing(int16_t s) {
         if (pawnsOnFile[p][f] == 0) score = static_cast<int16_t>(score + kingFileNoOwnPawnPenalty);
         if (pawnsOnFile[o][f] == 0) score = static_cast<int16_t>(score + kingFileNoEnemyPawnPenalty);
     }
-    // 5. En prise: undefended, or attacked by more than the enemy king.
+    // En prise: undefended, or attacked by more than the enemy king.
     const int16_t a = static_cast<int16_t>(attackTable[o][s] & ATTACK_MINOR_MASK);
     if (a > 0) {
         const int16_t d = static_cast<int16_t>(attackTable[p][s] & ATTACK_MINOR_MASK);

@@ -200,11 +200,11 @@ int16_t ScoreQueen(int16_t s) {
 // that calls them for every piece.
 [[gnu::flatten]] int16_t StaticScore(int16_t side) {
     const int16_t x = static_cast<int16_t>(side ^ 1);
-    // 1-2. Weights for the current material; clear the sums.
+    // Weights for the current material; clear the sums.
     SetStageWeights();
     pieceScoreSum[WHITE] = pieceScoreSum[BLACK] = 0;
     hungCount[WHITE] = hungCount[BLACK] = 0;
-    // 3. Score every piece of white, then of black.
+    // Score every piece of white, then of black.
     for (int16_t c = WHITE; c <= BLACK; c++) {
         scoringSide = c;
         scoringOpponent = static_cast<int16_t>(c ^ 1);
@@ -215,15 +215,15 @@ int16_t ScoreQueen(int16_t s) {
             squareScore[s] = value;
         }
     }
-    // 4. A side with several pieces en prise will lose one.
+    // A side with several pieces en prise will lose one.
     for (int16_t c : {side, x})
         if (hungCount[c] > 1) pieceScoreSum[c] = static_cast<int16_t>(pieceScoreSum[c] + multipleHungPenalty);
-    // 5. Positional and material balance, plus having the move.
+    // Positional and material balance, plus having the move.
     int16_t score = static_cast<int16_t>(pieceScoreSum[side] - pieceScoreSum[x] + material[side] - material[x] +
                                          movingSideBonus);
-    // 6. Random term.
+    // Random term.
     if (randomRange != 0) score = static_cast<int16_t>(score + RandomTerm());
-    // 7-8. Material rules for drawish and won endings.
+    // Material rules for drawish and won endings.
     score = ApplyDrawishMaterial(score, side, x);
     return ApplyBareKing(score, side, x);
 }

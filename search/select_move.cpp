@@ -236,17 +236,17 @@ void SelectMove(int16_t side, int16_t mode) {
         return;
     }
 
-    // 1.
+    // No book move yet, and nothing stops the search.
     int16_t bookMove = 0;
     flags.searchTimeout = 0;
     flags.keyInterrupt = 0;
     const int16_t opponent = side ^ 1;
 
-    // 2-3. The time for this move.
+    // The time for this move.
     AllotTime(side, mode);
     extraTime = 0;
 
-    // 4-7. The static score of the root, and more time when it looks bad.
+    // The static score of the root, and more time when it looks bad.
     PrepareEvaluation();
     rootScore = StaticScore(side);
     // A search that is shown takes the break key for itself: a break stops it.
@@ -256,7 +256,7 @@ void SelectMove(int16_t side, int16_t mode) {
     }
     if (timeControlOn && rootScore < LOSING_ROOT_SCORE) GrantTimeExtension();
 
-    // 8-10. No previous move, no line, the first window.
+    // No previous move, no line, the first window.
     lastMoveTo = lastMoveFrom = -1;
     if (mode == SEARCH_PLAY) hintMove = 0;
     std::memset(principalVariation, 0, sizeof principalVariation);
@@ -268,7 +268,7 @@ void SelectMove(int16_t side, int16_t mode) {
     rootBeta = static_cast<int16_t>(rootScore + betaMargin);
     rootRepetitions = 0;
 
-    // 11. The root list, best first.
+    // The root list, best first.
     treeStart[1] = 0;
     rootNode = &moveTree[0];
     GenerateMoves(side, 1);
@@ -276,13 +276,14 @@ void SelectMove(int16_t side, int16_t mode) {
     OrderRootList();
     const bool noRootMoves = treeStart[2] == treeStart[1];
 
-    // 12. The book; a book move skips the search.
+    // The book; a book move skips the search.
     if (!noRootMoves && flags.fromStartPosition && bookUses) {
         bookMove = ChooseBookMove(&hintMove, side);
         flags.searchTimeout = bookMove;
     }
 
-    // 13-14.
+    // The first root move stands as the best so far; nodes and time checks
+    // count from here.
     bestNode = moveTree[0];
     nextTimeCheck = 0;
     nodeCount = 0;
@@ -294,35 +295,35 @@ void SelectMove(int16_t side, int16_t mode) {
         flags.searchTimeout = 1;
     }
 
-    // 15. Iterative deepening.
+    // Iterative deepening.
     DeepenSearch(side, alphaMargin, betaMargin);
 
-    // 16. Pondering plays nothing.
+    // Pondering plays nothing.
     if (mode == SEARCH_PONDER) return;
 
-    // 17-19. Drawn and finished games; the move.
+    // Drawn and finished games; the move.
     const bool stalemated = RecogniseDrawnGame(side);
     if (!bookMove) hintMove = previousLine[1] != 0 ? previousLine[2] : 0;
     const bool played = PlayBestNode(side, stalemated);
 
-    // 20-22.
+    // The move's time is measured and the move shown; a mate ends the game.
     if (timeControlOn) UpdateElapsedTime(1);
     ReportComputerMove();
     if (rootScore == MATED_SCORE || rootScore == MATE_IN_ONE) flags.gameOver = 1;
     if (flags.gameOver) hintMove = 0;
 
-    // 23. An irreversible move starts a new repetition window; a move that
+    // An irreversible move starts a new repetition window; a move that
     // was not played leaves the window as it is.
     if (played && (board[bestNode.to & 0x3F] == PAWN || (bestNode.flags & IRREVERSIBLE_FLAGS))) {
         fiftyMoveBase = gameCount;
         ClearPositionCounts();
     }
 
-    // 24-25.
+    // The record keeps what the search found; the computer's clock is charged.
     RecordMoveStatistics();
     if (timeControlOn) ChargeComputerClock(side);
 
-    // 26-27.
+    // A draw or a full game record ends the game; else the user is on move.
     if ((bestNode.flags & MOVE_DRAW) || gameCount >= MAX_GAME_PLIES) {
         flags.gameOver = 1;
         flags.quitRequested = 1;

@@ -43,18 +43,18 @@ Period keptPeriod;
 void UpdateElapsedTime(int16_t mode) {
     // A waiting key stops the search as the break key does.
     if (platform::KeyWaiting()) SearchBreakHandler();
-    // 2-4. Time since the last reset; a clock that went back reads as 0.
+    // Time since the last reset; a clock that went back reads as 0.
     const int32_t now = platform::ClockCentiseconds();
     elapsedTime = now - clockStart;
     nextTimeCheck = nodeCount + NODES_PER_TIME_CHECK;
     if (elapsedTime < 0) elapsedTime = 0;
-    // 5. A reset tests the allotment and restarts the clock.
+    // A reset tests the allotment and restarts the clock.
     if (mode == 1) {
         if (responseTime + extraTime < elapsedTime && searchDepth >= FIRST_TIMED_DEPTH)
             flags.searchTimeout = 1;
         clockStart = now;
     }
-    // 6.
+    // A search that is shown shows the clocks.
     if (!quietSearch) ReportClock();
 }
 

@@ -406,7 +406,7 @@ bool IsPromotionMove(int16_t move) {
     return IsBoardSquare(from) && board[from] == PAWN && (rank == 0 || rank == 7);
 }
 
-// 2. Plays the predicted reply, searches the position after it silently
+// Plays the predicted reply, searches the position after it silently
 // until a key ends the search, and takes the reply back. True when it ran
 // (the prompt is then on the screen already).
 bool ThinkOnUsersTime() {
@@ -470,14 +470,14 @@ int16_t ReadLine(char* buffer) {
 }
 
 void ReadCommand() {
-    // 1. The panel names the colour on move (the user's, unless the game is over).
+    // The panel names the colour on move (the user's, unless the game is over).
     flags.quitRequested = 0;
     bool turnDone = false;
     bool movePlayed = false;
     sideToMove = ColourOnMove();
-    // 2.
+    // Think on the user's time while the predicted reply waits.
     bool skipPrompt = ThinkOnUsersTime();
-    // 3.
+    // Read command lines until one ends the turn.
     char line[COMMAND_LINE_SIZE];
     char word[COMMAND_LINE_SIZE];
     while (!turnDone && !flags.quitRequested) {
@@ -500,7 +500,7 @@ void ReadCommand() {
             turnDone = result == CommandResult::TurnEnds;
         }
     }
-    // 4. Book the turn's time; in force mode the user plays the other colour
+    // Book the turn's time; in force mode the user plays the other colour
     // after a move, and the labels follow.
     UpdateElapsedTime(1);
     if (flags.forceMode && movePlayed) {

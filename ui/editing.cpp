@@ -171,7 +171,7 @@ void TakeBack() {
         ShowMessage(Message(MSG_MOVE_NOT_ACCEPTED));
         return;
     }
-    // 1-4. The pieces go back; the derived state follows the board.
+    // The pieces go back; the derived state follows the board.
     int16_t mover = color[t];
     bool castling = IsCastling(f, t);
     if (castling) {
@@ -182,12 +182,12 @@ void TakeBack() {
     }
     if (!castling && (e.flags & MOVE_EN_PASSANT)) EnPassantCapture(otherColor[mover], f, t, EP_RESTORE);
     else RebuildDerivedState();
-    // 5-6. The move counts again on the clock; the keys before the move.
+    // The move counts again on the clock; the keys before the move.
     if (timeControlOn && tcMoves > 1) movesLeft[mover] += 1;
     hashKey = e.hashKey;
     hashLock = e.hashLock;
     gameCount -= 1;
-    // 7-9. The side whose move was taken back is on move again, and the user
+    // The side whose move was taken back is on move again, and the user
     // plays it (the computer's move as a rule; the user's own when the
     // computer had no reply).
     SetColourOnMove(mover);

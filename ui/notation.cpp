@@ -205,7 +205,7 @@ int16_t ParseUserMove(const char* text, int16_t mode, int16_t* outMove) {
         ShowMessage(Message(MSG_GAME_LENGTH_LIMIT));
         return 0;
     }
-    // 1-4. Exactly one generated move must carry the text among its forms.
+    // Exactly one generated move must carry the text among its forms.
     enteredMatchCount = 0;
     FindEnteredMove(text);
     if (enteredMatchCount != 1) {
@@ -213,7 +213,7 @@ int16_t ParseUserMove(const char* text, int16_t mode, int16_t* outMove) {
         if (enteredMatchCount > 1) ShowMessage(Message(MSG_MOVE_AMBIGUOUS));
         return 0;
     }
-    // 5-6. Play it; a move that leaves the own king attacked is taken back.
+    // Play it; a move that leaves the own king attacked is taken back.
     int16_t scoreChange = 0;
     MakeMove(opponentColor, enteredMove, enteredUndo, scoreChange);
     if (SquareAttacked(pieceList[opponentColor][0], computerColor)) {
@@ -222,7 +222,7 @@ int16_t ParseUserMove(const char* text, int16_t mode, int16_t* outMove) {
         return 0;
     }
     if (mode == MOVE_INPUT_TRY) return 1;
-    // 8. The user's move: show it, book it, charge the clock.
+    // The user's move: show it, book it, charge the clock.
     RecordPlayedMove();
     *outMove = MoveWord(enteredMove.from, enteredMove.to);
     FormatMove(enteredMove.from, enteredMove.to, 0, moveTexts);
