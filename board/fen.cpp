@@ -228,7 +228,7 @@ bool SetupFen(const char* fen, int16_t& sideToMoveOut, char* error, size_t error
     return true;
 }
 
-void WriteFen(int16_t sideToMove, char* out, size_t outSize) {
+void WriteFen(int16_t side, char* out, size_t outSize) {
     char text[FEN_MAX_LENGTH + 1];
     size_t n = 0;
     for (int rank = 7; rank >= 0; rank--) {
@@ -248,12 +248,12 @@ void WriteFen(int16_t sideToMove, char* out, size_t outSize) {
         if (rank > 0) text[n++] = '/';
     }
     text[n++] = ' ';
-    text[n++] = sideToMove == WHITE ? 'w' : 'b';
+    text[n++] = side == WHITE ? 'w' : 'b';
     text[n++] = ' ';
     size_t castlingStart = n;
-    for (int16_t side = WHITE; side <= BLACK; side++)
+    for (int16_t c = WHITE; c <= BLACK; c++)
         for (int16_t wing = CASTLE_KING_SIDE; wing <= CASTLE_QUEEN_SIDE; wing++)
-            if (CanCastle(side, wing)) text[n++] = castleLetter[side][wing];
+            if (CanCastle(c, wing)) text[n++] = castleLetter[c][wing];
     if (n == castlingStart) text[n++] = '-';
     text[n] = '\0';
 
@@ -267,7 +267,7 @@ void WriteFen(int16_t sideToMove, char* out, size_t outSize) {
     // counters follow from gameCount and the last irreversible move.
     int halfmoves = gameCount - fiftyMoveBase;
     if (halfmoves < 0) halfmoves = 0;
-    int firstMover = (sideToMove ^ gameCount) & 1;
+    int firstMover = (side ^ gameCount) & 1;
     int fullmove = 1 + (gameCount + firstMover) / 2;
     std::snprintf(out, outSize, "%s %s %d %d", text, enPassant, halfmoves, fullmove);
 }

@@ -21,4 +21,4 @@ bool SetupFen(const char* fen, int16_t& sideToMoveOut, char* error, size_t error
 // rights come from squareMoveCount and hasCastled; the halfmove clock is
 // gameCount - fiftyMoveBase (at least 0), the fullmove number counts from 1
 // at the start of the record.
-void WriteFen(int16_t sideToMove, char* out, size_t outSize);
+void WriteFen(int16_t side, char* out, size_t outSize);

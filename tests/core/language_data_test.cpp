@@ -93,7 +93,7 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, LanguageData, testing::ValuesIn(LanguagesInFile()),
-                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
+                         [](const testing::TestParamInfo<std::string>& language) { return language.param; });
 
 std::string Text(int n) { return Message(n); }
 
