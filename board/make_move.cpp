@@ -47,21 +47,21 @@ int16_t PawnCaptureFileChange(int16_t side, int16_t f, int16_t t) {
 }
 
 // Takes the man on the square out of its colour's list, or appends it.
-void UpdatePieceList(int16_t colour, int16_t square, int16_t mode) {
+void UpdatePieceList(int16_t side, int16_t square, int16_t mode) {
     if (mode == PIECE_LIST_REMOVE) {
         // Close the gap; the pieces after it keep their order.
         int16_t i = pieceIndex[square];
-        pieceCount[colour] -= 1;
-        for (int16_t j = i; j <= pieceCount[colour]; j++) {
-            int16_t moved = pieceList[colour][j + 1];
-            pieceList[colour][j] = moved;
+        pieceCount[side] -= 1;
+        for (int16_t j = i; j <= pieceCount[side]; j++) {
+            int16_t moved = pieceList[side][j + 1];
+            pieceList[side][j] = moved;
             pieceIndex[moved] = j;
         }
         return;
     }
-    pieceCount[colour] += 1;
-    pieceList[colour][pieceCount[colour]] = square;
-    pieceIndex[square] = pieceCount[colour];
+    pieceCount[side] += 1;
+    pieceList[side][pieceCount[side]] = square;
+    pieceIndex[square] = pieceCount[side];
 }
 
 }  // namespace

@@ -150,9 +150,9 @@ extern int16_t sideToMove;         // the side whose move number, name and clock
 extern int16_t startingColor;
 
 // The colour on move on the board.
-inline int16_t ColourOnMove() { return static_cast<int16_t>((startingColor ^ gameCount) & 1); }
+inline int16_t ColorOnMove() { return static_cast<int16_t>((startingColor ^ gameCount) & 1); }
 // Makes colour the one on move after the plies made so far.
-inline void SetColourOnMove(int16_t colour) { startingColor = static_cast<int16_t>((colour ^ gameCount) & 1); }
+inline void SetColorOnMove(int16_t side) { startingColor = static_cast<int16_t>((side ^ gameCount) & 1); }
 
 extern ProgramFlags flags;
 

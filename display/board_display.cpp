@@ -95,13 +95,13 @@ void ClearPanelRow(int row) {
 }
 
 // Row of white's label and clock, and of black's.
-int ColourRow(int16_t colour) {
-    bool bottom = (colour == WHITE) != (flags.boardReversed != 0);
+int ColorRow(int16_t side) {
+    bool bottom = (side == WHITE) != (flags.boardReversed != 0);
     return bottom ? BOTTOM_LABEL_ROW : TOP_LABEL_ROW;
 }
 
-const char* ColourName(int16_t colour) {
-    const char* name = (colour == WHITE || colour == BLACK) ? colorNames[colour] : nullptr;
+const char* ColorName(int16_t side) {
+    const char* name = (side == WHITE || side == BLACK) ? colorNames[side] : nullptr;
     return name ? name : "";
 }
 
@@ -138,22 +138,22 @@ void ShowGameEnd() {
 // control the time left less the move in progress, without one the time of
 // that move. The other clock stands: the time left, or without a time
 // control the time its side's last move took.
-int32_t ClockTime(int16_t colour) {
-    const bool running = colour == sideToMove;
-    if (timeControlOn && (colour == WHITE || colour == BLACK)) {
-        return clockLeft[colour] - (running ? elapsedTime : 0);
+int32_t ClockTime(int16_t side) {
+    const bool running = side == sideToMove;
+    if (timeControlOn && (side == WHITE || side == BLACK)) {
+        return clockLeft[side] - (running ? elapsedTime : 0);
     }
     if (running) return elapsedTime;
     return gameCount > 0 ? gameRecord[gameCount].time : 0;
 }
 
-void WriteClock(int16_t colour) {
-    const int32_t shown = ClockTime(colour);
+void WriteClock(int16_t side) {
+    const int32_t shown = ClockTime(side);
     int32_t minutes = shown / CENTISECONDS_PER_MINUTE;
     int32_t seconds = (shown - CENTISECONDS_PER_MINUTE * minutes) / CENTISECONDS_PER_SECOND;
     if (minutes < 0) minutes = 0;
     if (seconds < 0) seconds = 0;
-    GotoXY(CLOCK_COLUMN, ColourRow(colour));
+    GotoXY(CLOCK_COLUMN, ColorRow(side));
     ScreenPrintf("%d:%02d   ", static_cast<int>(minutes), static_cast<int>(seconds));
 }
 
@@ -302,9 +302,9 @@ static void DrawCoordinates() {
 // clocks stay as they are.
 void ShowPlayers() {
     constexpr int LABEL_WIDTH = CLOCK_COLUMN - PANEL_COLUMN;
-    for (int16_t colour = WHITE; colour <= BLACK; colour++) {
-        GotoXY(PANEL_COLUMN, ColourRow(colour));
-        const char* label = Message(colour == computerColor ? MSG_COMPUTER_LABEL : MSG_USER_LABEL);
+    for (int16_t side = WHITE; side <= BLACK; side++) {
+        GotoXY(PANEL_COLUMN, ColorRow(side));
+        const char* label = Message(side == computerColor ? MSG_COMPUTER_LABEL : MSG_USER_LABEL);
         ScreenPrintf("%-*.*s", LABEL_WIDTH, LABEL_WIDTH, label);
     }
 }
@@ -368,7 +368,7 @@ static void ClearSearchPanel() {
 void ShowSideToMove() {
     GotoXY(PANEL_COLUMN, SIDE_TO_MOVE_ROW);
     // Move numbers count from the colour that was on move first.
-    ScreenPrintf("%2d:   %s", (gameCount + startingColor) / 2 + 1, ColourName(sideToMove));
+    ScreenPrintf("%2d:   %s", (gameCount + startingColor) / 2 + 1, ColorName(sideToMove));
     ClearToEol();
 }
 

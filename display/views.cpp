@@ -36,8 +36,8 @@ const char* OnOff(bool set) { return Message(set ? MSG_ON : MSG_OFF); }
 // The lines that name a switch by its absence show the words the other way round.
 const char* OffOn(bool set) { return Message(set ? MSG_OFF : MSG_ON); }
 
-const char* ColourName(int16_t colour) {
-    const char* name = (colour == WHITE || colour == BLACK) ? colorNames[colour] : nullptr;
+const char* ColorName(int16_t side) {
+    const char* name = (side == WHITE || side == BLACK) ? colorNames[side] : nullptr;
     return name ? name : "";
 }
 
@@ -72,9 +72,9 @@ constexpr int HELP_SETTINGS_ROW = 20;
 
 void ShowHelpSettings() {
     GotoXY(HELP_LEFT_COLUMN, HELP_SETTINGS_ROW);
-    ScreenPrintMessage(47, ColourName(computerColor));
+    ScreenPrintMessage(47, ColorName(computerColor));
     GotoXY(HELP_LEFT_COLUMN, HELP_SETTINGS_ROW + 1);
-    ScreenPrintMessage(97, ColourName(opponentColor));
+    ScreenPrintMessage(97, ColorName(opponentColor));
     GotoXY(HELP_LEFT_COLUMN, HELP_SETTINGS_ROW + 2);
     ScreenPrintMessage(79, static_cast<long>(fixedMoveTime / CENTISECONDS_PER_SECOND));
     GotoXY(HELP_LEFT_COLUMN, HELP_SETTINGS_ROW + 3);
@@ -126,15 +126,15 @@ void ShowSummary() {
 
 // Colour named by a colour letter of message 9, or NEUTRAL; black wins when
 // the letter is in both halves.
-int16_t ColourOfLetter(char letter) {
-    int16_t colour = NEUTRAL;
+int16_t ColorOfLetter(char letter) {
+    int16_t side = NEUTRAL;
     if (letter == MessageChar(MSG_COLOUR_LETTERS, 0) || letter == MessageChar(MSG_COLOUR_LETTERS, 1)) {
-        colour = WHITE;
+        side = WHITE;
     }
     if (letter == MessageChar(MSG_COLOUR_LETTERS, 2) || letter == MessageChar(MSG_COLOUR_LETTERS, 3)) {
-        colour = BLACK;
+        side = BLACK;
     }
-    return colour;
+    return side;
 }
 
 // The score of the man on a square, in the square's cell; shades on an empty one.
@@ -151,18 +151,18 @@ void ShowSquareScore(int16_t square) {
 }
 
 // Puts the piece on every square in turn and shows the score it would have.
-void ShowPieceOnEverySquare(int16_t colour, int16_t kind) {
+void ShowPieceOnEverySquare(int16_t side, int16_t kind) {
     for (int16_t square = 0; square < 64; square++) {
         int16_t savedKind = board[square];
-        int16_t savedColour = color[square];
-        int16_t savedEntry = pieceList[colour][1];
+        int16_t savedColor = color[square];
+        int16_t savedEntry = pieceList[side][1];
         board[square] = kind;
-        color[square] = colour;
-        pieceList[colour][1] = square;
+        color[square] = side;
+        pieceList[side][1] = square;
         ShowSquareScore(square);
         board[square] = savedKind;
-        color[square] = savedColour;
-        pieceList[colour][1] = savedEntry;
+        color[square] = savedColor;
+        pieceList[side][1] = savedEntry;
     }
 }
 
@@ -191,9 +191,9 @@ void ShowPieceSquareScores() {
     char word[ANSWER_LINE_SIZE];
     ReadWordAnswer(word, sizeof word);
     // Without a valid colour nothing is placed; only the summary is shown.
-    int16_t colour = word[0] ? ColourOfLetter(word[0]) : NEUTRAL;
+    int16_t side = word[0] ? ColorOfLetter(word[0]) : NEUTRAL;
     int16_t kind = word[0] ? PieceKindOfLetter(word[1]) : EMPTY;
-    if (colour != NEUTRAL && kind != EMPTY) ShowPieceOnEverySquare(colour, kind);
+    if (side != NEUTRAL && kind != EMPTY) ShowPieceOnEverySquare(side, kind);
     ShowSummary();
 }
 

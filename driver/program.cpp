@@ -88,8 +88,8 @@ void StartUp(int argc, char** argv) {
 
 // Whatever asked the computer to move, it plays the colour on move, and the
 // user the other one.
-void ComputerTakesColourOnMove() {
-    const int16_t onMove = ColourOnMove();
+void ComputerTakesColorOnMove() {
+    const int16_t onMove = ColorOnMove();
     if (computerColor == onMove) return;
     computerColor = onMove;
     opponentColor = static_cast<int16_t>(onMove ^ 1);
@@ -100,11 +100,11 @@ void ComputerTakesColourOnMove() {
 
 void PlayOneRound() {
     if (flags.bothSides && !flags.gameOver)
-        SelectMove(ColourOnMove(), SEARCH_PLAY);  // the user's side
+        SelectMove(ColorOnMove(), SEARCH_PLAY);  // the user's side
     else
         ReadCommand();
     if (!flags.quitRequested && !flags.gameOver && !flags.forceMode) {
-        ComputerTakesColourOnMove();
+        ComputerTakesColorOnMove();
         SelectMove(computerColor, SEARCH_PLAY);
     }
 }

@@ -61,14 +61,14 @@ void PromptNumber(int message, Number& variable) {
 
 // The computer plays colour. When that is the colour on move, it moves: the
 // turn ends.
-CommandResult SetComputerColour(int16_t colour) {
-    computerColor = colour;
-    opponentColor = static_cast<int16_t>(colour ^ 1);
+CommandResult SetComputerColor(int16_t side) {
+    computerColor = side;
+    opponentColor = static_cast<int16_t>(side ^ 1);
     lazyEvalMargin = DEFAULT_LAZY_MARGIN;
     flags.forceMode = 0;
     searchDepth = 0;
     ShowPlayers();  // the labels name the new roles
-    return computerColor == ColourOnMove() ? CommandResult::TurnEnds : CommandResult::TurnGoesOn;
+    return computerColor == ColorOnMove() ? CommandResult::TurnEnds : CommandResult::TurnGoesOn;
 }
 
 // --- Command actions. `rest` is the line after the command word. ------------
@@ -97,7 +97,7 @@ CommandResult ComputersTurn(const char*) {
     flags.forceMode = 0;
     return CommandResult::TurnEnds;
 }
-CommandResult ChangeColour(const char*) {
+CommandResult ChangeColor(const char*) {
     flags.forceMode = 0;
     if (computerColor == WHITE) {
         computerColor = BLACK;
@@ -185,7 +185,7 @@ CommandResult BothSides(const char*) {
     flags.forceMode = 0;
     searchDepth = 0;
     UpdateElapsedTime(1);
-    SelectMove(ColourOnMove(), SEARCH_PLAY);
+    SelectMove(ColorOnMove(), SEARCH_PLAY);
     return CommandResult::TurnEnds;
 }
 CommandResult Reverse(const char*) {
@@ -203,8 +203,8 @@ CommandResult SwitchSides(const char*) {
     ShowPlayers();
     return CommandResult::TurnEnds;
 }
-CommandResult ComputerBlack(const char*) { return SetComputerColour(BLACK); }
-CommandResult ComputerWhite(const char*) { return SetComputerColour(WHITE); }
+CommandResult ComputerBlack(const char*) { return SetComputerColor(BLACK); }
+CommandResult ComputerWhite(const char*) { return SetComputerColor(WHITE); }
 CommandResult Undo(const char*) {
     if (gameCount <= 0) return CommandResult::NotTaken;
     TakeBack();
@@ -317,7 +317,7 @@ const Command commandTable[] = {
     {191, nullptr, Edit},
     {154, nullptr, Edit},
     {156, nullptr, ComputersTurn},
-    {162, nullptr, ChangeColour},
+    {162, nullptr, ChangeColor},
     {166, nullptr, Help},
     {221, nullptr, ToggleMaterialDraw},
     {157, nullptr, ToggleForce},
@@ -389,7 +389,7 @@ bool IsLineCharacter(char ch) {
 // mated), and the user's side must not move twice.
 bool PlayUsersMove(const char* word) {
     bool played = false;
-    if (opponentColor == ColourOnMove()) {
+    if (opponentColor == ColorOnMove()) {
         int16_t move = 0;
         played = ParseUserMove(word, MOVE_INPUT_PLAY, &move) != 0;
     } else {
@@ -474,14 +474,14 @@ void ReadCommand() {
     flags.quitRequested = 0;
     bool turnDone = false;
     bool movePlayed = false;
-    sideToMove = ColourOnMove();
+    sideToMove = ColorOnMove();
     // Think on the user's time while the predicted reply waits.
     bool skipPrompt = ThinkOnUsersTime();
     // Read command lines until one ends the turn.
     char line[COMMAND_LINE_SIZE];
     char word[COMMAND_LINE_SIZE];
     while (!turnDone && !flags.quitRequested) {
-        sideToMove = ColourOnMove();
+        sideToMove = ColorOnMove();
         if (!skipPrompt) {
             ShowSideToMove();
             ShowPrompt();

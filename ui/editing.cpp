@@ -190,7 +190,7 @@ void TakeBack() {
     // The side whose move was taken back is on move again, and the user
     // plays it (the computer's move as a rule; the user's own when the
     // computer had no reply).
-    SetColourOnMove(mover);
+    SetColorOnMove(mover);
     opponentColor = mover;
     computerColor = static_cast<int16_t>(mover ^ 1);
     flags.gameOver = 0;
@@ -209,29 +209,29 @@ void EditBoard() {
     ShowEditorKeys();
     int16_t editColor = WHITE;
     char word[EDIT_WORD_SIZE];
-    bool showColour = true;  // false while the refusal stands on the status line
+    bool showColor = true;  // false while the refusal stands on the status line
     for (;;) {
-        if (showColour) {
+        if (showColor) {
             GotoXY(PANEL_COLUMN, PLACING_ROW);
             ScreenPrintMessage(MSG_PLACING_COLOUR, colorNames[editColor]);
             ClearToEol();
         }
         ReadEditorWord(word);
         if (word[0] == '\0') continue;
-        showColour = true;
+        showColor = true;
         if (word[0] == MessageChar(MSG_CLEAR_KEY, 0)) ClearBoard();
         if (word[0] == MessageChar(MSG_SWITCH_KEY, 0)) editColor = otherColor[editColor];
         PlacePiece(word, editColor);
         if (word[0] == MessageChar(MSG_END_KEY, 0)) {
             if (HasOneKingEach()) break;
             ShowMessage(Message(MSG_NEEDS_ONE_KING_EACH));  // stay in the editor
-            showColour = false;
+            showColor = false;
         }
     }
     for (int s = 0; s < 64; s++) squareMoveCount[s] = board[s] == initialBoard[s] ? 0 : MOVED_SQUARE_COUNT;
     // The edited position starts a record of its own, with the user on move.
     gameCount = 0;
-    SetColourOnMove(opponentColor);
+    SetColorOnMove(opponentColor);
     fiftyMoveBase = 1;
     ClearPositionCounts();
     searchDepth = 0;

@@ -119,7 +119,7 @@ int16_t StartGameFrom(const char* fen) {
     int16_t side = WHITE;
     char error[FEN_ERROR_SIZE];
     SetupFen(fen, side, error, sizeof error);  // known to read
-    SetColourOnMove(side);
+    SetColorOnMove(side);
     // A set-up position is outside the opening book.
     flags.fromStartPosition = 0;
     bookUses = 0;
@@ -136,7 +136,7 @@ void ContinueGameWithUser(int16_t side) {
 
 void ShowFen() {
     char fen[FEN_TEXT_SIZE];
-    WriteFen(ColourOnMove(), fen, sizeof fen);
+    WriteFen(ColorOnMove(), fen, sizeof fen);
     ShowPanelText(fen);
 }
 

@@ -205,11 +205,11 @@ void WriteBoardLines(std::FILE* file) {
 void WriteMoveLine(std::FILE* file, const GameRecordEntry& e) {
     MoveTexts texts;
     FormatMove(static_cast<int16_t>((e.move >> 8) & 0x3F), static_cast<int16_t>(e.move & 0x3F), e.flags, texts);
-    const char* colourName = e.capturedColor == NEUTRAL ? "     " : colorNames[e.capturedColor & 1];
+    const char* colorName = e.capturedColor == NEUTRAL ? "     " : colorNames[e.capturedColor & 1];
     std::fprintf(file, "%s %5d %5d %7ld %5d %5d  %#08lx %#08lx  %c   %s\n", texts[0], e.score, e.depth,
                  static_cast<long>(e.nodes), e.time, e.flags, static_cast<unsigned long>(e.hashKey),
                  static_cast<unsigned long>(e.hashLock), MessageChar(MSG_MAIN_LETTERS, e.capturedKind),
-                 colourName);
+                 colorName);
 }
 
 // --- Loading a game file, line by line --------------------------------------
@@ -351,7 +351,7 @@ int ReadGameFile(std::FILE* file, GameFileContents& game) {
 // The colour on move after a loaded game: the one that did not make the
 // record's last move, when the piece of that move stands on its to-square;
 // otherwise the user's, who was on move when the game was saved.
-int16_t ColourOnMoveAfterRecord() {
+int16_t ColorOnMoveAfterRecord() {
     if (gameCount > 0) {
         const int16_t to = static_cast<int16_t>(gameRecord[gameCount].move & 0x3F);
         if (color[to] != NEUTRAL) return static_cast<int16_t>(color[to] ^ 1);
@@ -376,7 +376,7 @@ void TakeGameFile(const GameFileContents& game) {
     bookUses = BOOK_USES_FULL;
     gameCount = game.moveCount;
     for (int i = 1; i <= gameCount; i++) gameRecord[i] = game.moves[i];
-    SetColourOnMove(ColourOnMoveAfterRecord());
+    SetColorOnMove(ColorOnMoveAfterRecord());
 }
 
 // Reads the position file's diagram; 0 for a usable file, else the message

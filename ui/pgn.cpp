@@ -177,7 +177,7 @@ const char* GameResult(int16_t sideToMove) {
 void RecordGame(PgnRecord& record) {
     GameSnapshot game;
     game.Take();
-    const int16_t sideNow = ColourOnMove();
+    const int16_t sideNow = ColorOnMove();
     int16_t side = sideNow;
     while (gameCount > 0 && game.gameCount - gameCount < MAX_GAME_PLIES &&
            TakeBackRecordedMove(static_cast<int16_t>(side ^ 1)))

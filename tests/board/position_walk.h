@@ -26,7 +26,7 @@ inline const char* const WALK_FENS[] = {
 };
 
 struct Placement {
-    int16_t square, kind, colour;
+    int16_t square, kind, side;
 };
 
 // Board edits on top of two kings (e1, e8), in the ways the editor allows;
@@ -52,7 +52,7 @@ inline void SetupEdited(std::initializer_list<Placement> placements) {
     SetupTestPosition(KINGS_ONLY);
     for (const Placement& p : placements) {
         board[p.square] = p.kind;
-        color[p.square] = p.colour;
+        color[p.square] = p.side;
     }
     RebuildDerivedState();
     EXPECT_FALSE(SquareAttacked(pieceList[BLACK][0], WHITE)) << "an edited position leaves the black king attacked";

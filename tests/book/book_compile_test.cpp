@@ -142,7 +142,7 @@ TEST_F(BookCompile, BadMoveIsARecordOfItsOwn) {
     EXPECT_NE(FindRecord(afterE4, BLACK, Mv("d7d5")), nullptr);
 }
 
-TEST_F(BookCompile, CastlingMovesTheRooksOfBothColours) {
+TEST_F(BookCompile, CastlingMovesTheRooksOfBothColors) {
     // Short castling for both sides, then long castling for both sides.
     CompileBook(
         "!short\ne2e4 e7e5 g1f3 g8f6 f1c4 f8c5 o-o o-o d2d3\n"

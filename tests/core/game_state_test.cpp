@@ -52,17 +52,17 @@ TEST(ResetGameState, SetsUpTheStartPositionWithZeroKeys) {
 }
 
 // The colour on move follows the plies from the colour that began.
-TEST(ColourOnMove, AlternatesFromTheColourThatBegan) {
+TEST(ColorOnMove, AlternatesFromTheColorThatBegan) {
     ResetGameState();
-    EXPECT_EQ(ColourOnMove(), WHITE);
+    EXPECT_EQ(ColorOnMove(), WHITE);
     gameCount = 3;
-    EXPECT_EQ(ColourOnMove(), BLACK);
-    SetColourOnMove(WHITE);  // an edited or loaded position
-    EXPECT_EQ(ColourOnMove(), WHITE);
+    EXPECT_EQ(ColorOnMove(), BLACK);
+    SetColorOnMove(WHITE);  // an edited or loaded position
+    EXPECT_EQ(ColorOnMove(), WHITE);
     gameCount = 4;
-    EXPECT_EQ(ColourOnMove(), BLACK);
+    EXPECT_EQ(ColorOnMove(), BLACK);
     gameCount = 0;
-    SetColourOnMove(BLACK);
+    SetColorOnMove(BLACK);
     EXPECT_EQ(startingColor, BLACK);
     ResetGameState();
 }

@@ -292,10 +292,10 @@ TEST_P(LanguageData, LetterTablesFitTheNotationAndTheFileLoaders) {
         }
     }
     for (int kind = 2; kind <= 5; kind++) EXPECT_NE(promotions[kind], 'o');
-    const std::string colours = Text(9);
-    EXPECT_EQ(colours.find_first_of(colours.substr(0, 2), 2), std::string::npos)
+    const std::string colorLetters = Text(9);
+    EXPECT_EQ(colorLetters.find_first_of(colorLetters.substr(0, 2), 2), std::string::npos)
         << "a white colour letter is also a black one";
-    EXPECT_TRUE(AllTypeable(colours.substr(0, 4)));
+    EXPECT_TRUE(AllTypeable(colorLetters.substr(0, 4)));
 }
 
 TEST_P(LanguageData, CastlingWordsAreDistinctTypeableAndShort) {

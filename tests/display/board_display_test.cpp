@@ -297,7 +297,7 @@ TEST_F(BoardDisplay, LabelsLeaveTheClocksStanding) {
     timeControlOn = 0;
 }
 
-TEST_F(BoardDisplay, PlayersLabelsFollowTheColoursAndTheOrientation) {
+TEST_F(BoardDisplay, PlayersLabelsFollowTheColorsAndTheOrientation) {
     ShowPlayers();
     EXPECT_EQ(RowFrom(43, 2), Message(218));  // the computer plays black
     EXPECT_EQ(RowFrom(43, 23), Message(74));
@@ -422,7 +422,7 @@ TEST_F(BoardDisplay, InstalledReportsShowTheSearchOnThePanel) {
     flags.showThinking = 1;
     bookUses = 0;
     maxSearchDepth = 2;
-    SelectMove(ColourOnMove(), SEARCH_PLAY);
+    SelectMove(ColorOnMove(), SEARCH_PLAY);
     EXPECT_EQ(RowFrom(43, 14), std::string(" 1:   ") + Message(118));
     EXPECT_EQ(RowFrom(43, 4), Formatted(53, 2, '.'));
     EXPECT_EQ(RowFrom(43, 7).substr(0, 1), "(");

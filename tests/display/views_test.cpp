@@ -79,9 +79,9 @@ TEST_F(Views, PositionScoresNumberTheOccupiedCellsAndSummariseInRowFive) {
 }
 
 // Answers to the piece-on-every-square prompt.
-std::string PieceAnswer(int colourIndex, int letterMessage, int kind) {
+std::string PieceAnswer(int colorIndex, int letterMessage, int kind) {
     std::string answer;
-    answer += MessageChar(9, colourIndex);
+    answer += MessageChar(9, colorIndex);
     answer += MessageChar(letterMessage, kind);
     return answer + "\n";
 }
@@ -114,7 +114,7 @@ TEST_F(Views, PieceOnEverySquareNumbersEveryCellAndRestoresTheBoard) {
     }
 }
 
-TEST_F(Views, PieceOnEverySquareWithoutColourOrPieceShowsOnlyTheSummary) {
+TEST_F(Views, PieceOnEverySquareWithoutColorOrPieceShowsOnlyTheSummary) {
     // No colour letter, no piece letter, nothing at all.
     const std::string answers[] = {std::string("#") + MessageChar(2, QUEEN) + "\n",
                                    std::string(1, MessageChar(9, 0)) + "#\n", "\n"};

@@ -47,7 +47,7 @@ TEST(Repetition, KnightsOutAndBackRepeatTheStartPositionOnce) {
     EXPECT_EQ(Count(), 2);
 }
 
-TEST(Repetition, ThePlacementWithTheOtherColourToMoveIsNotCounted) {
+TEST(Repetition, ThePlacementWithTheOtherColorToMoveIsNotCounted) {
     SetupTestPosition("4k3/8/8/8/8/8/8/R3K3 w - - 0 1");
     gameCount = 0;
     fiftyMoveBase = 1;

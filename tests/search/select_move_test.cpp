@@ -38,7 +38,7 @@ int LegalMoveCount(int16_t side) {
     return legal;
 }
 
-TEST_F(SelectMoveTest, PlaysAWholeGameBetweenBothColoursToItsEnd) {
+TEST_F(SelectMoveTest, PlaysAWholeGameBetweenBothColorsToItsEnd) {
     SetUpPosition(nullptr, 2);
     int16_t side = WHITE;
     int moves = 0;

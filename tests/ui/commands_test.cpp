@@ -279,7 +279,7 @@ TEST_F(Commands, TableWordsComeAfterEveryMessageKeyword) {
     EXPECT_EQ(TextAt(7, 16, 3), std::string(3, static_cast<char>(0xB2)));  // b3 keeps its shade
 }
 
-TEST_F(Commands, ColourCommandsHandTheTurnOverOrNot) {
+TEST_F(Commands, ColorCommandsHandTheTurnOverOrNot) {
     const struct {
         int message;
         int16_t computerBefore;
@@ -453,7 +453,7 @@ TEST_F(Commands, EvaluationViewCommands) {
     EXPECT_NE(TextAt(2, 13, 3), std::string(3, static_cast<char>(0xB2)));  // a4 numbered
 }
 
-TEST_F(Commands, ForceModeHandsTheColoursOverAfterEachMove) {
+TEST_F(Commands, ForceModeHandsTheColorsOverAfterEachMove) {
     flags.forceMode = 1;
     Turn("e4\n");
     EXPECT_EQ(opponentColor, BLACK);
@@ -587,17 +587,17 @@ std::string RecordFault(const char* fen = START_FEN) {
 // The panel's move number and colour name of the colour on move.
 std::string SideLine() {
     char text[40];
-    std::snprintf(text, sizeof text, "%2d:   %s", (gameCount + startingColor) / 2 + 1, colorNames[ColourOnMove()]);
+    std::snprintf(text, sizeof text, "%2d:   %s", (gameCount + startingColor) / 2 + 1, colorNames[ColorOnMove()]);
     return text;
 }
 
 // The label beside a colour's row, up to its clock.
-std::string LabelOf(int16_t colour) {
-    std::string text = TextAt(43, colour == WHITE ? 23 : 2, 17);
+std::string LabelOf(int16_t side) {
+    std::string text = TextAt(43, side == WHITE ? 23 : 2, 17);
     return text.erase(text.find_last_not_of(' ') + 1);
 }
 
-class ColourCommands : public Commands {
+class ColorCommands : public Commands {
 protected:
     void SetUp() override {
         Commands::SetUp();
@@ -622,7 +622,7 @@ protected:
 // and black hand it the turn when they give it that colour. In every case the
 // record is a legal game, the user is on move afterwards, and the panel names
 // the colour on move and who plays which.
-TEST_F(ColourCommands, TheComputerAlwaysPlaysTheColourOnMove) {
+TEST_F(ColorCommands, TheComputerAlwaysPlaysTheColorOnMove) {
     const struct {
         const char* lines;
         int plies;
@@ -659,7 +659,7 @@ TEST_F(ColourCommands, TheComputerAlwaysPlaysTheColourOnMove) {
         Play(c.lines);
         EXPECT_EQ(gameCount, c.plies) << c.lines;
         EXPECT_EQ(computerColor, c.computer) << c.lines;
-        EXPECT_EQ(opponentColor, ColourOnMove()) << c.lines;
+        EXPECT_EQ(opponentColor, ColorOnMove()) << c.lines;
         EXPECT_EQ(flags.forceMode, std::string(c.lines) == "force\ne4\ne5\nd4\n") << c.lines;
         EXPECT_EQ(RowFrom(43, 14), SideLine()) << c.lines;
         EXPECT_EQ(LabelOf(c.computer), Message(218)) << c.lines;
@@ -670,7 +670,7 @@ TEST_F(ColourCommands, TheComputerAlwaysPlaysTheColourOnMove) {
 
 // When the computer is mated it has no move; the user's side may not move
 // again, and taking the mating move back gives the user that move again.
-TEST_F(ColourCommands, AfterTheComputerIsMatedTheUserCannotMoveTwice) {
+TEST_F(ColorCommands, AfterTheComputerIsMatedTheUserCannotMoveTwice) {
     const char* fen = "k7/7Q/1K6/8/8/8/8/8 w - - 0 1";
     StartInterfaceTest(fen);
     flags.ponderOff = 1;
@@ -679,7 +679,7 @@ TEST_F(ColourCommands, AfterTheComputerIsMatedTheUserCannotMoveTwice) {
     EXPECT_EQ(gameCount, 1);
     EXPECT_EQ(StatusLine(), Message(76));
     EXPECT_EQ(RowFrom(43, 14), SideLine());  // Black, mated, is on move
-    EXPECT_EQ(ColourOnMove(), BLACK);
+    EXPECT_EQ(ColorOnMove(), BLACK);
 
     Play(Line(201) + "h7h1\n");  // check, but not mate
     EXPECT_EQ(gameCount, 2);
@@ -694,7 +694,7 @@ namespace {
 
 // The clock field beside a colour's label, the board not turned: white's at
 // row 23, black's at row 2.
-std::string ClockOf(int16_t colour) { return RowFrom(60, colour == WHITE ? 23 : 2); }
+std::string ClockOf(int16_t side) { return RowFrom(60, side == WHITE ? 23 : 2); }
 
 }  // namespace
 

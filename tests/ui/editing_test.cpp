@@ -78,7 +78,7 @@ const TakeBackCase TAKE_BACK_CASES[] = {
 
 }  // namespace
 
-TEST_F(Editing, TakeBackRestoresTheBoardAndFlipsTheColours) {
+TEST_F(Editing, TakeBackRestoresTheBoardAndFlipsTheColors) {
     for (const TakeBackCase& c : TAKE_BACK_CASES) {
         StartInterfaceTest(c.fen);
         // Every move but the last, then the last one, to be taken back.

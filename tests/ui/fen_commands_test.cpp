@@ -35,7 +35,7 @@ protected:
 
 std::string CurrentFen() {
     char fen[128];
-    WriteFen(ColourOnMove(), fen, sizeof fen);
+    WriteFen(ColorOnMove(), fen, sizeof fen);
     return fen;
 }
 

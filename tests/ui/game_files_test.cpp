@@ -320,7 +320,7 @@ TEST_F(GameFiles, FilesThatCannotBeUsedLeaveTheGameInProgress) {
         EXPECT_EQ(timeControlOn, 1) << c.what;
         EXPECT_EQ(computerColor, BLACK) << c.what;
         EXPECT_EQ(opponentColor, WHITE) << c.what;
-        EXPECT_EQ(ColourOnMove(), WHITE) << c.what;
+        EXPECT_EQ(ColorOnMove(), WHITE) << c.what;
         EXPECT_EQ(flags.fromStartPosition, 1) << c.what;
         EXPECT_EQ(bookUses, BOOK_USES_FULL) << c.what;
         EXPECT_EQ(hintMove, MoveWord(6, 21)) << c.what;

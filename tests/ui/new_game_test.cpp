@@ -21,7 +21,7 @@ TEST(NewGame, ClearsTheScreenAndStartsAgainFromTheStartPosition) {
     EXPECT_EQ(gameCount, 0);
     EXPECT_EQ(board[12], PAWN);  // e2
     EXPECT_EQ(board[28], EMPTY);  // e4
-    EXPECT_EQ(ColourOnMove(), WHITE);
+    EXPECT_EQ(ColorOnMove(), WHITE);
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ inline void StartInterfaceTest(const char* fen = START_FEN) {
         languageLoaded = true;
     }
     int16_t side = SetupTestPosition(fen);
-    SetColourOnMove(side);
+    SetColorOnMove(side);
     opponentColor = side;
     computerColor = static_cast<int16_t>(side ^ 1);
     sideToMove = side;

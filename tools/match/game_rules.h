@@ -36,7 +36,7 @@ inline const char* GameEndText(GameEnd end) {
 // Whether neither side can ever mate: no pawns, rooks or queens, and at most
 // one minor piece, or one bishop each on squares of the same colour.
 inline bool InsufficientMaterial() {
-    int minors = 0, bishopSquareColours[2] = {0, 0};
+    int minors = 0, bishopSquareColors[2] = {0, 0};
     for (int square = 0; square < 64; square++) {
         if (color[square] == NEUTRAL) continue;
         switch (board[square]) {
@@ -46,13 +46,13 @@ inline bool InsufficientMaterial() {
             case KNIGHT: minors++; break;
             case BISHOP:
                 minors++;
-                bishopSquareColours[((square >> 3) + (square & 7)) & 1]++;
+                bishopSquareColors[((square >> 3) + (square & 7)) & 1]++;
                 break;
             default: break;
         }
     }
     if (minors <= 1) return true;
-    return minors == 2 && (bishopSquareColours[0] == 2 || bishopSquareColours[1] == 2) &&
+    return minors == 2 && (bishopSquareColors[0] == 2 || bishopSquareColors[1] == 2) &&
            pieceCount[WHITE] == 1 && pieceCount[BLACK] == 1;
 }
 

@@ -272,8 +272,8 @@ std::string TimeControlTag(const MatchSettings& settings) {
 // white in even rounds.
 GameOutcome PlayGame(const MatchSettings& settings, const Opening& opening, int round, std::string& pgn) {
     GameOutcome outcome;
-    const int firstColour = round % 2 == 0 ? WHITE : BLACK;
-    const int engineOf[2] = {firstColour == WHITE ? 0 : 1, firstColour == WHITE ? 1 : 0};  // by colour
+    const int firstColor = round % 2 == 0 ? WHITE : BLACK;
+    const int engineOf[2] = {firstColor == WHITE ? 0 : 1, firstColor == WHITE ? 1 : 0};  // by colour
     match::Referee referee;
     std::string error;
     if (!referee.Start(opening.fen, error)) {
@@ -328,7 +328,7 @@ GameOutcome PlayGame(const MatchSettings& settings, const Opening& opening, int 
         longMoves.push_back(move);
         sans.push_back(san);
     }
-    outcome.firstScore = firstColour == WHITE ? whiteScore : 1.0 - whiteScore;
+    outcome.firstScore = firstColor == WHITE ? whiteScore : 1.0 - whiteScore;
 
     char date[16];
     std::time_t now = std::time(nullptr);

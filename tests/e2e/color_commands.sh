@@ -4,7 +4,7 @@
 # always plays the colour on move, the panel names the colour on move and
 # who plays which, and the saved game never has a side moving twice.
 #
-# Usage: colour_commands.sh <build dir> <source dir>
+# Usage: color_commands.sh <build dir> <source dir>
 set -uo pipefail
 build_dir=$(cd "$1" && pwd)
 source_dir=$(cd "$2" && pwd)
@@ -25,20 +25,20 @@ expect_labels() {
 # given as ranks (1-2 for white's first moves, 7-8 for black's) must start
 # there: "w" for a white move, "b" for a black one, "-" for any.
 expect_saved() {
-    local name=$1 count=$2 colours=$3 i line rank
+    local name=$1 count=$2 colors=$3 i line rank
     type_line save
     type_line "$name"
     expect_at 6 43 "$(message 70)"
     [ "$(saved_moves "$name" | wc -l)" = "$count" ] || fail "$name holds $(saved_moves "$name" | wc -l) moves, not $count"
-    for ((i = 0; i < ${#colours}; i++)); do
+    for ((i = 0; i < ${#colors}; i++)); do
         line=$(saved_moves "$name" | sed -n "$((i + 1))p")
         rank=${line:1:1}
-        case "${colours:i:1}" in
+        case "${colors:i:1}" in
         w) [[ "$rank" == [12] ]] || fail "move $((i + 1)) of $name is no white move: $line" ;;
         b) [[ "$rank" == [78] ]] || fail "move $((i + 1)) of $name is no black move: $line" ;;
         esac
     done
-    echo "ok: $name: $count moves by the right colours ($colours)"
+    echo "ok: $name: $count moves by the right colours ($colors)"
 }
 
 new_game() {
