@@ -151,8 +151,13 @@ extern int16_t startingColor;
 
 // The colour on move on the board.
 inline int16_t ColorOnMove() { return static_cast<int16_t>((startingColor ^ gameCount) & 1); }
-// Makes colour the one on move after the plies made so far.
+// Makes side the colour on move after the plies made so far.
 inline void SetColorOnMove(int16_t side) { startingColor = static_cast<int16_t>((side ^ gameCount) & 1); }
+// The name of a colour, or an empty text for anything else.
+inline const char* ColorName(int16_t side) {
+    const char* name = (side == WHITE || side == BLACK) ? colorNames[side] : nullptr;
+    return name ? name : "";
+}
 
 extern ProgramFlags flags;
 

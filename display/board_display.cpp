@@ -100,11 +100,6 @@ int ColorRow(int16_t side) {
     return bottom ? BOTTOM_LABEL_ROW : TOP_LABEL_ROW;
 }
 
-const char* ColorName(int16_t side) {
-    const char* name = (side == WHITE || side == BLACK) ? colorNames[side] : nullptr;
-    return name ? name : "";
-}
-
 // Last used move-tree entry, found by bisection; a free entry has from and to 0.
 int16_t TreeEntriesInUse() {
     auto isFree = [](int index) { return moveTree[index].from == 0 && moveTree[index].to == 0; };

@@ -36,11 +36,6 @@ const char* OnOff(bool set) { return Message(set ? MSG_ON : MSG_OFF); }
 // The lines that name a switch by its absence show the words the other way round.
 const char* OffOn(bool set) { return Message(set ? MSG_OFF : MSG_ON); }
 
-const char* ColorName(int16_t side) {
-    const char* name = (side == WHITE || side == BLACK) ? colorNames[side] : nullptr;
-    return name ? name : "";
-}
-
 // The help lines from the top of the screen, one after the other; the line
 // feeds in the messages make the lines.
 void ShowHelpLines() {
