@@ -26,13 +26,14 @@ program_env=""
 language=""
 
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
-socket="zembrook-e2e-$(basename "$0" .sh)-$$"
+socket=""  # a tmux server of its own for every start of the program
+starts=0
 session="zb"
 scratch=$(mktemp -d)
 cp "$language_file" "$scratch/"
 echo "set -g status off" >"$scratch/tmux.conf"
 
-end_session() { tmux -L "$socket" kill-server >/dev/null 2>&1; }
+end_session() { [ -z "$socket" ] || tmux -L "$socket" kill-server >/dev/null 2>&1; }
 cleanup() {
     end_session
     rm -rf "$scratch"
@@ -42,9 +43,13 @@ trap 'exit 1' INT TERM HUP
 
 # Starts the program with the given arguments in a fresh window. The scratch
 # directory keeps the terminal modes from before and after the program, its
-# exit status and its process id (status, before, after, pid).
+# exit status and its process id (status, before, after, pid). The server of
+# the last start is ended; the new one has a socket of its own, so that it
+# never meets the old one shutting down.
 start_program() {
     end_session
+    starts=$((starts + 1))
+    socket="zembrook-e2e-$(basename "$0" .sh)-$$-$starts"
     rm -f "$scratch/status" "$scratch/before" "$scratch/after" "$scratch/pid"
     [ -x "$program" ] || fail "no program at $program"
     local args="" arg
@@ -54,7 +59,7 @@ start_program() {
         fail "tmux did not start"
 }
 
-screen() { tmux -L "$socket" capture-pane -p -t "$session"; }
+screen() { [ -z "$socket" ] || tmux -L "$socket" capture-pane -p -t "$session"; }
 
 # length characters of a row (1-based) from a column on.
 text_at() {
