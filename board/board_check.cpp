@@ -1,8 +1,10 @@
 #include "board/board_check.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "core/game_state.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -71,6 +73,18 @@ bool BoardIsOk(char* why, size_t size) {
         return Fail(why, size, "enPassantSquare is not an empty square", NEUTRAL, enPassantSquare);
     if (size > 0) why[0] = '\0';
     return true;
+}
+
+#ifdef ZEMBROOK_CHECK_BOARD
+int boardCheckPauses = 0;
+#endif
+
+void AbortUnlessBoardIsOk(const char* where) {
+    char why[160];
+    if (BoardIsOk(why, sizeof why)) return;
+    platform::RestoreTerminal();
+    std::fprintf(stderr, "board check failed after %s: %s\n", where, why);
+    std::abort();
 }
 
 bool HasOneKingEach() {

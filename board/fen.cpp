@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "board/board_check.h"
 #include "core/game_state.h"
 
 namespace {
@@ -225,6 +226,7 @@ bool SetupFen(const char* fen, int16_t& sideToMoveOut, char* error, size_t error
     enPassantSquare = pos.enPassantSquare;
     sideToMoveOut = pos.side;
     if (errorSize > 0) error[0] = '\0';
+    CheckBoard("SetupFen");
     return true;
 }
 

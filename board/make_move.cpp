@@ -3,6 +3,7 @@
 // keys change by the codes of the pieces moved, as for every other move.
 #include "board/make_move.h"
 
+#include "board/board_check.h"
 #include "board/move_gen.h"
 
 namespace {
@@ -88,6 +89,7 @@ void MakeMove(int16_t side, const MoveNode& node, MoveUndo& undo, int16_t& score
         g.capturedColor = side;
         Castle(side, f, t, CASTLE_PERFORM);
         fiftyMoveBase = gameCount;
+        CheckBoard("MakeMove");
         return;
     }
 
@@ -161,6 +163,7 @@ void MakeMove(int16_t side, const MoveNode& node, MoveUndo& undo, int16_t& score
 
     // The from-square has seen one more move.
     squareMoveCount[f] += 1;
+    CheckBoard("MakeMove");
 }
 
 void UnmakeMove(int16_t side, const MoveNode& node, const MoveUndo& undo) {
@@ -172,6 +175,7 @@ void UnmakeMove(int16_t side, const MoveNode& node, const MoveUndo& undo) {
     gameCount -= 1;
     if (node.flags & MOVE_CASTLE) {
         Castle(side, f, t, CASTLE_TAKE_BACK);
+        CheckBoard("UnmakeMove");
         return;
     }
 
@@ -220,4 +224,5 @@ void UnmakeMove(int16_t side, const MoveNode& node, const MoveUndo& undo) {
     // The key is again that of the position before the move.
     squareMoveCount[f] -= 1;
     if (!(node.flags & MOVE_CAPTURE) && board[f] != PAWN) positionCount[side][hashKey & POSITION_INDEX_MASK] -= 1;
+    CheckBoard("UnmakeMove");
 }

@@ -1,6 +1,7 @@
 // The engine's start-up and the start of a game without the screen.
 #include "search/start_up.h"
 
+#include "board/board_check.h"
 #include "board/move_tables.h"
 #include "book/book.h"
 #include "core/game_state.h"
@@ -49,4 +50,5 @@ void StartQuietGame() {
     clockStart = platform::ClockCentiseconds();
     UpdateElapsedTime(1);
     bookUses = BOOK_USES_FULL;
+    CheckBoard("StartQuietGame");
 }

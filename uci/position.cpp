@@ -5,6 +5,7 @@
 #include <cstring>
 #include <sstream>
 
+#include "board/board_check.h"
 #include "board/fen.h"
 #include "core/game_state.h"
 #include "uci/legal_moves.h"
@@ -88,6 +89,7 @@ static void SetUpStartPosition() {
     hashKey = 0;
     hashLock = 0;
     StartRecordHere();
+    CheckBoard("the start position");
     flags.fromStartPosition = 1;
     currentSide = WHITE;
     baseSide = WHITE;

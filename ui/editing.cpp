@@ -193,6 +193,7 @@ void TakeBack() {
     SetColorOnMove(mover);
     opponentColor = mover;
     computerColor = static_cast<int16_t>(mover ^ 1);
+    CheckBoard("TakeBack");
     flags.gameOver = 0;
     searchDepth = 0;
     sideToMove = mover;
@@ -236,6 +237,7 @@ void EditBoard() {
     ClearPositionCounts();
     searchDepth = 0;
     RebuildDerivedState();
+    CheckBoard("EditBoard");
     ClearScreen();
     FullRedraw();
 }

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "board/board_check.h"
 #include "board/move_text.h"
 #include "book/book.h"
 #include "core/game_state.h"
@@ -412,6 +413,7 @@ void FinishLoading() {
     ClearPositionCounts();
     RebuildDerivedState();
     hintMove = 0;
+    CheckBoard("loading");
 }
 
 // Every load ends with the board drawn again and, when the file could not be

@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "board/board_check.h"
+
 namespace {
 
 template <typename T>
@@ -43,4 +45,7 @@ void GameSnapshot::Exchange(Direction direction) {
 }
 
 void GameSnapshot::Take() { Exchange(Direction::IntoSnapshot); }
-void GameSnapshot::Restore() { Exchange(Direction::BackToGame); }
+void GameSnapshot::Restore() {
+    Exchange(Direction::BackToGame);
+    CheckBoard("GameSnapshot::Restore");
+}

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "board/board_check.h"
 #include "board/fen.h"
 #include "board/make_move.h"
 #include "board/move_gen.h"
@@ -178,12 +179,19 @@ void RecordGame(PgnRecord& record) {
     GameSnapshot game;
     game.Take();
     const int16_t sideNow = ColorOnMove();
-    int16_t side = sideNow;
-    while (gameCount > 0 && game.gameCount - gameCount < MAX_GAME_PLIES &&
-           TakeBackRecordedMove(static_cast<int16_t>(side ^ 1)))
-        side ^= 1;
-    SetStart(record, side, gameCount == 0);
-    const bool replayed = ReplayRecord(game, side, record);
+    bool replayed;
+    {
+        // A recorded move can fit its squares and still not be the move
+        // that was played: the board may disagree with itself until the
+        // game is put back.
+        BoardCheckPause pause;
+        int16_t side = sideNow;
+        while (gameCount > 0 && game.gameCount - gameCount < MAX_GAME_PLIES &&
+               TakeBackRecordedMove(static_cast<int16_t>(side ^ 1)))
+            side ^= 1;
+        SetStart(record, side, gameCount == 0);
+        replayed = ReplayRecord(game, side, record);
+    }
     game.Restore();
     if (!replayed) {
         SetStart(record, sideNow, gameCount == 0);
@@ -563,5 +571,6 @@ bool LoadPgnGame(std::FILE* file) {
     int refused = 0;
     PlayGameMoves(game, side, refused);  // they were all played from this position before
     ContinueGameWithUser(side);
+    CheckBoard("LoadPgnGame");
     return true;
 }

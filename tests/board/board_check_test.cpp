@@ -4,8 +4,10 @@
 
 #include <functional>
 
+#include "board/make_move.h"
 #include "core/game_state.h"
 #include "search/start_up.h"
+#include "tests/board/board_helpers.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -38,5 +40,52 @@ TEST(BoardIsOk, FindsEachKindOfFault) {
     }
     StartQuietGame();
 }
+
+// The checking build ends the program at the first operation that leaves the
+// board and its derived state apart, and names the operation and the fault;
+// the other builds do not look.
+#ifdef ZEMBROOK_CHECK_BOARD
+TEST(CheckBoard, EndsTheProgramNamingTheOperationAndTheFault) {
+    StartQuietGame();
+    EXPECT_DEATH(
+        {
+            material[WHITE] += 1;
+            CheckBoard("a test");
+        },
+        "board check failed after a test: material differs");
+    EXPECT_DEATH(
+        {
+            pawnsOnFile[BLACK][2] = 0;
+            board_test::PlayMoves({"e2e4"});
+        },
+        "board check failed after MakeMove: pawnsOnFile differs");
+    CheckBoard("a sound board");
+}
+
+TEST(CheckBoard, WaitsWhileAPauseLives) {
+    StartQuietGame();
+    {
+        BoardCheckPause pause;
+        material[WHITE] += 1;
+        CheckBoard("a walk over a record");
+        material[WHITE] -= 1;
+    }
+    EXPECT_DEATH(
+        {
+            material[WHITE] += 1;
+            CheckBoard("the walk");
+        },
+        "board check failed after the walk: material differs");
+}
+#else
+TEST(CheckBoard, LooksOnlyInTheCheckingBuild) {
+    StartQuietGame();
+    material[WHITE] += 1;
+    CheckBoard("a test");
+    board_test::PlayMoves({"e2e4"});
+    EXPECT_EQ(gameCount, 1);
+    StartQuietGame();
+}
+#endif
 
 }  // namespace

@@ -77,8 +77,8 @@ TEST(MatchReferee, RecognisesTheEndsOfAGame) {
         {"hundredth quiet ply", "8/8/8/4k3/8/8/R7/4K3 w - - 99 80", {"a2a3"}, match::GameEnd::FiftyMoves},
         {"pawn move resets the count", "8/8/8/4k3/8/P7/R7/4K3 w - - 99 80", {"a3a4"}, match::GameEnd::None},
         {"knight alone", "8/8/8/4k3/8/8/1n6/4K3 w - - 0 1", {}, match::GameEnd::InsufficientMaterial},
-        {"bishops on one colour", "8/8/3b4/4k3/8/8/1B6/4K3 w - - 0 1", {}, match::GameEnd::InsufficientMaterial},
-        {"bishops on both colours", "8/8/2b5/4k3/8/8/1B6/4K3 w - - 0 1", {}, match::GameEnd::None},
+        {"bishops on one colour", "8/8/3bk3/8/8/8/1B6/4K3 w - - 0 1", {}, match::GameEnd::InsufficientMaterial},
+        {"bishops on both colours", "8/8/2b1k3/8/8/8/1B6/4K3 w - - 0 1", {}, match::GameEnd::None},
     };
     for (const EndCase& c : cases) {
         match::Referee referee;
