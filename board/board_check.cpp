@@ -77,7 +77,6 @@ bool BoardIsOk(char* why, size_t size) {
 
 #ifdef ZEMBROOK_CHECK_BOARD
 int boardCheckPauses = 0;
-#endif
 
 void AbortUnlessBoardIsOk(const char* where) {
     char why[160];
@@ -86,6 +85,7 @@ void AbortUnlessBoardIsOk(const char* where) {
     std::fprintf(stderr, "board check failed after %s: %s\n", where, why);
     std::abort();
 }
+#endif
 
 bool HasOneKingEach() {
     int kings[2] = {0, 0};

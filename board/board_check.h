@@ -9,11 +9,10 @@
 // the board; otherwise false with the first difference described in why.
 bool BoardIsOk(char* why, size_t size);
 
+#ifdef ZEMBROOK_CHECK_BOARD
 // Ends the program with the place and the first difference when the board
 // and its derived state disagree.
 void AbortUnlessBoardIsOk(const char* where);
-
-#ifdef ZEMBROOK_CHECK_BOARD
 extern int boardCheckPauses;
 #endif
 
