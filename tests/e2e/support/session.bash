@@ -1,8 +1,9 @@
 # Shared by the end-to-end scripts: the real program in an 80x25 tmux window
-# of its own (a tmux server per script and process), run in a scratch
-# directory with the language file, and the screen read back at the rows and
+# of its own (a tmux server for every start), run in a scratch directory
+# with the language file, and the screen read back at the rows and
 # columns where the program writes. Source it after setting build_dir and
-# source_dir; it skips the script (code 77) when tmux is missing.
+# source_dir. Without tmux the script is skipped (code 77) when it first
+# starts the program; what it checked before stands.
 #
 # A script may set, before starting the program:
 #   program      the program to run (the built zembrook by default)
@@ -15,10 +16,6 @@ SKIP=77        # ctest's skip code
 WAIT=15        # seconds to wait for a screen change
 REPLY_WAIT=40  # seconds to wait for the computer's move
 
-if ! command -v tmux >/dev/null 2>&1; then
-    echo "SKIP: tmux is not installed"
-    exit "$SKIP"
-fi
 program="$build_dir/zembrook"
 language_file="$source_dir/data/zembrook.lan"
 run_dir=""
@@ -47,6 +44,10 @@ trap 'exit 1' INT TERM HUP
 # the last start is ended; the new one has a socket of its own, so that it
 # never meets the old one shutting down.
 start_program() {
+    if ! command -v tmux >/dev/null 2>&1; then
+        echo "SKIP: tmux is not installed"
+        exit "$SKIP"
+    fi
     end_session
     starts=$((starts + 1))
     socket="zembrook-e2e-$(basename "$0" .sh)-$$-$starts"
