@@ -142,7 +142,7 @@ extern int16_t fiftyMoveBase;                         // gameCount at the last i
 // --- Who plays what ------------------------------------------------------------
 extern int16_t computerColor;
 extern int16_t opponentColor;
-extern const char* colorNames[2];  // messages 118 and 119
+extern const char* colorNames[2];  // MSG_WHITE_NAME and MSG_BLACK_NAME
 extern int16_t sideToMove;         // the side whose move number, name and clock the panel shows
 // Colour on move before the game record's first ply: White after a new game;
 // the user's colour after the board editor. The colours then alternate ply

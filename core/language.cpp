@@ -213,7 +213,7 @@ void RequireProgramMessages(const char* languageCode) {
         ExitAfterError();
     }
     std::string missing;
-    for (int n : REQUIRED_MESSAGES) {
+    for (Msg n : REQUIRED_MESSAGES) {
         if (messageTable[n] != nullptr) continue;
         missing += ' ';
         missing += std::to_string(n);

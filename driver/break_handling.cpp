@@ -15,9 +15,6 @@
 
 namespace {
 
-constexpr int MESSAGE_QUIT_QUESTION = 31;
-constexpr int MESSAGE_QUIT_WORD = 210;
-
 // The first whitespace-delimited word of line, cut off in place.
 char* FirstWord(char* line) {
     while (*line != '\0' && std::isspace(static_cast<unsigned char>(*line))) line++;
@@ -35,13 +32,13 @@ void InstallBreakHandler() {
 }
 
 void BreakHandler() {
-    ShowMessage(Message(MESSAGE_QUIT_QUESTION));
+    ShowMessage(Message(MSG_QUIT_QUESTION));
     std::fflush(stdout);
     platform::Flush();
     char answer[ANSWER_LINE_SIZE];
     ReadAnswerLine(answer, sizeof answer);
     const char* word = FirstWord(answer);
-    const char* quitWord = Message(MESSAGE_QUIT_WORD);
+    const char* quitWord = Message(MSG_QUIT_WORD);
     // An empty answer never confirms, even when the quit word is missing.
     if (word[0] != '\0' && std::strcmp(word, quitWord) == 0) ExitProgram();
     InstallBreakHandler();

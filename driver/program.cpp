@@ -25,8 +25,6 @@ int16_t optionHash = 1;
 
 namespace {
 
-constexpr int MESSAGE_WHITE_NAME = 118;
-constexpr int MESSAGE_BLACK_NAME = 119;
 constexpr int32_t DEFAULT_TRANS_TABLE_SIZE = 2048;
 constexpr int16_t NO_REHASH_LIMIT = -1;
 constexpr int16_t DEFAULT_REHASH_LIMIT = 5;
@@ -72,10 +70,10 @@ void StartUp(int argc, char** argv) {
     const char* languageCode = ReadLanguageChoice(argc, argv, firstOption);
     LoadLanguageFile(languageCode);
     RequireProgramMessages(languageCode);
-    platform::SetSizeNotice(Message(13));
+    platform::SetSizeNotice(Message(MSG_ENLARGE_TERMINAL));
     // 5. The colour names refer to their messages.
-    colorNames[WHITE] = Message(MESSAGE_WHITE_NAME);
-    colorNames[BLACK] = Message(MESSAGE_BLACK_NAME);
+    colorNames[WHITE] = Message(MSG_WHITE_NAME);
+    colorNames[BLACK] = Message(MSG_BLACK_NAME);
     // 6.-7. Options and time control; errors end the program on the plain console.
     ReadOptionsAndTimeControl(argc, argv, firstOption);
     platform::StartTerminal();

@@ -107,8 +107,8 @@ long RecordsInFile(FILE* file) {
     return bytes < 0 ? 0 : bytes / HASH_RECORD_SIZE;
 }
 
-void PrintMessage(int n) {
-    std::fputs(Message(n), stdout);
+void PrintMessage(Msg message) {
+    std::fputs(Message(message), stdout);
 }
 
 }  // namespace
@@ -124,7 +124,7 @@ void OpenHashFile() {
         std::fclose(hashFile);  // not even one whole record: as if missing
         hashFile = nullptr;
     }
-    ReportMessage(Message(98));
+    ReportMessage(Message(MSG_NO_HASH_FILE));
 }
 
 void CloseHashFile() {
@@ -193,12 +193,12 @@ void CreateHashFile(bool hasNumber, long n) {
     if (file == nullptr) file = std::fopen(HASH_FILE_NAME, "w+b");
     if (file == nullptr) {
         char text[300];
-        FormatMessage(text, sizeof text, 50, HASH_FILE_NAME);
+        FormatMessage(text, sizeof text, MSG_HASH_FILE_NOT_CREATED, HASH_FILE_NAME);
         std::fputs(text, stdout);
         std::fflush(stdout);
         platform::Exit(1);
     }
-    PrintMessage(66);
+    PrintMessage(MSG_HASH_FILE_CREATING);
     std::fflush(stdout);
     static const uint8_t zeros[HASH_RECORD_SIZE] = {};
     for (long r = 0; r < records; r++) std::fwrite(zeros, HASH_RECORD_SIZE, 1, file);
@@ -209,7 +209,7 @@ void CreateHashFile(bool hasNumber, long n) {
 void ReportHashFile() {
     FILE* file = std::fopen(HASH_FILE_NAME, "r+b");
     if (file == nullptr) platform::Exit(1);
-    PrintMessage(49);
+    PrintMessage(MSG_HASH_REPORT_HEADING);
     long records = RecordsInFile(file);
     std::rewind(file);
     int16_t used = 0;
@@ -224,7 +224,7 @@ void ReportHashFile() {
     }
     std::fclose(file);
     char text[300];
-    FormatMessage(text, sizeof text, 109, static_cast<int>(used), records);
+    FormatMessage(text, sizeof text, MSG_HASH_REPORT_SUMMARY, static_cast<int>(used), records);
     std::fputs(text, stdout);
     for (int d = 1; d <= DEPTH_BUCKETS; d++) std::printf("%ld ", buckets[d]);
     std::printf("\n");

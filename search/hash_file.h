@@ -14,7 +14,7 @@ extern uint32_t hashFileMask;   // record index mask
 extern int16_t hashFileMinDepth;   // 4
 extern int16_t hashFileMoveLimit;  // 40
 
-// Start-up: open the file if it exists (message 98 on the status line if not).
+// Start-up: open the file if it exists (MSG_NO_HASH_FILE on the status line if not).
 void OpenHashFile();
 void CloseHashFile();
 int16_t ProbeHashFile(int16_t side, int16_t depth, int16_t ply, int16_t& alpha, int16_t& beta,

@@ -26,7 +26,6 @@ constexpr int16_t FULL_WIDTH_START = -12000;  // initial best of a full-width no
 constexpr int16_t NO_REPLY_SCORE = 9999;      // minus ply: the opponent has no legal move
 constexpr int16_t FIFTY_MOVE_PLIES = 99;
 constexpr int16_t FIRST_SHOWN_DEPTH = 3;      // new best root lines are shown from here on
-constexpr int MESSAGE_DRAWN_LINE = 58;
 
 inline int16_t MoveWordOf(const MoveNode& node) { return MoveWord(node.from, node.to); }
 
@@ -174,7 +173,7 @@ int16_t SearchNode(int16_t side, int16_t ply, int16_t depth, int16_t alpha, int1
             if (childRepetitions >= 2 || gameCount - fiftyMoveBase > FIFTY_MOVE_PLIES ||
                 (node.score == NO_REPLY_SCORE - ply && checkerAtPly[ply] == 0)) {
                 node.flags |= MOVE_EXACT | MOVE_DRAW;
-                drawMessage = Message(MESSAGE_DRAWN_LINE);
+                drawMessage = Message(MSG_DRAWN_LINE);
                 node.score = side == computerColor ? contempt : static_cast<int16_t>(-contempt);
             }
             UnmakeMove(side, node, undo);

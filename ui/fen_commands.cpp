@@ -19,9 +19,6 @@
 
 namespace {
 
-constexpr int MSG_FEN_PROMPT = 45;
-constexpr int MSG_FEN_REFUSED = 46;
-
 // The panel's text area: columns 43 to 79 (the last column stays free, as
 // for every echo) of the status line and the rows below it.
 constexpr int PANEL_COLUMN = 43;

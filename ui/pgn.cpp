@@ -23,15 +23,6 @@
 
 namespace {
 
-// Messages.
-constexpr int MSG_PGN_FILE_PROMPT = 36;
-constexpr int MSG_SAVE_FAILED = 48;
-constexpr int MSG_PGN_MOVE_REFUSED = 51;
-constexpr int MSG_PGN_TAG_REFUSED = 57;
-constexpr int MSG_PGN_TOO_LONG = 61;
-constexpr int MSG_DEFAULT_PGN_FILE = 68;
-constexpr int MSG_SAVED = 70;
-
 const char INITIAL_FEN[] = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
 // The placement, side, castling and en-passant fields of the start position.
 const char INITIAL_POSITION_FIELDS[] = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - ";
@@ -460,7 +451,7 @@ bool PlayGameMoves(const PgnGame& game, int16_t& side, int& refused) {
     return true;
 }
 
-// Message 51 followed by the move as the file numbers it: "12... Nxe5".
+// MSG_PGN_MOVE_REFUSED followed by the move as the file numbers it: "12... Nxe5".
 void ShowRefusedMove(const PgnGame& game, int16_t firstSide, int refused) {
     const int16_t side = static_cast<int16_t>(firstSide ^ (refused & 1));
     const int number = 1 + (refused + (firstSide == BLACK ? 1 : 0)) / 2;
