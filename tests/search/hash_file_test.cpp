@@ -55,8 +55,8 @@ void OpenFreshFile(long records) {
 // start-up leaves them (a reload frees the texts they pointed to).
 void LoadLanguage() {
     LoadTestLanguage();
-    colorNames[WHITE] = Message(118);
-    colorNames[BLACK] = Message(119);
+    colorNames[WHITE] = Message(MSG_WHITE_NAME);
+    colorNames[BLACK] = Message(MSG_BLACK_NAME);
 }
 
 class HashFileTest : public testing::Test {
@@ -104,9 +104,9 @@ TEST_F(HashFileTest, ReportCountsUsedRecordsByDepth) {
     testing::internal::CaptureStdout();
     EXPECT_EQ(ExitCodeOf(ReportHashFile), 0);
     std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(out.find(Message(49)), 0u);
+    EXPECT_EQ(out.find(Message(MSG_HASH_REPORT_HEADING)), 0u);
     char summary[200];
-    FormatMessage(summary, sizeof summary, 109, 2, 2054L);
+    FormatMessage(summary, sizeof summary, MSG_HASH_REPORT_SUMMARY, 2, 2054L);
     EXPECT_NE(out.find(summary), std::string::npos);
     EXPECT_NE(out.find("0 0 0 0 1 0 1 0 "), std::string::npos) << out;
     EXPECT_EQ(out.back(), '\n');
@@ -234,7 +234,7 @@ TEST_F(HashFileTest, CreateThatCannotOpenTheFileSaysSoAndEndsWithCodeOne) {
     testing::internal::CaptureStdout();
     EXPECT_EQ(ExitCodeOf([] { CreateHashFile(false, 0); }), 1);
     char expected[300];
-    FormatMessage(expected, sizeof expected, 50, FILE_NAME);
+    FormatMessage(expected, sizeof expected, MSG_HASH_FILE_NOT_CREATED, FILE_NAME);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), expected);
     rmdir(FILE_NAME);
 }
@@ -249,8 +249,8 @@ TEST_F(HashFileTest, ReportCountsRecordsDeeperThanItsBucketsInTheTotalOnly) {
     EXPECT_EQ(ExitCodeOf(ReportHashFile), 0);
     std::string out = testing::internal::GetCapturedStdout();
     char summary[200];
-    FormatMessage(summary, sizeof summary, 109, 2, 16L);
-    ASSERT_EQ(out.find(summary), std::string(Message(49)).size());
+    FormatMessage(summary, sizeof summary, MSG_HASH_REPORT_SUMMARY, 2, 16L);
+    ASSERT_EQ(out.find(summary), std::string(Message(MSG_HASH_REPORT_HEADING)).size());
     std::string buckets;
     for (int depth = 1; depth <= 34; depth++) buckets += depth == 34 ? "1 " : "0 ";
     EXPECT_EQ(out.substr(out.find(summary) + std::strlen(summary)), buckets + "\n");

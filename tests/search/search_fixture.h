@@ -43,8 +43,8 @@ protected:
     int16_t SetUpPosition(const char* fen, int16_t depthLimit) {
         const int16_t side = fen ? SetupTestPosition(fen) : (StartQuietGame(), WHITE);
         // The colour names point into the messages loaded last, as at start-up.
-        colorNames[WHITE] = Message(118);
-        colorNames[BLACK] = Message(119);
+        colorNames[WHITE] = Message(MSG_WHITE_NAME);
+        colorNames[BLACK] = Message(MSG_BLACK_NAME);
         flags.fromStartPosition = 0;
         bookUses = 0;
         timeControlOn = 0;

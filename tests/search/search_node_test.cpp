@@ -112,7 +112,7 @@ TEST_F(SearchNodeTest, AStalematingMoveIsADrawScoredWithContempt) {
         const MoveNode& node = moveTree[0];
         EXPECT_EQ(node.score, computer == side ? 30 : -30);
         EXPECT_EQ(node.flags & (MOVE_DRAW | MOVE_EXACT), MOVE_DRAW | MOVE_EXACT);
-        EXPECT_STREQ(drawMessage, Message(58));
+        EXPECT_STREQ(drawMessage, Message(MSG_DRAWN_LINE));
     }
 }
 
