@@ -22,10 +22,11 @@ void LoadLanguageFile(const char* languageCode);
 // (core/messages.h).
 void RequireProgramMessages(const char* languageCode);
 
-// Message n, or an empty text when it is missing or n is out of range.
-const char* Message(int n);
-// Character index of message n, or a blank past its end.
-char MessageChar(int n, int index);
+// The text of a message, or an empty text when the file supplied none (or
+// the number lies outside the file's).
+const char* Message(Msg message);
+// Character index of a message, or a blank past its end.
+char MessageChar(Msg message, int index);
 
 // True when the conversions of text are exactly the argument types given in
 // signature, one character each: 'i' int, 'l' long, 's' text. "%%" is allowed,
@@ -46,12 +47,12 @@ constexpr char ArgumentCode() {
 }
 }  // namespace message_detail
 
-// Formats message n into out with the given arguments when its conversions
+// Formats a message into out with the given arguments when its conversions
 // fit them; otherwise copies the text unformatted. Always terminates out.
 template <typename... Args>
-void FormatMessage(char* out, size_t size, int n, Args... args) {
+void FormatMessage(char* out, size_t size, Msg message, Args... args) {
     static constexpr char signature[] = {message_detail::ArgumentCode<Args>()..., '\0'};
-    const char* text = Message(n);
+    const char* text = Message(message);
     if (size == 0) return;
     if (MessageFormatFits(text, signature)) {
 #pragma GCC diagnostic push
