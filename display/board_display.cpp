@@ -9,6 +9,7 @@
 #include "core/game_state.h"
 #include "core/language.h"
 #include "core/reports.h"
+#include "core/score.h"
 #include "core/version.h"
 #include "display/answers.h"
 #include "display/screen.h"
@@ -76,10 +77,6 @@ constexpr int MSG_HINT = 198;
 constexpr int MSG_COMPUTER_LABEL = 218;
 constexpr int MSG_NO_HINT = 223;
 
-// Scores of a finished game as the search reports them.
-constexpr int16_t MATED_SCORE = -9999;
-constexpr int16_t MATES_SCORE = 9998;
-
 constexpr char BELL = 7;
 constexpr int32_t CENTISECONDS_PER_MINUTE = 6000;
 constexpr int32_t CENTISECONDS_PER_SECOND = 100;
@@ -128,7 +125,7 @@ void ShowGameEnd() {
         ScreenPrintMessage(MSG_DRAW, drawMessage ? drawMessage : "");
     } else if (bestNode.score == MATED_SCORE) {
         ScreenPuts(Message(MSG_COMPUTER_MATED));
-    } else if (bestNode.score == MATES_SCORE) {
+    } else if (bestNode.score == MATE_IN_ONE) {
         ScreenPuts(Message(MSG_COMPUTER_MATES));
     }
     ClearToEol();

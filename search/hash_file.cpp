@@ -9,6 +9,7 @@
 #include "core/game_state.h"
 #include "core/language.h"
 #include "core/reports.h"
+#include "core/score.h"
 #include "platform/platform.h"
 #include "search/search.h"
 #include "search/trans_table.h"
@@ -82,18 +83,6 @@ void WriteRecord(uint32_t index, const Record& record) {
     }
 }
 
-int16_t ToNodeScore(int16_t score, int16_t ply) {
-    if (score > 9000) return static_cast<int16_t>(score + ply);
-    if (score < -9000) return static_cast<int16_t>(score - ply);
-    return score;
-}
-
-int16_t FromNodeScore(int16_t score, int16_t ply) {
-    if (score > 9000) return static_cast<int16_t>(score - ply);
-    if (score < -9000) return static_cast<int16_t>(score + ply);
-    return score;
-}
-
 // The largest 2^k - 1 with 2^k <= records.
 uint32_t MaskForRecords(long records) {
     uint32_t size = 1;
@@ -148,10 +137,10 @@ int16_t ProbeHashFile(int16_t side, int16_t depth, int16_t ply, int16_t& alpha, 
 
         pvMove = MoveWord(record[FROM_BYTE], record[TO_BYTE]);
         int16_t stored = static_cast<int16_t>((record[SCORE_HIGH_BYTE] << 8) | record[SCORE_LOW_BYTE]);
-        score = FromNodeScore(stored, ply);
+        score = ScoreFromNodeToRoot(stored, ply);
         uint8_t bound = record[FLAGS_BYTE] & BOUND_BITS;
         if (bound & TT_EXACT) {
-            beta = -20000;
+            beta = TT_EXACT_HIT;
         } else if (bound & TT_LOWER) {
             if (score > alpha) alpha = static_cast<int16_t>(score - 1);
         } else if (bound & FILE_UPPER) {
@@ -171,7 +160,7 @@ void StoreHashFile(int16_t side, int16_t score, int16_t depth, int16_t ply, int1
     uint8_t bound = score < alpha ? FILE_UPPER : score > beta ? TT_LOWER : TT_EXACT;
     fresh[FLAGS_BYTE] = static_cast<uint8_t>(bound | CastlingBits(side));
     fresh[DEPTH_BYTE] = static_cast<uint8_t>(depth);
-    uint16_t stored = static_cast<uint16_t>(ToNodeScore(score, ply));
+    uint16_t stored = static_cast<uint16_t>(ScoreFromRootToNode(score, ply));
     fresh[SCORE_HIGH_BYTE] = static_cast<uint8_t>(stored >> 8);
     fresh[SCORE_LOW_BYTE] = static_cast<uint8_t>(stored & 0xFF);
 

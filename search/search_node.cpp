@@ -6,6 +6,7 @@
 #include "core/game_state.h"
 #include "core/language.h"
 #include "core/reports.h"
+#include "core/score.h"
 #include "eval/evaluation.h"
 #include "search/hash_file.h"
 #include "search/repetition.h"
@@ -22,8 +23,6 @@ int16_t contempt;
 
 namespace {
 
-constexpr int16_t FULL_WIDTH_START = -12000;  // initial best of a full-width node
-constexpr int16_t NO_REPLY_SCORE = 9999;      // minus ply: the opponent has no legal move
 constexpr int16_t FIFTY_MOVE_PLIES = 99;
 constexpr int16_t FIRST_SHOWN_DEPTH = 3;      // new best root lines are shown from here on
 constexpr int MESSAGE_DRAWN_LINE = 58;

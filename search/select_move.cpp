@@ -12,6 +12,7 @@
 #include "core/game_state.h"
 #include "core/language.h"
 #include "core/reports.h"
+#include "core/score.h"
 #include "eval/evaluation.h"
 #include "search/search.h"
 #include "search/time_control.h"
@@ -38,9 +39,6 @@ namespace {
 
 constexpr int32_t PONDER_TIME = 9999999;
 constexpr int16_t LOSING_ROOT_SCORE = -50;  // a worse static score earns an extension
-constexpr int16_t MATED_SCORE = -9999;      // every root move loses the king
-constexpr int16_t MATE_IN_ONE = 9998;
-constexpr int16_t FULL_WINDOW = 9999;
 constexpr int16_t FIRST_PLY_LIMIT_MARGIN = 5;
 constexpr int16_t PLY_LIMIT_MARGIN = 11;
 constexpr int16_t SCORE_SWING_PER_PLY = 10;

@@ -6,6 +6,7 @@
 #include <new>
 
 #include "core/game_state.h"
+#include "core/score.h"
 #include "search/search.h"
 
 // Room after the last addressable entry for the probe sequence.
@@ -89,9 +90,7 @@ int16_t ProbeTransTable(int16_t side, int16_t depth, int16_t ply, int16_t& alpha
     if (entry.flags & TT_EXACT) {
         // Mate scores are kept as distance from the node; turn them back
         // into distance from the root.
-        score = entry.score;
-        if (score > MATE_THRESHOLD) score = static_cast<int16_t>(score - ply);
-        else if (score < -MATE_THRESHOLD) score = static_cast<int16_t>(score + ply);
+        score = ScoreFromNodeToRoot(entry.score, ply);
         beta = TT_EXACT_HIT;
         return 1;
     }
@@ -104,9 +103,7 @@ int16_t StoreTransTable(int16_t side, int16_t score, int16_t depth, int16_t ply,
     if (!EnsureTable()) return 0;
     TTEntry& entry = LocateEntry(side);
     if (entry.depth > depth && entry.lock == hashLock) return 0;
-    int16_t stored = score;
-    if (score > MATE_THRESHOLD) stored = static_cast<int16_t>(score + ply);
-    else if (score < -MATE_THRESHOLD) stored = static_cast<int16_t>(score - ply);
+    const int16_t stored = ScoreFromRootToNode(score, ply);
     entry.lock = hashLock;
     entry.depth = static_cast<uint8_t>(depth);
     entry.score = stored;

@@ -5,8 +5,6 @@
 
 constexpr uint8_t TT_EXACT = 1;
 constexpr uint8_t TT_LOWER = 2;
-// What a probe writes into beta to tell the caller that the score is exact.
-constexpr int16_t TT_EXACT_HIT = -20000;
 
 struct TTEntry {
     uint32_t lock;   // hashLock of the stored position

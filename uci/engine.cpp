@@ -16,6 +16,7 @@
 #include "core/game_state.h"
 #include "core/language.h"
 #include "core/reports.h"
+#include "core/score.h"
 #include "core/version.h"
 #include "platform/data_files.h"
 #include "platform/platform.h"
@@ -32,8 +33,6 @@ namespace uci {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int MATE_SCORE = 9999;   // the score of a side without a legal move
-constexpr int MATE_BOUND = 9000;   // scores beyond are mate scores
 constexpr int MIN_TT_LOG2 = 11;
 constexpr int MAX_TT_LOG2 = 23;
 constexpr int PV_PLY = 2;  // move-tree ply used for the legality test of info lines
@@ -137,10 +136,10 @@ static std::string LegalLineText(int16_t side, const int16_t* line) {
 
 static std::string ScoreText(int score) {
     char text[32];
-    if (score > MATE_BOUND) {
-        std::snprintf(text, sizeof text, "mate %d", std::max(1, (MATE_SCORE - score + 1) / 2));
-    } else if (score < -MATE_BOUND) {
-        std::snprintf(text, sizeof text, "mate %d", -std::max(1, (MATE_SCORE + score) / 2));
+    if (score > MATE_THRESHOLD) {
+        std::snprintf(text, sizeof text, "mate %d", std::max(1, (NO_REPLY_SCORE - score + 1) / 2));
+    } else if (score < -MATE_THRESHOLD) {
+        std::snprintf(text, sizeof text, "mate %d", -std::max(1, (NO_REPLY_SCORE + score) / 2));
     } else {
         std::snprintf(text, sizeof text, "cp %d", score);
     }

@@ -15,6 +15,7 @@
 #include "book/book.h"
 #include "core/game_state.h"
 #include "core/language.h"
+#include "core/score.h"
 #include "core/version.h"
 #include "display/answers.h"
 #include "display/board_display.h"
@@ -553,8 +554,8 @@ void ListGame() {
     if (gameCount >= 1) {
         const GameRecordEntry& last = gameRecord[gameCount];
         if (last.flags & MOVE_DRAW) WriteFormattedMessage(file, MSG_LISTING_DRAW, drawMessage ? drawMessage : "");
-        else if (last.score == -9999) std::fprintf(file, "%s\n", colorNames[sideToMove & 1]);
-        else if (last.score == 9998) std::fprintf(file, "%s\n", colorNames[(sideToMove ^ 1) & 1]);
+        else if (last.score == MATED_SCORE) std::fprintf(file, "%s\n", colorNames[sideToMove & 1]);
+        else if (last.score == MATE_IN_ONE) std::fprintf(file, "%s\n", colorNames[(sideToMove ^ 1) & 1]);
     }
     std::fclose(file);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/game_state.h"
+#include "core/score.h"
 #include "search/search.h"
 #include "search/trans_table.h"
 
