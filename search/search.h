@@ -31,7 +31,6 @@ extern uint32_t nodeCount;
 extern bool (*rootMoveFilter)(const MoveNode& node);
 
 // Node search.
-extern int16_t pvMove;  // move of the last successful table or file probe
 extern int16_t captureAtPly[MAX_PLY];
 extern int16_t pawnThreatAtPly[MAX_PLY];
 extern int16_t plyScore[MAX_PLY];

@@ -14,7 +14,6 @@
 #include "search/time_control.h"
 #include "search/trans_table.h"
 
-int16_t pvMove;
 int16_t captureAtPly[MAX_PLY];
 int16_t pawnThreatAtPly[MAX_PLY];
 int16_t plyScore[MAX_PLY];
@@ -58,6 +57,19 @@ bool InLastListAtPly(int16_t ply, int16_t move) {
     for (int i = treeStart[ply]; i < treeStart[ply + 1]; ++i)
         if (moveTree[i].from == from && moveTree[i].to == to) return true;
     return false;
+}
+
+// A probe's bound narrows the window: a lower bound raises alpha to just
+// below it, an upper bound lowers beta to just above it.
+void NarrowWindow(const ProbeResult& found, int16_t& alpha, int16_t& beta) {
+    if (found.bound == Bound::Lower && found.score > alpha) alpha = static_cast<int16_t>(found.score - 1);
+    else if (found.bound == Bound::Upper && found.score < beta) beta = static_cast<int16_t>(found.score + 1);
+}
+
+// The probe's move heads the node's line, which ends there.
+void StartLineWith(int16_t* bestLine, int16_t ply, int16_t move) {
+    bestLine[ply] = move;
+    bestLine[ply + 1] = 0;
 }
 
 bool HashFileInReach(int16_t depth) {
@@ -109,20 +121,33 @@ int16_t SearchNode(int16_t side, int16_t ply, int16_t depth, int16_t alpha, int1
     // 5. Extensions.
     depth = AdjustDepth(side, ply, depth, alpha, beta, score, inCheck);
 
-    // 6. The transposition table, then the hash file.
+    // 6. The transposition table, then the hash file. An exact score ends
+    //    the node; a bound narrows the window and may close it.
     if (flags.ttEnabled && ply > 1) {
-        if (ProbeTransTable(side, depth, ply, alpha, beta, score)) {
-            bestLine[ply] = pvMove;
-            bestLine[ply + 1] = 0;
-            if (beta == TT_EXACT_HIT) return score;
+        const ProbeResult entry = ProbeTransTable(side, depth, ply);
+        if (entry.hit) {
+            StartLineWith(bestLine, ply, entry.move);
+            if (entry.bound == Bound::Exact) return entry.score;
+            NarrowWindow(entry, alpha, beta);
             if (beta < alpha) return alpha;
-        } else if (HashFileInReach(depth) && ProbeHashFile(side, depth, ply, alpha, beta, score) &&
-                   InLastListAtPly(ply, pvMove)) {
-            StoreTransTable(side, score, depth, ply, alpha, beta, pvMove);
-            bestLine[ply] = pvMove;
-            bestLine[ply + 1] = 0;
-            if (beta == TT_EXACT_HIT) return score;
-            if (beta < alpha) return alpha;
+        } else if (HashFileInReach(depth)) {
+            // The record's score takes the place of the static score, and its
+            // bound narrows the window, also when its move is not found.
+            const ProbeResult record = ProbeHashFile(side, depth, ply);
+            if (record.hit) {
+                score = record.score;
+                NarrowWindow(record, alpha, beta);
+                if (InLastListAtPly(ply, record.move)) {
+                    // The table keeps the record's exact score as a lower bound.
+                    StoreTransTable(side, score, depth, ply, alpha,
+                                    record.bound == Bound::Exact ? TT_EXACT_HIT : beta, record.move);
+                    StartLineWith(bestLine, ply, record.move);
+                    if (record.bound == Bound::Exact) return score;
+                    if (beta < alpha) return alpha;
+                } else if (record.bound == Bound::Exact) {
+                    beta = TT_EXACT_HIT;  // an exact record not taken leaves the window shut from above
+                }
+            }
         }
     }
 
