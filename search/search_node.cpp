@@ -131,22 +131,19 @@ int16_t SearchNode(int16_t side, int16_t ply, int16_t depth, int16_t alpha, int1
             NarrowWindow(entry, alpha, beta);
             if (beta < alpha) return alpha;
         } else if (HashFileInReach(depth)) {
-            // The record's score takes the place of the static score, and its
-            // bound narrows the window, also when its move is not found.
+            // A record is taken only when its move is one of the list last
+            // generated at this ply; its score then takes the place of the
+            // static score, and the table keeps it (an exact one as a lower
+            // bound).
             const ProbeResult record = ProbeHashFile(side, depth, ply);
-            if (record.hit) {
+            if (record.hit && InLastListAtPly(ply, record.move)) {
                 score = record.score;
                 NarrowWindow(record, alpha, beta);
-                if (InLastListAtPly(ply, record.move)) {
-                    // The table keeps the record's exact score as a lower bound.
-                    StoreTransTable(side, score, depth, ply, alpha,
-                                    record.bound == Bound::Exact ? TT_EXACT_HIT : beta, record.move);
-                    StartLineWith(bestLine, ply, record.move);
-                    if (record.bound == Bound::Exact) return score;
-                    if (beta < alpha) return alpha;
-                } else if (record.bound == Bound::Exact) {
-                    beta = TT_EXACT_HIT;  // an exact record not taken leaves the window shut from above
-                }
+                StoreTransTable(side, score, depth, ply, alpha, record.bound == Bound::Exact ? TT_EXACT_HIT : beta,
+                                record.move);
+                StartLineWith(bestLine, ply, record.move);
+                if (record.bound == Bound::Exact) return score;
+                if (beta < alpha) return alpha;
             }
         }
     }

@@ -6,6 +6,7 @@
 #include "board/move_gen.h"
 #include "core/game_state.h"
 #include "core/language.h"
+#include "core/score.h"
 #include "search/hash_file.h"
 #include "search/search.h"
 #include "search/time_control.h"
@@ -224,15 +225,42 @@ TEST_F(SearchNodeHashFileTest, ARecordWhoseMoveIsInTheListEndsTheNodeAndEntersTh
     EXPECT_EQ(entry.move, Word("e2e4"));
 }
 
-TEST_F(SearchNodeHashFileTest, ARecordWhoseMoveIsNotInTheListLeavesTheTableAsItWas) {
-    const int16_t side = SetUpPosition(nullptr, 8);
-    PrepareRoot(side, 5);
-    StoreHashFile(side, 80, 8, 2, 0, 50, Sq("e2"), Sq("e4"));  // above beta: a lower bound
-    GenerateMoves(side ^ 1, 2);  // the list last generated at ply 2 is Black's
-    int16_t line[MAX_PLY] = {};
-    SearchBelowRoot(side, 5, -100, 60, line);
-    EXPECT_GT(nodeCount, 1u) << "the node is searched";
-    EXPECT_FALSE(ProbeTransTable(side, 5, 2).hit);
+// A record whose move is not in the list is not taken: the node is searched
+// in its own window, whatever the record's bound. An exact record used to
+// leave the window shut, so that the node came back with a score beyond
+// every mate.
+TEST_F(SearchNodeHashFileTest, ARecordWhoseMoveIsNotInTheListIsNotTaken) {
+    struct Case {
+        const char* what;
+        int16_t score, storeAlpha, storeBeta;
+    };
+    const Case cases[] = {
+        {"exact", 37, 0, 100},
+        {"lower bound above beta", 80, 0, 50},
+        {"upper bound below alpha", -80, -50, 0},
+    };
+    for (const Case& c : cases) {
+        const int16_t side = SetUpPosition(nullptr, 8);
+        PrepareRoot(side, 5);
+        StoreHashFile(side, c.score, 8, 2, c.storeAlpha, c.storeBeta, Sq("e2"), Sq("e4"));
+        GenerateMoves(side ^ 1, 2);  // the list last generated at ply 2 is Black's
+        int16_t line[MAX_PLY] = {};
+        int16_t repetitions = 0;
+        const int16_t withRecord = SearchNode(side, 2, 5, -60, 60, line, &repetitions);
+        EXPECT_GT(nodeCount, 1u) << c.what;
+        // The same search without the record.
+        const int16_t withoutRecord = [&] {
+            CloseHashFile();
+            SetUpPosition(nullptr, 8);
+            PrepareRoot(side, 5);
+            GenerateMoves(side ^ 1, 2);
+            const int16_t result = SearchNode(side, 2, 5, -60, 60, line, &repetitions);
+            OpenHashFile();
+            return result;
+        }();
+        EXPECT_EQ(withRecord, withoutRecord) << c.what;
+        EXPECT_LT(withRecord, MATE_THRESHOLD) << c.what;
+    }
 }
 
 }  // namespace
