@@ -29,7 +29,7 @@ void ForEachPositionRecord(int16_t side, Visit visit) {
 MoveNode* FindRootMove(uint16_t move) {
     uint16_t squares = move & ~BOOK_BAD_MOVE;
     for (int i = treeStart[1]; i < treeStart[2]; ++i)
-        if (((moveTree[i].from << 8) | moveTree[i].to) == squares) return &moveTree[i];
+        if (MoveWord(moveTree[i]) == squares) return &moveTree[i];
     return nullptr;
 }
 

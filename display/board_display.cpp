@@ -162,9 +162,6 @@ void ShowBothClocks() {
     WriteClock(BLACK);
 }
 
-int16_t MoveFrom(int16_t move) { return static_cast<int16_t>((move >> 8) & 0xFF); }
-int16_t MoveTo(int16_t move) { return static_cast<int16_t>(move & 0xFF); }
-
 }  // namespace
 
 void InstallScreenReports() {

@@ -26,8 +26,6 @@ constexpr int16_t FIFTY_MOVE_PLIES = 99;
 constexpr int16_t FIRST_SHOWN_DEPTH = 3;      // new best root lines are shown from here on
 constexpr int MESSAGE_DRAWN_LINE = 58;
 
-inline int16_t MoveWordOf(const MoveNode& node) { return MoveWord(node.from, node.to); }
-
 // Step 5: the depth adjustment (check, pawn threat, recapture and the
 // extensions of the capture search).
 int16_t AdjustDepth(int16_t side, int16_t ply, int16_t depth, int16_t alpha, int16_t beta,
@@ -52,8 +50,8 @@ int16_t AdjustDepth(int16_t side, int16_t ply, int16_t depth, int16_t alpha, int
 
 // Is the move word among the entries of the list last generated at ply?
 bool InLastListAtPly(int16_t ply, int16_t move) {
-    const int from = (move >> 8) & 0xFF;
-    const int to = move & 0x3F;
+    const int from = MoveFrom(move);
+    const int to = MoveTo(move);
     for (int i = treeStart[ply]; i < treeStart[ply + 1]; ++i)
         if (moveTree[i].from == from && moveTree[i].to == to) return true;
     return false;
@@ -209,7 +207,7 @@ int16_t SearchNode(int16_t side, int16_t ply, int16_t depth, int16_t alpha, int1
             best = node.score;
             bestIndex = i;
             if (best > alpha) alpha = best;
-            CopyLine(bestLine, line, ply, MoveWordOf(node));
+            CopyLine(bestLine, line, ply, MoveWord(node));
             if (ply == 1) {
                 if (rootNode->score < best || (rootNode->score == best && rootNode->replyCount < bestReplies)) {
                     MoveRootEntryToFront(i);
@@ -230,7 +228,7 @@ int16_t SearchNode(int16_t side, int16_t ply, int16_t depth, int16_t alpha, int1
     // 12-13. Remember the result.
     const MoveNode& bestMove = moveTree[bestIndex];
     if (flags.ttEnabled && searchDepth >= ply && *repetitions == 0 && best == alpha &&
-        StoreTransTable(side, best, depth, ply, alpha, beta, MoveWordOf(bestMove)) && HashFileInReach(depth))
+        StoreTransTable(side, best, depth, ply, alpha, beta, MoveWord(bestMove)) && HashFileInReach(depth))
         StoreHashFile(side, best, depth, ply, alpha, beta, bestMove.from, bestMove.to);
 
     // 14.

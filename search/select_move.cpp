@@ -117,9 +117,9 @@ void ExtendForUnsettledSearch() {
 // MOVE_EXACT / MOVE_DRAW bits; after an interrupted one the entry may hold
 // a half-searched score, and only a changed line is taken over.
 void TakeBestNodeFromLine(bool iterationComplete) {
-    if (!iterationComplete && MoveWord(bestNode.from, bestNode.to) == principalVariation[1]) return;
+    if (!iterationComplete && MoveWord(bestNode) == principalVariation[1]) return;
     for (int16_t i = treeStart[1]; i < treeStart[2]; ++i) {
-        if (MoveWord(moveTree[i].from, moveTree[i].to) == principalVariation[1]) {
+        if (MoveWord(moveTree[i]) == principalVariation[1]) {
             bestNode = moveTree[i];
             return;
         }

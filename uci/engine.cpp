@@ -96,7 +96,7 @@ static void QueueCommand(const std::string& line) {
 // word stands for each of its pieces).
 static int FindRootMoveByWord(const LegalMoves& legal, int16_t word) {
     for (int i = treeStart[1]; i < treeStart[2]; i++)
-        if (NodeMoveWord(moveTree[i]) == word) return FindMove(legal, moveTree[i]);
+        if (MoveWord(moveTree[i]) == word) return FindMove(legal, moveTree[i]);
     return -1;
 }
 

@@ -88,8 +88,6 @@ inline void GenerateRootLegalMoves(int16_t side, LegalMoves& out) {
     GenerateLegalMoves(side, 1, out);
 }
 
-inline int16_t NodeMoveWord(const MoveNode& node) { return MoveWord(node.from, node.to); }
-
 inline char PromotionLetter(int16_t kind) {
     switch (kind) {
         case KNIGHT: return 'n';
@@ -155,7 +153,7 @@ inline int FindMove(const LegalMoves& legal, const MoveNode& move) {
 // which the generator lists first), or -1.
 inline int FindMoveByWord(const LegalMoves& legal, int16_t word) {
     for (int i = 0; i < legal.count; i++)
-        if (NodeMoveWord(legal.moves[i]) == word) return i;
+        if (MoveWord(legal.moves[i]) == word) return i;
     return -1;
 }
 

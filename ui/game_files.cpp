@@ -203,7 +203,7 @@ void WriteBoardLines(std::FILE* file) {
 
 void WriteMoveLine(std::FILE* file, const GameRecordEntry& e) {
     MoveTexts texts;
-    FormatMove(static_cast<int16_t>((e.move >> 8) & 0x3F), static_cast<int16_t>(e.move & 0x3F), e.flags, texts);
+    FormatMove(MoveFrom(e.move), MoveTo(e.move), e.flags, texts);
     const char* colourName = e.capturedColor == NEUTRAL ? "     " : colorNames[e.capturedColor & 1];
     std::fprintf(file, "%s %5d %5d %7ld %5d %5d  %#08lx %#08lx  %c   %s\n", texts[0], e.score, e.depth,
                  static_cast<long>(e.nodes), e.time, e.flags, static_cast<unsigned long>(e.hashKey),
@@ -356,7 +356,7 @@ int ReadGameFile(std::FILE* file, GameFileContents& game) {
 // otherwise the user's, who was on move when the game was saved.
 int16_t ColourOnMoveAfterRecord() {
     if (gameCount > 0) {
-        const int16_t to = static_cast<int16_t>(gameRecord[gameCount].move & 0x3F);
+        const int16_t to = MoveTo(gameRecord[gameCount].move);
         if (color[to] != NEUTRAL) return static_cast<int16_t>(color[to] ^ 1);
     }
     return opponentColor;
@@ -545,7 +545,7 @@ void ListGame() {
     for (int i = 1; i <= gameCount; i++) {
         const GameRecordEntry& e = gameRecord[i];
         MoveTexts texts;
-        FormatMove(static_cast<int16_t>((e.move >> 8) & 0x3F), static_cast<int16_t>(e.move & 0x3F), e.flags, texts);
+        FormatMove(MoveFrom(e.move), MoveTo(e.move), e.flags, texts);
         std::fprintf(file, "%5s  %5d     %2d %7ld %5d", texts[0], e.score, e.depth, static_cast<long>(e.nodes),
                      e.time);
         std::fputs(i % 2 == 1 ? "         " : "\n", file);

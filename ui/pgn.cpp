@@ -62,8 +62,8 @@ struct PgnRecord {
 
 // The legal move of side that a game-record entry names, if there is one.
 bool FindRecordedMove(int16_t side, const GameRecordEntry& entry, MoveNode& move) {
-    const int16_t from = (entry.move >> 8) & 0x3F;
-    const int16_t to = entry.move & 0x3F;
+    const int16_t from = MoveFrom(entry.move);
+    const int16_t to = MoveTo(entry.move);
     const int16_t promotion = (entry.flags & MOVE_PROMOTION) ? (entry.flags & MOVE_PROMOTE_KIND) : EMPTY;
     LegalMoveList legal;
     ListLegalMoves(side, legal);
@@ -84,8 +84,8 @@ bool FindRecordedMove(int16_t side, const GameRecordEntry& entry, MoveNode& move
 // promotion and a captured piece fit where they go. A record read from a
 // game file may not fit; its squares are never trusted beyond this.
 bool RecordedMoveFits(const GameRecordEntry& e, int16_t mover) {
-    const int16_t from = (e.move >> 8) & 0x3F;
-    const int16_t to = e.move & 0x3F;
+    const int16_t from = MoveFrom(e.move);
+    const int16_t to = MoveTo(e.move);
     const int16_t other = static_cast<int16_t>(mover ^ 1);
     if (from == to || color[to] != mover || color[from] != NEUTRAL) return false;
     if (e.flags & MOVE_CASTLE) {
@@ -115,8 +115,8 @@ bool TakeBackRecordedMove(int16_t mover) {
     const GameRecordEntry& e = gameRecord[gameCount];
     if (!RecordedMoveFits(e, mover)) return false;
     MoveNode node{};
-    node.from = (e.move >> 8) & 0x3F;
-    node.to = e.move & 0x3F;
+    node.from = MoveFrom(e.move);
+    node.to = MoveTo(e.move);
     node.flags = e.flags;
     // A castling or an en-passant capture puts nothing back on its to-square.
     const bool captured = !(e.flags & (MOVE_CASTLE | MOVE_EN_PASSANT)) && e.capturedColor != NEUTRAL;

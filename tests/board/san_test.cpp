@@ -152,7 +152,7 @@ TEST(San, EveryLegalMoveReadsBackFromItsText) {
     position_walk::ForEachPosition(1, [&moves](const char* origin) {
         // The walk starts with White to move.
         const int16_t side =
-            gameCount == 0 ? WHITE : static_cast<int16_t>(color[gameRecord[gameCount].move & 0x3F] ^ 1);
+            gameCount == 0 ? WHITE : static_cast<int16_t>(color[MoveTo(gameRecord[gameCount].move)] ^ 1);
         const board_test::Snapshot before = board_test::Snapshot::Take();
         int16_t lists[2][64];
         std::memcpy(lists, pieceList, sizeof lists);

@@ -22,17 +22,17 @@ void SetRootList(const std::vector<uint16_t>& moves) {
     treeStart[2] = static_cast<int16_t>(moves.size());
     for (size_t i = 0; i < moves.size(); ++i) {
         moveTree[i] = MoveNode{};
-        moveTree[i].from = static_cast<int16_t>(moves[i] >> 8);
-        moveTree[i].to = static_cast<int16_t>(moves[i] & 0x3F);
+        moveTree[i].from = MoveFrom(static_cast<int16_t>(moves[i]));
+        moveTree[i].to = MoveTo(static_cast<int16_t>(moves[i]));
         moveTree[i].score = static_cast<int16_t>(GENERATION_SCORE - 10 * static_cast<int>(i));
     }
 }
 
-uint16_t FrontMove() { return static_cast<uint16_t>((moveTree[treeStart[1]].from << 8) | moveTree[treeStart[1]].to); }
+uint16_t FrontMove() { return static_cast<uint16_t>(MoveWord(moveTree[treeStart[1]])); }
 
 int16_t ScoreOf(uint16_t move) {
     for (int i = treeStart[1]; i < treeStart[2]; ++i)
-        if (((moveTree[i].from << 8) | moveTree[i].to) == move) return moveTree[i].score;
+        if (MoveWord(moveTree[i]) == move) return moveTree[i].score;
     ADD_FAILURE() << "move not in the root list";
     return 0;
 }

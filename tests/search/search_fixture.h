@@ -25,7 +25,7 @@ inline int16_t Sq(const char* name) { return static_cast<int16_t>((name[0] - 'a'
 inline int16_t Word(const char* text) { return MoveWord(Sq(text), Sq(text + 2)); }
 
 inline std::string Text(int16_t word) {
-    const int from = (word >> 8) & 0x3F, to = word & 0x3F;
+    const int from = MoveFrom(word), to = MoveTo(word);
     return std::string{static_cast<char>('a' + (from & 7)), static_cast<char>('1' + (from >> 3)),
                        static_cast<char>('a' + (to & 7)), static_cast<char>('1' + (to >> 3))};
 }

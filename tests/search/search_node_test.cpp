@@ -263,5 +263,17 @@ TEST_F(SearchNodeHashFileTest, ARecordWhoseMoveIsNotInTheListIsNotTaken) {
     }
 }
 
+TEST_F(SearchNodeHashFileTest, ARecordWhoseMoveIsNoMoveOfTheBoardIsNotTaken) {
+    // A damaged record: e2 to a byte beyond the board whose low six bits are e4.
+    const int16_t side = SetUpPosition(nullptr, 8);
+    PrepareRoot(side, 5);
+    StoreHashFile(side, 37, 8, 2, 0, 100, Sq("e2"), static_cast<int16_t>(Sq("e4") + 64));
+    GenerateMoves(side, 2);  // the list last generated at ply 2 holds e2e4
+    int16_t line[MAX_PLY] = {};
+    SearchBelowRoot(side, 5, -60, 60, line);
+    EXPECT_GT(nodeCount, 1u);
+    EXPECT_NE(line[2], MoveWord(Sq("e2"), Sq("e4") + 64));
+}
+
 }  // namespace
 }  // namespace search_test
