@@ -10,6 +10,7 @@
 #include <ctime>
 
 #include "board/fen.h"
+#include "board/legal_moves.h"
 #include "board/make_move.h"
 #include "board/move_gen.h"
 #include "board/san.h"
@@ -66,7 +67,7 @@ bool FindRecordedMove(int16_t side, const GameRecordEntry& entry, MoveNode& move
     const int16_t to = MoveTo(entry.move);
     const int16_t promotion = (entry.flags & MOVE_PROMOTION) ? (entry.flags & MOVE_PROMOTE_KIND) : EMPTY;
     LegalMoveList legal;
-    ListLegalMoves(side, legal);
+    ListLegalMoves(side, SAN_PLY, legal);
     for (int i = 0; i < legal.count; i++) {
         const MoveNode& node = legal.moves[i];
         const int16_t kind = (node.flags & MOVE_PROMOTION) ? (node.flags & MOVE_PROMOTE_KIND) : EMPTY;
@@ -162,7 +163,7 @@ void SetStart(PgnRecord& record, int16_t side, bool atGameStart) {
 // declared; "*" for a game that goes on.
 const char* GameResult(int16_t sideToMove) {
     LegalMoveList legal;
-    ListLegalMoves(sideToMove, legal);
+    ListLegalMoves(sideToMove, SAN_PLY, legal);
     if (legal.count == 0) {
         if (!KingInCheck(sideToMove)) return "1/2-1/2";
         return sideToMove == WHITE ? "0-1" : "1-0";

@@ -29,7 +29,7 @@ constexpr const char* BLACK_TO_MOVE = "r3k2r/8/8/8/8/8/4p3/3RK3 b kq - 0 1";
 // The legal move with the coordinate text; fails the test when there is none.
 MoveNode LegalMove(int16_t side, const std::string& text) {
     LegalMoveList legal;
-    ListLegalMoves(side, legal);
+    ListLegalMoves(side, SAN_PLY, legal);
     for (int i = 0; i < legal.count; i++)
         if (MoveText(legal.moves[i]) == text) return legal.moves[i];
     ADD_FAILURE() << "no legal move " << text;
@@ -158,7 +158,7 @@ TEST(San, EveryLegalMoveReadsBackFromItsText) {
         std::memcpy(lists, pieceList, sizeof lists);
         const int16_t enPassant = enPassantSquare;
         LegalMoveList legal;
-        ListLegalMoves(side, legal);
+        ListLegalMoves(side, SAN_PLY, legal);
         for (int i = 0; i < legal.count; i++) {
             const std::string text = San(side, legal.moves[i]);
             MoveNode read{};
