@@ -23,6 +23,7 @@
 #include "core/version.h"
 #include "platform/data_files.h"
 #include "platform/platform.h"
+#include "search/bench_positions.h"
 #include "search/search.h"
 #include "search/start_up.h"
 #include "search/time_control.h"
@@ -587,7 +588,7 @@ void HandleCommand(const std::string& line) {
     else if (command == "quit") QuitNow();
     else if (command == "d") ShowBoard();
     else if (command == "bench") {
-        long long depth = BENCH_DEFAULT_DEPTH;
+        long long depth = BENCH_DEPTH;
         if (words.size() > 1 && !ParseNumber(words[1], 1, MAX_SEARCH_DEPTH, depth))
             Send("info string bench: the depth must be a number");
         else RunBench(static_cast<int>(depth));
