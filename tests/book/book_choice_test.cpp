@@ -7,6 +7,7 @@
 #include "board/move_gen.h"
 #include "book/book.h"
 #include "core/game_state.h"
+#include "core/score.h"
 #include "platform/platform.h"
 #include "search/start_up.h"
 #include "tests/book/book_fixture.h"
@@ -103,7 +104,7 @@ TEST_F(BookChoice, BadMovesArePassedOverAndNeverChosen) {
     AddBookRecord(start_, WHITE, C2C4, 1);
     EXPECT_EQ(Choose(SecondsForDraw(999)), 1);
     EXPECT_EQ(FrontMove(), C2C4);
-    EXPECT_EQ(ScoreOf(E2E4), -32768);
+    EXPECT_EQ(ScoreOf(E2E4), NOT_SEARCHED);
 }
 
 TEST_F(BookChoice, MissesCountDownTheBookUses) {
@@ -116,7 +117,7 @@ TEST_F(BookChoice, MissesCountDownTheBookUses) {
     const Case cases[] = {
         {"no record", WHITE, 0, GENERATION_SCORE - 30},
         {"record for the other side", BLACK, E2E4, GENERATION_SCORE - 30},
-        {"only a bad move", WHITE, E2E4 | BOOK_BAD_MOVE, -32768},
+        {"only a bad move", WHITE, E2E4 | BOOK_BAD_MOVE, NOT_SEARCHED},
         {"book move not among the root moves", WHITE, Mv("e2", "e5"), GENERATION_SCORE - 30},
     };
     for (const Case& c : cases) {
@@ -137,7 +138,7 @@ TEST_F(BookChoice, IllegalBookMoveKeepsTheBadMarks) {
     AddBookRecord(start_, WHITE, Mv("e2", "e5"), 1);
     EXPECT_EQ(Choose(7), 0);
     EXPECT_EQ(bookUses, BOOK_USES_FULL - 1);
-    EXPECT_EQ(ScoreOf(D2D4), -32768);
+    EXPECT_EQ(ScoreOf(D2D4), NOT_SEARCHED);
 }
 
 TEST_F(BookChoice, LineEndLeavesTheBookWhenTheDrawExceeds500) {
