@@ -3,8 +3,8 @@
 // +-MATE_THRESHOLD are mate scores, counted from the root of the search so
 // that a nearer mate scores higher; the table and the hash file keep them
 // counted from the node they belong to, which the two conversions below
-// turn back and forth. The remaining values lie outside every score a
-// search returns and mark a root move, a window or a store.
+// turn back and forth. The markers lie outside every score a search returns
+// and mark a store or a root move.
 #pragma once
 
 #include <cstdint>
