@@ -57,7 +57,7 @@ struct ActiveSearch {
     int moveNumber = 1;
     GoParameters go;
     SearchPlan plan;
-    LegalMoveList searchMoves;     // the root moves of "go searchmoves", when given
+    LegalMoveList searchMoves;  // the root moves of "go searchmoves", when given
     Clock::time_point start;
 };
 static ActiveSearch active;
