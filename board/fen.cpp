@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "board/long_algebraic.h"
 #include "core/game_state.h"
 
 namespace {
@@ -259,8 +260,7 @@ void WriteFen(int16_t sideToMove, char* out, size_t outSize) {
 
     char enPassant[3] = "-";
     if (enPassantSquare >= 0 && enPassantSquare < 64) {
-        enPassant[0] = static_cast<char>('a' + (enPassantSquare & 7));
-        enPassant[1] = static_cast<char>('1' + (enPassantSquare >> 3));
+        WriteSquare(enPassantSquare, enPassant);
         enPassant[2] = '\0';
     }
     // The record starts at ply 0 with the side that moved first; the move

@@ -164,8 +164,9 @@ bool IsCastlingWord(uint16_t move) {
 void PlayBookMove(const Replay& replay, uint16_t move) {
     int16_t side = replay.side;
     int16_t opponent = side ^ 1;
-    int from = (move >> 8) & 0x3F;
-    int to = move & 0x3F;
+    const int16_t squares = static_cast<int16_t>(move & BOOK_SQUARES_MASK);
+    int from = MoveFrom(squares);
+    int to = MoveTo(squares);
     // 1. Take off what stands on the to-square.
     if (board[to] != EMPTY) {
         if (color[to] != opponent) ReportIllegalMove(replay, from, to);

@@ -9,6 +9,7 @@
 #include "core/game_state.h"
 #include "core/language.h"
 #include "core/reports.h"
+#include "core/score.h"
 #include "core/version.h"
 #include "display/answers.h"
 #include "display/screen.h"
@@ -56,10 +57,6 @@ constexpr Level levels[LEVEL_COUNT] = {
     {60, 5, MSG_LEVEL_1},  {60, 15, MSG_LEVEL_2},  {60, 30, MSG_LEVEL_3},  {40, 30, MSG_LEVEL_4},
     {40, 60, MSG_LEVEL_5}, {40, 120, MSG_LEVEL_6}, {40, 240, MSG_LEVEL_7}, {1, 15, MSG_LEVEL_8},
     {1, 60, MSG_LEVEL_9},  {1, 600, MSG_LEVEL_10}};
-
-// Scores of a finished game as the search reports them.
-constexpr int16_t MATED_SCORE = -9999;
-constexpr int16_t MATES_SCORE = 9998;
 
 constexpr char BELL = 7;
 constexpr int32_t CENTISECONDS_PER_MINUTE = 6000;
@@ -109,7 +106,7 @@ void ShowGameEnd() {
         ScreenPrintMessage(MSG_GAME_DRAWN, drawMessage ? drawMessage : "");
     } else if (bestNode.score == MATED_SCORE) {
         ScreenPuts(Message(MSG_COMPUTER_MATED));
-    } else if (bestNode.score == MATES_SCORE) {
+    } else if (bestNode.score == MATE_IN_ONE) {
         ScreenPuts(Message(MSG_COMPUTER_MATES));
     }
     ClearToEol();
@@ -145,9 +142,6 @@ void ShowBothClocks() {
     WriteClock(WHITE);
     WriteClock(BLACK);
 }
-
-int16_t MoveFrom(int16_t move) { return static_cast<int16_t>((move >> 8) & 0xFF); }
-int16_t MoveTo(int16_t move) { return static_cast<int16_t>(move & 0xFF); }
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "core/game_state.h"
 #include "core/language.h"
 #include "core/reports.h"
+#include "core/score.h"
 #include "eval/evaluation.h"
 #include "search/search.h"
 #include "search/time_control.h"
@@ -38,9 +39,6 @@ namespace {
 
 constexpr int32_t PONDER_TIME = 9999999;
 constexpr int16_t LOSING_ROOT_SCORE = -50;  // a worse static score earns an extension
-constexpr int16_t MATED_SCORE = -9999;      // every root move loses the king
-constexpr int16_t MATE_IN_ONE = 9998;
-constexpr int16_t FULL_WINDOW = 9999;
 constexpr int16_t FIRST_PLY_LIMIT_MARGIN = 5;
 constexpr int16_t PLY_LIMIT_MARGIN = 11;
 constexpr int16_t SCORE_SWING_PER_PLY = 10;
@@ -114,9 +112,9 @@ void ExtendForUnsettledSearch() {
 // MOVE_EXACT / MOVE_DRAW bits; after an interrupted one the entry may hold
 // a half-searched score, and only a changed line is taken over.
 void TakeBestNodeFromLine(bool iterationComplete) {
-    if (!iterationComplete && MoveWord(bestNode.from, bestNode.to) == principalVariation[1]) return;
+    if (!iterationComplete && MoveWord(bestNode) == principalVariation[1]) return;
     for (int16_t i = treeStart[1]; i < treeStart[2]; ++i) {
-        if (MoveWord(moveTree[i].from, moveTree[i].to) == principalVariation[1]) {
+        if (MoveWord(moveTree[i]) == principalVariation[1]) {
             bestNode = moveTree[i];
             return;
         }

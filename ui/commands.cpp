@@ -399,8 +399,8 @@ bool PlayUsersMove(const char* word) {
 
 // A pawn's move to the first or last rank: not played for thinking ahead.
 bool IsPromotionMove(int16_t move) {
-    int from = (move >> 8) & 0xFF;
-    int rank = (move & 0xFF) >> 3;
+    int from = MoveFrom(move);
+    int rank = MoveTo(move) >> 3;
     return IsBoardSquare(from) && board[from] == PAWN && (rank == 0 || rank == 7);
 }
 
@@ -414,7 +414,7 @@ bool ThinkOnUsersTime() {
     FlushOutput();
     clockStart = platform::ClockCentiseconds();
     MoveTexts texts;
-    FormatMove(static_cast<int16_t>((hintMove >> 8) & 0xFF), static_cast<int16_t>(hintMove & 0xFF), 0, texts);
+    FormatMove(MoveFrom(hintMove), MoveTo(hintMove), 0, texts);
     char word[COMMAND_LINE_SIZE];
     std::snprintf(word, sizeof word, "%s", texts[0]);
     int16_t savedEnPassant = enPassantSquare;

@@ -153,8 +153,8 @@ void ReadEditorWord(char* word) {
 void TakeBack() {
     if (gameCount < 1) return;
     const GameRecordEntry& e = gameRecord[gameCount];
-    int16_t f = static_cast<int16_t>((e.move >> 8) & 0x3F);
-    int16_t t = static_cast<int16_t>(e.move & 0x3F);
+    int16_t f = MoveFrom(e.move);
+    int16_t t = MoveTo(e.move);
     if (!RecordFitsBoard(e, f, t)) {
         ShowMessage(Message(MSG_MOVE_NOT_ACCEPTED));
         return;

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "board/fen.h"
-#include "board/san.h"
+#include "board/legal_moves.h"
 #include "book/book.h"
 #include "core/game_state.h"
 #include "core/language.h"

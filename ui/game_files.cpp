@@ -15,6 +15,7 @@
 #include "book/book.h"
 #include "core/game_state.h"
 #include "core/language.h"
+#include "core/score.h"
 #include "core/version.h"
 #include "display/answers.h"
 #include "display/board_display.h"
@@ -173,7 +174,7 @@ void WriteBoardLines(std::FILE* file) {
 
 void WriteMoveLine(std::FILE* file, const GameRecordEntry& e) {
     MoveTexts texts;
-    FormatMove(static_cast<int16_t>((e.move >> 8) & 0x3F), static_cast<int16_t>(e.move & 0x3F), e.flags, texts);
+    FormatMove(MoveFrom(e.move), MoveTo(e.move), e.flags, texts);
     const char* colourName = e.capturedColor == NEUTRAL ? "     " : colorNames[e.capturedColor & 1];
     std::fprintf(file, "%s %5d %5d %7ld %5d %5d  %#08lx %#08lx  %c   %s\n", texts[0], e.score, e.depth,
                  static_cast<long>(e.nodes), e.time, e.flags, static_cast<unsigned long>(e.hashKey),
@@ -326,7 +327,7 @@ Msg ReadGameFile(std::FILE* file, GameFileContents& game) {
 // otherwise the user's, who was on move when the game was saved.
 int16_t ColourOnMoveAfterRecord() {
     if (gameCount > 0) {
-        const int16_t to = static_cast<int16_t>(gameRecord[gameCount].move & 0x3F);
+        const int16_t to = MoveTo(gameRecord[gameCount].move);
         if (color[to] != NEUTRAL) return static_cast<int16_t>(color[to] ^ 1);
     }
     return opponentColor;
@@ -515,7 +516,7 @@ void ListGame() {
     for (int i = 1; i <= gameCount; i++) {
         const GameRecordEntry& e = gameRecord[i];
         MoveTexts texts;
-        FormatMove(static_cast<int16_t>((e.move >> 8) & 0x3F), static_cast<int16_t>(e.move & 0x3F), e.flags, texts);
+        FormatMove(MoveFrom(e.move), MoveTo(e.move), e.flags, texts);
         std::fprintf(file, "%5s  %5d     %2d %7ld %5d", texts[0], e.score, e.depth, static_cast<long>(e.nodes),
                      e.time);
         std::fputs(i % 2 == 1 ? "         " : "\n", file);
@@ -524,8 +525,8 @@ void ListGame() {
     if (gameCount >= 1) {
         const GameRecordEntry& last = gameRecord[gameCount];
         if (last.flags & MOVE_DRAW) WriteFormattedMessage(file, MSG_LISTING_DRAW, drawMessage ? drawMessage : "");
-        else if (last.score == -9999) std::fprintf(file, "%s\n", colorNames[sideToMove & 1]);
-        else if (last.score == 9998) std::fprintf(file, "%s\n", colorNames[(sideToMove ^ 1) & 1]);
+        else if (last.score == MATED_SCORE) std::fprintf(file, "%s\n", colorNames[sideToMove & 1]);
+        else if (last.score == MATE_IN_ONE) std::fprintf(file, "%s\n", colorNames[(sideToMove ^ 1) & 1]);
     }
     std::fclose(file);
 }

@@ -10,6 +10,7 @@
 #include <ctime>
 
 #include "board/fen.h"
+#include "board/legal_moves.h"
 #include "board/make_move.h"
 #include "board/move_gen.h"
 #include "board/san.h"
@@ -53,11 +54,11 @@ struct PgnRecord {
 
 // The legal move of side that a game-record entry names, if there is one.
 bool FindRecordedMove(int16_t side, const GameRecordEntry& entry, MoveNode& move) {
-    const int16_t from = (entry.move >> 8) & 0x3F;
-    const int16_t to = entry.move & 0x3F;
+    const int16_t from = MoveFrom(entry.move);
+    const int16_t to = MoveTo(entry.move);
     const int16_t promotion = (entry.flags & MOVE_PROMOTION) ? (entry.flags & MOVE_PROMOTE_KIND) : EMPTY;
     LegalMoveList legal;
-    ListLegalMoves(side, legal);
+    ListLegalMoves(side, SAN_PLY, legal);
     for (int i = 0; i < legal.count; i++) {
         const MoveNode& node = legal.moves[i];
         const int16_t kind = (node.flags & MOVE_PROMOTION) ? (node.flags & MOVE_PROMOTE_KIND) : EMPTY;
@@ -75,8 +76,8 @@ bool FindRecordedMove(int16_t side, const GameRecordEntry& entry, MoveNode& move
 // promotion and a captured piece fit where they go. A record read from a
 // game file may not fit; its squares are never trusted beyond this.
 bool RecordedMoveFits(const GameRecordEntry& e, int16_t mover) {
-    const int16_t from = (e.move >> 8) & 0x3F;
-    const int16_t to = e.move & 0x3F;
+    const int16_t from = MoveFrom(e.move);
+    const int16_t to = MoveTo(e.move);
     const int16_t other = static_cast<int16_t>(mover ^ 1);
     if (from == to || color[to] != mover || color[from] != NEUTRAL) return false;
     if (e.flags & MOVE_CASTLE) {
@@ -106,8 +107,8 @@ bool TakeBackRecordedMove(int16_t mover) {
     const GameRecordEntry& e = gameRecord[gameCount];
     if (!RecordedMoveFits(e, mover)) return false;
     MoveNode node{};
-    node.from = (e.move >> 8) & 0x3F;
-    node.to = e.move & 0x3F;
+    node.from = MoveFrom(e.move);
+    node.to = MoveTo(e.move);
     node.flags = e.flags;
     // A castling or an en-passant capture puts nothing back on its to-square.
     const bool captured = !(e.flags & (MOVE_CASTLE | MOVE_EN_PASSANT)) && e.capturedColor != NEUTRAL;
@@ -153,7 +154,7 @@ void SetStart(PgnRecord& record, int16_t side, bool atGameStart) {
 // declared; "*" for a game that goes on.
 const char* GameResult(int16_t sideToMove) {
     LegalMoveList legal;
-    ListLegalMoves(sideToMove, legal);
+    ListLegalMoves(sideToMove, SAN_PLY, legal);
     if (legal.count == 0) {
         if (!KingInCheck(sideToMove)) return "1/2-1/2";
         return sideToMove == WHITE ? "0-1" : "1-0";

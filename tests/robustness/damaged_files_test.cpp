@@ -180,9 +180,8 @@ TEST_F(DamagedFiles, HashFilesAreProbedAndStoredWithinTheirRecords) {
         RebuildDerivedState();
         int16_t side = WHITE;
         for (const char* move : line) {
-            int16_t alpha = -50, beta = 50, score = 0;
-            if (store) StoreHashFile(side, 9990, 6, 4, alpha, beta, 12, 28);
-            ProbeHashFile(side, 5, 2, alpha, beta, score);
+            if (store) StoreHashFile(side, 9990, 6, 4, -50, 50, 12, 28);
+            ProbeHashFile(side, 5, 2);
             side = board_test::PlayMoves({move}, side);
         }
     };

@@ -140,43 +140,41 @@ TEST_F(HashFileTest, MateScoresAreStoredRelativeToTheNode) {
     EXPECT_EQ(bytes[offset + 35], 6);
     EXPECT_EQ(bytes[offset + 34] & 7, TT_EXACT);
 
-    int16_t alpha = -100, beta = 100, score = 0;
-    ASSERT_EQ(ProbeHashFile(WHITE, 5, 2, alpha, beta, score), 1);
-    EXPECT_EQ(score, 9992);
-    EXPECT_EQ(beta, -20000);
-    EXPECT_EQ(pvMove, MoveWord(12, 28));
+    const ProbeResult found = ProbeHashFile(WHITE, 5, 2);
+    ASSERT_TRUE(found.hit);
+    EXPECT_EQ(found.bound, Bound::Exact);
+    EXPECT_EQ(found.score, 9992);
+    EXPECT_EQ(found.move, MoveWord(12, 28));
 }
 
-TEST_F(HashFileTest, BoundsNarrowTheWindow) {
+TEST_F(HashFileTest, TheBoundFollowsTheWindowOfTheStore) {
     OpenFreshFile(2054);
     StoreHashFile(WHITE, 50, 6, 3, 0, 20, 12, 28);  // above beta: lower bound
-    int16_t alpha = 0, beta = 100, score = 0;
-    ASSERT_EQ(ProbeHashFile(WHITE, 6, 3, alpha, beta, score), 1);
-    EXPECT_EQ(alpha, 49);
-    EXPECT_EQ(beta, 100);
+    ProbeResult found = ProbeHashFile(WHITE, 6, 3);
+    EXPECT_EQ(found.bound, Bound::Lower);
+    EXPECT_EQ(found.score, 50);
 
-    StoreHashFile(BLACK, -50, 6, 3, 0, 20, 52, 36);  // below alpha: upper bound
-    alpha = -100, beta = 0;
-    ASSERT_EQ(ProbeHashFile(BLACK, 6, 3, alpha, beta, score), 1);
-    EXPECT_EQ(beta, -49);
-    EXPECT_EQ(alpha, -100);
+    StoreHashFile(BLACK, -9990, 6, 3, 0, 20, 52, 36);  // below alpha: upper bound
+    found = ProbeHashFile(BLACK, 6, 5);
+    EXPECT_EQ(found.bound, Bound::Upper);
+    EXPECT_EQ(found.score, -9988) << "every bound's mate score is counted from the root";
+    EXPECT_EQ(found.move, MoveWord(52, 36));
 }
 
 TEST_F(HashFileTest, ProbeComparesPlacementSideCastlingAndDepth) {
     OpenFreshFile(2054);
     StoreHashFile(WHITE, 10, 6, 1, 0, 20, 12, 28);
-    int16_t alpha = 0, beta = 20, score = 0;
-    EXPECT_EQ(ProbeHashFile(WHITE, 7, 1, alpha, beta, score), 0) << "shallower than asked";
-    EXPECT_EQ(ProbeHashFile(BLACK, 6, 1, alpha, beta, score), 0) << "other side to move";
+    EXPECT_FALSE(ProbeHashFile(WHITE, 7, 1).hit) << "shallower than asked";
+    EXPECT_FALSE(ProbeHashFile(BLACK, 6, 1).hit) << "other side to move";
     squareMoveCount[4] = 2;  // the king went away and came back
-    EXPECT_EQ(ProbeHashFile(WHITE, 6, 1, alpha, beta, score), 0) << "castling state differs";
+    EXPECT_FALSE(ProbeHashFile(WHITE, 6, 1).hit) << "castling state differs";
     squareMoveCount[4] = 0;
     board[8] = EMPTY;
     color[8] = NEUTRAL;
-    EXPECT_EQ(ProbeHashFile(WHITE, 6, 1, alpha, beta, score), 0) << "placement differs";
+    EXPECT_FALSE(ProbeHashFile(WHITE, 6, 1).hit) << "placement differs";
     board[8] = PAWN;
     color[8] = WHITE;
-    EXPECT_EQ(ProbeHashFile(WHITE, 6, 1, alpha, beta, score), 1);
+    EXPECT_TRUE(ProbeHashFile(WHITE, 6, 1).hit);
 }
 
 TEST_F(HashFileTest, AnEmptyFirstCandidateEndsTheProbe) {
@@ -187,8 +185,7 @@ TEST_F(HashFileTest, AnEmptyFirstCandidateEndsTheProbe) {
     board[1] = EMPTY;
     color[1] = NEUTRAL;
     StoreHashFile(WHITE, 10, 6, 1, 0, 20, 12, 28);
-    int16_t alpha = 0, beta = 20, score = 0;
-    ASSERT_EQ(ProbeHashFile(WHITE, 6, 1, alpha, beta, score), 1);
+    ASSERT_TRUE(ProbeHashFile(WHITE, 6, 1).hit);
     CloseHashFile();
     std::FILE* file = std::fopen(FILE_NAME, "r+b");
     uint8_t zeros[HASH_RECORD_SIZE] = {};
@@ -196,7 +193,7 @@ TEST_F(HashFileTest, AnEmptyFirstCandidateEndsTheProbe) {
     std::fwrite(zeros, sizeof zeros, 1, file);
     std::fclose(file);
     OpenHashFile();
-    EXPECT_EQ(ProbeHashFile(WHITE, 6, 1, alpha, beta, score), 0);
+    EXPECT_FALSE(ProbeHashFile(WHITE, 6, 1).hit);
 }
 
 TEST_F(HashFileTest, StoreSkipsDeeperCandidates) {
@@ -209,8 +206,7 @@ TEST_F(HashFileTest, StoreSkipsDeeperCandidates) {
         color[j + 16] = NEUTRAL;
     }
     StoreHashFile(WHITE, 10, 6, 1, 0, 20, 12, 28);
-    int16_t alpha = 0, beta = 20, score = 0;
-    EXPECT_EQ(ProbeHashFile(WHITE, 6, 1, alpha, beta, score), 0);
+    EXPECT_FALSE(ProbeHashFile(WHITE, 6, 1).hit);
 }
 
 TEST_F(HashFileTest, CreateKeepsTheTailOfALongerFile) {

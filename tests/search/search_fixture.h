@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "board/long_algebraic.h"
 #include "board/move_gen.h"
 #include "book/book.h"
 #include "core/game_state.h"
@@ -24,10 +25,14 @@ inline int16_t Sq(const char* name) { return static_cast<int16_t>((name[0] - 'a'
 // Move word of a coordinate text such as "e2e4".
 inline int16_t Word(const char* text) { return MoveWord(Sq(text), Sq(text + 2)); }
 
+// Coordinate text of a move word such as e2e4 (a word names no promotion piece).
 inline std::string Text(int16_t word) {
-    const int from = (word >> 8) & 0x3F, to = word & 0x3F;
-    return std::string{static_cast<char>('a' + (from & 7)), static_cast<char>('1' + (from >> 3)),
-                       static_cast<char>('a' + (to & 7)), static_cast<char>('1' + (to >> 3))};
+    MoveNode node{};
+    node.from = MoveFrom(word);
+    node.to = MoveTo(word);
+    char text[LONG_MOVE_TEXT_SIZE];
+    WriteLongMove(node, text);
+    return text;
 }
 
 // Index of the root entry with the move word, or -1.

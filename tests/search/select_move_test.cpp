@@ -10,6 +10,7 @@
 #include "board/move_gen.h"
 #include "core/game_state.h"
 #include "core/language.h"
+#include "core/score.h"
 #include "platform/platform.h"
 #include "search/search.h"
 #include "search/time_control.h"

@@ -480,7 +480,7 @@ TEST_F(Commands, BothSidesCommandHandsTheUsersSideToTheComputer) {
     EXPECT_EQ(flags.bothSides, 1);
     EXPECT_EQ(flags.quitRequested, 0);
     EXPECT_EQ(gameCount, 1);  // the computer played white's move
-    EXPECT_EQ(color[(gameRecord[1].move >> 8) & 0xFF], NEUTRAL);
+    EXPECT_EQ(color[MoveFrom(gameRecord[1].move)], NEUTRAL);
     flags.bothSides = 0;
     maxSearchDepth = MAX_SEARCH_DEPTH;
 }
