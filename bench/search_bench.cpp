@@ -11,6 +11,7 @@
 #include "book/book.h"
 #include "core/game_state.h"
 #include "platform/platform.h"
+#include "search/bench_positions.h"
 #include "search/search.h"
 #include "search/start_up.h"
 #include "search/time_control.h"
@@ -34,22 +35,6 @@ void operator delete(void* block, std::size_t) noexcept { std::free(block); }
 
 namespace {
 
-// Openings, middlegames and endings, both colours to move.
-const char* const BENCH_POSITIONS[] = {
-    "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
-    "rnbqkbnr/pppp1ppp/8/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R b KQkq - 1 2",
-    "r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 2 3",
-    "rnbqkb1r/ppp2ppp/4pn2/3p4/2PP4/2N5/PP2PPPP/R1BQKBNR w KQkq - 2 4",
-    "rnbqkb1r/pp2pppp/3p1n2/8/3NP3/8/PPP2PPP/RNBQKB1R w KQkq - 1 5",
-    "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1",
-    "r4rk1/1pp1qppp/p1np1n2/2b1p1B1/2B1P1b1/P1NP1N2/1PP1QPPP/R4RK1 w - - 0 10",
-    "rnbq1k1r/pp1Pbppp/2p5/8/2B5/8/PPP1NnPP/RNBQK2R w KQ - 1 8",
-    "r3k2r/Pppp1ppp/1b3nbN/nP6/BBP1P3/q4N2/Pp1P2PP/R2Q1RK1 w kq - 0 1",
-    "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1",
-    "8/pp3k2/2p5/3p1p2/3P1P2/2P5/PP3K2/8 b - - 0 1",
-    "6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1",
-};
-constexpr int16_t BENCH_DEPTH = 5;
 constexpr int32_t BENCH_SECONDS_PER_POSITION = 2;
 
 void StartProgramTables() {
@@ -84,7 +69,7 @@ void SearchFixedDepth(benchmark::State& state) {
     for (auto _ : state) {
         total = 0;
         allocations = 0;
-        for (const char* fen : BENCH_POSITIONS) {
+        for (const char* fen : FIXED_DEPTH_BENCH_POSITIONS) {
             const int16_t side = SetUpPosition(fen);
             timeControlOn = 0;
             fixedMoveTime = 0;
@@ -111,7 +96,7 @@ void SearchFixedTime(benchmark::State& state) {
     uint64_t total = 0;
     for (auto _ : state) {
         total = 0;
-        for (const char* fen : BENCH_POSITIONS) {
+        for (const char* fen : FIXED_DEPTH_BENCH_POSITIONS) {
             const int16_t side = SetUpPosition(fen);
             timeControlOn = 0;
             fixedMoveTime = BENCH_SECONDS_PER_POSITION * 100;

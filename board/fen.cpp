@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "board/board_check.h"
+#include "board/long_algebraic.h"
 #include "core/game_state.h"
 
 namespace {
@@ -261,8 +262,7 @@ void WriteFen(int16_t side, char* out, size_t outSize) {
 
     char enPassant[3] = "-";
     if (enPassantSquare >= 0 && enPassantSquare < 64) {
-        enPassant[0] = static_cast<char>('a' + (enPassantSquare & 7));
-        enPassant[1] = static_cast<char>('1' + (enPassantSquare >> 3));
+        WriteSquare(enPassantSquare, enPassant);
         enPassant[2] = '\0';
     }
     // The record starts at ply 0 with the side that moved first; the move

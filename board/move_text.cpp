@@ -7,16 +7,6 @@
 
 namespace {
 
-// Language-file character tables and castling words.
-constexpr int MSG_PROMOTION_LETTERS = 1;
-constexpr int MSG_PIECE_LETTERS = 2;
-constexpr int MSG_FILE_LETTERS = 3;
-constexpr int MSG_RANK_CHARACTERS = 4;
-constexpr int MSG_CASTLE_SHORT_H_SIDE = 5;
-constexpr int MSG_CASTLE_SHORT_A_SIDE = 6;
-constexpr int MSG_CASTLE_LONG_H_SIDE = 7;
-constexpr int MSG_CASTLE_LONG_A_SIDE = 8;
-
 int FileOf(int square) { return square & 7; }
 int RankOf(int square) { return square >> 3; }
 bool IsSquare(int square) { return square >= 0 && square < 64; }
@@ -36,7 +26,7 @@ void AppendSquare(char* text, int square) {
 }
 
 // Copies a castling word; a word longer than the buffer is cut.
-void CopyWord(char* text, int message) {
+void CopyWord(char* text, Msg message) {
     std::strncpy(text, Message(message), MOVE_TEXT_SIZE - 1);
     text[MOVE_TEXT_SIZE - 1] = '\0';
 }
@@ -58,7 +48,7 @@ void FormatPawnMove(int from, int to, int16_t moveFlags, MoveTexts& texts) {
         AppendSquare(longForm, to);
     }
     if (moveFlags & MOVE_PROMOTION) {
-        char letter = MessageChar(MSG_PROMOTION_LETTERS, moveFlags & MOVE_PROMOTE_KIND);
+        char letter = MessageChar(MSG_SECOND_PIECE_LETTERS, moveFlags & MOVE_PROMOTE_KIND);
         for (int form = 0; form < 3; form++) Append(texts[form], letter);
     }
 }
@@ -74,8 +64,8 @@ void FormatPieceMove(int from, int to, int16_t moveFlags, char letter, MoveTexts
     AppendSquare(texts[3], to);
     if (moveFlags & MOVE_CASTLE) {
         bool towardsHFile = to > from;
-        CopyWord(texts[1], towardsHFile ? MSG_CASTLE_SHORT_H_SIDE : MSG_CASTLE_SHORT_A_SIDE);
-        CopyWord(texts[2], towardsHFile ? MSG_CASTLE_LONG_H_SIDE : MSG_CASTLE_LONG_A_SIDE);
+        CopyWord(texts[1], towardsHFile ? MSG_CASTLE_H_SIDE_SHORT_FORM : MSG_CASTLE_A_SIDE_SHORT_FORM);
+        CopyWord(texts[2], towardsHFile ? MSG_CASTLE_H_SIDE_LONG_FORM : MSG_CASTLE_A_SIDE_LONG_FORM);
     }
 }
 
@@ -99,7 +89,7 @@ void FormatMove(int16_t from, int16_t to, int16_t moveFlags, MoveTexts& texts) {
 
 int16_t PieceKindOfLetter(char letter) {
     for (int16_t kind = KING; kind >= PAWN; kind--)
-        if (letter == MessageChar(MSG_PIECE_LETTERS, kind) || letter == MessageChar(MSG_PROMOTION_LETTERS, kind))
+        if (letter == MessageChar(MSG_PIECE_LETTERS, kind) || letter == MessageChar(MSG_SECOND_PIECE_LETTERS, kind))
             return kind;
     return EMPTY;
 }

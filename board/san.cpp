@@ -1,16 +1,14 @@
-// Standard algebraic notation: the legal moves of a position, a move's text
-// with its disambiguation and check mark, and the move a text names.
+// Standard algebraic notation: a move's text with its disambiguation and
+// check mark, and the move a text names.
 #include "board/san.h"
 
 #include <cstring>
 
-#include "board/attack.h"
-#include "board/make_move.h"
-#include "board/move_gen.h"
+#include "board/legal_moves.h"
+#include "board/long_algebraic.h"
 
 namespace {
 
-constexpr int16_t SAN_PLY = 2;                 // the tree ply the moves are generated at
 constexpr int SAN_INPUT_SIZE = 2 * SAN_SIZE;   // longest text that ReadSan looks at
 const char PIECE_LETTERS[] = " PNBRQK";        // by kind
 const char TRAILING_MARKS[] = "+#!?";
@@ -18,62 +16,9 @@ const char TRAILING_MARKS[] = "+#!?";
 int FileOf(int square) { return square & 7; }
 int RankOf(int square) { return square >> 3; }
 
-// What a make/unmake pair may leave different from before: the en-passant
-// square, the last move, the order of the piece lists and, after an
-// en-passant capture, the key convention.
-struct TrialState {
-    int16_t enPassant, lastFrom, lastTo;
-    int16_t lists[2][64], indexes[64], counts[2];
-    uint32_t key, lock;
-
-    void Take() {
-        enPassant = enPassantSquare;
-        lastFrom = lastMoveFrom;
-        lastTo = lastMoveTo;
-        std::memcpy(lists, pieceList, sizeof lists);
-        std::memcpy(indexes, pieceIndex, sizeof indexes);
-        std::memcpy(counts, pieceCount, sizeof counts);
-        key = hashKey;
-        lock = hashLock;
-    }
-    void Restore() const {
-        enPassantSquare = enPassant;
-        lastMoveFrom = lastFrom;
-        lastMoveTo = lastTo;
-        std::memcpy(pieceList, lists, sizeof lists);
-        std::memcpy(pieceIndex, indexes, sizeof indexes);
-        std::memcpy(pieceCount, counts, sizeof counts);
-        hashKey = key;
-        hashLock = lock;
-    }
-};
-
-// A move made to look at the position after it; taken back when the trial
-// ends, leaving the position exactly as before.
-class TrialMove {
-public:
-    TrialMove(int16_t side, const MoveNode& move) : side_(side), move_(move) {
-        before_.Take();
-        int16_t scoreChange = 0;
-        MakeMove(side_, move_, undo_, scoreChange);
-    }
-    ~TrialMove() {
-        UnmakeMove(side_, move_, undo_);
-        before_.Restore();
-    }
-    TrialMove(const TrialMove&) = delete;
-    TrialMove& operator=(const TrialMove&) = delete;
-
-private:
-    int16_t side_;
-    MoveNode move_;
-    MoveUndo undo_;
-    TrialState before_;
-};
-
 void AppendSquare(char* out, int& length, int square) {
-    out[length++] = static_cast<char>('a' + FileOf(square));
-    out[length++] = static_cast<char>('1' + RankOf(square));
+    WriteSquare(square, out + length);
+    length += 2;
 }
 
 // The from-file, the from-rank or both, when another man of the same kind
@@ -190,22 +135,6 @@ bool FitsPattern(const MoveNode& move, const SanPattern& pattern) {
 
 }  // namespace
 
-bool KingInCheck(int16_t side) { return SquareAttacked(pieceList[side][0], static_cast<int16_t>(side ^ 1)) != 0; }
-
-bool IsLegalMove(int16_t side, const MoveNode& move) {
-    TrialMove trial(side, move);
-    return !KingInCheck(side);
-}
-
-void ListLegalMoves(int16_t side, LegalMoveList& list) {
-    GenerateMoves(side, SAN_PLY);
-    // The trials below generate nothing, so the generated list stays put.
-    list.count = 0;
-    for (int i = treeStart[SAN_PLY]; i < treeStart[SAN_PLY + 1] && list.count < MOVES_PER_PLY; i++) {
-        if (IsLegalMove(side, moveTree[i])) list.moves[list.count++] = moveTree[i];
-    }
-}
-
 void WriteSan(int16_t side, const MoveNode& move, char* out) {
     int length = 0;
     const int16_t kind = board[move.from];
@@ -220,7 +149,7 @@ void WriteSan(int16_t side, const MoveNode& move, char* out) {
         } else {
             out[length++] = PIECE_LETTERS[kind];
             LegalMoveList legal;
-            ListLegalMoves(side, legal);
+            ListLegalMoves(side, SAN_PLY, legal);
             AppendDisambiguation(move, legal, out, length);
         }
         if (capture) out[length++] = 'x';
@@ -234,7 +163,7 @@ void WriteSan(int16_t side, const MoveNode& move, char* out) {
     TrialMove trial(side, move);
     if (KingInCheck(opponent)) {
         LegalMoveList replies;
-        ListLegalMoves(opponent, replies);
+        ListLegalMoves(opponent, SAN_PLY, replies);
         out[length++] = replies.count == 0 ? '#' : '+';
     }
     out[length] = '\0';
@@ -244,7 +173,7 @@ SanMatch ReadSan(int16_t side, const char* text, MoveNode& move) {
     SanPattern pattern;
     if (text == nullptr || !ParsePattern(text, pattern)) return SanMatch::NotFound;
     LegalMoveList legal;
-    ListLegalMoves(side, legal);
+    ListLegalMoves(side, SAN_PLY, legal);
     int matches = 0;
     for (int i = 0; i < legal.count; i++) {
         if (!FitsPattern(legal.moves[i], pattern)) continue;

@@ -12,18 +12,8 @@
 
 // Room for the longest text ("Qa1xb2+", "exd8=Q#", "O-O-O#") and more.
 constexpr int SAN_SIZE = 12;
-
-// The legal moves of a side, in the generator's order.
-struct LegalMoveList {
-    MoveNode moves[MOVES_PER_PLY];
-    int count = 0;
-};
-
-void ListLegalMoves(int16_t side, LegalMoveList& list);
-// Whether the side's king is attacked.
-bool KingInCheck(int16_t side);
-// Whether the move, made for side, leaves side's king unattacked.
-bool IsLegalMove(int16_t side, const MoveNode& move);
+// The tree ply that notation generates its legal moves at.
+constexpr int16_t SAN_PLY = 2;
 
 // The text of a legal move of side, with "+" for check and "#" for mate;
 // out holds SAN_SIZE characters.

@@ -22,9 +22,6 @@ char bookSource[platform::DATA_PATH_SIZE];
 
 namespace {
 
-constexpr int MESSAGE_ILLEGAL_BOOK_MOVE = 211;
-constexpr int MESSAGE_NO_BOOK = 212;
-constexpr int MESSAGE_BOOK_PROGRESS = 213;
 constexpr int STATUS_TEXT_SIZE = 256;
 
 // One character of the text book; a carriage return right before a newline
@@ -81,13 +78,13 @@ uint16_t TokenMove(const char* token, int16_t side) {
 
 void ShowProgress() {
     char text[STATUS_TEXT_SIZE];
-    FormatMessage(text, sizeof text, MESSAGE_BOOK_PROGRESS, static_cast<int>(bookEntryCount),
+    FormatMessage(text, sizeof text, MSG_BOOK_PROGRESS, static_cast<int>(bookEntryCount),
                   BOOK_SIZE);
     ReportMessage(text);
 }
 
 void ShowNoBook() {
-    ReportMessage(Message(MESSAGE_NO_BOOK));
+    ReportMessage(Message(MSG_NO_BOOK));
     bookUses = 0;
 }
 
@@ -121,7 +118,7 @@ void ReportIllegalMove(const Replay& replay, int from, int to) {
     MoveTexts texts;
     FormatMove(static_cast<int16_t>(from), static_cast<int16_t>(to), 0, texts);
     char text[STATUS_TEXT_SIZE];
-    FormatMessage(text, sizeof text, MESSAGE_ILLEGAL_BOOK_MOVE, replay.moveNumber + 1,
+    FormatMessage(text, sizeof text, MSG_ILLEGAL_BOOK_MOVE, replay.moveNumber + 1,
                   static_cast<const char*>(texts[0]), static_cast<const char*>(replay.title));
     ReportMessage(text);
     ++bookErrorCount;
@@ -167,8 +164,9 @@ bool IsCastlingWord(uint16_t move) {
 void PlayBookMove(const Replay& replay, uint16_t move) {
     int16_t side = replay.side;
     int16_t opponent = side ^ 1;
-    int from = (move >> 8) & 0x3F;
-    int to = move & 0x3F;
+    const int16_t squares = static_cast<int16_t>(move & BOOK_SQUARES_MASK);
+    int from = MoveFrom(squares);
+    int to = MoveTo(squares);
     // Take off what stands on the to-square.
     if (board[to] != EMPTY) {
         if (color[to] != opponent) ReportIllegalMove(replay, from, to);

@@ -2,11 +2,11 @@
 #include "board/move_gen.h"
 #include "book/book.h"
 #include "core/game_state.h"
+#include "core/score.h"
 #include "platform/platform.h"
 
 namespace {
 
-constexpr int16_t SKIPPED_ROOT_SCORE = -32768;  // the search passes such a root move over
 constexpr int16_t BOOK_MOVE_ROOT_SCORE = 0;     // above every generation score
 constexpr uint16_t DRAW_RANGE = 1000;
 constexpr uint16_t LEAVE_BOOK_ABOVE = 500;      // leave at a line end when the draw exceeds this
@@ -29,7 +29,7 @@ void ForEachPositionRecord(int16_t side, Visit visit) {
 MoveNode* FindRootMove(uint16_t move) {
     uint16_t squares = move & ~BOOK_BAD_MOVE;
     for (int i = treeStart[1]; i < treeStart[2]; ++i)
-        if (((moveTree[i].from << 8) | moveTree[i].to) == squares) return &moveTree[i];
+        if (MoveWord(moveTree[i]) == squares) return &moveTree[i];
     return nullptr;
 }
 
@@ -66,7 +66,7 @@ int16_t ChooseBookMove(int16_t* hint, int16_t side) {
     const BookEntry* chosen = nullptr;
     ForEachPositionRecord(side, [&](const BookEntry& entry) {
         if (entry.move & BOOK_BAD_MOVE) {
-            SetRootScore(entry.move, SKIPPED_ROOT_SCORE);
+            SetRootScore(entry.move, NOT_SEARCHED);
             return;
         }
         ++candidates;

@@ -31,8 +31,12 @@ constexpr int MOVE_TREE_SIZE = MAX_PLY * MOVES_PER_PLY;  // one full path of mov
 constexpr int MAX_GAME_PLIES = 400;                       // the game ends here
 constexpr int GAME_RECORD_SIZE = MAX_GAME_PLIES + 2 + MAX_PLY;  // game plies plus one search path
 
-// Move word: from * 256 + to; 0 = no move.
+// Move word: from * 256 + to; 0 = no move. A word made of squares holds
+// 0..63 in each byte. A word read from a file may hold any byte: a reader
+// of such a word checks the squares it takes out before it uses them.
 inline int16_t MoveWord(int from, int to) { return static_cast<int16_t>((from << 8) | to); }
+inline int16_t MoveFrom(int16_t move) { return static_cast<int16_t>((move >> 8) & 0xFF); }
+inline int16_t MoveTo(int16_t move) { return static_cast<int16_t>(move & 0xFF); }
 
 // MoveNode.flags bits.
 constexpr int16_t MOVE_PROMOTE_KIND = 0x0007;  // promotion piece kind 2..5
@@ -53,6 +57,8 @@ struct MoveNode {
     int16_t replyCount;  // replies generated below this move (odd plies only)
     int16_t flags;       // MOVE_* bits
 };
+
+inline int16_t MoveWord(const MoveNode& node) { return MoveWord(node.from, node.to); }
 
 // One ply of the game (or of the searched path above it).
 struct GameRecordEntry {
@@ -142,7 +148,7 @@ extern int16_t fiftyMoveBase;                         // gameCount at the last i
 // --- Who plays what ------------------------------------------------------------
 extern int16_t computerColor;
 extern int16_t opponentColor;
-extern const char* colorNames[2];  // messages 118 and 119
+extern const char* colorNames[2];  // MSG_WHITE_NAME and MSG_BLACK_NAME
 extern int16_t sideToMove;         // the side whose move number, name and clock the panel shows
 // Colour on move before the game record's first ply: White after a new game;
 // the user's colour after the board editor. The colours then alternate ply

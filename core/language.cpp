@@ -213,7 +213,7 @@ void RequireProgramMessages(const char* languageCode) {
         ExitAfterError();
     }
     std::string missing;
-    for (int n : REQUIRED_MESSAGES) {
+    for (Msg n : REQUIRED_MESSAGES) {
         if (messageTable[n] != nullptr) continue;
         missing += ' ';
         missing += std::to_string(n);
@@ -223,14 +223,14 @@ void RequireProgramMessages(const char* languageCode) {
     ExitAfterError();
 }
 
-const char* Message(int n) {
-    if (n < 0 || n >= MESSAGE_COUNT || messageTable[n] == nullptr) return "";
-    return messageTable[n];
+const char* Message(Msg message) {
+    if (message < 0 || message >= MESSAGE_COUNT || messageTable[message] == nullptr) return "";
+    return messageTable[message];
 }
 
-char MessageChar(int n, int index) {
+char MessageChar(Msg message, int index) {
     if (index < 0) return ' ';
-    const char* text = Message(n);
+    const char* text = Message(message);
     for (int i = 0; i < index; i++)
         if (text[i] == '\0') return ' ';
     return text[index] == '\0' ? ' ' : text[index];

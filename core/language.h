@@ -5,36 +5,9 @@
 #include <cstdio>
 #include <type_traits>
 
-constexpr int MESSAGE_COUNT = 225;
-constexpr const char LANGUAGE_FILE_NAME[] = "zembrook.lan";
+#include "core/messages.h"
 
-// Every message the program uses, one row per ten numbers. A language file
-// must supply all of them; a message put to a new use is added here.
-inline constexpr int REQUIRED_MESSAGES[] = {
-    1,   2,   3,   4,   5,   6,   7,   8,   9,
-    10,  11,  12,  13,  14,  15,  16,  18,  19,
-    20,  21,  22,  23,  24,  25,  26,  27,  28,  29,
-    30,  31,  32,  33,  34,  35,  36,  37,  38,  39,
-    40,  41,  42,  43,  44,  45,  46,  47,  48,  49,
-    50,  51,  52,  53,  54,  55,  56,  57,  58,  59,
-    60,  61,  62,  63,  64,  65,  66,  67,  68,
-    70,  73,  74,  76,  77,  79,
-    80,  81,  82,  84,  85,  86,  87,  88,
-    90,  92,  93,  95,  97,  98,
-    100, 101, 102, 103, 104, 107, 108, 109,
-    110, 111, 112, 113, 114, 115, 117, 118, 119,
-    121, 126, 128, 129,
-    130, 131, 132, 133, 134, 135, 136, 137,
-    141, 142, 143, 144, 145, 148, 149,
-    150, 151, 152, 153, 154, 156, 157, 158,
-    160, 161, 162, 163, 164, 165, 166, 168, 169,
-    170, 171, 172, 173, 174, 177, 178, 179,
-    180, 181, 182, 183, 184, 185, 186, 188, 189,
-    191, 193, 194, 195, 196, 197, 198,
-    200, 201, 202, 203, 205, 206, 207, 208, 209,
-    210, 211, 212, 213, 214, 215, 216, 217, 218, 219,
-    220, 221, 223, 224,
-};
+constexpr const char LANGUAGE_FILE_NAME[] = "zembrook.lan";
 
 // Loaded texts by message number; null where the file supplied none.
 extern char* messageTable[MESSAGE_COUNT];
@@ -45,13 +18,15 @@ extern char* messageTable[MESSAGE_COUNT];
 // are named on the standard error stream.
 void LoadLanguageFile(const char* languageCode);
 // Ends the program (exit code 1, a fixed text on the standard output) when
-// the language loaded for the code lacks any of REQUIRED_MESSAGES.
+// the language loaded for the code lacks any of REQUIRED_MESSAGES
+// (core/messages.h).
 void RequireProgramMessages(const char* languageCode);
 
-// Message n, or an empty text when it is missing or n is out of range.
-const char* Message(int n);
-// Character index of message n, or a blank past its end.
-char MessageChar(int n, int index);
+// The text of a message, or an empty text when the file supplied none (or
+// the number lies outside the file's).
+const char* Message(Msg message);
+// Character index of a message, or a blank past its end.
+char MessageChar(Msg message, int index);
 
 // True when the conversions of text are exactly the argument types given in
 // signature, one character each: 'i' int, 'l' long, 's' text. "%%" is allowed,
@@ -72,12 +47,12 @@ constexpr char ArgumentCode() {
 }
 }  // namespace message_detail
 
-// Formats message n into out with the given arguments when its conversions
+// Formats a message into out with the given arguments when its conversions
 // fit them; otherwise copies the text unformatted. Always terminates out.
 template <typename... Args>
-void FormatMessage(char* out, size_t size, int n, Args... args) {
+void FormatMessage(char* out, size_t size, Msg message, Args... args) {
     static constexpr char signature[] = {message_detail::ArgumentCode<Args>()..., '\0'};
-    const char* text = Message(n);
+    const char* text = Message(message);
     if (size == 0) return;
     if (MessageFormatFits(text, signature)) {
 #pragma GCC diagnostic push

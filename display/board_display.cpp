@@ -9,6 +9,7 @@
 #include "core/game_state.h"
 #include "core/language.h"
 #include "core/reports.h"
+#include "core/score.h"
 #include "core/version.h"
 #include "display/answers.h"
 #include "display/screen.h"
@@ -50,35 +51,12 @@ constexpr int LEVEL_PRESET = 1;
 struct Level {
     int16_t moves;
     int16_t minutes;
+    Msg menuLine;
 };
-constexpr Level levels[LEVEL_COUNT] = {{60, 5},  {60, 15}, {60, 30}, {40, 30}, {40, 60},
-                                       {40, 120}, {40, 240}, {1, 15}, {1, 60},  {1, 600}};
-
-// Messages.
-constexpr int MSG_PIECE_LETTERS = 2;
-constexpr int MSG_FILE_LETTERS = 3;
-constexpr int MSG_LEVEL_FIRST_LINE = 18;
-constexpr int MSG_LEVEL_TITLE = 41;
-constexpr int MSG_COMPUTER_MATES = 44;
-constexpr int MSG_DEPTH = 53;
-constexpr int MSG_BAD_SQUARE_COLOUR = 55;
-constexpr int MSG_DRAW = 56;
-constexpr int MSG_LEVEL_PROMPT = 62;
-constexpr int MSG_VERSION = 67;
-constexpr int MSG_USER_LABEL = 74;
-constexpr int MSG_TREE_USE = 81;
-constexpr int MSG_COMPUTER_MOVE = 84;
-constexpr int MSG_NODE_RATE = 90;
-constexpr int MSG_COMPUTER_MATED = 95;
-constexpr int MSG_SCORE = 104;
-constexpr int MSG_PROMPT = 121;
-constexpr int MSG_HINT = 198;
-constexpr int MSG_COMPUTER_LABEL = 218;
-constexpr int MSG_NO_HINT = 223;
-
-// Scores of a finished game as the search reports them.
-constexpr int16_t MATED_SCORE = -9999;
-constexpr int16_t MATES_SCORE = 9998;
+constexpr Level levels[LEVEL_COUNT] = {
+    {60, 5, MSG_LEVEL_1},  {60, 15, MSG_LEVEL_2},  {60, 30, MSG_LEVEL_3},  {40, 30, MSG_LEVEL_4},
+    {40, 60, MSG_LEVEL_5}, {40, 120, MSG_LEVEL_6}, {40, 240, MSG_LEVEL_7}, {1, 15, MSG_LEVEL_8},
+    {1, 60, MSG_LEVEL_9},  {1, 600, MSG_LEVEL_10}};
 
 constexpr char BELL = 7;
 constexpr int32_t CENTISECONDS_PER_MINUTE = 6000;
@@ -120,10 +98,10 @@ int16_t TreeEntriesInUse() {
 void ShowGameEnd() {
     GotoXY(PANEL_COLUMN, GAME_END_ROW);
     if (bestNode.flags & MOVE_DRAW) {
-        ScreenPrintMessage(MSG_DRAW, drawMessage ? drawMessage : "");
+        ScreenPrintMessage(MSG_GAME_DRAWN, drawMessage ? drawMessage : "");
     } else if (bestNode.score == MATED_SCORE) {
         ScreenPuts(Message(MSG_COMPUTER_MATED));
-    } else if (bestNode.score == MATES_SCORE) {
+    } else if (bestNode.score == MATE_IN_ONE) {
         ScreenPuts(Message(MSG_COMPUTER_MATES));
     }
     ClearToEol();
@@ -159,9 +137,6 @@ void ShowBothClocks() {
     WriteClock(WHITE);
     WriteClock(BLACK);
 }
-
-int16_t MoveFrom(int16_t move) { return static_cast<int16_t>((move >> 8) & 0xFF); }
-int16_t MoveTo(int16_t move) { return static_cast<int16_t>(move & 0xFF); }
 
 }  // namespace
 
@@ -299,19 +274,19 @@ void ShowPlayers() {
     constexpr int LABEL_WIDTH = CLOCK_COLUMN - PANEL_COLUMN;
     for (int16_t side = WHITE; side <= BLACK; side++) {
         GotoXY(PANEL_COLUMN, ColorRow(side));
-        const char* label = Message(side == computerColor ? MSG_COMPUTER_LABEL : MSG_USER_LABEL);
+        const char* label = Message(side == computerColor ? MSG_COMPUTER_LABEL : MSG_USER_WORD);
         ScreenPrintf("%-*.*s", LABEL_WIDTH, LABEL_WIDTH, label);
     }
 }
 
 static void ShowVersion() {
     GotoXY(PANEL_COLUMN, VERSION_ROW);
-    ScreenPrintMessage(MSG_VERSION, versionText, patchText);
+    ScreenPrintMessage(MSG_PANEL_VERSION, versionText, patchText);
 }
 
 static void ShowDepth(char marker) {
     GotoXY(PANEL_COLUMN, DEPTH_ROW);
-    ScreenPrintMessage(MSG_DEPTH, static_cast<int>(searchDepth), static_cast<int>(marker));
+    ScreenPrintMessage(MSG_SEARCH_DEPTH, static_cast<int>(searchDepth), static_cast<int>(marker));
     ClearToEol();
 }
 
@@ -384,7 +359,7 @@ static void ShowComputerMove() {
 
 void ShowPrompt() {
     GotoXY(PANEL_COLUMN, PROMPT_ROW);
-    ScreenPuts(Message(MSG_PROMPT));
+    ScreenPuts(Message(MSG_MOVE_PROMPT));
     ClearToEol();
 }
 
@@ -424,7 +399,7 @@ void SelectLevel() {
     ScreenPuts(Message(MSG_LEVEL_TITLE));
     for (int i = 0; i < LEVEL_COUNT; i++) {
         GotoXY(LEVEL_COLUMN, LEVEL_FIRST_ROW + i);
-        ScreenPuts(Message(MSG_LEVEL_FIRST_LINE + i));
+        ScreenPuts(Message(levels[i].menuLine));
     }
     // The answer picks a level; anything else keeps the first one.
     Level chosen = levels[LEVEL_PRESET - 1];

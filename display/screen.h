@@ -28,10 +28,10 @@ int ScreenPuts(const char* text);
 // the terminal is restored and the exit code is 0.
 [[noreturn]] void ExitProgram();
 
-// Message n formatted with checked arguments (see FormatMessage).
+// A message formatted with checked arguments (see FormatMessage).
 template <typename... Args>
-int ScreenPrintMessage(int n, Args... args) {
+int ScreenPrintMessage(Msg message, Args... args) {
     char text[SCREEN_BUFFER_SIZE];
-    FormatMessage(text, sizeof text, n, args...);
+    FormatMessage(text, sizeof text, message, args...);
     return ScreenPuts(text);
 }

@@ -18,12 +18,6 @@
 
 namespace {
 
-constexpr int MSG_COLOUR_LETTERS = 9;
-constexpr int MSG_PIECE_PROMPT = 65;
-constexpr int MSG_ON = 92;
-constexpr int MSG_OFF = 93;
-constexpr int MSG_SUMMARY = 103;
-
 constexpr int SUMMARY_COLUMN = 43;
 constexpr int SUMMARY_ROW = 5;
 constexpr int HELP_HYPHENS = 64;
@@ -39,25 +33,25 @@ const char* OffOn(bool set) { return Message(set ? MSG_OFF : MSG_ON); }
 // The help lines from the top of the screen, one after the other; the line
 // feeds in the messages make the lines.
 void ShowHelpLines() {
-    ScreenPrintMessage(40);
+    ScreenPrintMessage(MSG_HELP_TITLE);
     for (int i = 0; i < HELP_HYPHENS; i++) PutChar('-');
     PutChar('\n');
-    ScreenPrintMessage(158);
-    ScreenPrintMessage(86, OnOff(flags.beepOn));
-    ScreenPrintMessage(128, OnOff(flags.materialDrawCheck));
-    ScreenPrintMessage(173, OnOff(flags.ponderOff));
-    ScreenPrintMessage(174, OnOff(flags.ttEnabled));
-    ScreenPrintMessage(130);
-    ScreenPrintMessage(170, OnOff(bookUses != 0), static_cast<int>(bookEntryCount), BOOK_SIZE);
-    ScreenPrintMessage(200);
-    ScreenPrintMessage(153);
-    ScreenPrintMessage(194);
-    ScreenPrintMessage(202);
-    ScreenPrintMessage(149);
-    ScreenPrintMessage(177, OnOff(flags.showThinking));
-    ScreenPrintMessage(188);
-    ScreenPrintMessage(181);
-    ScreenPrintMessage(144);
+    ScreenPrintMessage(MSG_HELP_MOVES);
+    ScreenPrintMessage(MSG_HELP_BEEP, OnOff(flags.beepOn));
+    ScreenPrintMessage(MSG_HELP_DRAW_CHECK, OnOff(flags.materialDrawCheck));
+    ScreenPrintMessage(MSG_HELP_EASY, OnOff(flags.ponderOff));
+    ScreenPrintMessage(MSG_HELP_HASH_TABLE, OnOff(flags.ttEnabled));
+    ScreenPrintMessage(MSG_HELP_GAME_COMMANDS);
+    ScreenPrintMessage(MSG_HELP_BOOK, OnOff(bookUses != 0), static_cast<int>(bookEntryCount), BOOK_SIZE);
+    ScreenPrintMessage(MSG_HELP_BOARD_COMMANDS);
+    ScreenPrintMessage(MSG_HELP_COLOUR_COMMANDS);
+    ScreenPrintMessage(MSG_HELP_SIDE_COMMANDS);
+    ScreenPrintMessage(MSG_HELP_TAKE_BACK_COMMANDS);
+    ScreenPrintMessage(MSG_HELP_VALUE_COMMANDS);
+    ScreenPrintMessage(MSG_HELP_SHOW_THINKING, OnOff(flags.showThinking));
+    ScreenPrintMessage(MSG_HELP_PLAY_COMMANDS);
+    ScreenPrintMessage(MSG_HELP_SCREEN_COMMANDS);
+    ScreenPrintMessage(MSG_HELP_VIEW_COMMANDS);
 }
 
 // The settings at fixed places below the help lines, in two columns.
@@ -67,23 +61,23 @@ constexpr int HELP_SETTINGS_ROW = 20;
 
 void ShowHelpSettings() {
     GotoXY(HELP_LEFT_COLUMN, HELP_SETTINGS_ROW);
-    ScreenPrintMessage(47, ColorName(computerColor));
+    ScreenPrintMessage(MSG_HELP_COMPUTER_COLOUR, ColorName(computerColor));
     GotoXY(HELP_LEFT_COLUMN, HELP_SETTINGS_ROW + 1);
-    ScreenPrintMessage(97, ColorName(opponentColor));
+    ScreenPrintMessage(MSG_HELP_USER_COLOUR, ColorName(opponentColor));
     GotoXY(HELP_LEFT_COLUMN, HELP_SETTINGS_ROW + 2);
-    ScreenPrintMessage(79, static_cast<long>(fixedMoveTime / CENTISECONDS_PER_SECOND));
+    ScreenPrintMessage(MSG_HELP_MOVE_TIME, static_cast<long>(fixedMoveTime / CENTISECONDS_PER_SECOND));
     GotoXY(HELP_LEFT_COLUMN, HELP_SETTINGS_ROW + 3);
-    ScreenPrintMessage(59, OffOn(flags.ponderOff));
+    ScreenPrintMessage(MSG_HELP_PONDER, OffOn(flags.ponderOff));
     GotoXY(HELP_RIGHT_COLUMN, HELP_SETTINGS_ROW);
-    ScreenPrintMessage(52, static_cast<int>(maxSearchDepth));
+    ScreenPrintMessage(MSG_HELP_DEPTH_LIMIT, static_cast<int>(maxSearchDepth));
     GotoXY(HELP_RIGHT_COLUMN, HELP_SETTINGS_ROW + 1);
-    ScreenPrintMessage(100, OffOn(randomRange != 0));
+    ScreenPrintMessage(MSG_HELP_RANDOM, OffOn(randomRange != 0));
     GotoXY(HELP_RIGHT_COLUMN, HELP_SETTINGS_ROW + 2);
-    ScreenPrintMessage(112, OffOn(flags.ttEnabled));
+    ScreenPrintMessage(MSG_HELP_NO_HASH_TABLE, OffOn(flags.ttEnabled));
     GotoXY(HELP_RIGHT_COLUMN, HELP_SETTINGS_ROW + 3);
-    ScreenPrintMessage(73);
+    ScreenPrintMessage(MSG_HELP_BACK);
     GotoXY(HELP_LEFT_COLUMN, HELP_SETTINGS_ROW + 4);
-    ScreenPrintMessage(110, OffOn(timeControlOn), static_cast<int>(movesLeft[WHITE]),
+    ScreenPrintMessage(MSG_HELP_TIME_CONTROL, OffOn(timeControlOn), static_cast<int>(movesLeft[WHITE]),
                        static_cast<long>(clockLeft[WHITE] / CENTISECONDS_PER_SECOND),
                        static_cast<int>(moveOverhead), static_cast<int>(maxSearchDepth));
 }
@@ -112,14 +106,14 @@ void GotoNumberPosition(int16_t square) {
 void ShowSummary() {
     int16_t score = StaticScore(opponentColor);
     GotoXY(SUMMARY_COLUMN, SUMMARY_ROW);
-    ScreenPrintMessage(MSG_SUMMARY, static_cast<int>(score), static_cast<int>(material[computerColor]),
+    ScreenPrintMessage(MSG_SCORE_SUMMARY, static_cast<int>(score), static_cast<int>(material[computerColor]),
                        static_cast<int>(pieceScoreSum[computerColor]),
                        static_cast<int>(material[opponentColor]),
                        static_cast<int>(pieceScoreSum[opponentColor]));
     ClearToEol();
 }
 
-// Colour named by a colour letter of message 9, or NEUTRAL; black wins when
+// Colour named by one of MSG_COLOUR_LETTERS, or NEUTRAL; black wins when
 // the letter is in both halves.
 int16_t ColorOfLetter(char letter) {
     int16_t side = NEUTRAL;
@@ -180,7 +174,7 @@ void ShowPositionScores() {
 
 void ShowPieceSquareScores() {
     PrepareEvaluation();
-    ShowMessage(Message(MSG_PIECE_PROMPT));
+    ShowMessage(Message(MSG_PIECE_VIEW_PROMPT));
     std::fflush(stdout);
     platform::Flush();
     char word[ANSWER_LINE_SIZE];

@@ -15,19 +15,16 @@
 
 namespace {
 
-constexpr int MESSAGE_QUIT_QUESTION = 31;
-constexpr int MESSAGE_QUIT_WORD = 210;
-
 // Asks whether to quit; the quit word ends the program.
 void BreakHandler() {
-    ShowMessage(Message(MESSAGE_QUIT_QUESTION));
+    ShowMessage(Message(MSG_QUIT_QUESTION));
     std::fflush(stdout);
     platform::Flush();
     char answer[ANSWER_LINE_SIZE];
     ReadAnswerLine(answer, sizeof answer);
     char word[ANSWER_LINE_SIZE];
     FirstWord(answer, word, sizeof word);
-    const char* quitWord = Message(MESSAGE_QUIT_WORD);
+    const char* quitWord = Message(MSG_QUIT_WORD);
     // An empty answer never confirms, even when the quit word is missing.
     if (word[0] != '\0' && std::strcmp(word, quitWord) == 0) ExitProgram();
     InstallBreakHandler();

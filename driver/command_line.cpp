@@ -21,9 +21,6 @@ int16_t lazyMarginValue;
 
 namespace {
 
-constexpr int MESSAGE_USAGE = 113;
-constexpr int MESSAGE_VERSION = 102;
-constexpr int MESSAGE_BAD_TIME_CONTROL = 220;
 constexpr int CONSOLE_TEXT_SIZE = 512;
 
 constexpr int32_t DEFAULT_TRANS_TABLE_SIZE = 2048;
@@ -53,7 +50,7 @@ int32_t ToCentiseconds(int64_t value) {
 
 [[noreturn]] void ExitWithUsage() {
     char text[CONSOLE_TEXT_SIZE];
-    FormatMessage(text, sizeof text, MESSAGE_USAGE);
+    FormatMessage(text, sizeof text, MSG_USAGE);
     std::fputs(text, stderr);
     std::fflush(stderr);
     platform::Exit(1);
@@ -61,14 +58,14 @@ int32_t ToCentiseconds(int64_t value) {
 
 [[noreturn]] void ExitWithVersion() {
     char text[CONSOLE_TEXT_SIZE];
-    FormatMessage(text, sizeof text, MESSAGE_VERSION, versionText, patchText);
+    FormatMessage(text, sizeof text, MSG_VERSION_OPTION, versionText, patchText);
     std::fputs(text, stderr);
     std::fflush(stderr);
     platform::Exit(1);
 }
 
 [[noreturn]] void ExitWithBadTimeControl(bool addLineFeed) {
-    std::fputs(Message(MESSAGE_BAD_TIME_CONTROL), stdout);
+    std::fputs(Message(MSG_BAD_TIME_CONTROL), stdout);
     if (addLineFeed) std::fputc('\n', stdout);
     std::fflush(stdout);
     platform::Exit(1);

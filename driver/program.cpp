@@ -25,8 +25,6 @@ int16_t optionHash = 1;
 
 namespace {
 
-constexpr int MESSAGE_WHITE_NAME = 118;
-constexpr int MESSAGE_BLACK_NAME = 119;
 constexpr uint16_t LOW_16_BITS = 0xFFFF;
 
 // The engine's tables; the transposition table's halves are allocated once,
@@ -66,10 +64,10 @@ void StartUp(int argc, char** argv) {
     const char* languageCode = ReadLanguageChoice(argc, argv, firstOption);
     LoadLanguageFile(languageCode);
     RequireProgramMessages(languageCode);
-    platform::SetSizeNotice(Message(13));
+    platform::SetSizeNotice(Message(MSG_ENLARGE_TERMINAL));
     // The colour names refer to their messages.
-    colorNames[WHITE] = Message(MESSAGE_WHITE_NAME);
-    colorNames[BLACK] = Message(MESSAGE_BLACK_NAME);
+    colorNames[WHITE] = Message(MSG_WHITE_NAME);
+    colorNames[BLACK] = Message(MSG_BLACK_NAME);
     // Options, table sizes and time control; errors end the program on the
     // plain console.
     ReadOptionsAndTimeControl(argc, argv, firstOption);

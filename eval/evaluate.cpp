@@ -3,6 +3,7 @@
 // king.
 #include "board/attack.h"
 #include "board/move_tables.h"
+#include "core/score.h"
 #include "eval/evaluation.h"
 
 int16_t lazyEvalMargin = 90;

@@ -136,7 +136,6 @@ extern int16_t checkerAtPly[MAX_PLY];
 extern const int16_t centralityTable[64];
 extern const int16_t cornerMateTable[64];  // high in a1 and h8, the dark-bishop corners
 
-constexpr int16_t KING_CAPTURE_SCORE = 10001;  // minus ply: the side to move can take the king
 constexpr int16_t ESTIMATE_MARGIN = 10;        // window beyond searchDepth + 2
 
 // The square a pawn on s heads for in a race: two ahead, or the promotion

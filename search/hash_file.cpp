@@ -9,8 +9,8 @@
 #include "core/game_state.h"
 #include "core/language.h"
 #include "core/reports.h"
+#include "core/score.h"
 #include "platform/platform.h"
-#include "search/search.h"
 #include "search/trans_table.h"
 
 FILE* hashFile;
@@ -82,16 +82,12 @@ void WriteRecord(uint32_t index, const Record& record) {
     }
 }
 
-int16_t ToNodeScore(int16_t score, int16_t ply) {
-    if (score > 9000) return static_cast<int16_t>(score + ply);
-    if (score < -9000) return static_cast<int16_t>(score - ply);
-    return score;
-}
-
-int16_t FromNodeScore(int16_t score, int16_t ply) {
-    if (score > 9000) return static_cast<int16_t>(score - ply);
-    if (score < -9000) return static_cast<int16_t>(score + ply);
-    return score;
+// The bound bits of a record's flags, the exact bit first.
+Bound RecordBound(uint8_t recordFlags) {
+    if (recordFlags & TT_EXACT) return Bound::Exact;
+    if (recordFlags & TT_LOWER) return Bound::Lower;
+    if (recordFlags & FILE_UPPER) return Bound::Upper;
+    return Bound::None;
 }
 
 // The largest 2^k - 1 with 2^k <= records.
@@ -107,8 +103,8 @@ long RecordsInFile(FILE* file) {
     return bytes < 0 ? 0 : bytes / HASH_RECORD_SIZE;
 }
 
-void PrintMessage(int n) {
-    std::fputs(Message(n), stdout);
+void PrintMessage(Msg message) {
+    std::fputs(Message(message), stdout);
 }
 
 }  // namespace
@@ -124,7 +120,7 @@ void OpenHashFile() {
         std::fclose(hashFile);  // not even one whole record: as if missing
         hashFile = nullptr;
     }
-    ReportMessage(Message(98));
+    ReportMessage(Message(MSG_NO_HASH_FILE));
 }
 
 void CloseHashFile() {
@@ -133,33 +129,27 @@ void CloseHashFile() {
     hashFile = nullptr;
 }
 
-int16_t ProbeHashFile(int16_t side, int16_t depth, int16_t ply, int16_t& alpha, int16_t& beta,
-                      int16_t& score) {
+ProbeResult ProbeHashFile(int16_t side, int16_t depth, int16_t ply) {
+    ProbeResult found;
     uint8_t placement[PLACEMENT_BYTES];
     BuildPlacement(placement);
     uint8_t castling = CastlingBits(side);
     Record record;
     for (int j = 0; j < CANDIDATES; j++) {
         ReadRecord(CandidateIndex(side, j), record);
-        if (record[DEPTH_BYTE] == 0) return 0;  // an empty record ends the search
+        if (record[DEPTH_BYTE] == 0) return found;  // an empty record ends the search
         if (std::memcmp(record, placement, PLACEMENT_BYTES) != 0) continue;
         if (record[DEPTH_BYTE] < depth) continue;
         if ((record[FLAGS_BYTE] & CASTLE_BITS) != castling) continue;
 
-        pvMove = MoveWord(record[FROM_BYTE], record[TO_BYTE]);
+        found.hit = true;
+        found.move = MoveWord(record[FROM_BYTE], record[TO_BYTE]);
         int16_t stored = static_cast<int16_t>((record[SCORE_HIGH_BYTE] << 8) | record[SCORE_LOW_BYTE]);
-        score = FromNodeScore(stored, ply);
-        uint8_t bound = record[FLAGS_BYTE] & BOUND_BITS;
-        if (bound & TT_EXACT) {
-            beta = -20000;
-        } else if (bound & TT_LOWER) {
-            if (score > alpha) alpha = static_cast<int16_t>(score - 1);
-        } else if (bound & FILE_UPPER) {
-            if (score < beta) beta = static_cast<int16_t>(score + 1);
-        }
-        return 1;
+        found.score = ScoreFromNodeToRoot(stored, ply);
+        found.bound = RecordBound(record[FLAGS_BYTE]);
+        return found;
     }
-    return 0;
+    return found;
 }
 
 void StoreHashFile(int16_t side, int16_t score, int16_t depth, int16_t ply, int16_t alpha,
@@ -171,7 +161,7 @@ void StoreHashFile(int16_t side, int16_t score, int16_t depth, int16_t ply, int1
     uint8_t bound = score < alpha ? FILE_UPPER : score > beta ? TT_LOWER : TT_EXACT;
     fresh[FLAGS_BYTE] = static_cast<uint8_t>(bound | CastlingBits(side));
     fresh[DEPTH_BYTE] = static_cast<uint8_t>(depth);
-    uint16_t stored = static_cast<uint16_t>(ToNodeScore(score, ply));
+    uint16_t stored = static_cast<uint16_t>(ScoreFromRootToNode(score, ply));
     fresh[SCORE_HIGH_BYTE] = static_cast<uint8_t>(stored >> 8);
     fresh[SCORE_LOW_BYTE] = static_cast<uint8_t>(stored & 0xFF);
 
@@ -193,12 +183,12 @@ void CreateHashFile(bool hasNumber, long n) {
     if (file == nullptr) file = std::fopen(HASH_FILE_NAME, "w+b");
     if (file == nullptr) {
         char text[300];
-        FormatMessage(text, sizeof text, 50, HASH_FILE_NAME);
+        FormatMessage(text, sizeof text, MSG_HASH_FILE_NOT_CREATED, HASH_FILE_NAME);
         std::fputs(text, stdout);
         std::fflush(stdout);
         platform::Exit(1);
     }
-    PrintMessage(66);
+    PrintMessage(MSG_HASH_FILE_CREATING);
     std::fflush(stdout);
     static const uint8_t zeros[HASH_RECORD_SIZE] = {};
     for (long r = 0; r < records; r++) std::fwrite(zeros, HASH_RECORD_SIZE, 1, file);
@@ -209,7 +199,7 @@ void CreateHashFile(bool hasNumber, long n) {
 void ReportHashFile() {
     FILE* file = std::fopen(HASH_FILE_NAME, "r+b");
     if (file == nullptr) platform::Exit(1);
-    PrintMessage(49);
+    PrintMessage(MSG_HASH_REPORT_HEADING);
     long records = RecordsInFile(file);
     std::rewind(file);
     int16_t used = 0;
@@ -224,7 +214,7 @@ void ReportHashFile() {
     }
     std::fclose(file);
     char text[300];
-    FormatMessage(text, sizeof text, 109, static_cast<int>(used), records);
+    FormatMessage(text, sizeof text, MSG_HASH_REPORT_SUMMARY, static_cast<int>(used), records);
     std::fputs(text, stdout);
     for (int d = 1; d <= DEPTH_BUCKETS; d++) std::printf("%ld ", buckets[d]);
     std::printf("\n");

@@ -22,8 +22,8 @@ void CountRepetitions(int16_t& count) {
         // The position before a capture had one man more than every later
         // one: the window of repeatable positions starts after it.
         if (gameRecord[i].capturedKind != EMPTY) break;
-        const int from = (gameRecord[i].move >> 8) & 0x3F;
-        const int to = gameRecord[i].move & 0x3F;
+        const int from = MoveFrom(gameRecord[i].move);
+        const int to = MoveTo(gameRecord[i].move);
         if (diff[to] != 0) {
             diff[from] = static_cast<int16_t>(diff[from] + diff[to]);
             if (diff[from] == 0) --displaced;

@@ -9,9 +9,6 @@
 constexpr int16_t SEARCH_PLAY = 1;    // choose and play the move
 constexpr int16_t SEARCH_PONDER = 2;  // search silently, play nothing
 
-constexpr int16_t MATE_THRESHOLD = 9000;  // scores beyond +-9000 are mate scores
-constexpr int16_t NOT_SEARCHED = -32768;  // root entry score: the search passes the move over
-
 // Move selection.
 extern int16_t rootScore;
 extern int16_t rootAlpha, rootBeta;
@@ -30,11 +27,10 @@ extern const char* drawMessage; // text naming why the game or line is drawn
 extern int16_t quietSearch;     // nothing of the search is shown
 extern uint32_t nodeCount;
 // When set, SelectMove searches only the root moves it accepts (the others
-// get NOT_SEARCHED). At least one legal root move must be accepted.
+// get NOT_SEARCHED, core/score.h). At least one legal root move must be accepted.
 extern bool (*rootMoveFilter)(const MoveNode& node);
 
 // Node search.
-extern int16_t pvMove;  // move of the last successful table or file probe
 extern int16_t captureAtPly[MAX_PLY];
 extern int16_t pawnThreatAtPly[MAX_PLY];
 extern int16_t plyScore[MAX_PLY];

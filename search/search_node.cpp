@@ -6,6 +6,7 @@
 #include "core/game_state.h"
 #include "core/language.h"
 #include "core/reports.h"
+#include "core/score.h"
 #include "eval/evaluation.h"
 #include "search/hash_file.h"
 #include "search/repetition.h"
@@ -13,7 +14,6 @@
 #include "search/time_control.h"
 #include "search/trans_table.h"
 
-int16_t pvMove;
 int16_t captureAtPly[MAX_PLY];
 int16_t pawnThreatAtPly[MAX_PLY];
 int16_t plyScore[MAX_PLY];
@@ -22,13 +22,8 @@ int16_t contempt;
 
 namespace {
 
-constexpr int16_t FULL_WIDTH_START = -12000;  // initial best of a full-width node
-constexpr int16_t NO_REPLY_SCORE = 9999;      // minus ply: the opponent has no legal move
 constexpr int16_t FIFTY_MOVE_PLIES = 99;
 constexpr int16_t FIRST_SHOWN_DEPTH = 3;      // new best root lines are shown from here on
-constexpr int MESSAGE_DRAWN_LINE = 58;
-
-inline int16_t MoveWordOf(const MoveNode& node) { return MoveWord(node.from, node.to); }
 
 // Step 5: the depth adjustment (check, pawn threat, recapture and the
 // extensions of the capture search).
@@ -54,11 +49,24 @@ int16_t AdjustDepth(int16_t side, int16_t ply, int16_t depth, int16_t alpha, int
 
 // Is the move word among the entries of the list last generated at ply?
 bool InLastListAtPly(int16_t ply, int16_t move) {
-    const int from = (move >> 8) & 0xFF;
-    const int to = move & 0x3F;
+    const int from = MoveFrom(move);
+    const int to = MoveTo(move);
     for (int i = treeStart[ply]; i < treeStart[ply + 1]; ++i)
         if (moveTree[i].from == from && moveTree[i].to == to) return true;
     return false;
+}
+
+// A probe's bound narrows the window: a lower bound raises alpha to just
+// below it, an upper bound lowers beta to just above it.
+void NarrowWindow(const ProbeResult& found, int16_t& alpha, int16_t& beta) {
+    if (found.bound == Bound::Lower && found.score > alpha) alpha = static_cast<int16_t>(found.score - 1);
+    else if (found.bound == Bound::Upper && found.score < beta) beta = static_cast<int16_t>(found.score + 1);
+}
+
+// The probe's move heads the node's line, which ends there.
+void StartLineWith(int16_t* bestLine, int16_t ply, int16_t move) {
+    bestLine[ply] = move;
+    bestLine[ply + 1] = 0;
 }
 
 bool HashFileInReach(int16_t depth) {
@@ -110,20 +118,30 @@ int16_t SearchNode(int16_t side, int16_t ply, int16_t depth, int16_t alpha, int1
     // Extensions.
     depth = AdjustDepth(side, ply, depth, alpha, beta, score, inCheck);
 
-    // The transposition table, then the hash file.
+    // The transposition table, then the hash file. An exact score ends the
+    // node; a bound narrows the window and may close it.
     if (flags.ttEnabled && ply > 1) {
-        if (ProbeTransTable(side, depth, ply, alpha, beta, score)) {
-            bestLine[ply] = pvMove;
-            bestLine[ply + 1] = 0;
-            if (beta == TT_EXACT_HIT) return score;
+        const ProbeResult entry = ProbeTransTable(side, depth, ply);
+        if (entry.hit) {
+            StartLineWith(bestLine, ply, entry.move);
+            if (entry.bound == Bound::Exact) return entry.score;
+            NarrowWindow(entry, alpha, beta);
             if (beta < alpha) return alpha;
-        } else if (HashFileInReach(depth) && ProbeHashFile(side, depth, ply, alpha, beta, score) &&
-                   InLastListAtPly(ply, pvMove)) {
-            StoreTransTable(side, score, depth, ply, alpha, beta, pvMove);
-            bestLine[ply] = pvMove;
-            bestLine[ply + 1] = 0;
-            if (beta == TT_EXACT_HIT) return score;
-            if (beta < alpha) return alpha;
+        } else if (HashFileInReach(depth)) {
+            // A record is taken only when its move is one of the list last
+            // generated at this ply; its score then takes the place of the
+            // static score, and the table keeps it (an exact one as a lower
+            // bound).
+            const ProbeResult record = ProbeHashFile(side, depth, ply);
+            if (record.hit && InLastListAtPly(ply, record.move)) {
+                score = record.score;
+                NarrowWindow(record, alpha, beta);
+                StoreTransTable(side, score, depth, ply, alpha, record.bound == Bound::Exact ? TT_EXACT_HIT : beta,
+                                record.move);
+                StartLineWith(bestLine, ply, record.move);
+                if (record.bound == Bound::Exact) return score;
+                if (beta < alpha) return alpha;
+            }
         }
     }
 
@@ -175,7 +193,7 @@ int16_t SearchNode(int16_t side, int16_t ply, int16_t depth, int16_t alpha, int1
             if (childRepetitions >= 2 || gameCount - fiftyMoveBase > FIFTY_MOVE_PLIES ||
                 (node.score == NO_REPLY_SCORE - ply && checkerAtPly[ply] == 0)) {
                 node.flags |= MOVE_EXACT | MOVE_DRAW;
-                drawMessage = Message(MESSAGE_DRAWN_LINE);
+                drawMessage = Message(MSG_DRAWN_LINE);
                 node.score = side == computerColor ? contempt : static_cast<int16_t>(-contempt);
             }
             UnmakeMove(side, node, undo);
@@ -189,7 +207,7 @@ int16_t SearchNode(int16_t side, int16_t ply, int16_t depth, int16_t alpha, int1
             best = node.score;
             bestIndex = i;
             if (best > alpha) alpha = best;
-            CopyLine(bestLine, line, ply, MoveWordOf(node));
+            CopyLine(bestLine, line, ply, MoveWord(node));
             if (ply == 1) {
                 if (rootNode->score < best || (rootNode->score == best && rootNode->replyCount < bestReplies)) {
                     MoveRootEntryToFront(i);
@@ -210,7 +228,7 @@ int16_t SearchNode(int16_t side, int16_t ply, int16_t depth, int16_t alpha, int1
     // Remember the result.
     const MoveNode& bestMove = moveTree[bestIndex];
     if (flags.ttEnabled && searchDepth >= ply && *repetitions == 0 && best == alpha &&
-        StoreTransTable(side, best, depth, ply, alpha, beta, MoveWordOf(bestMove)) && HashFileInReach(depth))
+        StoreTransTable(side, best, depth, ply, alpha, beta, MoveWord(bestMove)) && HashFileInReach(depth))
         StoreHashFile(side, best, depth, ply, alpha, beta, bestMove.from, bestMove.to);
 
     return best;

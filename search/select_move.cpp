@@ -12,6 +12,7 @@
 #include "core/game_state.h"
 #include "core/language.h"
 #include "core/reports.h"
+#include "core/score.h"
 #include "eval/evaluation.h"
 #include "search/search.h"
 #include "search/time_control.h"
@@ -38,20 +39,12 @@ namespace {
 
 constexpr int32_t PONDER_TIME = 9999999;
 constexpr int16_t LOSING_ROOT_SCORE = -50;  // a worse static score earns an extension
-constexpr int16_t MATED_SCORE = -9999;      // every root move loses the king
-constexpr int16_t MATE_IN_ONE = 9998;
-constexpr int16_t FULL_WINDOW = 9999;
 constexpr int16_t FIRST_PLY_LIMIT_MARGIN = 5;
 constexpr int16_t PLY_LIMIT_MARGIN = 11;
 constexpr int16_t SCORE_SWING_PER_PLY = 10;
 constexpr int16_t WINDOW_WIDENING = 20;
 constexpr int16_t WINDOW_AVERAGE_SHARE = 12;
 constexpr int16_t INSUFFICIENT_MATERIAL = 1750;
-constexpr int MESSAGE_REPETITION = 101;
-constexpr int MESSAGE_STALEMATE = 87;
-constexpr int MESSAGE_LENGTH_LIMIT = 80;
-constexpr int MESSAGE_INSUFFICIENT_MATERIAL = 224;
-constexpr int MESSAGE_BARE_KINGS = 88;
 constexpr int16_t IRREVERSIBLE_FLAGS = MOVE_CAPTURE | MOVE_CASTLE | MOVE_PROMOTION;
 
 int16_t DepthLimit() {
@@ -69,9 +62,9 @@ void PassOverFilteredRootMoves() {
         if (!rootMoveFilter(moveTree[i])) moveTree[i].score = NOT_SEARCHED;
 }
 
-void MarkDrawn(int message) {
+void MarkDrawn(Msg reason) {
     bestNode.flags |= MOVE_DRAW;
-    drawMessage = Message(message);
+    drawMessage = Message(reason);
 }
 
 // Step 2: the time for this move.
@@ -119,9 +112,9 @@ void ExtendForUnsettledSearch() {
 // MOVE_EXACT / MOVE_DRAW bits; after an interrupted one the entry may hold
 // a half-searched score, and only a changed line is taken over.
 void TakeBestNodeFromLine(bool iterationComplete) {
-    if (!iterationComplete && MoveWord(bestNode.from, bestNode.to) == principalVariation[1]) return;
+    if (!iterationComplete && MoveWord(bestNode) == principalVariation[1]) return;
     for (int16_t i = treeStart[1]; i < treeStart[2]; ++i) {
-        if (MoveWord(moveTree[i].from, moveTree[i].to) == principalVariation[1]) {
+        if (MoveWord(moveTree[i]) == principalVariation[1]) {
             bestNode = moveTree[i];
             return;
         }
@@ -181,12 +174,12 @@ void DeepenSearch(int16_t side, int16_t alphaMargin, int16_t betaMargin) {
 // move loses the king, so none may be played as the drawn last move.
 bool RecogniseDrawnGame(int16_t side) {
     if (rootRepetitions >= 2) {
-        MarkDrawn(MESSAGE_REPETITION);
+        MarkDrawn(MSG_REPETITION);
     } else if (bestNode.score == MATED_SCORE && !SquareAttacked(pieceList[side][0], side ^ 1)) {
-        MarkDrawn(MESSAGE_STALEMATE);
+        MarkDrawn(MSG_STALEMATE);
         return true;
     } else if (gameCount >= MAX_GAME_PLIES && rootScore > MATED_SCORE) {
-        MarkDrawn(MESSAGE_LENGTH_LIMIT);
+        MarkDrawn(MSG_GAME_LENGTH_LIMIT);
     }
     return false;
 }
@@ -206,9 +199,9 @@ bool PlayBestNode(int16_t side, bool stalemated) {
     MakeMove(side, bestNode, undo, scoreChange);
     if (flags.materialDrawCheck && pawnMaterial[WHITE] == 0 && pawnMaterial[BLACK] == 0 &&
         material[WHITE] < INSUFFICIENT_MATERIAL && material[BLACK] < INSUFFICIENT_MATERIAL)
-        MarkDrawn(MESSAGE_INSUFFICIENT_MATERIAL);
+        MarkDrawn(MSG_INSUFFICIENT_MATERIAL);
     else if (pieceCount[WHITE] == 0 && pieceCount[BLACK] == 0)
-        MarkDrawn(MESSAGE_BARE_KINGS);
+        MarkDrawn(MSG_BARE_KINGS);
     FormatMove(bestNode.from, bestNode.to, bestNode.flags, moveTexts);
     return true;
 }
@@ -229,7 +222,7 @@ void SelectMove(int16_t side, int16_t mode) {
     // the game record; it is over.
     if (gameCount > MAX_GAME_PLIES) {
         if (mode == SEARCH_PLAY) {
-            drawMessage = Message(MESSAGE_LENGTH_LIMIT);
+            drawMessage = Message(MSG_GAME_LENGTH_LIMIT);
             flags.gameOver = 1;
             flags.quitRequested = 1;
         }

@@ -6,7 +6,7 @@
 #include <new>
 
 #include "core/game_state.h"
-#include "search/search.h"
+#include "core/score.h"
 
 // Room after the last addressable entry for the probe sequence.
 constexpr int32_t TT_REHASH_ROOM = 6;
@@ -79,24 +79,22 @@ bool AllocateTransTable() {
     return true;
 }
 
-int16_t ProbeTransTable(int16_t side, int16_t depth, int16_t ply, int16_t& alpha, int16_t& beta,
-                        int16_t& score) {
-    if (!EnsureTable()) return 0;
+ProbeResult ProbeTransTable(int16_t side, int16_t depth, int16_t ply) {
+    ProbeResult found;
+    if (!EnsureTable()) return found;
     const TTEntry& entry = LocateEntry(side);
-    if (entry.depth == 0 || entry.lock != hashLock) return 0;
-    if (entry.depth < depth) return 0;
-    pvMove = static_cast<int16_t>(entry.move);
+    if (entry.depth == 0 || entry.lock != hashLock) return found;
+    if (entry.depth < depth) return found;
+    found.hit = true;
+    found.move = static_cast<int16_t>(entry.move);
     if (entry.flags & TT_EXACT) {
-        // Mate scores are kept as distance from the node; turn them back
-        // into distance from the root.
-        score = entry.score;
-        if (score > MATE_THRESHOLD) score = static_cast<int16_t>(score - ply);
-        else if (score < -MATE_THRESHOLD) score = static_cast<int16_t>(score + ply);
-        beta = TT_EXACT_HIT;
-        return 1;
+        found.bound = Bound::Exact;
+        found.score = ScoreFromNodeToRoot(entry.score, ply);
+    } else if (entry.flags & TT_LOWER) {
+        found.bound = Bound::Lower;
+        found.score = entry.score;
     }
-    if ((entry.flags & TT_LOWER) && entry.score > alpha) alpha = static_cast<int16_t>(entry.score - 1);
-    return 1;
+    return found;
 }
 
 int16_t StoreTransTable(int16_t side, int16_t score, int16_t depth, int16_t ply, int16_t,
@@ -104,9 +102,7 @@ int16_t StoreTransTable(int16_t side, int16_t score, int16_t depth, int16_t ply,
     if (!EnsureTable()) return 0;
     TTEntry& entry = LocateEntry(side);
     if (entry.depth > depth && entry.lock == hashLock) return 0;
-    int16_t stored = score;
-    if (score > MATE_THRESHOLD) stored = static_cast<int16_t>(score + ply);
-    else if (score < -MATE_THRESHOLD) stored = static_cast<int16_t>(score - ply);
+    const int16_t stored = ScoreFromRootToNode(score, ply);
     entry.lock = hashLock;
     entry.depth = static_cast<uint8_t>(depth);
     entry.score = stored;

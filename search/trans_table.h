@@ -5,8 +5,18 @@
 
 constexpr uint8_t TT_EXACT = 1;
 constexpr uint8_t TT_LOWER = 2;
-// What a probe writes into beta to tell the caller that the score is exact.
-constexpr int16_t TT_EXACT_HIT = -20000;
+
+// How a stored score bounds the value of its position.
+enum class Bound : uint8_t { None, Exact, Lower, Upper };
+
+// What a probe of the table or of the hash file found for the current
+// position.
+struct ProbeResult {
+    bool hit = false;           // an entry of the position, searched at least as deep as asked
+    Bound bound = Bound::None;
+    int16_t score = 0;
+    int16_t move = 0;           // the entry's best move word
+};
 
 struct TTEntry {
     uint32_t lock;   // hashLock of the stored position
@@ -25,8 +35,10 @@ extern int16_t rehashLimit;     // further entries examined after the home entry
 // not a power of two. Probes, stores and the clear allocate on first use
 // when this was never called.
 bool AllocateTransTable();
-int16_t ProbeTransTable(int16_t side, int16_t depth, int16_t ply, int16_t& alpha, int16_t& beta,
-                        int16_t& score);
+// The entry of the current position in half side, when it was searched at
+// least depth deep. An exact score is counted from the root at ply; a lower
+// bound is the stored value as it stands, also for a mate score.
+ProbeResult ProbeTransTable(int16_t side, int16_t depth, int16_t ply);
 int16_t StoreTransTable(int16_t side, int16_t score, int16_t depth, int16_t ply, int16_t alpha,
                         int16_t beta, int16_t move);
 void ClearTransTable();

@@ -10,56 +10,57 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 language_file=data/zembrook.lan
+message_names=core/messages.h
 readme=README.md
 manual=doc/zembrook.6
 
-# The commands in the order of the table: their keyword messages and what
-# they do.
-ROWS='180 216|end the program
-172|start a new game, with the clocks of the time control set up again
-156|the computer plays the colour on move, now
-162|the computer takes the other colour and moves
-195|both sides change colours; the computer moves
-133 203|the computer plays that colour (white, black)
-135|the computer plays both sides (a key press stops it)
-157|force mode on/off: the moves of both sides are entered by hand
-168|show the move the computer expects
-201|take back one move
-184|take back two moves
-169 217|the playing-level menu
-151|set the search depth limit (0: the clock decides)
-197|set the computer'"'"'s clock (hundredths of a second) and its moves to go, given after the word (0 keeps a value)
-189|save the game to a game file
-160|load a saved game, or the first game of a PGN file
-30|write the game to a file as PGN
-38|show the FEN of the position
-43|start a game from a FEN typed at its prompt
-207|load a board diagram from a position file (a new game from it)
-171|write the game listing
-191 154|the board editor
-166|the help screen with the current settings
-178|show the computer'"'"'s thinking on/off
-152|thinking on your time off/on
-134|opening book on/off
-165|transposition table on/off
-132|bell after the computer'"'"'s move on/off
-183|recapture extension of the search on/off
-221|draw by insufficient material on/off
-182|random play among the best moves
-143|set the contempt value
-209|set the lazy evaluation margin
-33|set the lower aspiration windows for White and Black
-39|set the upper aspiration windows for White and Black
-164|set the hash file'"'"'s minimum depth and move limit
-185|turn the board round
-186|change the shading of the squares
-145|coordinates on/off
-131|clear the screen and draw it again
-193|draw the board again
-179|the evaluation of every square
-148|the score of one piece on every square
-196|the speed tests of the move generators and the evaluation
-129|does nothing'
+# The commands in the order of the table: their keyword messages (by their
+# names in core/messages.h) and what they do.
+ROWS='MSG_KEYWORD_QUIT MSG_KEYWORD_EXIT|end the program
+MSG_KEYWORD_NEW|start a new game, with the clocks of the time control set up again
+MSG_KEYWORD_GO|the computer plays the colour on move, now
+MSG_KEYWORD_CHANGE|the computer takes the other colour and moves
+MSG_KEYWORD_SWITCH|both sides change colours; the computer moves
+MSG_KEYWORD_WHITE MSG_KEYWORD_BLACK|the computer plays that colour (white, black)
+MSG_KEYWORD_BOTH|the computer plays both sides (a key press stops it)
+MSG_KEYWORD_FORCE|force mode on/off: the moves of both sides are entered by hand
+MSG_KEYWORD_HINT|show the move the computer expects
+MSG_KEYWORD_UNDO|take back one move
+MSG_KEYWORD_REMOVE|take back two moves
+MSG_KEYWORD_LEVEL MSG_KEYWORD_MENU|the playing-level menu
+MSG_KEYWORD_DEPTH|set the search depth limit (0: the clock decides)
+MSG_KEYWORD_SET_CLOCK|set the computer'"'"'s clock (hundredths of a second) and its moves to go, given after the word (0 keeps a value)
+MSG_KEYWORD_SAVE|save the game to a game file
+MSG_KEYWORD_LOAD|load a saved game, or the first game of a PGN file
+MSG_KEYWORD_PGN|write the game to a file as PGN
+MSG_KEYWORD_SHOW_FEN|show the FEN of the position
+MSG_KEYWORD_SET_FEN|start a game from a FEN typed at its prompt
+MSG_KEYWORD_POSITION|load a board diagram from a position file (a new game from it)
+MSG_KEYWORD_LIST|write the game listing
+MSG_KEYWORD_EDIT MSG_KEYWORD_SETUP|the board editor
+MSG_KEYWORD_HELP|the help screen with the current settings
+MSG_KEYWORD_SHOW_THINKING|show the computer'"'"'s thinking on/off
+MSG_KEYWORD_EASY|thinking on your time off/on
+MSG_KEYWORD_BOOK|opening book on/off
+MSG_KEYWORD_HASH|transposition table on/off
+MSG_KEYWORD_BEEP|bell after the computer'"'"'s move on/off
+MSG_KEYWORD_RECAPTURE|recapture extension of the search on/off
+MSG_KEYWORD_DRAW_CHECK|draw by insufficient material on/off
+MSG_KEYWORD_RANDOM|random play among the best moves
+MSG_KEYWORD_CONTEMPT|set the contempt value
+MSG_KEYWORD_MARGIN|set the lazy evaluation margin
+MSG_KEYWORD_ALPHA|set the lower aspiration windows for White and Black
+MSG_KEYWORD_BETA|set the upper aspiration windows for White and Black
+MSG_KEYWORD_HASH_FILE|set the hash file'"'"'s minimum depth and move limit
+MSG_KEYWORD_REVERSE|turn the board round
+MSG_KEYWORD_SHADE|change the shading of the squares
+MSG_KEYWORD_COORDINATES|coordinates on/off
+MSG_KEYWORD_REDRAW|clear the screen and draw it again
+MSG_KEYWORD_REFRESH|draw the board again
+MSG_KEYWORD_SCORES|the evaluation of every square
+MSG_KEYWORD_PIECE_MAP|the score of one piece on every square
+MSG_KEYWORD_SPEED|the speed tests of the move generators and the evaluation
+MSG_KEYWORD_SKIP|does nothing'
 
 # Column headings of the languages the table knows; any other shows its code.
 language_name() {
@@ -84,13 +85,19 @@ awk '!/^!/ && length($0) > 9 {
 
 languages=$(awk '!seen[$1]++ { print $1 }' "$entries")
 
-# The words of one language for the message numbers, each between the given
+# "name number" for every message name of core/messages.h.
+names=$scratch/names
+awk '$1 ~ /^MSG_/ && $2 == "=" { sub(",", "", $3); print $1, $3 }' "$message_names" >"$names"
+
+# The words of one language for the named messages, each between the given
 # opening and closing marks, joined with ", ".
 words() {
     local code=$1 open=$2 close=$3
     shift 3
-    local n list="" word
-    for n in "$@"; do
+    local name n list="" word
+    for name in "$@"; do
+        n=$(awk -v name="$name" '$1 == name { print $2; exit }' "$names")
+        [ -n "$n" ] || { echo "$message_names names no $name" >&2; exit 1; }
         word=$(awk -v c="$code" -v n="$n" '$1 == c && $2 == n { print $3; exit }' "$entries")
         list+="${list:+, }$open$word$close"
     done

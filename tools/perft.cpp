@@ -4,10 +4,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "board/attack.h"
 #include "board/fen.h"
-#include "board/make_move.h"
-#include "board/move_gen.h"
+#include "board/legal_moves.h"
+#include "board/long_algebraic.h"
 #include "board/perft.h"
 #include "core/game_state.h"
 #include "search/start_up.h"
@@ -34,35 +33,23 @@ bool ParseDepth(const char* text, int& depth) {
     return depth >= MIN_DEPTH && depth <= MAX_DEPTH;
 }
 
-// Coordinate form: e2e4, e7e8q.
-void MoveText(const MoveNode& node, char (&text)[6]) {
-    static const char promotionLetter[7] = {' ', ' ', 'n', 'b', 'r', 'q', ' '};
-    text[0] = static_cast<char>('a' + (node.from & 7));
-    text[1] = static_cast<char>('1' + (node.from >> 3));
-    text[2] = static_cast<char>('a' + (node.to & 7));
-    text[3] = static_cast<char>('1' + (node.to >> 3));
-    text[4] = (node.flags & MOVE_PROMOTION) ? promotionLetter[node.flags & MOVE_PROMOTE_KIND] : '\0';
-    text[5] = '\0';
+// The paths of depth plies that start with the root move.
+uint64_t CountAfter(int16_t side, const MoveNode& move, int depth) {
+    TrialMove trial(side, move);
+    return Perft(side ^ 1, depth - 1, ROOT_PLY + 1);
 }
 
+// The count below each legal root move, printed as it is found, and their sum.
 uint64_t Divide(int16_t side, int depth) {
-    GenerateMoves(side, ROOT_PLY);
-    const int16_t enPassant = enPassantSquare;
+    LegalMoveList legal;
+    ListRootLegalMoves(side, legal);
     uint64_t total = 0;
-    for (int16_t i = treeStart[ROOT_PLY]; i < treeStart[ROOT_PLY + 1]; i++) {
-        const MoveNode& node = moveTree[i];
-        MoveUndo undo;
-        int16_t scoreChange;
-        MakeMove(side, node, undo, scoreChange);
-        if (!SquareAttacked(pieceList[side][0], side ^ 1)) {
-            uint64_t count = Perft(side ^ 1, depth - 1, ROOT_PLY + 1);
-            char text[6];
-            MoveText(node, text);
-            std::printf("%s: %llu\n", text, static_cast<unsigned long long>(count));
-            total += count;
-        }
-        UnmakeMove(side, node, undo);
-        enPassantSquare = enPassant;
+    for (int i = 0; i < legal.count; i++) {
+        const uint64_t count = CountAfter(side, legal.moves[i], depth);
+        char text[LONG_MOVE_TEXT_SIZE];
+        WriteLongMove(legal.moves[i], text);
+        std::printf("%s: %llu\n", text, static_cast<unsigned long long>(count));
+        total += count;
     }
     return total;
 }

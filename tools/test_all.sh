@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checks the layers of the code, then builds the optimised and the sanitizer
-# builds and runs every test in both.
+# builds and runs every test in both; the optimised build's benches must
+# search the node totals of the bench signature.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc 2>/dev/null || echo 2)
@@ -10,6 +11,7 @@ bash tools/check_layers.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
+bash tools/check_bench_signature.sh build
 
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DZEMBROOK_SANITIZE=ON >/dev/null
 cmake --build build-asan -j "$jobs"

@@ -10,21 +10,25 @@
 #include <sstream>
 #include <vector>
 
+#include "board/legal_moves.h"
+#include "board/long_algebraic.h"
+#include "board/make_move.h"
 #include "board/perft.h"
 #include "book/book.h"
 #include "core/game_state.h"
 #include "core/language.h"
 #include "core/reports.h"
+#include "core/score.h"
 #include "core/typed_text.h"
 #include "core/version.h"
 #include "platform/data_files.h"
 #include "platform/platform.h"
+#include "search/bench_positions.h"
 #include "search/search.h"
 #include "search/start_up.h"
 #include "search/time_control.h"
 #include "search/trans_table.h"
 #include "uci/io.h"
-#include "uci/legal_moves.h"
 #include "uci/position.h"
 #include "uci/time_mapping.h"
 
@@ -32,8 +36,6 @@ namespace uci {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int MATE_SCORE = 9999;   // the score of a side without a legal move
-constexpr int MATE_BOUND = 9000;   // scores beyond are mate scores
 constexpr int MIN_TT_LOG2 = 11;
 constexpr int MAX_TT_LOG2 = 23;
 constexpr int PV_PLY = 2;  // move-tree ply used for the legality test of info lines
@@ -55,7 +57,7 @@ struct ActiveSearch {
     int moveNumber = 1;
     GoParameters go;
     SearchPlan plan;
-    LegalMoves searchMoves;     // the root moves of "go searchmoves", when given
+    LegalMoveList searchMoves;  // the root moves of "go searchmoves", when given
     Clock::time_point start;
 };
 static ActiveSearch active;
@@ -91,29 +93,29 @@ static void QueueCommand(const std::string& line) {
 // The legal move that a root move word of the search stands for: the first
 // root entry with that word, as the move played is chosen (a promotion's
 // word stands for each of its pieces).
-static int FindRootMoveByWord(const LegalMoves& legal, int16_t word) {
+static int FindRootMoveByWord(const LegalMoveList& legal, int16_t word) {
     for (int i = treeStart[1]; i < treeStart[2]; i++)
-        if (NodeMoveWord(moveTree[i]) == word) return FindMove(legal, moveTree[i]);
+        if (MoveWord(moveTree[i]) == word) return FindMove(legal, moveTree[i]);
     return -1;
 }
 
 // The line's moves as text, as far as they are legal one after another. The
 // position is left as it was.
 static std::string LegalLineText(int16_t side, const int16_t* line) {
-    BoardSnapshot snapshot;
-    SaveSnapshot(snapshot);
+    PositionSnapshot snapshot;
+    snapshot.Take();
     MoveNode made[MAX_PLY];
     MoveUndo undos[MAX_PLY];
     int16_t sides[MAX_PLY];
     int count = 0;
     std::string text;
-    LegalMoves legal;
+    LegalMoveList legal;
     for (int ply = 1; ply < MAX_PLY - PV_PLY - 1 && line[ply] != 0; ply++) {
-        GenerateLegalMoves(side, PV_PLY, legal);
+        ListLegalMoves(side, PV_PLY, legal);
         int index = ply == 1 ? FindRootMoveByWord(legal, line[ply]) : FindMoveByWord(legal, line[ply]);
         if (index < 0) break;
         char moveText[LONG_MOVE_TEXT_SIZE];
-        LongMoveText(legal.moves[index], moveText);
+        WriteLongMove(legal.moves[index], moveText);
         if (!text.empty()) text += ' ';
         text += moveText;
         int16_t scoreChange;
@@ -127,16 +129,16 @@ static std::string LegalLineText(int16_t side, const int16_t* line) {
         count--;
         UnmakeMove(sides[count], made[count], undos[count]);
     }
-    RestoreSnapshot(snapshot);
+    snapshot.Restore();
     return text;
 }
 
 static std::string ScoreText(int score) {
     char text[32];
-    if (score > MATE_BOUND) {
-        std::snprintf(text, sizeof text, "mate %d", std::max(1, (MATE_SCORE - score + 1) / 2));
-    } else if (score < -MATE_BOUND) {
-        std::snprintf(text, sizeof text, "mate %d", -std::max(1, (MATE_SCORE + score) / 2));
+    if (score > MATE_THRESHOLD) {
+        std::snprintf(text, sizeof text, "mate %d", std::max(1, (NO_REPLY_SCORE - score + 1) / 2));
+    } else if (score < -MATE_THRESHOLD) {
+        std::snprintf(text, sizeof text, "mate %d", -std::max(1, (NO_REPLY_SCORE + score) / 2));
     } else {
         std::snprintf(text, sizeof text, "cp %d", score);
     }
@@ -305,16 +307,8 @@ static bool CountPaths(int16_t side, int depth, int16_t ply, uint64_t& count);
 // Adds the paths behind one move of side (generated at move-tree ply) to
 // count; the position is left as it was. False when stop came first.
 static bool CountPathsAfter(int16_t side, const MoveNode& move, int depth, int16_t ply, uint64_t& count) {
-    BoardSnapshot snapshot;
-    SaveSnapshot(snapshot);
-    MoveUndo undo;
-    int16_t scoreChange;
-    MoveNode node = move;
-    MakeMove(side, node, undo, scoreChange);
-    const bool complete = CountPaths(side ^ 1, depth - 1, static_cast<int16_t>(ply + 1), count);
-    UnmakeMove(side, node, undo);
-    RestoreSnapshot(snapshot);
-    return complete;
+    TrialMove trial(side, move);
+    return CountPaths(side ^ 1, depth - 1, static_cast<int16_t>(ply + 1), count);
 }
 
 // Adds the paths of depth plies from the position, side to move, to count.
@@ -327,8 +321,8 @@ static bool CountPaths(int16_t side, int depth, int16_t ply, uint64_t& count) {
         ReadWaitingInput();
         return !active.stopRequested;
     }
-    LegalMoves legal;
-    GenerateLegalMoves(side, ply, legal);
+    LegalMoveList legal;
+    ListLegalMoves(side, ply, legal);
     for (int i = 0; i < legal.count; i++)
         if (!CountPathsAfter(side, legal.moves[i], depth, ply, count)) return false;
     return true;
@@ -337,8 +331,8 @@ static bool CountPaths(int16_t side, int depth, int16_t ply, uint64_t& count) {
 static void RunPerft(int depth) {
     active = ActiveSearch();
     const int16_t side = CurrentSide();
-    LegalMoves legal;
-    GenerateRootLegalMoves(side, legal);
+    LegalMoveList legal;
+    ListRootLegalMoves(side, legal);
     uint64_t total = 0;
     for (int i = 0; i < legal.count; i++) {
         uint64_t count = 0;
@@ -347,7 +341,7 @@ static void RunPerft(int depth) {
             return;
         }
         char text[LONG_MOVE_TEXT_SIZE];
-        LongMoveText(legal.moves[i], text);
+        WriteLongMove(legal.moves[i], text);
         Send("%s: %llu", text, static_cast<unsigned long long>(count));
         total += count;
     }
@@ -366,8 +360,8 @@ static void ApplyPlan(const SearchPlan& plan, int16_t side) {
 
 // The legal root moves that searchmoves names, into active.searchMoves (none
 // there: every move is searched).
-static void ChooseSearchMoves(const std::vector<std::string>& texts, const LegalMoves& legal) {
-    LegalMoves& chosen = active.searchMoves;
+static void ChooseSearchMoves(const std::vector<std::string>& texts, const LegalMoveList& legal) {
+    LegalMoveList& chosen = active.searchMoves;
     chosen.count = 0;
     for (const std::string& text : texts) {
         int index = FindMoveByText(legal, text.c_str());
@@ -387,19 +381,12 @@ static bool InSearchMoves(const MoveNode& node) { return FindMove(active.searchM
 // The hint as text when it is legal after the chosen move; empty otherwise.
 static std::string PonderMoveText(int16_t side, const MoveNode& chosen, int16_t hint) {
     if (hint == 0) return "";
-    BoardSnapshot snapshot;
-    SaveSnapshot(snapshot);
-    MoveUndo undo;
-    int16_t scoreChange;
-    MoveNode node = chosen;
-    MakeMove(side, node, undo, scoreChange);
-    LegalMoves replies;
-    GenerateLegalMoves(side ^ 1, PV_PLY, replies);
+    TrialMove trial(side, chosen);
+    LegalMoveList replies;
+    ListLegalMoves(side ^ 1, PV_PLY, replies);
     int index = FindMoveByWord(replies, hint);
     char text[LONG_MOVE_TEXT_SIZE] = "";
-    if (index >= 0) LongMoveText(replies.moves[index], text);
-    UnmakeMove(side, node, undo);
-    RestoreSnapshot(snapshot);
+    if (index >= 0) WriteLongMove(replies.moves[index], text);
     return text;
 }
 
@@ -428,7 +415,7 @@ static void StartActiveSearch(const GoParameters& go) {
 // Runs the program's move choice over the candidates (the legal root moves,
 // or those of searchmoves) and sets the board up again afterwards. Returns
 // the chosen move; hint: the reply the search expects.
-static MoveNode SearchRootMoves(const LegalMoves& candidates, int16_t& hint) {
+static MoveNode SearchRootMoves(const LegalMoveList& candidates, int16_t& hint) {
     ApplyPlan(active.plan, active.side);
     UpdateElapsedTime(1);  // the move's clock starts now
     quietSearch = 0;
@@ -463,19 +450,19 @@ static void Go(const std::vector<std::string>& words) {
     }
     ReportBookOnce();
     StartActiveSearch(command.limits);
-    LegalMoves legal;
-    if (positionSetUp) GenerateRootLegalMoves(active.side, legal);
+    LegalMoveList legal;
+    if (positionSetUp) ListRootLegalMoves(active.side, legal);
     if (legal.count == 0) {
         if (active.waitForStop) WaitForStopOrPonderhit();
         Send("bestmove 0000");
         return;
     }
     ChooseSearchMoves(command.searchMoves, legal);
-    const LegalMoves& candidates = active.searchMoves.count > 0 ? active.searchMoves : legal;
+    const LegalMoveList& candidates = active.searchMoves.count > 0 ? active.searchMoves : legal;
     int16_t hint = 0;
     const MoveNode chosen = SearchRootMoves(candidates, hint);
     char bestText[LONG_MOVE_TEXT_SIZE];
-    LongMoveText(chosen, bestText);
+    WriteLongMove(chosen, bestText);
     std::string ponderText = PonderMoveText(active.side, chosen, hint);
     if (active.waitForStop && !active.stopRequested) WaitForStopOrPonderhit();
     if (ponderText.empty()) Send("bestmove %s", bestText);
@@ -597,7 +584,7 @@ void HandleCommand(const std::string& line) {
     else if (command == "quit") QuitNow();
     else if (command == "d") ShowBoard();
     else if (command == "bench") {
-        long long depth = BENCH_DEFAULT_DEPTH;
+        long long depth = BENCH_DEPTH;
         if (words.size() > 1 && !ParseNumberWord(words[1], 1, MAX_SEARCH_DEPTH, depth))
             Send("info string bench: the depth must be a number");
         else RunBench(static_cast<int>(depth));

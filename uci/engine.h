@@ -12,7 +12,6 @@ constexpr int DEFAULT_HASH_MB = 16;
 constexpr int MIN_HASH_MB = 1;
 constexpr int MAX_HASH_MB = 192;  // 2^23 entries per half
 constexpr int MAX_PERFT_DEPTH = 12;
-constexpr int BENCH_DEFAULT_DEPTH = 5;
 constexpr int MAX_QUEUED_COMMANDS = 256;
 
 // Start-up: tables, language file, first game, book, transposition table,

@@ -5,14 +5,15 @@
 #include <cstring>
 
 #include "core/game_state.h"
+#include "search/bench_positions.h"
 #include "uci/engine.h"
 
 int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);  // a closed interface shows up as a failed write
     uci::StartEngine();
     if (argc > 1 && std::strcmp(argv[1], "bench") == 0) {
-        int depth = argc > 2 ? std::atoi(argv[2]) : uci::BENCH_DEFAULT_DEPTH;
-        if (depth < 1 || depth > MAX_SEARCH_DEPTH) depth = uci::BENCH_DEFAULT_DEPTH;
+        int depth = argc > 2 ? std::atoi(argv[2]) : BENCH_DEPTH;
+        if (depth < 1 || depth > MAX_SEARCH_DEPTH) depth = BENCH_DEPTH;
         uci::RunBench(depth);
         return 0;
     }

@@ -7,8 +7,10 @@
 
 #include "board/board_check.h"
 #include "board/fen.h"
+#include "board/legal_moves.h"
+#include "board/long_algebraic.h"
+#include "board/make_move.h"
 #include "core/game_state.h"
-#include "uci/legal_moves.h"
 
 namespace uci {
 
@@ -122,7 +124,7 @@ std::string CheckPositionSound(int16_t sideToMove) {
                        std::max(0, queens - 1);
         if (promoted > 8 - pawns) return "more pieces than promotions allow";
     }
-    if (KingAttacked(sideToMove ^ 1)) return "the side not to move is in check";
+    if (KingInCheck(sideToMove ^ 1)) return "the side not to move is in check";
     return "";
 }
 
@@ -221,8 +223,8 @@ static void RebaseRecord() {
 
 // Plays one move given as text if it is legal.
 static bool PlayMoveText(const std::string& text) {
-    LegalMoves legal;
-    GenerateRootLegalMoves(currentSide, legal);
+    LegalMoveList legal;
+    ListRootLegalMoves(currentSide, legal);
     int index = FindMoveByText(legal, text.c_str());
     if (index < 0) return false;
     MoveNode node = legal.moves[index];

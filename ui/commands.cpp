@@ -34,18 +34,6 @@ constexpr int KEY_CHARACTER_MASK = 0x7F;
 
 constexpr int16_t DEFAULT_LAZY_MARGIN = 90;  // lazyEvalMargin after a change of sides
 
-// Prompts of the commands that read numbers.
-constexpr int MSG_LOWER_WINDOW_WHITE = 114;
-constexpr int MSG_LOWER_WINDOW_BLACK = 34;
-constexpr int MSG_UPPER_WINDOW_WHITE = 115;
-constexpr int MSG_UPPER_WINDOW_BLACK = 35;
-constexpr int MSG_DEPTH_LIMIT = 150;
-constexpr int MSG_HASH_FILE_MIN_DEPTH = 163;
-constexpr int MSG_HASH_FILE_MOVE_LIMIT = 82;
-constexpr int MSG_CONTEMPT = 142;
-constexpr int MSG_EVALUATION_MARGIN = 208;
-constexpr int MSG_MOVE_NOT_ACCEPTED = 76;
-
 // What a command did with the turn.
 enum class CommandResult { NotTaken, TurnGoesOn, TurnEnds };
 
@@ -53,8 +41,8 @@ void Flip(int16_t& value) { value = value ? 0 : 1; }
 
 // Shows a prompt on the status line and reads the answer into a number.
 template <typename Number>
-void PromptNumber(int message, Number& variable) {
-    ShowMessage(Message(message));
+void PromptNumber(Msg prompt, Number& variable) {
+    ShowMessage(Message(prompt));
     FlushOutput();
     ReadNumberAnswer(variable);
 }
@@ -161,13 +149,13 @@ CommandResult SetClock(const char* rest) {
     return CommandResult::TurnGoesOn;
 }
 CommandResult LowerWindows(const char*) {
-    PromptNumber(MSG_LOWER_WINDOW_WHITE, alphaWindowWhite);
-    PromptNumber(MSG_LOWER_WINDOW_BLACK, alphaWindowBlack);
+    PromptNumber(MSG_LOWER_WINDOW_WHITE_PROMPT, alphaWindowWhite);
+    PromptNumber(MSG_LOWER_WINDOW_BLACK_PROMPT, alphaWindowBlack);
     return CommandResult::TurnGoesOn;
 }
 CommandResult UpperWindows(const char*) {
-    PromptNumber(MSG_UPPER_WINDOW_WHITE, betaWindowWhite);
-    PromptNumber(MSG_UPPER_WINDOW_BLACK, betaWindowBlack);
+    PromptNumber(MSG_UPPER_WINDOW_WHITE_PROMPT, betaWindowWhite);
+    PromptNumber(MSG_UPPER_WINDOW_BLACK_PROMPT, betaWindowBlack);
     return CommandResult::TurnGoesOn;
 }
 CommandResult ToggleRecapture(const char*) {
@@ -241,13 +229,13 @@ CommandResult StartFromTypedFen(const char*) {
     return CommandResult::TurnGoesOn;
 }
 CommandResult Depth(const char*) {
-    PromptNumber(MSG_DEPTH_LIMIT, maxSearchDepth);
+    PromptNumber(MSG_DEPTH_LIMIT_PROMPT, maxSearchDepth);
     timeControlOn = maxSearchDepth <= 0 ? 1 : 0;
     return CommandResult::TurnGoesOn;
 }
 CommandResult HashFileLimits(const char*) {
-    PromptNumber(MSG_HASH_FILE_MIN_DEPTH, hashFileMinDepth);
-    PromptNumber(MSG_HASH_FILE_MOVE_LIMIT, hashFileMoveLimit);
+    PromptNumber(MSG_HASH_FILE_MIN_DEPTH_PROMPT, hashFileMinDepth);
+    PromptNumber(MSG_HASH_FILE_MOVE_LIMIT_PROMPT, hashFileMoveLimit);
     return CommandResult::TurnGoesOn;
 }
 CommandResult Random(const char*) {
@@ -259,11 +247,11 @@ CommandResult Easy(const char*) {
     return CommandResult::TurnGoesOn;
 }
 CommandResult Contempt(const char*) {
-    PromptNumber(MSG_CONTEMPT, contempt);
+    PromptNumber(MSG_CONTEMPT_PROMPT, contempt);
     return CommandResult::TurnGoesOn;
 }
 CommandResult EvaluationMargin(const char*) {
-    PromptNumber(MSG_EVALUATION_MARGIN, lazyEvalMargin);
+    PromptNumber(MSG_EVALUATION_MARGIN_PROMPT, lazyEvalMargin);
     return CommandResult::TurnGoesOn;
 }
 CommandResult Shading(const char*) {
@@ -299,77 +287,76 @@ CommandResult Table(const char*) {
 }
 
 // A keyword is a message of the language file, or one of the six fixed
-// words of the table views.
+// words of the table views (whose message is MSG_NONE).
 struct Command {
-    int message;
+    Msg keyword;
     const char* fixedWord;
     CommandResult (*action)(const char* rest);
 };
 
-// In the order in which a word is compared; the numbers are the keywords'
-// messages.
+// In the order in which a word is compared.
 const Command commandTable[] = {
-    {131, nullptr, Redraw},
-    {129, nullptr, Nothing},
-    {180, nullptr, Quit},
-    {216, nullptr, Quit},
-    {178, nullptr, ToggleThinking},
-    {191, nullptr, Edit},
-    {154, nullptr, Edit},
-    {156, nullptr, ComputersTurn},
-    {162, nullptr, ChangeColor},
-    {166, nullptr, Help},
-    {221, nullptr, ToggleMaterialDraw},
-    {157, nullptr, ToggleForce},
-    {134, nullptr, ToggleBook},
-    {172, nullptr, StartNewGame},
-    {171, nullptr, List},
-    {169, nullptr, Level},
-    {217, nullptr, Level},
-    {165, nullptr, ToggleHash},
-    {132, nullptr, ToggleBeep},
-    {197, nullptr, SetClock},
-    {33, nullptr, LowerWindows},
-    {39, nullptr, UpperWindows},
-    {183, nullptr, ToggleRecapture},
-    {168, nullptr, Hint},
-    {135, nullptr, BothSides},
-    {185, nullptr, Reverse},
-    {195, nullptr, SwitchSides},
-    {203, nullptr, ComputerBlack},
-    {133, nullptr, ComputerWhite},
-    {201, nullptr, Undo},
-    {184, nullptr, Remove},
-    {160, nullptr, Load},
-    {207, nullptr, LoadPositionFile},
-    {189, nullptr, Save},
-    {30, nullptr, SavePgn},
-    {38, nullptr, ShowPositionFen},
-    {43, nullptr, StartFromTypedFen},
-    {151, nullptr, Depth},
-    {164, nullptr, HashFileLimits},
-    {182, nullptr, Random},
-    {152, nullptr, Easy},
-    {143, nullptr, Contempt},
-    {209, nullptr, EvaluationMargin},
-    {186, nullptr, Shading},
-    {145, nullptr, Coordinates},
-    {193, nullptr, RedrawBoard},
-    {196, nullptr, SpeedTests},
-    {179, nullptr, PositionScores},
-    {148, nullptr, PieceOnEverySquare},
-    {0, "Mwpawn", Table<Mwpawn>},
-    {0, "Mbpawn", Table<Mbpawn>},
-    {0, "Mwknight", Table<Mwknight>},
-    {0, "Mbknight", Table<Mbknight>},
-    {0, "Mwbishop", Table<Mwbishop>},
-    {0, "Mbbishop", Table<Mbbishop>},
+    {MSG_KEYWORD_REDRAW, nullptr, Redraw},
+    {MSG_KEYWORD_SKIP, nullptr, Nothing},
+    {MSG_KEYWORD_QUIT, nullptr, Quit},
+    {MSG_KEYWORD_EXIT, nullptr, Quit},
+    {MSG_KEYWORD_SHOW_THINKING, nullptr, ToggleThinking},
+    {MSG_KEYWORD_EDIT, nullptr, Edit},
+    {MSG_KEYWORD_SETUP, nullptr, Edit},
+    {MSG_KEYWORD_GO, nullptr, ComputersTurn},
+    {MSG_KEYWORD_CHANGE, nullptr, ChangeColor},
+    {MSG_KEYWORD_HELP, nullptr, Help},
+    {MSG_KEYWORD_DRAW_CHECK, nullptr, ToggleMaterialDraw},
+    {MSG_KEYWORD_FORCE, nullptr, ToggleForce},
+    {MSG_KEYWORD_BOOK, nullptr, ToggleBook},
+    {MSG_KEYWORD_NEW, nullptr, StartNewGame},
+    {MSG_KEYWORD_LIST, nullptr, List},
+    {MSG_KEYWORD_LEVEL, nullptr, Level},
+    {MSG_KEYWORD_MENU, nullptr, Level},
+    {MSG_KEYWORD_HASH, nullptr, ToggleHash},
+    {MSG_KEYWORD_BEEP, nullptr, ToggleBeep},
+    {MSG_KEYWORD_SET_CLOCK, nullptr, SetClock},
+    {MSG_KEYWORD_ALPHA, nullptr, LowerWindows},
+    {MSG_KEYWORD_BETA, nullptr, UpperWindows},
+    {MSG_KEYWORD_RECAPTURE, nullptr, ToggleRecapture},
+    {MSG_KEYWORD_HINT, nullptr, Hint},
+    {MSG_KEYWORD_BOTH, nullptr, BothSides},
+    {MSG_KEYWORD_REVERSE, nullptr, Reverse},
+    {MSG_KEYWORD_SWITCH, nullptr, SwitchSides},
+    {MSG_KEYWORD_BLACK, nullptr, ComputerBlack},
+    {MSG_KEYWORD_WHITE, nullptr, ComputerWhite},
+    {MSG_KEYWORD_UNDO, nullptr, Undo},
+    {MSG_KEYWORD_REMOVE, nullptr, Remove},
+    {MSG_KEYWORD_LOAD, nullptr, Load},
+    {MSG_KEYWORD_POSITION, nullptr, LoadPositionFile},
+    {MSG_KEYWORD_SAVE, nullptr, Save},
+    {MSG_KEYWORD_PGN, nullptr, SavePgn},
+    {MSG_KEYWORD_SHOW_FEN, nullptr, ShowPositionFen},
+    {MSG_KEYWORD_SET_FEN, nullptr, StartFromTypedFen},
+    {MSG_KEYWORD_DEPTH, nullptr, Depth},
+    {MSG_KEYWORD_HASH_FILE, nullptr, HashFileLimits},
+    {MSG_KEYWORD_RANDOM, nullptr, Random},
+    {MSG_KEYWORD_EASY, nullptr, Easy},
+    {MSG_KEYWORD_CONTEMPT, nullptr, Contempt},
+    {MSG_KEYWORD_MARGIN, nullptr, EvaluationMargin},
+    {MSG_KEYWORD_SHADE, nullptr, Shading},
+    {MSG_KEYWORD_COORDINATES, nullptr, Coordinates},
+    {MSG_KEYWORD_REFRESH, nullptr, RedrawBoard},
+    {MSG_KEYWORD_SPEED, nullptr, SpeedTests},
+    {MSG_KEYWORD_SCORES, nullptr, PositionScores},
+    {MSG_KEYWORD_PIECE_MAP, nullptr, PieceOnEverySquare},
+    {MSG_NONE, "Mwpawn", Table<Mwpawn>},
+    {MSG_NONE, "Mbpawn", Table<Mbpawn>},
+    {MSG_NONE, "Mwknight", Table<Mwknight>},
+    {MSG_NONE, "Mbknight", Table<Mbknight>},
+    {MSG_NONE, "Mwbishop", Table<Mwbishop>},
+    {MSG_NONE, "Mbbishop", Table<Mbbishop>},
 };
 
 // Carries out the first command whose keyword equals the word exactly.
 CommandResult RunCommand(const char* word, const char* rest) {
     for (const Command& command : commandTable) {
-        const char* keyword = command.fixedWord ? command.fixedWord : Message(command.message);
+        const char* keyword = command.fixedWord ? command.fixedWord : Message(command.keyword);
         if (std::strcmp(word, keyword) != 0) continue;
         CommandResult result = command.action(rest);
         if (result != CommandResult::NotTaken) return result;
@@ -401,8 +388,8 @@ bool PlayUsersMove(const char* word) {
 
 // A pawn's move to the first or last rank: not played for thinking ahead.
 bool IsPromotionMove(int16_t move) {
-    int from = (move >> 8) & 0xFF;
-    int rank = (move & 0xFF) >> 3;
+    int from = MoveFrom(move);
+    int rank = MoveTo(move) >> 3;
     return IsBoardSquare(from) && board[from] == PAWN && (rank == 0 || rank == 7);
 }
 
@@ -416,7 +403,7 @@ bool ThinkOnUsersTime() {
     FlushOutput();
     clockStart = platform::ClockCentiseconds();
     MoveTexts texts;
-    FormatMove(static_cast<int16_t>((hintMove >> 8) & 0xFF), static_cast<int16_t>(hintMove & 0xFF), 0, texts);
+    FormatMove(MoveFrom(hintMove), MoveTo(hintMove), 0, texts);
     char word[COMMAND_LINE_SIZE];
     std::snprintf(word, sizeof word, "%s", texts[0]);
     int16_t savedEnPassant = enPassantSquare;

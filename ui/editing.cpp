@@ -29,18 +29,6 @@ constexpr int16_t GENERATOR_TEST_CALLS = 20000;
 constexpr int16_t CAPTURE_TEST_CALLS = 30000;
 constexpr int16_t SCORING_TEST_CALLS = 15000;
 
-// Messages.
-constexpr int MSG_NEEDS_ONE_KING_EACH = 12;
-constexpr int MSG_CLEAR_KEY = 28;
-constexpr int MSG_END_KEY = 29;
-constexpr int MSG_PLACING_COLOUR = 60;
-constexpr int MSG_EDIT_PROMPT = 64;
-constexpr int MSG_MOVE_NOT_ACCEPTED = 76;
-constexpr int MSG_SCORING_TEST = 85;
-constexpr int MSG_CAPTURE_TEST = 107;
-constexpr int MSG_GENERATOR_TEST = 108;
-constexpr int MSG_SWITCH_KEY = 136;
-
 // The editor's panel: key letters in rows 3 to 5, the colour being placed
 // in row 6 (the status line), the prompt and the answer in row 7.
 constexpr int PANEL_COLUMN = 43;
@@ -143,7 +131,7 @@ void ClearBoard() {
 
 void ShowEditorKeys() {
     const int rows[] = {3, 4, 5, PROMPT_ROW};
-    const int messages[] = {MSG_END_KEY, MSG_CLEAR_KEY, MSG_SWITCH_KEY, MSG_EDIT_PROMPT};
+    const Msg messages[] = {MSG_EDITOR_END_KEY, MSG_EDITOR_CLEAR_KEY, MSG_EDITOR_SWITCH_KEY, MSG_EDITOR_PROMPT};
     for (int i = 0; i < 4; i++) {
         GotoXY(PANEL_COLUMN, rows[i]);
         ScreenPuts(Message(messages[i]));
@@ -165,8 +153,8 @@ void ReadEditorWord(char* word) {
 void TakeBack() {
     if (gameCount < 1) return;
     const GameRecordEntry& e = gameRecord[gameCount];
-    int16_t f = static_cast<int16_t>((e.move >> 8) & 0x3F);
-    int16_t t = static_cast<int16_t>(e.move & 0x3F);
+    int16_t f = MoveFrom(e.move);
+    int16_t t = MoveTo(e.move);
     if (!RecordFitsBoard(e, f, t)) {
         ShowMessage(Message(MSG_MOVE_NOT_ACCEPTED));
         return;
@@ -214,16 +202,16 @@ void EditBoard() {
     for (;;) {
         if (showColor) {
             GotoXY(PANEL_COLUMN, PLACING_ROW);
-            ScreenPrintMessage(MSG_PLACING_COLOUR, colorNames[editColor]);
+            ScreenPrintMessage(MSG_EDITOR_PLACING_COLOUR, colorNames[editColor]);
             ClearToEol();
         }
         ReadEditorWord(word);
         if (word[0] == '\0') continue;
         showColor = true;
-        if (word[0] == MessageChar(MSG_CLEAR_KEY, 0)) ClearBoard();
-        if (word[0] == MessageChar(MSG_SWITCH_KEY, 0)) editColor = otherColor[editColor];
+        if (word[0] == MessageChar(MSG_EDITOR_CLEAR_KEY, 0)) ClearBoard();
+        if (word[0] == MessageChar(MSG_EDITOR_SWITCH_KEY, 0)) editColor = otherColor[editColor];
         PlacePiece(word, editColor);
-        if (word[0] == MessageChar(MSG_END_KEY, 0)) {
+        if (word[0] == MessageChar(MSG_EDITOR_END_KEY, 0)) {
             if (HasOneKingEach()) break;
             ShowMessage(Message(MSG_NEEDS_ONE_KING_EACH));  // stay in the editor
             showColor = false;
@@ -264,10 +252,10 @@ void RunScoringTest(int16_t (*scorer)(int16_t side), int16_t count) {
 }  // namespace
 
 void RunSpeedTests() {
-    ShowMessage(Message(MSG_GENERATOR_TEST));
+    ShowMessage(Message(MSG_SPEED_TEST_MOVES));
     RunGeneratorTest(GenerateMoves, GENERATOR_TEST_CALLS);
-    ShowMessage(Message(MSG_CAPTURE_TEST));
+    ShowMessage(Message(MSG_SPEED_TEST_CAPTURES));
     RunGeneratorTest(GenerateCaptures, CAPTURE_TEST_CALLS);
-    ShowMessage(Message(MSG_SCORING_TEST));
+    ShowMessage(Message(MSG_SPEED_TEST_EVALUATION));
     RunScoringTest(StaticScore, SCORING_TEST_CALLS);
 }

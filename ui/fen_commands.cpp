@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "board/fen.h"
-#include "board/san.h"
+#include "board/legal_moves.h"
 #include "book/book.h"
 #include "core/game_state.h"
 #include "core/language.h"
@@ -18,9 +18,6 @@
 #include "ui/new_game.h"
 
 namespace {
-
-constexpr int MSG_FEN_PROMPT = 45;
-constexpr int MSG_FEN_REFUSED = 46;
 
 // The panel's text area: columns 43 to 79 (the last column stays free, as
 // for every echo) of the status line and the rows below it.

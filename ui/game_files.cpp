@@ -16,6 +16,7 @@
 #include "book/book.h"
 #include "core/game_state.h"
 #include "core/language.h"
+#include "core/score.h"
 #include "core/typed_text.h"
 #include "core/version.h"
 #include "display/answers.h"
@@ -35,38 +36,9 @@ const char* parsePointer = "";  // where the file's line is read next
 
 constexpr int LINE_SIZE = 256;         // lines read from game and position files
 constexpr int TEXT_SIZE = 512;         // one formatted header line
-constexpr int LETTERS_SCANNED = 8;     // piece letters looked at in messages 1 and 2
-constexpr int POSITION_SIGNATURE = 6;  // characters of message 206 compared
+constexpr int LETTERS_SCANNED = 8;     // piece letters looked at in each set of them
+constexpr int POSITION_SIGNATURE = 6;  // characters of MSG_POSITION_SIGNATURE compared
 const char DEFAULT_LISTING_NAME[] = "chess.lst";
-
-// Messages.
-constexpr int MSG_SECOND_LETTERS = 1;  // white in game files, black in position files
-constexpr int MSG_MAIN_LETTERS = 2;    // black in game files, white in position files
-constexpr int MSG_FILE_LETTERS = 3;
-constexpr int MSG_LISTING_HEADING_2 = 10;
-constexpr int MSG_LISTING_HEADING_3 = 11;
-constexpr int MSG_NEEDS_ONE_KING_EACH = 12;
-constexpr int MSG_FILE_CANNOT_BE_OPENED = 14;
-constexpr int MSG_NOT_A_POSITION_FILE = 15;
-constexpr int MSG_GAME_FILE_UNREADABLE = 16;
-constexpr int MSG_PLAYERS_LINE = 37;
-constexpr int MSG_CASTLED_LINE = 42;
-constexpr int MSG_SAVE_FAILED = 48;
-constexpr int MSG_LISTING_DRAW = 54;
-constexpr int MSG_SAVED = 70;
-constexpr int MSG_USER_WORD = 74;
-constexpr int MSG_CLOCK_SETTINGS_LINE = 111;
-constexpr int MSG_CLOCKS_LINES = 117;
-constexpr int MSG_BLACK_NAME = 119;
-constexpr int MSG_MOVE_HEADING = 126;
-constexpr int MSG_DEFAULT_GAME_FILE = 137;
-constexpr int MSG_COMPUTER_WORD = 141;
-constexpr int MSG_LISTING_HEADING_1 = 161;
-constexpr int MSG_DEFAULT_POSITION_FILE = 205;
-constexpr int MSG_POSITION_SIGNATURE = 206;
-constexpr int MSG_CASTLED_WORD = 214;
-constexpr int MSG_NOT_CASTLED_WORD = 215;
-constexpr int MSG_LISTING_FAILED = 219;
 
 bool IsBlank(char ch) { return ch == ' ' || ch == '\t'; }
 bool IsLineEnd(char ch) { return ch == '\0' || ch == '\n' || ch == '\r'; }
@@ -106,9 +78,9 @@ bool StartAt(const char* line, size_t start) {
 }
 
 // Index 1..6 of ch among the first letters of a message, or 0.
-int16_t KindOfLetter(int message, char ch) {
+int16_t KindOfLetter(Msg letters, char ch) {
     for (int16_t kind = PAWN; kind <= KING && kind < LETTERS_SCANNED; kind++)
-        if (MessageChar(message, kind) == ch) return kind;
+        if (MessageChar(letters, kind) == ch) return kind;
     return 0;
 }
 
@@ -126,7 +98,7 @@ struct Diagram {
     // A board square character: '.' empties; a letter of blackLetters gives a
     // black piece, one of whiteLetters a white piece (that match wins); any
     // other character leaves the square as it was.
-    void PlaceSquareCharacter(int16_t square, char ch, int whiteLetters, int blackLetters) {
+    void PlaceSquareCharacter(int16_t square, char ch, Msg whiteLetters, Msg blackLetters) {
         if (ch == '.') {
             board[square] = EMPTY;
             color[square] = NEUTRAL;
@@ -174,9 +146,9 @@ bool NextLine(std::FILE* file, char* line) {
 void WriteMessage(std::FILE* file, const char* text) { std::fputs(text, file); }
 
 template <typename... Args>
-void WriteFormattedMessage(std::FILE* file, int n, Args... args) {
+void WriteFormattedMessage(std::FILE* file, Msg message, Args... args) {
     char text[TEXT_SIZE];
-    FormatMessage(text, sizeof text, n, args...);
+    FormatMessage(text, sizeof text, message, args...);
     std::fputs(text, file);
 }
 
@@ -194,8 +166,8 @@ void WriteBoardLines(std::FILE* file) {
         for (int f = 0; f < 8; f++) {
             int s = rank * 8 + f;
             char letter = '.';
-            if (color[s] == WHITE) letter = MessageChar(MSG_SECOND_LETTERS, board[s]);
-            if (color[s] == BLACK) letter = MessageChar(MSG_MAIN_LETTERS, board[s]);
+            if (color[s] == WHITE) letter = MessageChar(MSG_SECOND_PIECE_LETTERS, board[s]);
+            if (color[s] == BLACK) letter = MessageChar(MSG_PIECE_LETTERS, board[s]);
             std::fputc(letter, file);
         }
         for (int f = 0; f < 8; f++) std::fprintf(file, " %d", squareMoveCount[rank * 8 + f]);
@@ -205,11 +177,11 @@ void WriteBoardLines(std::FILE* file) {
 
 void WriteMoveLine(std::FILE* file, const GameRecordEntry& e) {
     MoveTexts texts;
-    FormatMove(static_cast<int16_t>((e.move >> 8) & 0x3F), static_cast<int16_t>(e.move & 0x3F), e.flags, texts);
+    FormatMove(MoveFrom(e.move), MoveTo(e.move), e.flags, texts);
     const char* colorName = e.capturedColor == NEUTRAL ? "     " : colorNames[e.capturedColor & 1];
     std::fprintf(file, "%s %5d %5d %7ld %5d %5d  %#08lx %#08lx  %c   %s\n", texts[0], e.score, e.depth,
                  static_cast<long>(e.nodes), e.time, e.flags, static_cast<unsigned long>(e.hashKey),
-                 static_cast<unsigned long>(e.hashLock), MessageChar(MSG_MAIN_LETTERS, e.capturedKind),
+                 static_cast<unsigned long>(e.hashLock), MessageChar(MSG_PIECE_LETTERS, e.capturedKind),
                  colorName);
 }
 
@@ -275,8 +247,8 @@ bool ReadClockLine(const char* line, int16_t side, GameFileContents& game) {
 bool ReadBoardLine(const char* line, int rank, GameFileContents& game) {
     if (!StartAt(line, 11)) return false;
     for (int f = 0; f < 8; f++)
-        game.diagram.PlaceSquareCharacter(static_cast<int16_t>(rank * 8 + f), line[2 + f], MSG_SECOND_LETTERS,
-                                          MSG_MAIN_LETTERS);
+        game.diagram.PlaceSquareCharacter(static_cast<int16_t>(rank * 8 + f), line[2 + f], MSG_SECOND_PIECE_LETTERS,
+                                          MSG_PIECE_LETTERS);
     SkipBlanks();
     for (int f = 0; f < 8; f++) {
         if (!ReadShort(game.squareMoveCount[rank * 8 + f])) return false;
@@ -314,7 +286,7 @@ bool ReadMoveLine(const char* line, int16_t userColor, GameRecordEntry& e) {
     if (e.flags & (MOVE_CAPTURE | MOVE_CASTLE)) {
         if (e.flags & MOVE_CAPTURE) {
             SkipWord();
-            e.capturedKind = KindOfLetter(MSG_MAIN_LETTERS, *parsePointer);
+            e.capturedKind = KindOfLetter(MSG_PIECE_LETTERS, *parsePointer);
             if (e.capturedKind == 0) return false;
         }
         SkipWord();
@@ -324,9 +296,9 @@ bool ReadMoveLine(const char* line, int16_t userColor, GameRecordEntry& e) {
 }
 
 // Reads the whole file into game: the header and the board must be whole,
-// the moves are read up to the first line that cannot be used. Returns 0
-// for a usable file, else the message that says why it is not.
-int ReadGameFile(std::FILE* file, GameFileContents& game) {
+// the moves are read up to the first line that cannot be used. Returns
+// MSG_NONE for a usable file, else the message that says why it is not.
+Msg ReadGameFile(std::FILE* file, GameFileContents& game) {
     char line[LINE_SIZE];
     bool whole = NextLine(file, line) && ReadPlayersLine(line, game) && NextLine(file, line) &&
                  ReadCastledLine(line, game) && NextLine(file, line) && ReadClockSettingsLine(line, game) &&
@@ -346,7 +318,7 @@ int ReadGameFile(std::FILE* file, GameFileContents& game) {
         game.moves[++game.moveCount] = entry;
     }
     if (game.clockLeft[WHITE] > 0) game.timeControlOn = 1;
-    return 0;
+    return MSG_NONE;
 }
 
 // The colour on move after a loaded game: the one that did not make the
@@ -354,7 +326,7 @@ int ReadGameFile(std::FILE* file, GameFileContents& game) {
 // otherwise the user's, who was on move when the game was saved.
 int16_t ColorOnMoveAfterRecord() {
     if (gameCount > 0) {
-        const int16_t to = static_cast<int16_t>(gameRecord[gameCount].move & 0x3F);
+        const int16_t to = MoveTo(gameRecord[gameCount].move);
         if (color[to] != NEUTRAL) return static_cast<int16_t>(color[to] ^ 1);
     }
     return opponentColor;
@@ -380,9 +352,9 @@ void TakeGameFile(const GameFileContents& game) {
     SetColorOnMove(ColorOnMoveAfterRecord());
 }
 
-// Reads the position file's diagram; 0 for a usable file, else the message
-// that says why it is not.
-int ReadPositionFile(std::FILE* file, Diagram& diagram) {
+// Reads the position file's diagram; MSG_NONE for a usable file, else the
+// message that says why it is not.
+Msg ReadPositionFile(std::FILE* file, Diagram& diagram) {
     char line[LINE_SIZE];
     if (!NextLine(file, line) ||
         std::strncmp(line, Message(MSG_POSITION_SIGNATURE), POSITION_SIGNATURE) != 0) {
@@ -392,11 +364,11 @@ int ReadPositionFile(std::FILE* file, Diagram& diagram) {
     for (int rank = 7; rank >= 0; rank--) {
         if (!NextLine(file, line) || std::strlen(line) < 15) return MSG_NOT_A_POSITION_FILE;
         for (int f = 0; f < 8; f++)
-            diagram.PlaceSquareCharacter(static_cast<int16_t>(rank * 8 + f), line[2 * f], MSG_MAIN_LETTERS,
-                                         MSG_SECOND_LETTERS);
+            diagram.PlaceSquareCharacter(static_cast<int16_t>(rank * 8 + f), line[2 * f], MSG_PIECE_LETTERS,
+                                         MSG_SECOND_PIECE_LETTERS);
     }
     if (!diagram.HasOneKingEach()) return MSG_NEEDS_ONE_KING_EACH;
-    return 0;
+    return MSG_NONE;
 }
 
 // A new game from the diagram, with fresh clocks and no opening book.
@@ -419,16 +391,16 @@ void FinishLoading() {
 // Every load ends with the board drawn again and, when the file could not be
 // used, the reason on the status line; the game in progress then stays as
 // it was.
-void EndLoading(int refusal) {
+void EndLoading(Msg refusal) {
     FullRedraw();
     searchDepth = 0;
-    if (refusal != 0) ShowMessage(Message(refusal));
+    if (refusal != MSG_NONE) ShowMessage(Message(refusal));
 }
 
 }  // namespace
 
-bool AskFileName(int defaultMessage, char* name, int promptMessage) {
-    ShowMessage(Message(promptMessage));
+bool AskFileName(Msg defaultName, char* name, Msg prompt) {
+    ShowMessage(Message(prompt));
     FlushOutput();
     char answer[FILE_NAME_SIZE + 2];
     ReadAnswerLine(answer, sizeof answer);
@@ -436,7 +408,7 @@ bool AskFileName(int defaultMessage, char* name, int promptMessage) {
     FirstWord(answer, word, sizeof word);
     size_t length = std::strlen(word);
     if (length >= FILE_NAME_SIZE) return false;
-    if (length == 0) std::snprintf(name, FILE_NAME_SIZE, "%s", Message(defaultMessage));
+    if (length == 0) std::snprintf(name, FILE_NAME_SIZE, "%s", Message(defaultName));
     else std::memcpy(name, word, length + 1);
     return name[0] != '\0';
 }
@@ -475,7 +447,7 @@ void SaveGame() {
                           static_cast<int>(movesLeft[BLACK]));
     WriteBoardLines(file);
     std::fprintf(file, "  %s\n", Message(MSG_FILE_LETTERS));
-    WriteMessage(file, Message(MSG_MOVE_HEADING));
+    WriteMessage(file, Message(MSG_GAME_FILE_MOVE_HEADING));
     for (int i = 1; i <= gameCount; i++) WriteMoveLine(file, gameRecord[i]);
     std::fclose(file);
     ShowMessage(Message(MSG_SAVED));
@@ -483,7 +455,7 @@ void SaveGame() {
 
 void LoadGame() {
     char name[FILE_NAME_SIZE];
-    int refusal = MSG_FILE_CANNOT_BE_OPENED;
+    Msg refusal = MSG_FILE_CANNOT_BE_OPENED;
     GameFileContents game{};
     std::FILE* file = AskFileName(MSG_DEFAULT_GAME_FILE, name) ? std::fopen(name, "r") : nullptr;
     if (file != nullptr && StartsAsPgn(file)) {
@@ -497,7 +469,7 @@ void LoadGame() {
         parsePointer = "";  // it pointed into the line buffer of the reading
         std::fclose(file);
     }
-    if (refusal == 0) {
+    if (refusal == MSG_NONE) {
         TakeGameFile(game);
         FinishLoading();
     }
@@ -506,14 +478,14 @@ void LoadGame() {
 
 void LoadPosition() {
     char name[FILE_NAME_SIZE];
-    int refusal = MSG_FILE_CANNOT_BE_OPENED;
+    Msg refusal = MSG_FILE_CANNOT_BE_OPENED;
     Diagram diagram;
     std::FILE* file = AskFileName(MSG_DEFAULT_POSITION_FILE, name) ? std::fopen(name, "r") : nullptr;
     if (file != nullptr) {
         refusal = ReadPositionFile(file, diagram);
         std::fclose(file);
     }
-    if (refusal == 0) {
+    if (refusal == MSG_NONE) {
         TakePositionFile(diagram);
         FinishLoading();
     }
@@ -535,7 +507,7 @@ void ListGame() {
     for (int i = 1; i <= gameCount; i++) {
         const GameRecordEntry& e = gameRecord[i];
         MoveTexts texts;
-        FormatMove(static_cast<int16_t>((e.move >> 8) & 0x3F), static_cast<int16_t>(e.move & 0x3F), e.flags, texts);
+        FormatMove(MoveFrom(e.move), MoveTo(e.move), e.flags, texts);
         std::fprintf(file, "%5s  %5d     %2d %7ld %5d", texts[0], e.score, e.depth, static_cast<long>(e.nodes),
                      e.time);
         std::fputs(i % 2 == 1 ? "         " : "\n", file);
@@ -544,8 +516,8 @@ void ListGame() {
     if (gameCount >= 1) {
         const GameRecordEntry& last = gameRecord[gameCount];
         if (last.flags & MOVE_DRAW) WriteFormattedMessage(file, MSG_LISTING_DRAW, drawMessage ? drawMessage : "");
-        else if (last.score == -9999) std::fprintf(file, "%s\n", colorNames[sideToMove & 1]);
-        else if (last.score == 9998) std::fprintf(file, "%s\n", colorNames[(sideToMove ^ 1) & 1]);
+        else if (last.score == MATED_SCORE) std::fprintf(file, "%s\n", colorNames[sideToMove & 1]);
+        else if (last.score == MATE_IN_ONE) std::fprintf(file, "%s\n", colorNames[(sideToMove ^ 1) & 1]);
     }
     std::fclose(file);
 }

@@ -3,8 +3,9 @@
 
 #include <cstdint>
 
-constexpr int FILE_NAME_SIZE = 256;  // 255 characters and the terminator
-constexpr int MSG_FILE_NAME_PROMPT = 63;
+#include "core/messages.h"
+
+constexpr int FILE_NAME_SIZE = 256;         // 255 characters and the terminator
 constexpr int FILE_NAME_OPTION_SIZE = 128;  // 127 characters and the terminator
 
 // The names the command line gave for saving games (s option: no prompt
@@ -15,7 +16,7 @@ extern char listFileName[FILE_NAME_OPTION_SIZE];
 // Reads a file name at the prompt into name (FILE_NAME_SIZE characters); an
 // empty answer gives the default message's text. False for an answer too
 // long to be a name.
-bool AskFileName(int defaultMessage, char* name, int promptMessage = MSG_FILE_NAME_PROMPT);
+bool AskFileName(Msg defaultName, char* name, Msg prompt = MSG_FILE_NAME_PROMPT);
 
 void SaveGame();
 void LoadGame();

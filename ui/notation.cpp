@@ -19,16 +19,6 @@ MoveUndo enteredUndo;
 
 namespace {
 
-// Language-file character tables.
-constexpr int MSG_PROMOTION_LETTERS = 1;
-constexpr int MSG_PIECE_LETTERS = 2;
-constexpr int MSG_FILE_LETTERS = 3;
-constexpr int MSG_RANK_CHARACTERS = 4;
-constexpr int MSG_MOVE_NOT_ACCEPTED = 76;
-constexpr int MSG_MOVE_AMBIGUOUS = 32;
-constexpr int MSG_KING_LEFT_IN_CHECK = 77;
-constexpr int MSG_GAME_LENGTH_LIMIT = 80;
-
 constexpr int USER_MOVE_PLY = 2;   // the user's moves are generated at this ply
 
 // --- Reading typed words the standard way ----------------------------------
@@ -54,17 +44,17 @@ struct StandardReading {
     Castling castling = Castling::None;  // O-O, O-O-O, 0-0 or 0-0-0
 };
 
-bool IsLetterOf(int message, char ch, int first, int last) {
+bool IsLetterOf(Msg letters, char ch, int first, int last) {
     if (ch == ' ' || ch == '\0') return false;
     for (int i = first; i <= last; i++)
-        if (MessageChar(message, i) == ch) return true;
+        if (MessageChar(letters, i) == ch) return true;
     return false;
 }
 bool IsFileLetter(char ch) { return IsLetterOf(MSG_FILE_LETTERS, ch, 0, 7); }
 bool IsRankCharacter(char ch) { return IsLetterOf(MSG_RANK_CHARACTERS, ch, 0, 7); }
 bool IsSquareText(const char* text) { return IsFileLetter(text[0]) && IsRankCharacter(text[1]); }
 
-// The kind whose letter for a moving piece (message 2) is ch, or EMPTY.
+// The kind whose letter for a moving piece (MSG_PIECE_LETTERS) is ch, or EMPTY.
 int16_t MovingPieceKind(char ch) {
     for (int16_t kind = PAWN; kind <= KING; kind++)
         if (ch != ' ' && MessageChar(MSG_PIECE_LETTERS, kind) == ch) return kind;
@@ -74,7 +64,7 @@ int16_t MovingPieceKind(char ch) {
 // Whether the language writes moves with the character itself.
 bool IsNotationCharacter(char ch) {
     return IsFileLetter(ch) || IsRankCharacter(ch) || IsLetterOf(MSG_PIECE_LETTERS, ch, PAWN, KING) ||
-           IsLetterOf(MSG_PROMOTION_LETTERS, ch, PAWN, KING);
+           IsLetterOf(MSG_SECOND_PIECE_LETTERS, ch, PAWN, KING);
 }
 
 void RemoveCharacter(char* word, int& length, int at) {
@@ -94,7 +84,7 @@ void TakeOutPromotionSign(char* word, int& length) {
         RemoveCharacter(word, length, length - 2);
     if (length < 2 || !IsRankCharacter(word[length - 2])) return;
     const int16_t kind = MovingPieceKind(word[length - 1]);
-    if (kind >= KNIGHT && kind <= QUEEN) word[length - 1] = MessageChar(MSG_PROMOTION_LETTERS, kind);
+    if (kind >= KNIGHT && kind <= QUEEN) word[length - 1] = MessageChar(MSG_SECOND_PIECE_LETTERS, kind);
 }
 
 // exd5, Nxe5 and e4xd5 become ed5, Ne5 and e4d5: the move must capture.

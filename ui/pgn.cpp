@@ -11,6 +11,7 @@
 
 #include "board/board_check.h"
 #include "board/fen.h"
+#include "board/legal_moves.h"
 #include "board/make_move.h"
 #include "board/move_gen.h"
 #include "board/san.h"
@@ -23,15 +24,6 @@
 #include "ui/game_snapshot.h"
 
 namespace {
-
-// Messages.
-constexpr int MSG_PGN_FILE_PROMPT = 36;
-constexpr int MSG_SAVE_FAILED = 48;
-constexpr int MSG_PGN_MOVE_REFUSED = 51;
-constexpr int MSG_PGN_TAG_REFUSED = 57;
-constexpr int MSG_PGN_TOO_LONG = 61;
-constexpr int MSG_DEFAULT_PGN_FILE = 68;
-constexpr int MSG_SAVED = 70;
 
 const char INITIAL_FEN[] = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
 // The placement, side, castling and en-passant fields of the start position.
@@ -63,11 +55,11 @@ struct PgnRecord {
 
 // The legal move of side that a game-record entry names, if there is one.
 bool FindRecordedMove(int16_t side, const GameRecordEntry& entry, MoveNode& move) {
-    const int16_t from = (entry.move >> 8) & 0x3F;
-    const int16_t to = entry.move & 0x3F;
+    const int16_t from = MoveFrom(entry.move);
+    const int16_t to = MoveTo(entry.move);
     const int16_t promotion = (entry.flags & MOVE_PROMOTION) ? (entry.flags & MOVE_PROMOTE_KIND) : EMPTY;
     LegalMoveList legal;
-    ListLegalMoves(side, legal);
+    ListLegalMoves(side, SAN_PLY, legal);
     for (int i = 0; i < legal.count; i++) {
         const MoveNode& node = legal.moves[i];
         const int16_t kind = (node.flags & MOVE_PROMOTION) ? (node.flags & MOVE_PROMOTE_KIND) : EMPTY;
@@ -85,8 +77,8 @@ bool FindRecordedMove(int16_t side, const GameRecordEntry& entry, MoveNode& move
 // promotion and a captured piece fit where they go. A record read from a
 // game file may not fit; its squares are never trusted beyond this.
 bool RecordedMoveFits(const GameRecordEntry& e, int16_t mover) {
-    const int16_t from = (e.move >> 8) & 0x3F;
-    const int16_t to = e.move & 0x3F;
+    const int16_t from = MoveFrom(e.move);
+    const int16_t to = MoveTo(e.move);
     const int16_t other = static_cast<int16_t>(mover ^ 1);
     if (from == to || color[to] != mover || color[from] != NEUTRAL) return false;
     if (e.flags & MOVE_CASTLE) {
@@ -116,8 +108,8 @@ bool TakeBackRecordedMove(int16_t mover) {
     const GameRecordEntry& e = gameRecord[gameCount];
     if (!RecordedMoveFits(e, mover)) return false;
     MoveNode node{};
-    node.from = (e.move >> 8) & 0x3F;
-    node.to = e.move & 0x3F;
+    node.from = MoveFrom(e.move);
+    node.to = MoveTo(e.move);
     node.flags = e.flags;
     // A castling or an en-passant capture puts nothing back on its to-square.
     const bool captured = !(e.flags & (MOVE_CASTLE | MOVE_EN_PASSANT)) && e.capturedColor != NEUTRAL;
@@ -163,7 +155,7 @@ void SetStart(PgnRecord& record, int16_t side, bool atGameStart) {
 // declared; "*" for a game that goes on.
 const char* GameResult(int16_t sideToMove) {
     LegalMoveList legal;
-    ListLegalMoves(sideToMove, legal);
+    ListLegalMoves(sideToMove, SAN_PLY, legal);
     if (legal.count == 0) {
         if (!KingInCheck(sideToMove)) return "1/2-1/2";
         return sideToMove == WHITE ? "0-1" : "1-0";
@@ -468,7 +460,7 @@ bool PlayGameMoves(const PgnGame& game, int16_t& side, int& refused) {
     return true;
 }
 
-// Message 51 followed by the move as the file numbers it: "12... Nxe5".
+// MSG_PGN_MOVE_REFUSED followed by the move as the file numbers it: "12... Nxe5".
 void ShowRefusedMove(const PgnGame& game, int16_t firstSide, int refused) {
     const int16_t side = static_cast<int16_t>(firstSide ^ (refused & 1));
     const int number = 1 + (refused + (firstSide == BLACK ? 1 : 0)) / 2;

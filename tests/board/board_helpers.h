@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "board/long_algebraic.h"
 #include "board/make_move.h"
 #include "board/move_gen.h"
 #include "core/game_state.h"
@@ -19,8 +20,8 @@ namespace board_test {
 
 // Coordinate text: e2e4, e7e8q.
 inline std::string MoveText(const MoveNode& node) {
-    std::string text = SquareName(node.from) + SquareName(node.to);
-    if (node.flags & MOVE_PROMOTION) text += " nbrq"[(node.flags & MOVE_PROMOTE_KIND) - 1];
+    char text[LONG_MOVE_TEXT_SIZE];
+    WriteLongMove(node, text);
     return text;
 }
 

@@ -22,7 +22,7 @@ struct FormatCase {
     const char* to;
     int16_t flags;
     const char* forms[4];  // null: the castling word of the expected message
-    int castleMessages[2];
+    Msg castleMessages[2];
 };
 
 class MoveText : public testing::Test {
@@ -38,8 +38,18 @@ TEST_F(MoveText, FormatMoveWritesTheFourFormsIntoTheCallersTexts) {
         {PROMOTION_FEN, "e7", "e8", MOVE_PROMOTION | QUEEN, {"e7e8q", "e8q", "e8q", ""}, {}},
         {PROMOTION_FEN, "e7", "d8", MOVE_PROMOTION | MOVE_CAPTURE | KNIGHT, {"e7d8n", "edn", "ed8n", ""}, {}},
         {PROMOTION_FEN, "e7", "e8", 0, {"e7e8", "e8", "e8", ""}, {}},
-        {CASTLING_FEN, "e1", "g1", MOVE_CASTLE, {"e1g1", nullptr, nullptr, "Keg1"}, {5, 7}},
-        {CASTLING_FEN, "e1", "c1", MOVE_CASTLE, {"e1c1", nullptr, nullptr, "Kec1"}, {6, 8}},
+        {CASTLING_FEN,
+         "e1",
+         "g1",
+         MOVE_CASTLE,
+         {"e1g1", nullptr, nullptr, "Keg1"},
+         {MSG_CASTLE_H_SIDE_SHORT_FORM, MSG_CASTLE_H_SIDE_LONG_FORM}},
+        {CASTLING_FEN,
+         "e1",
+         "c1",
+         MOVE_CASTLE,
+         {"e1c1", nullptr, nullptr, "Kec1"},
+         {MSG_CASTLE_A_SIDE_SHORT_FORM, MSG_CASTLE_A_SIDE_LONG_FORM}},
     };
     for (const FormatCase& c : cases) {
         StartInterfaceTest(c.fen);

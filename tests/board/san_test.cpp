@@ -28,7 +28,7 @@ constexpr const char* BLACK_TO_MOVE = "r3k2r/8/8/8/8/8/4p3/3RK3 b kq - 0 1";
 // The legal move with the coordinate text; fails the test when there is none.
 MoveNode LegalMove(int16_t side, const std::string& text) {
     LegalMoveList legal;
-    ListLegalMoves(side, legal);
+    ListLegalMoves(side, SAN_PLY, legal);
     for (int i = 0; i < legal.count; i++)
         if (MoveText(legal.moves[i]) == text) return legal.moves[i];
     ADD_FAILURE() << "no legal move " << text;
@@ -151,13 +151,13 @@ TEST(San, EveryLegalMoveReadsBackFromItsText) {
     position_walk::ForEachPosition(1, [&moves](const char* origin) {
         // The walk starts with White to move.
         const int16_t side =
-            gameCount == 0 ? WHITE : static_cast<int16_t>(color[gameRecord[gameCount].move & 0x3F] ^ 1);
+            gameCount == 0 ? WHITE : static_cast<int16_t>(color[MoveTo(gameRecord[gameCount].move)] ^ 1);
         const board_test::Snapshot before = board_test::Snapshot::Take();
         int16_t lists[2][64];
         std::memcpy(lists, pieceList, sizeof lists);
         const int16_t enPassant = enPassantSquare;
         LegalMoveList legal;
-        ListLegalMoves(side, legal);
+        ListLegalMoves(side, SAN_PLY, legal);
         for (int i = 0; i < legal.count; i++) {
             const std::string text = San(side, legal.moves[i]);
             MoveNode read{};

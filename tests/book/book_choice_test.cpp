@@ -7,6 +7,7 @@
 #include "board/move_gen.h"
 #include "book/book.h"
 #include "core/game_state.h"
+#include "core/score.h"
 #include "platform/platform.h"
 #include "search/start_up.h"
 #include "tests/book/book_fixture.h"
@@ -22,17 +23,17 @@ void SetRootList(const std::vector<uint16_t>& moves) {
     treeStart[2] = static_cast<int16_t>(moves.size());
     for (size_t i = 0; i < moves.size(); ++i) {
         moveTree[i] = MoveNode{};
-        moveTree[i].from = static_cast<int16_t>(moves[i] >> 8);
-        moveTree[i].to = static_cast<int16_t>(moves[i] & 0x3F);
+        moveTree[i].from = MoveFrom(static_cast<int16_t>(moves[i]));
+        moveTree[i].to = MoveTo(static_cast<int16_t>(moves[i]));
         moveTree[i].score = static_cast<int16_t>(GENERATION_SCORE - 10 * static_cast<int>(i));
     }
 }
 
-uint16_t FrontMove() { return static_cast<uint16_t>((moveTree[treeStart[1]].from << 8) | moveTree[treeStart[1]].to); }
+uint16_t FrontMove() { return static_cast<uint16_t>(MoveWord(moveTree[treeStart[1]])); }
 
 int16_t ScoreOf(uint16_t move) {
     for (int i = treeStart[1]; i < treeStart[2]; ++i)
-        if (((moveTree[i].from << 8) | moveTree[i].to) == move) return moveTree[i].score;
+        if (MoveWord(moveTree[i]) == move) return moveTree[i].score;
     ADD_FAILURE() << "move not in the root list";
     return 0;
 }
@@ -103,7 +104,7 @@ TEST_F(BookChoice, BadMovesArePassedOverAndNeverChosen) {
     AddBookRecord(start_, WHITE, C2C4, 1);
     EXPECT_EQ(Choose(SecondsForDraw(999)), 1);
     EXPECT_EQ(FrontMove(), C2C4);
-    EXPECT_EQ(ScoreOf(E2E4), -32768);
+    EXPECT_EQ(ScoreOf(E2E4), NOT_SEARCHED);
 }
 
 TEST_F(BookChoice, MissesCountDownTheBookUses) {
@@ -116,7 +117,7 @@ TEST_F(BookChoice, MissesCountDownTheBookUses) {
     const Case cases[] = {
         {"no record", WHITE, 0, GENERATION_SCORE - 30},
         {"record for the other side", BLACK, E2E4, GENERATION_SCORE - 30},
-        {"only a bad move", WHITE, E2E4 | BOOK_BAD_MOVE, -32768},
+        {"only a bad move", WHITE, E2E4 | BOOK_BAD_MOVE, NOT_SEARCHED},
         {"book move not among the root moves", WHITE, Mv("e2e5"), GENERATION_SCORE - 30},
     };
     for (const Case& c : cases) {
@@ -137,7 +138,7 @@ TEST_F(BookChoice, IllegalBookMoveKeepsTheBadMarks) {
     AddBookRecord(start_, WHITE, Mv("e2e5"), 1);
     EXPECT_EQ(Choose(7), 0);
     EXPECT_EQ(bookUses, BOOK_USES_FULL - 1);
-    EXPECT_EQ(ScoreOf(D2D4), -32768);
+    EXPECT_EQ(ScoreOf(D2D4), NOT_SEARCHED);
 }
 
 TEST_F(BookChoice, LineEndLeavesTheBookWhenTheDrawExceeds500) {

@@ -59,7 +59,7 @@ std::vector<BookLine> ReadBookLines(const char* fileName) {
 int FindGeneratedMove(uint16_t move) {
     uint16_t squares = move & ~BOOK_BAD_MOVE;
     for (int i = treeStart[LINE_PLY]; i < treeStart[LINE_PLY + 1]; ++i)
-        if (((moveTree[i].from << 8) | moveTree[i].to) == squares) return i;
+        if (MoveWord(moveTree[i]) == squares) return i;
     return -1;
 }
 

@@ -110,11 +110,11 @@ TEST_F(BookPlaces, LoadingReportsTheCompilesProgressOrThatThereIsNoBook) {
     LoadTestLanguage();
     engineReports.message = [](const char* text) { lastReported = text; };
     LoadOpeningBook();
-    EXPECT_EQ(lastReported, Message(212));
+    EXPECT_EQ(lastReported, Message(MSG_NO_BOOK));
     WriteIn(CURRENT, BOOK_TEXT_FILE, KING_PAWN_BOOK);
     LoadOpeningBook();
     char progress[256];
-    FormatMessage(progress, sizeof progress, 213, static_cast<int>(bookEntryCount), BOOK_SIZE);
+    FormatMessage(progress, sizeof progress, MSG_BOOK_PROGRESS, static_cast<int>(bookEntryCount), BOOK_SIZE);
     EXPECT_EQ(lastReported, progress);
     EXPECT_NE(bookEntryCount, 0);
 }

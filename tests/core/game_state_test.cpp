@@ -26,6 +26,25 @@ TEST(HashCodes, FirstEntryIsWhitePawnOnA1) {
     EXPECT_EQ(hashCodes[WHITE][EMPTY][0].key, 0u);
 }
 
+TEST(MoveWords, TheDecoderGivesBackTheBytesOfTheWord) {
+    for (int from = 0; from < 64; from++)
+        for (int to = 0; to < 64; to++) {
+            const int16_t word = MoveWord(from, to);
+            ASSERT_EQ(MoveFrom(word), from);
+            ASSERT_EQ(MoveTo(word), to);
+        }
+    // Bytes beyond the board, as a damaged file may hold them, stay as they
+    // are, so that a reader sees they are no squares.
+    struct Case {
+        int from, to;
+    };
+    for (const Case& c : {Case{64, 28}, Case{12, 92}, Case{255, 255}, Case{128, 0}}) {
+        const int16_t word = MoveWord(c.from, c.to);
+        EXPECT_EQ(MoveFrom(word), c.from) << c.from << " " << c.to;
+        EXPECT_EQ(MoveTo(word), c.to) << c.from << " " << c.to;
+    }
+}
+
 TEST(ResetGameState, SetsUpTheStartPositionWithZeroKeys) {
     ResetGameState();
     const int16_t whiteList[16] = {4, 0, 1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};

@@ -26,35 +26,90 @@
 
 namespace {
 
-const int KEYWORDS[] = {30,  33,  38,  39,  43,  129, 131, 132, 133, 134, 135, 143, 145, 148, 151, 152,
-                        154, 156, 157, 160, 162, 164, 165, 166, 168, 169, 171, 172, 178,
-                        179, 180, 182, 183, 184, 185, 186, 189, 191, 193, 195, 196, 197,
-                        201, 203, 207, 209, 216, 217, 221};
-constexpr int HELP_KEYWORD = 166;  // the help screen is where that word led
+const Msg KEYWORDS[] = {
+    MSG_KEYWORD_PGN,    MSG_KEYWORD_ALPHA,     MSG_KEYWORD_SHOW_FEN,    MSG_KEYWORD_BETA,          MSG_KEYWORD_SET_FEN,
+    MSG_KEYWORD_SKIP,   MSG_KEYWORD_REDRAW,    MSG_KEYWORD_BEEP,        MSG_KEYWORD_WHITE,         MSG_KEYWORD_BOOK,
+    MSG_KEYWORD_BOTH,   MSG_KEYWORD_CONTEMPT,  MSG_KEYWORD_COORDINATES, MSG_KEYWORD_PIECE_MAP,     MSG_KEYWORD_DEPTH,
+    MSG_KEYWORD_EASY,   MSG_KEYWORD_SETUP,     MSG_KEYWORD_GO,          MSG_KEYWORD_FORCE,         MSG_KEYWORD_LOAD,
+    MSG_KEYWORD_CHANGE, MSG_KEYWORD_HASH_FILE, MSG_KEYWORD_HASH,        MSG_KEYWORD_HELP,          MSG_KEYWORD_HINT,
+    MSG_KEYWORD_LEVEL,  MSG_KEYWORD_LIST,      MSG_KEYWORD_NEW,         MSG_KEYWORD_SHOW_THINKING, MSG_KEYWORD_SCORES,
+    MSG_KEYWORD_QUIT,   MSG_KEYWORD_RANDOM,    MSG_KEYWORD_RECAPTURE,   MSG_KEYWORD_REMOVE,        MSG_KEYWORD_REVERSE,
+    MSG_KEYWORD_SHADE,  MSG_KEYWORD_SAVE,      MSG_KEYWORD_EDIT,        MSG_KEYWORD_REFRESH,       MSG_KEYWORD_SWITCH,
+    MSG_KEYWORD_SPEED,  MSG_KEYWORD_SET_CLOCK, MSG_KEYWORD_UNDO,        MSG_KEYWORD_BLACK,         MSG_KEYWORD_POSITION,
+    MSG_KEYWORD_MARGIN, MSG_KEYWORD_EXIT,      MSG_KEYWORD_MENU,        MSG_KEYWORD_DRAW_CHECK,
+};
+constexpr Msg HELP_KEYWORD = MSG_KEYWORD_HELP;  // the help screen is where that word led
 
 const char* const TABLE_WORDS[] = {"Mwpawn",   "Mbpawn",   "Mwknight",
                                    "Mbknight", "Mwbishop", "Mbbishop"};
 
-// Messages that get values, with the argument types the program passes.
+// Every message the program formats, with the argument types it passes:
+// none for the help lines and the usage text, which go through a format
+// routine without values (only "%%" may appear in them).
 struct FormatCase {
-    int number;
+    Msg message;
     const char* signature;
 };
 const FormatCase FORMATS[] = {
-    {37, "ssi"},   {42, "ss"},   {47, "s"},    {50, "s"},    {52, "i"},     {53, "ii"},
-    {54, "s"},     {56, "s"},    {59, "s"},    {60, "s"},    {67, "ss"},    {79, "l"},
-    {81, "i"},     {84, "s"},    {86, "s"},    {90, "ll"},   {97, "s"},     {100, "s"},
-    {102, "ss"},   {103, "iiiii"}, {104, "i"}, {109, "il"},  {110, "silii"}, {111, "ii"},
-    {112, "s"},    {117, "lili"}, {128, "s"},  {161, "s"},   {170, "sii"},  {173, "s"},
-    {174, "s"},    {177, "s"},   {211, "iss"}, {213, "ii"},  {219, "s"},
+    // Messages that get values.
+    {MSG_PLAYERS_LINE, "ssi"},
+    {MSG_CASTLED_LINE, "ss"},
+    {MSG_HELP_COMPUTER_COLOUR, "s"},
+    {MSG_HASH_FILE_NOT_CREATED, "s"},
+    {MSG_HELP_DEPTH_LIMIT, "i"},
+    {MSG_SEARCH_DEPTH, "ii"},
+    {MSG_LISTING_DRAW, "s"},
+    {MSG_GAME_DRAWN, "s"},
+    {MSG_HELP_PONDER, "s"},
+    {MSG_EDITOR_PLACING_COLOUR, "s"},
+    {MSG_PANEL_VERSION, "ss"},
+    {MSG_HELP_MOVE_TIME, "l"},
+    {MSG_TREE_USE, "i"},
+    {MSG_COMPUTER_MOVE, "s"},
+    {MSG_HELP_BEEP, "s"},
+    {MSG_NODE_RATE, "ll"},
+    {MSG_HELP_USER_COLOUR, "s"},
+    {MSG_HELP_RANDOM, "s"},
+    {MSG_VERSION_OPTION, "ss"},
+    {MSG_SCORE_SUMMARY, "iiiii"},
+    {MSG_SCORE, "i"},
+    {MSG_HASH_REPORT_SUMMARY, "il"},
+    {MSG_HELP_TIME_CONTROL, "silii"},
+    {MSG_CLOCK_SETTINGS_LINE, "ii"},
+    {MSG_HELP_NO_HASH_TABLE, "s"},
+    {MSG_CLOCKS_LINES, "lili"},
+    {MSG_HELP_DRAW_CHECK, "s"},
+    {MSG_LISTING_HEADING_1, "s"},
+    {MSG_HELP_BOOK, "sii"},
+    {MSG_HELP_EASY, "s"},
+    {MSG_HELP_HASH_TABLE, "s"},
+    {MSG_HELP_SHOW_THINKING, "s"},
+    {MSG_ILLEGAL_BOOK_MOVE, "iss"},
+    {MSG_BOOK_PROGRESS, "ii"},
+    {MSG_LISTING_FAILED, "s"},
+    // Texts that go through a format routine without values.
+    {MSG_HELP_TITLE, ""},
+    {MSG_HELP_BACK, ""},
+    {MSG_USAGE, ""},
+    {MSG_HELP_GAME_COMMANDS, ""},
+    {MSG_HELP_VIEW_COMMANDS, ""},
+    {MSG_HELP_VALUE_COMMANDS, ""},
+    {MSG_HELP_COLOUR_COMMANDS, ""},
+    {MSG_HELP_MOVES, ""},
+    {MSG_HELP_SCREEN_COMMANDS, ""},
+    {MSG_HELP_PLAY_COMMANDS, ""},
+    {MSG_HELP_SIDE_COMMANDS, ""},
+    {MSG_HELP_BOARD_COMMANDS, ""},
+    {MSG_HELP_TAKE_BACK_COMMANDS, ""},
 };
 
-// Texts written through a format routine without values: only "%%" may appear.
-const int FORMATS_WITHOUT_VALUES[] = {40,  113, 130, 144, 149, 153, 158, 181,
-                                      188, 194, 200, 202, 73};
-
-const int HELP_LINES_FROM_TOP[] = {40,  158, 86,  128, 173, 174, 130, 170, 200,
-                                   153, 194, 202, 149, 177, 188, 181, 144};
+const Msg HELP_LINES_FROM_TOP[] = {
+    MSG_HELP_TITLE,          MSG_HELP_MOVES,           MSG_HELP_BEEP,          MSG_HELP_DRAW_CHECK,
+    MSG_HELP_EASY,           MSG_HELP_HASH_TABLE,      MSG_HELP_GAME_COMMANDS, MSG_HELP_BOOK,
+    MSG_HELP_BOARD_COMMANDS, MSG_HELP_COLOUR_COMMANDS, MSG_HELP_SIDE_COMMANDS, MSG_HELP_TAKE_BACK_COMMANDS,
+    MSG_HELP_VALUE_COMMANDS, MSG_HELP_SHOW_THINKING,   MSG_HELP_PLAY_COMMANDS, MSG_HELP_SCREEN_COMMANDS,
+    MSG_HELP_VIEW_COMMANDS,
+};
 constexpr int HELP_TOP_ROWS = 19;  // rows 1-19; the row after the title holds hyphens
 constexpr int SCREEN_COLUMNS = 80;
 constexpr int PANEL_WIDTH = 38;    // status line and panel rows from column 43
@@ -95,7 +150,9 @@ protected:
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, LanguageData, testing::ValuesIn(LanguagesInFile()),
                          [](const testing::TestParamInfo<std::string>& language) { return language.param; });
 
-std::string Text(int n) { return Message(n); }
+std::string Text(Msg message) { return Message(message); }
+// The text of each number of the file, for the checks that go through all of them.
+std::string TextOfNumber(int n) { return Text(static_cast<Msg>(n)); }
 
 // Screen cells a text takes: one for each UTF-8 character.
 size_t Cells(const std::string& text) {
@@ -113,10 +170,11 @@ bool IsOneWord(const std::string& text) {
 }
 bool IsOneRow(const std::string& text) { return text.find('\n') == std::string::npos; }
 
+// The whole formatted text, trailing blanks and line feeds kept.
 template <typename... Args>
-std::string Formatted(int n, Args... args) {
+std::string FormattedText(Msg message, Args... args) {
     char out[512];
-    FormatMessage(out, sizeof out, n, args...);
+    FormatMessage(out, sizeof out, message, args...);
     return out;
 }
 
@@ -175,7 +233,7 @@ std::set<std::string> EveryMoveText() {
     return texts;
 }
 
-std::string Letter(int message, int kind) { return std::string(1, MessageChar(message, kind)); }
+std::string Letter(Msg letters, int kind) { return std::string(1, MessageChar(letters, kind)); }
 
 // The cell bytes a UTF-8 text takes on the screen.
 std::string CellBytes(const char* text) {
@@ -184,7 +242,7 @@ std::string CellBytes(const char* text) {
     return cells;
 }
 
-// The piece letters of message 2 by country; message 1 holds them in lower case.
+// MSG_PIECE_LETTERS by country; MSG_SECOND_PIECE_LETTERS holds them in lower case.
 const std::map<std::string, std::string> PIECE_LETTERS = {
     {"eng", " PNBRQK"},
     {"deu", " BSLTDK"},
@@ -208,7 +266,7 @@ TEST(LanguageFile, EveryLineFitsTheReadersLine) {
 }
 
 TEST_P(LanguageData, SuppliesEveryMessageTheProgramUses) {
-    for (int n : REQUIRED_MESSAGES) {
+    for (Msg n : REQUIRED_MESSAGES) {
         EXPECT_NE(messageTable[n], nullptr) << "message " << n;
         EXPECT_NE(Text(n), "") << "message " << n;
     }
@@ -230,13 +288,13 @@ TEST_P(LanguageData, HoldsEveryMessageOfEnglishWithTheSameConversions) {
     std::map<int, std::vector<std::string>> english;
     LoadTestLanguage("eng");
     for (int n = 0; n < MESSAGE_COUNT; n++)
-        if (messageTable[n] != nullptr) english[n] = Conversions(Text(n));
+        if (messageTable[n] != nullptr) english[n] = Conversions(TextOfNumber(n));
     LoadTestLanguage(GetParam().c_str());
     for (int n = 0; n < MESSAGE_COUNT; n++) {
         const bool inEnglish = english.count(n) != 0;
         EXPECT_EQ(messageTable[n] != nullptr, inEnglish) << "message " << n;
         if (inEnglish && messageTable[n] != nullptr) {
-            EXPECT_EQ(Conversions(Text(n)), english[n]) << "message " << n << ": " << Text(n);
+            EXPECT_EQ(Conversions(TextOfNumber(n)), english[n]) << "message " << n << ": " << TextOfNumber(n);
         }
     }
 }
@@ -250,7 +308,7 @@ TEST(LanguageDataConversions, AreReadWithTheirFlagsWidthsAndLengths) {
 // a letter of the code page, never a control character but the line feed.
 TEST_P(LanguageData, EveryCharacterShowsInOneCell) {
     for (int n = 0; n < MESSAGE_COUNT; n++) {
-        const std::string text = Text(n);
+        const std::string text = TextOfNumber(n);
         size_t cells = 0;
         for (const char* p = text.c_str(); *p != '\0'; cells++) {
             const char* start = p;
@@ -267,19 +325,20 @@ TEST_P(LanguageData, EveryCharacterShowsInOneCell) {
 TEST_P(LanguageData, PieceLettersAreTheCountrysOwn) {
     ASSERT_TRUE(PIECE_LETTERS.count(GetParam())) << "the piece letters of " << GetParam();
     const std::string& letters = PIECE_LETTERS.at(GetParam());
-    EXPECT_EQ(Text(2), letters);
+    EXPECT_EQ(Text(MSG_PIECE_LETTERS), letters);
     for (int kind = PAWN; kind <= KING; kind++)
-        EXPECT_EQ(Text(1)[kind], std::tolower(static_cast<unsigned char>(letters[kind]))) << kind;
+        EXPECT_EQ(Text(MSG_SECOND_PIECE_LETTERS)[kind], std::tolower(static_cast<unsigned char>(letters[kind])))
+            << kind;
 }
 
 TEST_P(LanguageData, LetterTablesFitTheNotationAndTheFileLoaders) {
-    const std::string promotions = Text(1);
-    const std::string pieces = Text(2);
+    const std::string promotions = Text(MSG_SECOND_PIECE_LETTERS);
+    const std::string pieces = Text(MSG_PIECE_LETTERS);
     ASSERT_EQ(promotions.size(), 7u);
     ASSERT_EQ(pieces.size(), 7u);
-    EXPECT_EQ(Text(3), "abcdefgh");
-    EXPECT_EQ(Text(4), "12345678");
-    EXPECT_GE(Text(9).size(), 4u);
+    EXPECT_EQ(Text(MSG_FILE_LETTERS), "abcdefgh");
+    EXPECT_EQ(Text(MSG_RANK_CHARACTERS), "12345678");
+    EXPECT_GE(Text(MSG_COLOUR_LETTERS).size(), 4u);
     EXPECT_EQ(pieces[0], ' ');
     EXPECT_EQ(promotions[0], ' ');
     std::set<char> seen;
@@ -292,48 +351,54 @@ TEST_P(LanguageData, LetterTablesFitTheNotationAndTheFileLoaders) {
         }
     }
     for (int kind = 2; kind <= 5; kind++) EXPECT_NE(promotions[kind], 'o');
-    const std::string colorLetters = Text(9);
+    const std::string colorLetters = Text(MSG_COLOUR_LETTERS);
     EXPECT_EQ(colorLetters.find_first_of(colorLetters.substr(0, 2), 2), std::string::npos)
         << "a white colour letter is also a black one";
     EXPECT_TRUE(AllTypeable(colorLetters.substr(0, 4)));
 }
 
 TEST_P(LanguageData, CastlingWordsAreDistinctTypeableAndShort) {
-    for (int n : {5, 6, 7, 8}) {
+    for (Msg n : {MSG_CASTLE_H_SIDE_SHORT_FORM, MSG_CASTLE_A_SIDE_SHORT_FORM, MSG_CASTLE_H_SIDE_LONG_FORM,
+                  MSG_CASTLE_A_SIDE_LONG_FORM}) {
         EXPECT_LE(Text(n).size(), static_cast<size_t>(CASTLING_WORD_LIMIT)) << n;
         EXPECT_TRUE(!Text(n).empty() && AllTypeable(Text(n))) << n;
     }
-    for (int kingSide : {5, 7})
-        for (int queenSide : {6, 8}) EXPECT_NE(Text(kingSide), Text(queenSide));
+    for (Msg hSide : {MSG_CASTLE_H_SIDE_SHORT_FORM, MSG_CASTLE_H_SIDE_LONG_FORM})
+        for (Msg aSide : {MSG_CASTLE_A_SIDE_SHORT_FORM, MSG_CASTLE_A_SIDE_LONG_FORM})
+            EXPECT_NE(Text(hSide), Text(aSide));
 }
 
 // The move texts in the language's letters: pawns without a letter, the
 // other pieces with theirs.
 TEST_P(LanguageData, MoveTextsAreTheFormsOfTheLanguagesLetters) {
     const std::set<std::string> moves = EveryMoveText();
-    const std::string knight = Letter(2, KNIGHT);
-    const std::string king = Letter(2, KING);
-    const std::string queen = Letter(1, QUEEN);
+    const std::string knight = Letter(MSG_PIECE_LETTERS, KNIGHT);
+    const std::string king = Letter(MSG_PIECE_LETTERS, KING);
+    const std::string queen = Letter(MSG_SECOND_PIECE_LETTERS, QUEEN);
     for (const std::string& move :
-         {std::string("e2e4"), "e7e8" + queen, std::string("e4"), std::string("ed"), std::string("ed5"),
-          "e8" + queen, "ed" + queen, "ed8" + queen, knight + "f3", knight + "1f3", knight + "gf3",
-          king + "d1", Text(5), Text(6), Text(7), Text(8)})
+         {std::string("e2e4"), "e7e8" + queen, std::string("e4"), std::string("ed"), std::string("ed5"), "e8" + queen,
+          "ed" + queen, "ed8" + queen, knight + "f3", knight + "1f3", knight + "gf3", king + "d1",
+          Text(MSG_CASTLE_H_SIDE_SHORT_FORM), Text(MSG_CASTLE_A_SIDE_SHORT_FORM), Text(MSG_CASTLE_H_SIDE_LONG_FORM),
+          Text(MSG_CASTLE_A_SIDE_LONG_FORM)})
         EXPECT_TRUE(moves.count(move)) << move;
-    for (const std::string& word : {std::string("beta"), std::string("go"), std::string("ab9"),
-                                    Letter(2, PAWN) + "e4", Letter(2, PAWN) + "ed5", std::string("e9")})
+    for (const std::string& word :
+         {std::string("beta"), std::string("go"), std::string("ab9"), Letter(MSG_PIECE_LETTERS, PAWN) + "e4",
+          Letter(MSG_PIECE_LETTERS, PAWN) + "ed5", std::string("e9")})
         EXPECT_FALSE(moves.count(word)) << word;
 }
 
 TEST_P(LanguageData, KeywordsAreDistinctWordsThatHideNoMoveOrView) {
     const std::set<std::string> moves = EveryMoveText();
-    std::set<std::pair<int, int>> mayEqual = {{180, 216}, {154, 191}, {169, 217}};
-    for (int n : KEYWORDS) {
+    const std::set<std::pair<Msg, Msg>> mayEqual = {{MSG_KEYWORD_QUIT, MSG_KEYWORD_EXIT},
+                                                    {MSG_KEYWORD_SETUP, MSG_KEYWORD_EDIT},
+                                                    {MSG_KEYWORD_LEVEL, MSG_KEYWORD_MENU}};
+    for (Msg n : KEYWORDS) {
         const std::string word = Text(n);
         EXPECT_TRUE(!word.empty() && word.size() <= KEYWORD_LIMIT && AllTypeable(word))
             << "keyword " << n << " \"" << word << "\"";
         EXPECT_FALSE(moves.count(word)) << "keyword " << n << " \"" << word << "\" is a move";
         for (const char* table : TABLE_WORDS) EXPECT_NE(word, table) << n;
-        for (int other : KEYWORDS)
+        for (Msg other : KEYWORDS)
             if (other > n && !mayEqual.count({n, other})) {
                 EXPECT_NE(word, Text(other)) << "keywords " << n << " and " << other;
             }
@@ -359,29 +424,32 @@ std::set<std::string> WordsOf(const std::string& text) {
 // found there.
 TEST_P(LanguageData, TheHelpScreenNamesEveryCommandWord) {
     std::string help;
-    for (int n : HELP_LINES_FROM_TOP) help += Text(n);
+    for (Msg n : HELP_LINES_FROM_TOP) help += Text(n);
     const std::set<std::string> words = WordsOf(help);
-    for (int n : KEYWORDS)
+    for (Msg n : KEYWORDS)
         if (n != HELP_KEYWORD) {
             EXPECT_TRUE(words.count(Text(n))) << "keyword " << n << " \"" << Text(n) << "\"";
         }
 }
 
 TEST_P(LanguageData, WordsThatTheProgramComparesByTheirFirstLetters) {
-    EXPECT_EQ(Text(141)[0], 'c');
-    EXPECT_NE(Text(74)[0], 'c');
-    for (int n : {74, 141, 214, 215, 210}) EXPECT_TRUE(IsOneWord(Text(n))) << n;
-    EXPECT_LE(Text(210).size(), static_cast<size_t>(KEYWORD_LIMIT));
-    EXPECT_TRUE(AllTypeable(Text(210)));
-    EXPECT_NE(Text(214)[0], Text(215)[0]);
-    EXPECT_NE(Text(118)[0], ' ');
-    EXPECT_NE(Text(118)[0], Text(119)[0]);
-    for (int n : {92, 93, 3, 58, 80, 87, 88, 101, 224}) EXPECT_TRUE(IsOneRow(Text(n))) << n;
-    EXPECT_EQ(Text(206).size(), 6u);
-    EXPECT_TRUE(IsOneRow(Text(206)));
+    EXPECT_EQ(Text(MSG_COMPUTER_WORD)[0], 'c');
+    EXPECT_NE(Text(MSG_USER_WORD)[0], 'c');
+    for (Msg n : {MSG_USER_WORD, MSG_COMPUTER_WORD, MSG_CASTLED_WORD, MSG_NOT_CASTLED_WORD, MSG_QUIT_WORD})
+        EXPECT_TRUE(IsOneWord(Text(n))) << n;
+    EXPECT_LE(Text(MSG_QUIT_WORD).size(), static_cast<size_t>(KEYWORD_LIMIT));
+    EXPECT_TRUE(AllTypeable(Text(MSG_QUIT_WORD)));
+    EXPECT_NE(Text(MSG_CASTLED_WORD)[0], Text(MSG_NOT_CASTLED_WORD)[0]);
+    EXPECT_NE(Text(MSG_WHITE_NAME)[0], ' ');
+    EXPECT_NE(Text(MSG_WHITE_NAME)[0], Text(MSG_BLACK_NAME)[0]);
+    for (Msg n : {MSG_ON, MSG_OFF, MSG_FILE_LETTERS, MSG_DRAWN_LINE, MSG_GAME_LENGTH_LIMIT, MSG_STALEMATE,
+                  MSG_BARE_KINGS, MSG_REPETITION, MSG_INSUFFICIENT_MATERIAL})
+        EXPECT_TRUE(IsOneRow(Text(n))) << n;
+    EXPECT_EQ(Text(MSG_POSITION_SIGNATURE).size(), 6u);
+    EXPECT_TRUE(IsOneRow(Text(MSG_POSITION_SIGNATURE)));
     // Editor keys: distinct from one another and from every piece letter.
-    const std::string letters = Text(1).substr(1) + Text(2).substr(1);
-    const char keys[] = {Text(28)[0], Text(29)[0], Text(136)[0]};
+    const std::string letters = Text(MSG_SECOND_PIECE_LETTERS).substr(1) + Text(MSG_PIECE_LETTERS).substr(1);
+    const char keys[] = {Text(MSG_EDITOR_CLEAR_KEY)[0], Text(MSG_EDITOR_END_KEY)[0], Text(MSG_EDITOR_SWITCH_KEY)[0]};
     for (int i = 0; i < 3; i++) {
         EXPECT_TRUE(IsTypeable(keys[i])) << keys[i];
         EXPECT_EQ(letters.find(keys[i]), std::string::npos) << keys[i];
@@ -392,25 +460,22 @@ TEST_P(LanguageData, WordsThatTheProgramComparesByTheirFirstLetters) {
 TEST_P(LanguageData, FormatsTakeExactlyTheValuesTheProgramPasses) {
     std::set<int> formats;
     for (const FormatCase& c : FORMATS) {
-        EXPECT_TRUE(MessageFormatFits(Message(c.number), c.signature)) << "message " << c.number;
-        formats.insert(c.number);
-    }
-    for (int n : FORMATS_WITHOUT_VALUES) {
-        EXPECT_TRUE(MessageFormatFits(Message(n), "")) << "message " << n;
-        formats.insert(n);
+        EXPECT_TRUE(MessageFormatFits(Message(c.message), c.signature))
+            << "message " << c.message << " takes \"" << c.signature << "\": " << Text(c.message);
+        EXPECT_TRUE(formats.insert(c.message).second) << "message " << c.message << " is in the table twice";
     }
     // Whole texts stay free of '%', whether or not a caller formats them.
     for (int n = 0; n < MESSAGE_COUNT; n++)
         if (!formats.count(n)) {
-            EXPECT_EQ(Text(n).find('%'), std::string::npos) << "message " << n;
+            EXPECT_EQ(TextOfNumber(n).find('%'), std::string::npos) << "message " << n;
         }
 }
 
 TEST_P(LanguageData, GameFilePlayersLineIsReadBackByWords) {
     for (bool computerIsBlack : {true, false}) {
-        const char* black = Message(computerIsBlack ? 141 : 74);
-        const char* white = Message(computerIsBlack ? 74 : 141);
-        const std::string text = Formatted(37, black, white, 57);
+        const char* black = Message(computerIsBlack ? MSG_COMPUTER_WORD : MSG_USER_WORD);
+        const char* white = Message(computerIsBlack ? MSG_USER_WORD : MSG_COMPUTER_WORD);
+        const std::string text = FormattedText(MSG_PLAYERS_LINE, black, white, 57);
         ASSERT_EQ(Lines(text).size(), 1u);
         ASSERT_EQ(text.back(), '\n');
         const std::string line = Lines(text)[0];
@@ -429,15 +494,16 @@ TEST_P(LanguageData, GameFileCastlingLineIsReadBackByPosition) {
     for (bool whiteCastled : {true, false}) {
         for (bool blackCastled : {true, false}) {
             const std::string text =
-                Formatted(42, Message(whiteCastled ? 214 : 215), Message(blackCastled ? 214 : 215));
+                FormattedText(MSG_CASTLED_LINE, Message(whiteCastled ? MSG_CASTLED_WORD : MSG_NOT_CASTLED_WORD),
+                              Message(blackCastled ? MSG_CASTLED_WORD : MSG_NOT_CASTLED_WORD));
             ASSERT_EQ(Lines(text).size(), 1u);
             ASSERT_EQ(text.back(), '\n');
             const std::string line = Lines(text)[0];
             ASSERT_GT(line.size(), WHITE_WORD);
-            EXPECT_EQ(line[WHITE_WORD] == Text(214)[0], whiteCastled);
+            EXPECT_EQ(line[WHITE_WORD] == Text(MSG_CASTLED_WORD)[0], whiteCastled);
             size_t blackWord = SkipWord(line, SkipWord(line, WHITE_WORD));
             ASSERT_LT(blackWord, line.size());
-            EXPECT_EQ(line[blackWord] == Text(214)[0], blackCastled);
+            EXPECT_EQ(line[blackWord] == Text(MSG_CASTLED_WORD)[0], blackCastled);
         }
     }
 }
@@ -445,7 +511,7 @@ TEST_P(LanguageData, GameFileCastlingLineIsReadBackByPosition) {
 TEST_P(LanguageData, GameFileTimeControlLineIsReadBackByPosition) {
     constexpr size_t FIRST_VALUE = 11;
     constexpr size_t GAP = 14;
-    const std::string text = Formatted(111, 1, 250);
+    const std::string text = FormattedText(MSG_CLOCK_SETTINGS_LINE, 1, 250);
     ASSERT_EQ(Lines(text).size(), 1u);
     ASSERT_EQ(text.back(), '\n');
     const std::string line = Lines(text)[0];
@@ -460,7 +526,7 @@ TEST_P(LanguageData, GameFileTimeControlLineIsReadBackByPosition) {
 
 TEST_P(LanguageData, GameFileClockLinesAreReadBackByPosition) {
     constexpr size_t CLOCK_VALUE = 11;
-    const std::string text = Formatted(117, 123456L, 17, 654321L, 23);
+    const std::string text = FormattedText(MSG_CLOCKS_LINES, 123456L, 17, 654321L, 23);
     ASSERT_EQ(text.back(), '\n');
     const std::vector<std::string> lines = Lines(text);
     ASSERT_EQ(lines.size(), 3u);
@@ -475,8 +541,8 @@ TEST_P(LanguageData, GameFileClockLinesAreReadBackByPosition) {
 }
 
 TEST_P(LanguageData, GameFileMoveHeadingIsTwoLines) {
-    ASSERT_EQ(Text(126).back(), '\n');
-    EXPECT_EQ(Lines(Text(126)).size(), 2u);
+    ASSERT_EQ(Text(MSG_GAME_FILE_MOVE_HEADING).back(), '\n');
+    EXPECT_EQ(Lines(Text(MSG_GAME_FILE_MOVE_HEADING)).size(), 2u);
 }
 
 TEST_P(LanguageData, TextsFitTheirPlacesOnTheScreen) {
@@ -486,60 +552,91 @@ TEST_P(LanguageData, TextsFitTheirPlacesOnTheScreen) {
     };
     const Room rooms[] = {
         // Status line and panel rows.
-        {Text(12), PANEL_WIDTH},
-        {Text(32), PANEL_WIDTH}, {Text(48), PANEL_WIDTH}, {Text(55), PANEL_WIDTH},
-        {Text(70), PANEL_WIDTH}, {Text(76), PANEL_WIDTH}, {Text(77), PANEL_WIDTH},
-        {Text(85), PANEL_WIDTH}, {Text(98), PANEL_WIDTH}, {Text(107), PANEL_WIDTH},
-        {Text(108), PANEL_WIDTH}, {Text(212), PANEL_WIDTH},
-        {Text(223), PANEL_WIDTH}, {Text(28), PANEL_WIDTH}, {Text(29), PANEL_WIDTH},
-        {Text(136), PANEL_WIDTH}, {Text(44), PANEL_WIDTH}, {Text(95), PANEL_WIDTH},
-        {Formatted(53, 34, '&'), PANEL_WIDTH}, {Formatted(60, Message(119)), PANEL_WIDTH},
-        {Formatted(60, Message(118)), PANEL_WIDTH},
-        {Formatted(67, "1.00", "01"), PANEL_WIDTH}, {Formatted(81, 1500), PANEL_WIDTH},
-        {Formatted(84, "e7e8q"), PANEL_WIDTH}, {Formatted(90, 9999999L, 999999L), PANEL_WIDTH},
-        {Formatted(103, -1234, 5610, -123, 5610, -123), PANEL_WIDTH},
-        {Formatted(104, -9999), PANEL_WIDTH}, {Formatted(213, 16000, 16000), PANEL_WIDTH},
+        {Text(MSG_NEEDS_ONE_KING_EACH), PANEL_WIDTH},
+        {Text(MSG_MOVE_AMBIGUOUS), PANEL_WIDTH},
+        {Text(MSG_SAVE_FAILED), PANEL_WIDTH},
+        {Text(MSG_BAD_SQUARE_COLOUR), PANEL_WIDTH},
+        {Text(MSG_SAVED), PANEL_WIDTH},
+        {Text(MSG_MOVE_NOT_ACCEPTED), PANEL_WIDTH},
+        {Text(MSG_KING_LEFT_IN_CHECK), PANEL_WIDTH},
+        {Text(MSG_SPEED_TEST_EVALUATION), PANEL_WIDTH},
+        {Text(MSG_NO_HASH_FILE), PANEL_WIDTH},
+        {Text(MSG_SPEED_TEST_CAPTURES), PANEL_WIDTH},
+        {Text(MSG_SPEED_TEST_MOVES), PANEL_WIDTH},
+        {Text(MSG_NO_BOOK), PANEL_WIDTH},
+        {Text(MSG_NO_HINT), PANEL_WIDTH},
+        {Text(MSG_EDITOR_CLEAR_KEY), PANEL_WIDTH},
+        {Text(MSG_EDITOR_END_KEY), PANEL_WIDTH},
+        {Text(MSG_EDITOR_SWITCH_KEY), PANEL_WIDTH},
+        {Text(MSG_COMPUTER_MATES), PANEL_WIDTH},
+        {Text(MSG_COMPUTER_MATED), PANEL_WIDTH},
+        {FormattedText(MSG_SEARCH_DEPTH, 34, '&'), PANEL_WIDTH},
+        {FormattedText(MSG_EDITOR_PLACING_COLOUR, Message(MSG_BLACK_NAME)), PANEL_WIDTH},
+        {FormattedText(MSG_EDITOR_PLACING_COLOUR, Message(MSG_WHITE_NAME)), PANEL_WIDTH},
+        {FormattedText(MSG_PANEL_VERSION, "1.00", "01"), PANEL_WIDTH},
+        {FormattedText(MSG_TREE_USE, 1500), PANEL_WIDTH},
+        {FormattedText(MSG_COMPUTER_MOVE, "e7e8q"), PANEL_WIDTH},
+        {FormattedText(MSG_NODE_RATE, 9999999L, 999999L), PANEL_WIDTH},
+        {FormattedText(MSG_SCORE_SUMMARY, -1234, 5610, -123, 5610, -123), PANEL_WIDTH},
+        {FormattedText(MSG_SCORE, -9999), PANEL_WIDTH},
+        {FormattedText(MSG_BOOK_PROGRESS, 16000, 16000), PANEL_WIDTH},
         // Prompts, with room for the answer.
-        {Text(31), PROMPT_WIDTH}, {Text(34), PROMPT_WIDTH}, {Text(35), PROMPT_WIDTH},
-        {Text(63), PROMPT_WIDTH}, {Text(65), PROMPT_WIDTH}, {Text(82), PROMPT_WIDTH},
-        {Text(114), PROMPT_WIDTH}, {Text(115), PROMPT_WIDTH}, {Text(121), PROMPT_WIDTH},
-        {Text(142), PROMPT_WIDTH}, {Text(150), PROMPT_WIDTH}, {Text(163), PROMPT_WIDTH},
-        {Text(208), PROMPT_WIDTH}, {Text(62), PROMPT_WIDTH},
+        {Text(MSG_QUIT_QUESTION), PROMPT_WIDTH},
+        {Text(MSG_LOWER_WINDOW_BLACK_PROMPT), PROMPT_WIDTH},
+        {Text(MSG_UPPER_WINDOW_BLACK_PROMPT), PROMPT_WIDTH},
+        {Text(MSG_FILE_NAME_PROMPT), PROMPT_WIDTH},
+        {Text(MSG_PIECE_VIEW_PROMPT), PROMPT_WIDTH},
+        {Text(MSG_HASH_FILE_MOVE_LIMIT_PROMPT), PROMPT_WIDTH},
+        {Text(MSG_LOWER_WINDOW_WHITE_PROMPT), PROMPT_WIDTH},
+        {Text(MSG_UPPER_WINDOW_WHITE_PROMPT), PROMPT_WIDTH},
+        {Text(MSG_MOVE_PROMPT), PROMPT_WIDTH},
+        {Text(MSG_CONTEMPT_PROMPT), PROMPT_WIDTH},
+        {Text(MSG_DEPTH_LIMIT_PROMPT), PROMPT_WIDTH},
+        {Text(MSG_HASH_FILE_MIN_DEPTH_PROMPT), PROMPT_WIDTH},
+        {Text(MSG_EVALUATION_MARGIN_PROMPT), PROMPT_WIDTH},
+        {Text(MSG_LEVEL_PROMPT), PROMPT_WIDTH},
         // Player labels, the editor prompt and the hint prefix.
-        {Text(74), LABEL_WIDTH}, {Text(218), LABEL_WIDTH}, {Text(64), EDITOR_PROMPT_WIDTH},
-        {Text(198), HINT_PREFIX_WIDTH},
+        {Text(MSG_USER_WORD), LABEL_WIDTH},
+        {Text(MSG_COMPUTER_LABEL), LABEL_WIDTH},
+        {Text(MSG_EDITOR_PROMPT), EDITOR_PROMPT_WIDTH},
+        {Text(MSG_HINT), HINT_PREFIX_WIDTH},
         // Help screen texts at fixed places, with the longer word of each pair.
-        {Formatted(47, Message(119)), HELP_LEFT_WIDTH}, {Formatted(47, Message(118)), HELP_LEFT_WIDTH},
-        {Formatted(97, Message(118)), HELP_LEFT_WIDTH}, {Formatted(97, Message(119)), HELP_LEFT_WIDTH},
-        {Formatted(79, 36000L), HELP_LEFT_WIDTH},
-        {Formatted(59, Message(92)), HELP_LEFT_WIDTH}, {Formatted(59, Message(93)), HELP_LEFT_WIDTH},
-        {Formatted(52, 34), HELP_RIGHT_WIDTH},
-        {Formatted(100, Message(92)), HELP_RIGHT_WIDTH}, {Formatted(100, Message(93)), HELP_RIGHT_WIDTH},
-        {Formatted(112, Message(92)), HELP_RIGHT_WIDTH}, {Formatted(112, Message(93)), HELP_RIGHT_WIDTH},
-        {Text(73), HELP_RIGHT_WIDTH},
-        {Formatted(110, Message(93), 60, 36000L, 100, 34), HELP_BOTTOM_WIDTH},
-        {Formatted(110, Message(92), 60, 36000L, 100, 34), HELP_BOTTOM_WIDTH},
+        {FormattedText(MSG_HELP_COMPUTER_COLOUR, Message(MSG_BLACK_NAME)), HELP_LEFT_WIDTH},
+        {FormattedText(MSG_HELP_COMPUTER_COLOUR, Message(MSG_WHITE_NAME)), HELP_LEFT_WIDTH},
+        {FormattedText(MSG_HELP_USER_COLOUR, Message(MSG_WHITE_NAME)), HELP_LEFT_WIDTH},
+        {FormattedText(MSG_HELP_USER_COLOUR, Message(MSG_BLACK_NAME)), HELP_LEFT_WIDTH},
+        {FormattedText(MSG_HELP_MOVE_TIME, 36000L), HELP_LEFT_WIDTH},
+        {FormattedText(MSG_HELP_PONDER, Message(MSG_ON)), HELP_LEFT_WIDTH},
+        {FormattedText(MSG_HELP_PONDER, Message(MSG_OFF)), HELP_LEFT_WIDTH},
+        {FormattedText(MSG_HELP_DEPTH_LIMIT, 34), HELP_RIGHT_WIDTH},
+        {FormattedText(MSG_HELP_RANDOM, Message(MSG_ON)), HELP_RIGHT_WIDTH},
+        {FormattedText(MSG_HELP_RANDOM, Message(MSG_OFF)), HELP_RIGHT_WIDTH},
+        {FormattedText(MSG_HELP_NO_HASH_TABLE, Message(MSG_ON)), HELP_RIGHT_WIDTH},
+        {FormattedText(MSG_HELP_NO_HASH_TABLE, Message(MSG_OFF)), HELP_RIGHT_WIDTH},
+        {Text(MSG_HELP_BACK), HELP_RIGHT_WIDTH},
+        {FormattedText(MSG_HELP_TIME_CONTROL, Message(MSG_OFF), 60, 36000L, 100, 34), HELP_BOTTOM_WIDTH},
+        {FormattedText(MSG_HELP_TIME_CONTROL, Message(MSG_ON), 60, 36000L, 100, 34), HELP_BOTTOM_WIDTH},
         // Level menu.
-        {Text(41), MENU_TITLE_WIDTH},
+        {Text(MSG_LEVEL_TITLE), MENU_TITLE_WIDTH},
     };
     for (const Room& room : rooms) {
         EXPECT_TRUE(IsOneRow(room.text)) << room.text;
         EXPECT_LE(Cells(room.text), static_cast<size_t>(room.width)) << room.text;
     }
-    for (int n = 18; n <= 27; n++) {
+    for (Msg n : LEVEL_MENU_LINES) {
         EXPECT_TRUE(IsOneRow(Text(n))) << n;
         EXPECT_LE(Cells(Text(n)), static_cast<size_t>(MENU_LINE_WIDTH)) << n;
     }
-    for (const char* reason : {Message(58), Message(80), Message(87), Message(88), Message(101),
-                               Message(224)})
-        EXPECT_LE(Cells(Formatted(56, reason)), static_cast<size_t>(PANEL_WIDTH)) << reason;
+    for (const char* reason : {Message(MSG_DRAWN_LINE), Message(MSG_GAME_LENGTH_LIMIT), Message(MSG_STALEMATE),
+                               Message(MSG_BARE_KINGS), Message(MSG_REPETITION), Message(MSG_INSUFFICIENT_MATERIAL)})
+        EXPECT_LE(Cells(FormattedText(MSG_GAME_DRAWN, reason)), static_cast<size_t>(PANEL_WIDTH)) << reason;
 }
 
 TEST_P(LanguageData, HelpLinesFillTheTopRowsOneLineEach) {
     int rows = 1;  // the line of hyphens after the title
-    for (int n : HELP_LINES_FROM_TOP) {
-        for (const char* onOff : {Message(92), Message(93)}) {
-            const std::string text = Formatted(n, onOff, 16000, 16000);
+    for (Msg n : HELP_LINES_FROM_TOP) {
+        for (const char* onOff : {Message(MSG_ON), Message(MSG_OFF)}) {
+            const std::string text = FormattedText(n, onOff, 16000, 16000);
             ASSERT_EQ(text.back(), '\n') << n;
             for (const std::string& line : Lines(text))
                 EXPECT_LT(Cells(line), static_cast<size_t>(SCREEN_COLUMNS)) << n << ": " << line;
@@ -564,12 +661,12 @@ TEST_P(LanguageData, AGameTypedWithTheLanguagesLettersIsSavedAndLoadedBack) {
     StartInterfaceTest();  // loads the first language on its first call
     LoadTestLanguage(GetParam().c_str());
     saveFileName[0] = '\0';
-    const std::string knight = Letter(2, KNIGHT);
-    const std::string bishop = Letter(2, BISHOP);
+    const std::string knight = Letter(MSG_PIECE_LETTERS, KNIGHT);
+    const std::string bishop = Letter(MSG_PIECE_LETTERS, BISHOP);
     // 1.e4 e5 2.Nf3 Nc6 3.Bc4 Bc5 4.O-O Nf6 5.d4 exd4 6.Nxd4
-    for (const std::string& word : {std::string("e4"), std::string("e5"), knight + "f3", knight + "c6",
-                                    bishop + "c4", bishop + "c5", Text(5), knight + "f6",
-                                    std::string("d4"), std::string("ed"), knight + "d4"})
+    for (const std::string& word :
+         {std::string("e4"), std::string("e5"), knight + "f3", knight + "c6", bishop + "c4", bishop + "c5",
+          Text(MSG_CASTLE_H_SIDE_SHORT_FORM), knight + "f6", std::string("d4"), std::string("ed"), knight + "d4"})
         ASSERT_TRUE(TypeMove(word)) << word << ": " << StatusLine();
     ASSERT_EQ(gameCount, 11);
     int16_t savedBoard[64], savedColor[64], savedMoveCount[64];
@@ -582,7 +679,7 @@ TEST_P(LanguageData, AGameTypedWithTheLanguagesLettersIsSavedAndLoadedBack) {
 
     platform::PushText("language.sav\n");
     SaveGame();
-    EXPECT_EQ(StatusLine(), CellBytes(Message(70)));
+    EXPECT_EQ(StatusLine(), CellBytes(Message(MSG_SAVED)));
     StartInterfaceTest();
     platform::PushText("language.sav\n");
     LoadGame();

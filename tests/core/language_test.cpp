@@ -48,6 +48,9 @@ private:
     char previousDir_[4096] = {};
 };
 
+// Messages by their numbers in the file: these tests write their own files.
+Msg Numbered(int number) { return static_cast<Msg>(number); }
+
 std::string Entry(const char* number, const char* code, const std::string& text) {
     return std::string(number) + ":" + code + ":{" + text + "}\n";
 }
@@ -77,7 +80,7 @@ TEST_F(LanguageFileReader, DecodesTextsOfTheChosenLanguage) {
         ASSERT_NE(messageTable[c.number], nullptr) << c.number;
         EXPECT_STREQ(messageTable[c.number], c.expected) << c.number;
     }
-    EXPECT_STREQ(Message(40), "kept");
+    EXPECT_STREQ(Message(Numbered(40)), "kept");
     EXPECT_EQ(messageTable[2], nullptr);
 }
 
@@ -85,11 +88,11 @@ TEST_F(LanguageFileReader, WithoutACodeTheFirstEntryChoosesTheLanguage) {
     const std::string file = "!comment first\n" + Entry("001", "deu", "Hallo") +
                              Entry("001", "eng", "Hello") + Entry("002", "deu", "Welt");
     Load(file, nullptr);
-    EXPECT_STREQ(Message(1), "Hallo");
-    EXPECT_STREQ(Message(2), "Welt");
+    EXPECT_STREQ(Message(Numbered(1)), "Hallo");
+    EXPECT_STREQ(Message(Numbered(2)), "Welt");
 
     Load(file, "eng");
-    EXPECT_STREQ(Message(1), "Hello");
+    EXPECT_STREQ(Message(Numbered(1)), "Hello");
     EXPECT_EQ(messageTable[2], nullptr);
 }
 
@@ -104,12 +107,12 @@ TEST_F(LanguageFileReader, ACodeThatMatchesNoLanguageLeavesEveryMessageMissing) 
 TEST_F(LanguageFileReader, ALaterEntryReplacesAnEarlierOne) {
     Load(Entry("005", "eng", "first") + Entry("  5", "eng", "second") + Entry("005", "deu", "x"),
          "eng");
-    EXPECT_STREQ(Message(5), "second");
+    EXPECT_STREQ(Message(Numbered(5)), "second");
 }
 
 TEST_F(LanguageFileReader, BadNumbersOfOtherLanguagesAreSkipped) {
     Load(Entry("999", "deu", "x") + Entry("-01", "deu", "y") + Entry("003", "eng", "ok"), "eng");
-    EXPECT_STREQ(Message(3), "ok");
+    EXPECT_STREQ(Message(Numbered(3)), "ok");
 }
 
 TEST_F(LanguageFileReader, ALineOver255CharactersIsReadAsTwoLines) {
@@ -118,8 +121,8 @@ TEST_F(LanguageFileReader, ALineOver255CharactersIsReadAsTwoLines) {
     const std::string firstPart = "001:eng:{" + longText + "}y";
     ASSERT_EQ(firstPart.size(), 255u);
     Load(firstPart + Entry("002", "eng", "second"), "eng");
-    EXPECT_EQ(Message(1), longText);
-    EXPECT_STREQ(Message(2), "second");
+    EXPECT_EQ(Message(Numbered(1)), longText);
+    EXPECT_STREQ(Message(Numbered(2)), "second");
 }
 
 TEST_F(LanguageFileReader, ErrorsEndTheProgramWithTheirTexts) {
@@ -161,16 +164,16 @@ TEST_F(LanguageFileReader, AMissingFileEndsTheProgram) {
 
 TEST_F(LanguageFileReader, MissingMessagesAndCharactersPastTheEndAreSafe) {
     Load(Entry("002", "eng", " PN"), "eng");
-    EXPECT_STREQ(Message(1), "");
-    EXPECT_STREQ(Message(-1), "");
-    EXPECT_STREQ(Message(MESSAGE_COUNT), "");
-    EXPECT_EQ(MessageChar(2, 1), 'P');
-    EXPECT_EQ(MessageChar(2, 2), 'N');
-    EXPECT_EQ(MessageChar(2, 3), ' ');
-    EXPECT_EQ(MessageChar(2, 200), ' ');
-    EXPECT_EQ(MessageChar(2, -1), ' ');
-    EXPECT_EQ(MessageChar(1, 0), ' ');
-    EXPECT_EQ(MessageChar(MESSAGE_COUNT, 0), ' ');
+    EXPECT_STREQ(Message(Numbered(1)), "");
+    EXPECT_STREQ(Message(Numbered(-1)), "");
+    EXPECT_STREQ(Message(Numbered(MESSAGE_COUNT)), "");
+    EXPECT_EQ(MessageChar(Numbered(2), 1), 'P');
+    EXPECT_EQ(MessageChar(Numbered(2), 2), 'N');
+    EXPECT_EQ(MessageChar(Numbered(2), 3), ' ');
+    EXPECT_EQ(MessageChar(Numbered(2), 200), ' ');
+    EXPECT_EQ(MessageChar(Numbered(2), -1), ' ');
+    EXPECT_EQ(MessageChar(Numbered(1), 0), ' ');
+    EXPECT_EQ(MessageChar(Numbered(MESSAGE_COUNT), 0), ' ');
 }
 
 TEST_F(LanguageFileReader, TextsThatDoNotFitTheirValuesAreShownUnformatted) {
@@ -178,13 +181,13 @@ TEST_F(LanguageFileReader, TextsThatDoNotFitTheirValuesAreShownUnformatted) {
              Entry("003", "eng", "Bad %n"),
          "eng");
     char out[64];
-    FormatMessage(out, sizeof out, 1, 42);
+    FormatMessage(out, sizeof out, Numbered(1), 42);
     EXPECT_STREQ(out, "Score 42");
-    FormatMessage(out, sizeof out, 2, 42);
+    FormatMessage(out, sizeof out, Numbered(2), 42);
     EXPECT_STREQ(out, "Name %s");
-    FormatMessage(out, sizeof out, 3, 42);
+    FormatMessage(out, sizeof out, Numbered(3), 42);
     EXPECT_STREQ(out, "Bad %n");
-    FormatMessage(out, 6, 1, 42);
+    FormatMessage(out, 6, Numbered(1), 42);
     EXPECT_STREQ(out, "Score");
 }
 
@@ -307,7 +310,7 @@ TEST_F(StartUpLanguage, TheFileOfTheFirstDataPlaceHoldingOneIsRead) {
         for (Place place : c.holders)
             WriteIn(place, LANGUAGE_FILE_NAME, english + "220:eng:{" + names[place] + "}\n");
         LoadLanguageFile(nullptr);
-        EXPECT_STREQ(Message(220), c.expected);
+        EXPECT_STREQ(Message(Numbered(220)), c.expected);
     }
 }
 

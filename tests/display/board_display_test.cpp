@@ -101,13 +101,13 @@ TEST_F(BoardDisplay, CoordinatesSitInTheCornerCells) {
     for (int k = 0; k < 8; k++) {
         EXPECT_EQ(CharAt(1, 22 - 3 * k), '1' + k);
         EXPECT_EQ(AttributeAt(1, 22 - 3 * k), REVERSE);
-        EXPECT_EQ(CharAt(5 * k + 5, 24), MessageChar(3, k));
+        EXPECT_EQ(CharAt(5 * k + 5, 24), MessageChar(MSG_FILE_LETTERS, k));
         EXPECT_EQ(AttributeAt(5 * k + 5, 24), REVERSE);
     }
     Redraw(true, false, true);
     for (int k = 0; k < 8; k++) {
         EXPECT_EQ(CharAt(40, 3 * k + 3), '1' + k);
-        EXPECT_EQ(CharAt(5 * (7 - k) + 1, 1), MessageChar(3, k));
+        EXPECT_EQ(CharAt(5 * (7 - k) + 1, 1), MessageChar(MSG_FILE_LETTERS, k));
     }
     Redraw(false, false, false);
     EXPECT_EQ(CharAt(1, 22), LIGHT);  // without coordinates a1's corner keeps its shade
@@ -153,8 +153,8 @@ TEST_F(BoardDisplay, PrincipalVariationFillsFourMovesARow) {
     EXPECT_EQ(RowFrom(43, 8), " e2e4  e7e5  g1f3  b8c6");
     EXPECT_EQ(RowFrom(43, 9), " f1b5");
     for (int row = 10; row <= 13; row++) EXPECT_EQ(RowFrom(43, row), "") << row;
-    EXPECT_EQ(RowFrom(43, 4), Formatted(53, 3, static_cast<int>('.')));
-    EXPECT_EQ(RowFrom(43, 5), Formatted(104, 25));
+    EXPECT_EQ(RowFrom(43, 4), Formatted(MSG_SEARCH_DEPTH, 3, static_cast<int>('.')));
+    EXPECT_EQ(RowFrom(43, 5), Formatted(MSG_SCORE, 25));
 }
 
 TEST_F(BoardDisplay, PrincipalVariationStaysInItsRows) {
@@ -209,7 +209,7 @@ TEST_F(BoardDisplay, NodeRateNeedsMoreThanOneSecond) {
     for (const auto& c : cases) {
         elapsedTime = c.elapsed;
         ShowNodeRate(static_cast<int32_t>(c.nodes));
-        EXPECT_EQ(RowFrom(43, 21), Formatted(90, static_cast<long>(c.nodes), c.rate)) << c.elapsed;
+        EXPECT_EQ(RowFrom(43, 21), Formatted(MSG_NODE_RATE, static_cast<long>(c.nodes), c.rate)) << c.elapsed;
     }
 }
 
@@ -286,34 +286,36 @@ TEST_F(BoardDisplay, LabelsLeaveTheClocksStanding) {
     computerColor = WHITE;
     opponentColor = BLACK;
     ShowPlayers();
-    EXPECT_EQ(TextAt(43, 23, 21), std::string(Message(218)) + std::string(17 - std::strlen(Message(218)), ' ') + "5:00");
-    EXPECT_EQ(TextAt(43, 2, 21), std::string(Message(74)) + std::string(17 - std::strlen(Message(74)), ' ') + "5:00");
-    char* saved = messageTable[218];
+    EXPECT_EQ(TextAt(43, 23, 21), std::string(Message(MSG_COMPUTER_LABEL)) +
+                                      std::string(17 - std::strlen(Message(MSG_COMPUTER_LABEL)), ' ') + "5:00");
+    EXPECT_EQ(TextAt(43, 2, 21), std::string(Message(MSG_USER_WORD)) +
+                                     std::string(17 - std::strlen(Message(MSG_USER_WORD)), ' ') + "5:00");
+    char* saved = messageTable[MSG_COMPUTER_LABEL];
     char longLabel[] = "A label far too long for its field";
-    messageTable[218] = longLabel;
+    messageTable[MSG_COMPUTER_LABEL] = longLabel;
     ShowPlayers();
-    messageTable[218] = saved;
+    messageTable[MSG_COMPUTER_LABEL] = saved;
     EXPECT_EQ(TextAt(43, 23, 21), "A label far too l5:00");
     timeControlOn = 0;
 }
 
 TEST_F(BoardDisplay, PlayersLabelsFollowTheColorsAndTheOrientation) {
     ShowPlayers();
-    EXPECT_EQ(RowFrom(43, 2), Message(218));  // the computer plays black
-    EXPECT_EQ(RowFrom(43, 23), Message(74));
+    EXPECT_EQ(RowFrom(43, 2), Message(MSG_COMPUTER_LABEL));  // the computer plays black
+    EXPECT_EQ(RowFrom(43, 23), Message(MSG_USER_WORD));
     flags.boardReversed = 1;
     ShowPlayers();
-    EXPECT_EQ(RowFrom(43, 2), Message(74));
-    EXPECT_EQ(RowFrom(43, 23), Message(218));
+    EXPECT_EQ(RowFrom(43, 2), Message(MSG_USER_WORD));
+    EXPECT_EQ(RowFrom(43, 23), Message(MSG_COMPUTER_LABEL));
 }
 
 TEST_F(BoardDisplay, HintNamesThePredictedMove) {
     hintMove = 0;
     ShowHint();
-    EXPECT_EQ(StatusLine(), Message(223));
+    EXPECT_EQ(StatusLine(), Message(MSG_NO_HINT));
     hintMove = MoveWord(12, 20);
     ShowHint();
-    EXPECT_EQ(StatusLine(), std::string(Message(198)) + "e2e3");
+    EXPECT_EQ(StatusLine(), std::string(Message(MSG_HINT)) + "e2e3");
 }
 
 TEST_F(BoardDisplay, StatusLineIsOverwrittenAndItsRestCleared) {
@@ -352,18 +354,18 @@ TEST_F(BoardDisplay, ComputerMoveShowsTheMoveAndTheGameEnd) {
         std::string end;
     } cases[] = {
         {30, 0, ""},
-        {9998, 0, Message(44)},
-        {-9999, 0, Message(95)},
-        {0, MOVE_DRAW, Formatted(56, Message(87))},
+        {9998, 0, Message(MSG_COMPUTER_MATES)},
+        {-9999, 0, Message(MSG_COMPUTER_MATED)},
+        {0, MOVE_DRAW, Formatted(MSG_GAME_DRAWN, Message(MSG_STALEMATE))},
     };
     for (const auto& c : cases) {
         GotoXY(43, 24);
         ScreenPuts("old");
         bestNode = MoveNode{12, 28, c.score, 0, 0, c.moveFlags};
-        drawMessage = Message(87);
+        drawMessage = Message(MSG_STALEMATE);
         FormatMove(12, 28, 0, moveTexts);
         ReportComputerMove();
-        EXPECT_EQ(RowFrom(43, 17), Formatted(84, "e2e4"));
+        EXPECT_EQ(RowFrom(43, 17), Formatted(MSG_COMPUTER_MOVE, "e2e4"));
         EXPECT_EQ(RowFrom(43, 24), c.end);
     }
 }
@@ -382,8 +384,8 @@ TEST_F(BoardDisplay, ComputerMoveShowsNodesAndTreeUseWhenThinkingIsShown) {
     EXPECT_EQ(RowFrom(43, 22), "");
     flags.showThinking = 1;
     ReportComputerMove();
-    EXPECT_EQ(RowFrom(43, 21), Formatted(90, 5000L, 1000L));
-    EXPECT_EQ(RowFrom(43, 22), Formatted(81, 99));  // the last entry in use
+    EXPECT_EQ(RowFrom(43, 21), Formatted(MSG_NODE_RATE, 5000L, 1000L));
+    EXPECT_EQ(RowFrom(43, 22), Formatted(MSG_TREE_USE, 99));  // the last entry in use
     std::fill(std::begin(moveTree), std::end(moveTree), MoveNode{});
     flags.showThinking = 0;
     nodeCount = 0;
@@ -397,7 +399,7 @@ TEST_F(BoardDisplay, CurrentMoveAndVersionLeaveTheRestOfTheirRow) {
     ReportCurrentMove(3, 12, 28);
     FullRedraw();
     EXPECT_EQ(RowFrom(43, 7), "( 3) e2e4.......................");
-    std::string version = Formatted(67, versionText, patchText);
+    std::string version = Formatted(MSG_PANEL_VERSION, versionText, patchText);
     EXPECT_EQ(RowFrom(43, 10), version + std::string(32 - version.size(), '.'));
 }
 
@@ -411,7 +413,7 @@ TEST_F(BoardDisplay, SearchPanelIsClearedFromDepthToTheLastLineRow) {
     ReportSearchStarted();
     EXPECT_EQ(RowFrom(43, 3), "x");
     for (int row = 4; row <= 13; row++) EXPECT_EQ(RowFrom(43, row), "") << row;
-    EXPECT_EQ(RowFrom(43, 14), std::string(" 1:   ") + Message(118));
+    EXPECT_EQ(RowFrom(43, 14), std::string(" 1:   ") + Message(MSG_WHITE_NAME));
 }
 
 // Installed, the panel shows what a search reports: the colour on move, the
@@ -423,12 +425,12 @@ TEST_F(BoardDisplay, InstalledReportsShowTheSearchOnThePanel) {
     bookUses = 0;
     maxSearchDepth = 2;
     SelectMove(ColorOnMove(), SEARCH_PLAY);
-    EXPECT_EQ(RowFrom(43, 14), std::string(" 1:   ") + Message(118));
-    EXPECT_EQ(RowFrom(43, 4), Formatted(53, 2, '.'));
+    EXPECT_EQ(RowFrom(43, 14), std::string(" 1:   ") + Message(MSG_WHITE_NAME));
+    EXPECT_EQ(RowFrom(43, 4), Formatted(MSG_SEARCH_DEPTH, 2, '.'));
     EXPECT_EQ(RowFrom(43, 7).substr(0, 1), "(");
     EXPECT_FALSE(RowFrom(43, 8).empty());  // the best line
     ASSERT_STRNE(moveTexts[0], "");
-    EXPECT_EQ(RowFrom(43, 17), Formatted(84, static_cast<const char*>(moveTexts[0])));
+    EXPECT_EQ(RowFrom(43, 17), Formatted(MSG_COMPUTER_MOVE, static_cast<const char*>(moveTexts[0])));
     flags.showThinking = 0;
     maxSearchDepth = 0;
 }
@@ -436,9 +438,9 @@ TEST_F(BoardDisplay, InstalledReportsShowTheSearchOnThePanel) {
 TEST_F(BoardDisplay, LevelMenuListsTheTenLevels) {
     // With no answer typed the program ends at the prompt; the menu is up.
     EXPECT_THROW(SelectLevel(), platform::ProgramExit);
-    EXPECT_TEXT_AT(32, 2, Message(41));
-    for (int i = 0; i < 10; i++) EXPECT_TEXT_AT(20, 4 + i, Message(18 + i));
-    EXPECT_TEXT_AT(20, 17, Message(62));
+    EXPECT_TEXT_AT(32, 2, Message(MSG_LEVEL_TITLE));
+    for (int i = 0; i < 10; i++) EXPECT_TEXT_AT(20, 4 + i, Message(LEVEL_MENU_LINES[i]));
+    EXPECT_TEXT_AT(20, 17, Message(MSG_LEVEL_PROMPT));
 }
 
 TEST_F(BoardDisplay, LevelAnswerSetsTheTimeControl) {

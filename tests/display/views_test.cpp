@@ -72,17 +72,16 @@ TEST_F(Views, PositionScoresNumberTheOccupiedCellsAndSummariseInRowFive) {
     }
     int16_t score = StaticScore(opponentColor);
     EXPECT_EQ(RowFrom(43, 5),
-              Formatted(103, static_cast<int>(score), static_cast<int>(material[computerColor]),
-                        static_cast<int>(pieceScoreSum[computerColor]),
-                        static_cast<int>(material[opponentColor]),
+              Formatted(MSG_SCORE_SUMMARY, static_cast<int>(score), static_cast<int>(material[computerColor]),
+                        static_cast<int>(pieceScoreSum[computerColor]), static_cast<int>(material[opponentColor]),
                         static_cast<int>(pieceScoreSum[opponentColor])));
 }
 
 // Answers to the piece-on-every-square prompt.
-std::string PieceAnswer(int colorIndex, int letterMessage, int kind) {
+std::string PieceAnswer(int colorIndex, Msg letters, int kind) {
     std::string answer;
-    answer += MessageChar(9, colorIndex);
-    answer += MessageChar(letterMessage, kind);
+    answer += MessageChar(MSG_COLOUR_LETTERS, colorIndex);
+    answer += MessageChar(letters, kind);
     return answer + "\n";
 }
 
@@ -93,10 +92,16 @@ TEST_F(Views, PieceOnEverySquareNumbersEveryCellAndRestoresTheBoard) {
     const struct {
         const char* fen;
         std::string answer;
-    } cases[] = {{START_FEN, PieceAnswer(0, 2, QUEEN)},      {START_FEN, PieceAnswer(3, 1, KNIGHT)},
-                 {START_FEN, PieceAnswer(1, 2, PAWN)},       {START_FEN, PieceAnswer(2, 1, PAWN)},
-                 {START_FEN, PieceAnswer(0, 1, KING)},       {START_FEN, PieceAnswer(2, 2, KING)},
-                 {BARE_KINGS_FEN, PieceAnswer(0, 2, QUEEN)}, {BARE_KINGS_FEN, PieceAnswer(2, 2, PAWN)}};
+    } cases[] = {
+        {START_FEN, PieceAnswer(0, MSG_PIECE_LETTERS, QUEEN)},
+        {START_FEN, PieceAnswer(3, MSG_SECOND_PIECE_LETTERS, KNIGHT)},
+        {START_FEN, PieceAnswer(1, MSG_PIECE_LETTERS, PAWN)},
+        {START_FEN, PieceAnswer(2, MSG_SECOND_PIECE_LETTERS, PAWN)},
+        {START_FEN, PieceAnswer(0, MSG_SECOND_PIECE_LETTERS, KING)},
+        {START_FEN, PieceAnswer(2, MSG_PIECE_LETTERS, KING)},
+        {BARE_KINGS_FEN, PieceAnswer(0, MSG_PIECE_LETTERS, QUEEN)},
+        {BARE_KINGS_FEN, PieceAnswer(2, MSG_PIECE_LETTERS, PAWN)},
+    };
     for (const auto& [fen, answer] : cases) {
         StartInterfaceTest(fen);
         UpdateDisplay(0, 0, 1, 0);
@@ -116,8 +121,8 @@ TEST_F(Views, PieceOnEverySquareNumbersEveryCellAndRestoresTheBoard) {
 
 TEST_F(Views, PieceOnEverySquareWithoutColorOrPieceShowsOnlyTheSummary) {
     // No colour letter, no piece letter, nothing at all.
-    const std::string answers[] = {std::string("#") + MessageChar(2, QUEEN) + "\n",
-                                   std::string(1, MessageChar(9, 0)) + "#\n", "\n"};
+    const std::string answers[] = {std::string("#") + MessageChar(MSG_PIECE_LETTERS, QUEEN) + "\n",
+                                   std::string(1, MessageChar(MSG_COLOUR_LETTERS, 0)) + "#\n", "\n"};
     for (const std::string& answer : answers) {
         platform::ResetScreen();
         UpdateDisplay(0, 0, 1, 0);
@@ -144,30 +149,30 @@ TEST_F(HelpScreen, ShowsTheSummaryLinesUnderAHyphenLine) {
     bookUses = 0;
     ShowUntilItWaits();
     // The messages one after the other, with their on/off words, make the lines.
-    const char* on = Message(92);
-    const char* off = Message(93);
-    std::string text = Message(40) + std::string(64, '-') + "\n";
+    const char* on = Message(MSG_ON);
+    const char* off = Message(MSG_OFF);
+    std::string text = Message(MSG_HELP_TITLE) + std::string(64, '-') + "\n";
     char line[256];
-    const auto add = [&](int n, auto... args) {
-        FormatMessage(line, sizeof line, n, args...);
+    const auto add = [&](Msg message, auto... args) {
+        FormatMessage(line, sizeof line, message, args...);
         text += line;
     };
-    add(158);
-    add(86, on);
-    add(128, off);
-    add(173, flags.ponderOff ? on : off);
-    add(174, flags.ttEnabled ? on : off);
-    add(130);
-    add(170, off, static_cast<int>(bookEntryCount), 16000);
-    add(200);
-    add(153);
-    add(194);
-    add(202);
-    add(149);
-    add(177, on);
-    add(188);
-    add(181);
-    add(144);
+    add(MSG_HELP_MOVES);
+    add(MSG_HELP_BEEP, on);
+    add(MSG_HELP_DRAW_CHECK, off);
+    add(MSG_HELP_EASY, flags.ponderOff ? on : off);
+    add(MSG_HELP_HASH_TABLE, flags.ttEnabled ? on : off);
+    add(MSG_HELP_GAME_COMMANDS);
+    add(MSG_HELP_BOOK, off, static_cast<int>(bookEntryCount), 16000);
+    add(MSG_HELP_BOARD_COMMANDS);
+    add(MSG_HELP_COLOUR_COMMANDS);
+    add(MSG_HELP_SIDE_COMMANDS);
+    add(MSG_HELP_TAKE_BACK_COMMANDS);
+    add(MSG_HELP_VALUE_COMMANDS);
+    add(MSG_HELP_SHOW_THINKING, on);
+    add(MSG_HELP_PLAY_COMMANDS);
+    add(MSG_HELP_SCREEN_COMMANDS);
+    add(MSG_HELP_VIEW_COMMANDS);
     int row = 1;
     for (size_t start = 0; start < text.size() && row <= 19; row++) {
         size_t end = text.find('\n', start);
@@ -190,26 +195,26 @@ TEST_F(HelpScreen, ShowsTheSettingsAtTheirPlaces) {
     maxSearchDepth = 12;
     fixedMoveTime = 4500;
     ShowUntilItWaits();
-    EXPECT_TEXT_AT(10, 20, Formatted(47, colorNames[computerColor]));
-    EXPECT_TEXT_AT(10, 21, Formatted(97, colorNames[opponentColor]));
-    EXPECT_TEXT_AT(10, 22, Formatted(79, 45L));
+    EXPECT_TEXT_AT(10, 20, Formatted(MSG_HELP_COMPUTER_COLOUR, colorNames[computerColor]));
+    EXPECT_TEXT_AT(10, 21, Formatted(MSG_HELP_USER_COLOUR, colorNames[opponentColor]));
+    EXPECT_TEXT_AT(10, 22, Formatted(MSG_HELP_MOVE_TIME, 45L));
     // The words of these lines are inverted: "off" for a set switch.
-    EXPECT_TEXT_AT(10, 23, Formatted(59, Message(93)));
-    EXPECT_EQ(RowFrom(40, 20), Formatted(52, 12));
-    EXPECT_EQ(RowFrom(40, 21), Formatted(100, Message(92)));
-    EXPECT_EQ(RowFrom(40, 22), Formatted(112, Message(93)));
-    EXPECT_EQ(RowFrom(40, 23), Formatted(73));
-    EXPECT_EQ(RowFrom(10, 24), Formatted(110, Message(93), 37, 123L, 0, 12));
+    EXPECT_TEXT_AT(10, 23, Formatted(MSG_HELP_PONDER, Message(MSG_OFF)));
+    EXPECT_EQ(RowFrom(40, 20), Formatted(MSG_HELP_DEPTH_LIMIT, 12));
+    EXPECT_EQ(RowFrom(40, 21), Formatted(MSG_HELP_RANDOM, Message(MSG_ON)));
+    EXPECT_EQ(RowFrom(40, 22), Formatted(MSG_HELP_NO_HASH_TABLE, Message(MSG_OFF)));
+    EXPECT_EQ(RowFrom(40, 23), Formatted(MSG_HELP_BACK));
+    EXPECT_EQ(RowFrom(10, 24), Formatted(MSG_HELP_TIME_CONTROL, Message(MSG_OFF), 37, 123L, 0, 12));
     timeControlOn = 0;
     fixedMoveTime = 0;
 }
 
 TEST_F(HelpScreen, TitleIsAFormatLikeTheOtherHelpLines) {
-    char* saved = messageTable[40];
+    char* saved = messageTable[MSG_HELP_TITLE];
     char title[] = "Help, 100%% of it\n";
-    messageTable[40] = title;
+    messageTable[MSG_HELP_TITLE] = title;
     ShowUntilItWaits();
-    messageTable[40] = saved;
+    messageTable[MSG_HELP_TITLE] = saved;
     EXPECT_EQ(RowFrom(1, 1), "Help, 100% of it");
     EXPECT_EQ(RowFrom(1, 2), std::string(64, '-'));
 }
@@ -217,7 +222,7 @@ TEST_F(HelpScreen, TitleIsAFormatLikeTheOtherHelpLines) {
 TEST_F(HelpScreen, DiscardsKeysTypedBeforeItAppeared) {
     platform::PushText("abc\n\n");
     ShowUntilItWaits();
-    EXPECT_EQ(RowFrom(40, 23), Formatted(73));
+    EXPECT_EQ(RowFrom(40, 23), Formatted(MSG_HELP_BACK));
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ protected:
     }
     static std::string Usage() {
         char usage[512];
-        FormatMessage(usage, sizeof usage, 113);
+        FormatMessage(usage, sizeof usage, MSG_USAGE);
         return usage;
     }
 };
@@ -223,7 +223,7 @@ TEST_F(CommandLine, ScanningStopsAtTheFirstArgumentThatIsNoOption) {
     ProgramEnd end = ReadToEnd({"-a", "40", "-h"});
     EXPECT_TRUE(end.ended);
     EXPECT_EQ(end.code, 1);
-    EXPECT_EQ(end.out, std::string(Message(220)) + "\n");
+    EXPECT_EQ(end.out, std::string(Message(MSG_BAD_TIME_CONTROL)) + "\n");
 }
 
 TEST_F(CommandLine, FixedTimePerMove) {
@@ -281,7 +281,7 @@ TEST_F(CommandLine, BadTimeControlsEndTheProgram) {
         {{"40", "5", "20", "0"}, false},
         {{"40", "5", "20", "10", "0", "5"}, false},
     };
-    const std::string message = Message(220);
+    const std::string message = Message(MSG_BAD_TIME_CONTROL);
     ASSERT_NE(message, "");
     for (Case& c : cases) {
         ProgramEnd end = ReadToEnd(c.arguments);
@@ -300,7 +300,7 @@ TEST_F(CommandLine, TimeControlsThatAreNotNumbersEndTheProgram) {
         {"40", "5", "20", "1x"},              {"40", "5", "2o", "10"},
         {"40", "5", "abc"},
     };
-    const std::string message = Message(220);
+    const std::string message = Message(MSG_BAD_TIME_CONTROL);
     ASSERT_NE(message, "");
     for (Arguments& arguments : cases) {
         ProgramEnd end = ReadToEnd(arguments);

@@ -98,11 +98,11 @@ TEST_F(StartUpTest, OptionsReachTheGameAfterTheFirstNewGame) {
     EXPECT_EQ(lazyEvalMargin, 150);
     EXPECT_EQ(fixedMoveTime, 3000);
     EXPECT_EQ(rehashLimit, 5);
-    EXPECT_STREQ(colorNames[WHITE], Message(118));
-    EXPECT_STREQ(colorNames[BLACK], Message(119));
+    EXPECT_STREQ(colorNames[WHITE], Message(MSG_WHITE_NAME));
+    EXPECT_STREQ(colorNames[BLACK], Message(MSG_BLACK_NAME));
     // No hash file in the directory: play went on and the status line said so.
     EXPECT_EQ(hashFile, nullptr);
-    EXPECT_NE(StatusLine().find(Message(98)), std::string::npos) << StatusLine();
+    EXPECT_NE(StatusLine().find(Message(MSG_NO_HASH_FILE)), std::string::npos) << StatusLine();
     int column, row;
     platform::GetCursor(column, row);
     EXPECT_EQ(column, 0);
@@ -127,9 +127,9 @@ TEST_F(StartUpTest, ABadLanguageOrTimeControlEndsTheProgramAtOnce) {
     const Case cases[] = {
         {{"-L", "xyz"}, "Langfile has no language xyz\n"},
         {{"-L", "ENG", "30"}, "Langfile has no language ENG\n"},
-        {{"40", "abc"}, std::string(Message(220)) + "\n"},
-        {{"-a", "1:xx"}, std::string(Message(220)) + "\n"},
-        {{"abc"}, std::string(Message(220)) + "\n"},
+        {{"40", "abc"}, std::string(Message(MSG_BAD_TIME_CONTROL)) + "\n"},
+        {{"-a", "1:xx"}, std::string(Message(MSG_BAD_TIME_CONTROL)) + "\n"},
+        {{"abc"}, std::string(Message(MSG_BAD_TIME_CONTROL)) + "\n"},
     };
     for (const Case& c : cases) {
         std::vector<char*> argv = {const_cast<char*>("zembrook")};
@@ -156,7 +156,7 @@ TEST_F(ProgramTest, TheBreakQuestionEndsTheProgramOnlyForTheQuitWord) {
         {"\n", false},
         {std::string(120, 'y') + "\n", false},
     };
-    ASSERT_STREQ(Message(210), "yes");
+    ASSERT_STREQ(Message(MSG_QUIT_WORD), "yes");
     for (const Case& c : cases) {
         platform::ResetScreen();
         InstallBreakHandler();
@@ -170,7 +170,7 @@ TEST_F(ProgramTest, TheBreakQuestionEndsTheProgramOnlyForTheQuitWord) {
         } else {
             EXPECT_EQ(platform::ReadKey() & 0xFF, 'x') << c.answer;
         }
-        EXPECT_EQ(StatusLine().rfind(Message(31), 0), 0u) << StatusLine();
+        EXPECT_EQ(StatusLine().rfind(Message(MSG_QUIT_QUESTION), 0), 0u) << StatusLine();
         platform::ClearKeys();
     }
 }
@@ -180,7 +180,7 @@ TEST_F(ProgramTest, ABreakBetweenSearchesIsAnsweredAtTheNextKeyWait) {
     platform::BreakSignalHandler(SIGINT);
     platform::PushText("no\nx");
     EXPECT_EQ(platform::ReadKey() & 0xFF, 'x');
-    EXPECT_EQ(StatusLine().rfind(Message(31), 0), 0u);
+    EXPECT_EQ(StatusLine().rfind(Message(MSG_QUIT_QUESTION), 0), 0u);
 
     platform::BreakSignalHandler(SIGINT);
     platform::PushText("yes\n");

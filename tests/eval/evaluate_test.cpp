@@ -2,6 +2,7 @@
 // the endings against a bare king.
 #include <gtest/gtest.h>
 
+#include "core/score.h"
 #include "eval/evaluation.h"
 #include "tests/eval/eval_fixture.h"
 

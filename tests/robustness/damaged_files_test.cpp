@@ -85,7 +85,7 @@ protected:
         StartInterfaceTest();
         saveFileName[0] = '\0';
         listFileName[0] = '\0';
-        drawMessage = Message(58);
+        drawMessage = Message(MSG_DRAWN_LINE);
         bookUses = 0;
     }
     void TearDown() override {
@@ -139,7 +139,7 @@ TEST_F(DamagedFiles, GameFilesLoadSoundlyAndTheirMovesTakeBackSoundly) {
 }
 
 TEST_F(DamagedFiles, PositionFilesLoadSoundly) {
-    std::string good = std::string(Message(206)) + " a position\n\n\n";
+    std::string good = std::string(Message(MSG_POSITION_SIGNATURE)) + " a position\n\n\n";
     const char* const rows[] = {"r . b q k b . r", "p p p p . p p p", ". . n . . n . .", ". . . . p . . .",
                                 ". . B . P . . .", ". . . . . N . .", "P P P P . P P P", "R N B Q K . . R"};
     for (const char* row : rows) good += std::string(row) + "\n";
@@ -166,9 +166,8 @@ TEST_F(DamagedFiles, HashFilesAreProbedAndStoredWithinTheirRecords) {
         RebuildDerivedState();
         int16_t side = WHITE;
         for (const char* move : line) {
-            int16_t alpha = -50, beta = 50, score = 0;
-            if (store) StoreHashFile(side, 9990, 6, 4, alpha, beta, 12, 28);
-            ProbeHashFile(side, 5, 2, alpha, beta, score);
+            if (store) StoreHashFile(side, 9990, 6, 4, -50, 50, 12, 28);
+            ProbeHashFile(side, 5, 2);
             side = board_test::PlayMoves({move}, side);
         }
     };
@@ -286,20 +285,21 @@ TEST_F(DamagedFiles, LanguageFilesLoadOrEndTheProgramWithTheirError) {
         EXPECT_TRUE(code == 0 || code == 1) << CaseName(i, copies[i]);
         // Whatever was read, the messages are safe to use, also as formats.
         char text[256];
-        FormatMessage(text, sizeof text, 37, "computer", "You", 12);
-        FormatMessage(text, sizeof text, 117, 1L, 2, 3L, 4);
-        FormatMessage(text, sizeof text, 90, 100000L, 2000L);
-        FormatMessage(text, sizeof text, 54, "draw");
+        FormatMessage(text, sizeof text, MSG_PLAYERS_LINE, "computer", "You", 12);
+        FormatMessage(text, sizeof text, MSG_CLOCKS_LINES, 1L, 2, 3L, 4);
+        FormatMessage(text, sizeof text, MSG_NODE_RATE, 100000L, 2000L);
+        FormatMessage(text, sizeof text, MSG_LISTING_DRAW, "draw");
         for (int n = -1; n <= MESSAGE_COUNT; n++) {
-            ASSERT_NE(Message(n), nullptr);
-            MessageChar(n, 0);
-            MessageChar(n, 300);
+            const Msg numbered = static_cast<Msg>(n);
+            ASSERT_NE(Message(numbered), nullptr);
+            MessageChar(numbered, 0);
+            MessageChar(numbered, 300);
         }
     }
     testing::internal::GetCapturedStdout();
     // Back to the real texts, with the pointers into them that start-up keeps.
     LoadTestLanguage();
-    colorNames[WHITE] = Message(118);
-    colorNames[BLACK] = Message(119);
-    drawMessage = Message(58);
+    colorNames[WHITE] = Message(MSG_WHITE_NAME);
+    colorNames[BLACK] = Message(MSG_BLACK_NAME);
+    drawMessage = Message(MSG_DRAWN_LINE);
 }

@@ -53,8 +53,8 @@ void OpenFreshFile(long records) {
 // start-up leaves them (a reload frees the texts they pointed to).
 void LoadLanguage() {
     LoadTestLanguage();
-    colorNames[WHITE] = Message(118);
-    colorNames[BLACK] = Message(119);
+    colorNames[WHITE] = Message(MSG_WHITE_NAME);
+    colorNames[BLACK] = Message(MSG_BLACK_NAME);
 }
 
 class HashFileTest : public testing::Test {
@@ -102,9 +102,9 @@ TEST_F(HashFileTest, ReportCountsUsedRecordsByDepth) {
     testing::internal::CaptureStdout();
     EXPECT_EQ(ExitCodeOf(ReportHashFile), 0);
     std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(out.find(Message(49)), 0u);
+    EXPECT_EQ(out.find(Message(MSG_HASH_REPORT_HEADING)), 0u);
     char summary[200];
-    FormatMessage(summary, sizeof summary, 109, 2, 2054L);
+    FormatMessage(summary, sizeof summary, MSG_HASH_REPORT_SUMMARY, 2, 2054L);
     EXPECT_NE(out.find(summary), std::string::npos);
     EXPECT_NE(out.find("0 0 0 0 1 0 1 0 "), std::string::npos) << out;
     EXPECT_EQ(out.back(), '\n');
@@ -138,43 +138,41 @@ TEST_F(HashFileTest, MateScoresAreStoredRelativeToTheNode) {
     EXPECT_EQ(bytes[offset + 35], 6);
     EXPECT_EQ(bytes[offset + 34] & 7, TT_EXACT);
 
-    int16_t alpha = -100, beta = 100, score = 0;
-    ASSERT_EQ(ProbeHashFile(WHITE, 5, 2, alpha, beta, score), 1);
-    EXPECT_EQ(score, 9992);
-    EXPECT_EQ(beta, -20000);
-    EXPECT_EQ(pvMove, MoveWord(12, 28));
+    const ProbeResult found = ProbeHashFile(WHITE, 5, 2);
+    ASSERT_TRUE(found.hit);
+    EXPECT_EQ(found.bound, Bound::Exact);
+    EXPECT_EQ(found.score, 9992);
+    EXPECT_EQ(found.move, MoveWord(12, 28));
 }
 
-TEST_F(HashFileTest, BoundsNarrowTheWindow) {
+TEST_F(HashFileTest, TheBoundFollowsTheWindowOfTheStore) {
     OpenFreshFile(2054);
     StoreHashFile(WHITE, 50, 6, 3, 0, 20, 12, 28);  // above beta: lower bound
-    int16_t alpha = 0, beta = 100, score = 0;
-    ASSERT_EQ(ProbeHashFile(WHITE, 6, 3, alpha, beta, score), 1);
-    EXPECT_EQ(alpha, 49);
-    EXPECT_EQ(beta, 100);
+    ProbeResult found = ProbeHashFile(WHITE, 6, 3);
+    EXPECT_EQ(found.bound, Bound::Lower);
+    EXPECT_EQ(found.score, 50);
 
-    StoreHashFile(BLACK, -50, 6, 3, 0, 20, 52, 36);  // below alpha: upper bound
-    alpha = -100, beta = 0;
-    ASSERT_EQ(ProbeHashFile(BLACK, 6, 3, alpha, beta, score), 1);
-    EXPECT_EQ(beta, -49);
-    EXPECT_EQ(alpha, -100);
+    StoreHashFile(BLACK, -9990, 6, 3, 0, 20, 52, 36);  // below alpha: upper bound
+    found = ProbeHashFile(BLACK, 6, 5);
+    EXPECT_EQ(found.bound, Bound::Upper);
+    EXPECT_EQ(found.score, -9988) << "every bound's mate score is counted from the root";
+    EXPECT_EQ(found.move, MoveWord(52, 36));
 }
 
 TEST_F(HashFileTest, ProbeComparesPlacementSideCastlingAndDepth) {
     OpenFreshFile(2054);
     StoreHashFile(WHITE, 10, 6, 1, 0, 20, 12, 28);
-    int16_t alpha = 0, beta = 20, score = 0;
-    EXPECT_EQ(ProbeHashFile(WHITE, 7, 1, alpha, beta, score), 0) << "shallower than asked";
-    EXPECT_EQ(ProbeHashFile(BLACK, 6, 1, alpha, beta, score), 0) << "other side to move";
+    EXPECT_FALSE(ProbeHashFile(WHITE, 7, 1).hit) << "shallower than asked";
+    EXPECT_FALSE(ProbeHashFile(BLACK, 6, 1).hit) << "other side to move";
     squareMoveCount[4] = 2;  // the king went away and came back
-    EXPECT_EQ(ProbeHashFile(WHITE, 6, 1, alpha, beta, score), 0) << "castling state differs";
+    EXPECT_FALSE(ProbeHashFile(WHITE, 6, 1).hit) << "castling state differs";
     squareMoveCount[4] = 0;
     board[8] = EMPTY;
     color[8] = NEUTRAL;
-    EXPECT_EQ(ProbeHashFile(WHITE, 6, 1, alpha, beta, score), 0) << "placement differs";
+    EXPECT_FALSE(ProbeHashFile(WHITE, 6, 1).hit) << "placement differs";
     board[8] = PAWN;
     color[8] = WHITE;
-    EXPECT_EQ(ProbeHashFile(WHITE, 6, 1, alpha, beta, score), 1);
+    EXPECT_TRUE(ProbeHashFile(WHITE, 6, 1).hit);
 }
 
 TEST_F(HashFileTest, AnEmptyFirstCandidateEndsTheProbe) {
@@ -185,8 +183,7 @@ TEST_F(HashFileTest, AnEmptyFirstCandidateEndsTheProbe) {
     board[1] = EMPTY;
     color[1] = NEUTRAL;
     StoreHashFile(WHITE, 10, 6, 1, 0, 20, 12, 28);
-    int16_t alpha = 0, beta = 20, score = 0;
-    ASSERT_EQ(ProbeHashFile(WHITE, 6, 1, alpha, beta, score), 1);
+    ASSERT_TRUE(ProbeHashFile(WHITE, 6, 1).hit);
     CloseHashFile();
     std::FILE* file = std::fopen(FILE_NAME, "r+b");
     uint8_t zeros[HASH_RECORD_SIZE] = {};
@@ -194,7 +191,7 @@ TEST_F(HashFileTest, AnEmptyFirstCandidateEndsTheProbe) {
     std::fwrite(zeros, sizeof zeros, 1, file);
     std::fclose(file);
     OpenHashFile();
-    EXPECT_EQ(ProbeHashFile(WHITE, 6, 1, alpha, beta, score), 0);
+    EXPECT_FALSE(ProbeHashFile(WHITE, 6, 1).hit);
 }
 
 TEST_F(HashFileTest, StoreSkipsDeeperCandidates) {
@@ -207,8 +204,7 @@ TEST_F(HashFileTest, StoreSkipsDeeperCandidates) {
         color[j + 16] = NEUTRAL;
     }
     StoreHashFile(WHITE, 10, 6, 1, 0, 20, 12, 28);
-    int16_t alpha = 0, beta = 20, score = 0;
-    EXPECT_EQ(ProbeHashFile(WHITE, 6, 1, alpha, beta, score), 0);
+    EXPECT_FALSE(ProbeHashFile(WHITE, 6, 1).hit);
 }
 
 TEST_F(HashFileTest, CreateKeepsTheTailOfALongerFile) {
@@ -232,7 +228,7 @@ TEST_F(HashFileTest, CreateThatCannotOpenTheFileSaysSoAndEndsWithCodeOne) {
     testing::internal::CaptureStdout();
     EXPECT_EQ(ExitCodeOf([] { CreateHashFile(false, 0); }), 1);
     char expected[300];
-    FormatMessage(expected, sizeof expected, 50, FILE_NAME);
+    FormatMessage(expected, sizeof expected, MSG_HASH_FILE_NOT_CREATED, FILE_NAME);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), expected);
     rmdir(FILE_NAME);
 }
@@ -247,8 +243,8 @@ TEST_F(HashFileTest, ReportCountsRecordsDeeperThanItsBucketsInTheTotalOnly) {
     EXPECT_EQ(ExitCodeOf(ReportHashFile), 0);
     std::string out = testing::internal::GetCapturedStdout();
     char summary[200];
-    FormatMessage(summary, sizeof summary, 109, 2, 16L);
-    ASSERT_EQ(out.find(summary), std::string(Message(49)).size());
+    FormatMessage(summary, sizeof summary, MSG_HASH_REPORT_SUMMARY, 2, 16L);
+    ASSERT_EQ(out.find(summary), std::string(Message(MSG_HASH_REPORT_HEADING)).size());
     std::string buckets;
     for (int depth = 1; depth <= 34; depth++) buckets += depth == 34 ? "1 " : "0 ";
     EXPECT_EQ(out.substr(out.find(summary) + std::strlen(summary)), buckets + "\n");

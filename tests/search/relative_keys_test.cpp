@@ -3,7 +3,6 @@
 // held an en-passant capture must leave them so.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <regex>
@@ -125,10 +124,10 @@ TEST_F(RelativeKeys, AGameSavedAfterASearchedReplyHoldsTheKeysFromTheStart) {
     SearchReply(WHITE, SEARCH_PLAY, 2);
     ASSERT_EQ(gameCount, 5);
     ASSERT_GT(gameRecord[5].depth, 0);
-    const uint16_t move = gameRecord[5].move;
-    char reply[8];
-    std::snprintf(reply, sizeof reply, "%c%c%c%c", 'a' + ((move >> 8) & 7), '1' + ((move >> 11) & 7),
-                  'a' + (move & 7), '1' + ((move >> 3) & 7));
+    MoveNode played{};
+    played.from = MoveFrom(gameRecord[5].move);
+    played.to = MoveTo(gameRecord[5].move);
+    const std::string reply = board_test::MoveText(played);
     Play("h7h6");
     platform::PushText("relative.sav\n");
     SaveGame();

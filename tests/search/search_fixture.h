@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "board/long_algebraic.h"
 #include "board/move_gen.h"
 #include "book/book.h"
 #include "core/game_state.h"
@@ -19,10 +20,14 @@
 
 namespace search_test {
 
+// Coordinate text of a move word such as e2e4 (a word names no promotion piece).
 inline std::string Text(int16_t word) {
-    const int from = (word >> 8) & 0x3F, to = word & 0x3F;
-    return std::string{static_cast<char>('a' + (from & 7)), static_cast<char>('1' + (from >> 3)),
-                       static_cast<char>('a' + (to & 7)), static_cast<char>('1' + (to >> 3))};
+    MoveNode node{};
+    node.from = MoveFrom(word);
+    node.to = MoveTo(word);
+    char text[LONG_MOVE_TEXT_SIZE];
+    WriteLongMove(node, text);
+    return text;
 }
 
 // Index of the root entry with the move word, or -1.
@@ -38,8 +43,8 @@ protected:
     int16_t SetUpPosition(const char* fen, int16_t depthLimit) {
         const int16_t side = fen ? SetupTestPosition(fen) : (StartQuietGame(), WHITE);
         // The colour names point into the messages loaded last, as at start-up.
-        colorNames[WHITE] = Message(118);
-        colorNames[BLACK] = Message(119);
+        colorNames[WHITE] = Message(MSG_WHITE_NAME);
+        colorNames[BLACK] = Message(MSG_BLACK_NAME);
         flags.fromStartPosition = 0;
         bookUses = 0;
         timeControlOn = 0;

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <vector>
 
 #include "board/move_gen.h"
 #include "core/game_state.h"
 #include "core/language.h"
+#include "core/score.h"
+#include "search/hash_file.h"
 #include "search/search.h"
 #include "search/time_control.h"
+#include "search/trans_table.h"
 #include "tests/search/search_fixture.h"
 
 namespace search_test {
@@ -20,6 +24,32 @@ int16_t SearchRoot(int16_t side, int16_t depth, int16_t alpha = -FULL, int16_t b
     int16_t repetitions = 0;
     return SearchNode(side, 1, depth, alpha, beta, principalVariation, &repetitions);
 }
+
+// A node one ply below the root, as the search reaches it.
+int16_t SearchBelowRoot(int16_t side, int16_t depth, int16_t alpha, int16_t beta, int16_t* line) {
+    int16_t repetitions = 0;
+    return SearchNode(side, 2, depth, alpha, beta, line, &repetitions);
+}
+
+// An empty hash file, opened as at start-up; closed and removed at the end
+// of the test.
+class WithHashFile : public SearchFixture {
+protected:
+    void SetUp() override {
+        std::FILE* file = std::fopen("zembrook.has", "wb");
+        ASSERT_NE(file, nullptr);
+        const uint8_t empty[HASH_RECORD_SIZE] = {};
+        for (int r = 0; r < 2054; ++r) std::fwrite(empty, sizeof empty, 1, file);
+        std::fclose(file);
+        OpenHashFile();
+        ASSERT_NE(hashFile, nullptr);
+    }
+    void TearDown() override {
+        CloseHashFile();
+        std::remove("zembrook.has");
+        SearchFixture::TearDown();
+    }
+};
 
 std::vector<int16_t> RootOrder() {
     std::vector<int16_t> words;
@@ -112,7 +142,7 @@ TEST_F(SearchNodeTest, AStalematingMoveIsADrawScoredWithContempt) {
         const MoveNode& node = moveTree[0];
         EXPECT_EQ(node.score, computer == side ? 30 : -30);
         EXPECT_EQ(node.flags & (MOVE_DRAW | MOVE_EXACT), MOVE_DRAW | MOVE_EXACT);
-        EXPECT_STREQ(drawMessage, Message(58));
+        EXPECT_STREQ(drawMessage, Message(MSG_DRAWN_LINE));
     }
 }
 
@@ -153,6 +183,96 @@ TEST_F(SearchNodeTest, ATimeoutUnwindsWithTheOrderingScoresAndKeepsTheLine) {
     EXPECT_FALSE(flags.keyInterrupt);
     EXPECT_EQ(principalVariation[1], Mv("a2a3"));
     EXPECT_EQ(gameCount, 0);
+}
+
+TEST_F(SearchNodeTest, AnExactTableEntryEndsTheNodeWithItsScoreAndMove) {
+    const int16_t side = SetUpPosition(nullptr, 4);
+    PrepareRoot(side, 3);
+    StoreTransTable(side, 37, 9, 2, 0, 100, Mv("e2e4"));
+    int16_t line[MAX_PLY] = {};
+    line[3] = Mv("e7e5");
+    EXPECT_EQ(SearchBelowRoot(side, 3, -100, 100, line), 37);
+    EXPECT_EQ(line[2], Mv("e2e4"));
+    EXPECT_EQ(line[3], 0);
+    EXPECT_EQ(nodeCount, 1u);
+}
+
+TEST_F(SearchNodeTest, ALowerBoundAboveBetaClosesTheWindowJustBelowIt) {
+    const int16_t side = SetUpPosition(nullptr, 4);
+    PrepareRoot(side, 3);
+    StoreTransTable(side, 80, 9, 2, 0, 50, Mv("d2d4"));  // above beta: a lower bound
+    int16_t line[MAX_PLY] = {};
+    EXPECT_EQ(SearchBelowRoot(side, 3, -100, 60, line), 79);
+    EXPECT_EQ(line[2], Mv("d2d4"));
+    EXPECT_EQ(nodeCount, 1u);
+}
+
+using SearchNodeHashFileTest = WithHashFile;
+
+TEST_F(SearchNodeHashFileTest, ARecordWhoseMoveIsInTheListEndsTheNodeAndEntersTheTable) {
+    const int16_t side = SetUpPosition(nullptr, 8);
+    PrepareRoot(side, 5);
+    StoreHashFile(side, 37, 8, 2, 0, 100, Sq("e2"), Sq("e4"));  // an exact score
+    GenerateMoves(side, 2);  // the list last generated at ply 2 holds e2e4
+    int16_t line[MAX_PLY] = {};
+    EXPECT_EQ(SearchBelowRoot(side, 5, -100, 100, line), 37);
+    EXPECT_EQ(line[2], Mv("e2e4"));
+    EXPECT_EQ(nodeCount, 1u);
+    const ProbeResult entry = ProbeTransTable(side, 5, 2);
+    ASSERT_TRUE(entry.hit);
+    EXPECT_EQ(entry.bound, Bound::Lower) << "the table keeps the record's exact score as a lower bound";
+    EXPECT_EQ(entry.score, 37);
+    EXPECT_EQ(entry.move, Mv("e2e4"));
+}
+
+// A record whose move is not in the list is not taken: the node is searched
+// in its own window, whatever the record's bound. An exact record used to
+// leave the window shut, so that the node came back with a score beyond
+// every mate.
+TEST_F(SearchNodeHashFileTest, ARecordWhoseMoveIsNotInTheListIsNotTaken) {
+    struct Case {
+        const char* what;
+        int16_t score, storeAlpha, storeBeta;
+    };
+    const Case cases[] = {
+        {"exact", 37, 0, 100},
+        {"lower bound above beta", 80, 0, 50},
+        {"upper bound below alpha", -80, -50, 0},
+    };
+    for (const Case& c : cases) {
+        const int16_t side = SetUpPosition(nullptr, 8);
+        PrepareRoot(side, 5);
+        StoreHashFile(side, c.score, 8, 2, c.storeAlpha, c.storeBeta, Sq("e2"), Sq("e4"));
+        GenerateMoves(side ^ 1, 2);  // the list last generated at ply 2 is Black's
+        int16_t line[MAX_PLY] = {};
+        int16_t repetitions = 0;
+        const int16_t withRecord = SearchNode(side, 2, 5, -60, 60, line, &repetitions);
+        EXPECT_GT(nodeCount, 1u) << c.what;
+        // The same search without the record.
+        const int16_t withoutRecord = [&] {
+            CloseHashFile();
+            SetUpPosition(nullptr, 8);
+            PrepareRoot(side, 5);
+            GenerateMoves(side ^ 1, 2);
+            const int16_t result = SearchNode(side, 2, 5, -60, 60, line, &repetitions);
+            OpenHashFile();
+            return result;
+        }();
+        EXPECT_EQ(withRecord, withoutRecord) << c.what;
+        EXPECT_LT(withRecord, MATE_THRESHOLD) << c.what;
+    }
+}
+
+TEST_F(SearchNodeHashFileTest, ARecordWhoseMoveIsNoMoveOfTheBoardIsNotTaken) {
+    // A damaged record: e2 to a byte beyond the board whose low six bits are e4.
+    const int16_t side = SetUpPosition(nullptr, 8);
+    PrepareRoot(side, 5);
+    StoreHashFile(side, 37, 8, 2, 0, 100, Sq("e2"), static_cast<int16_t>(Sq("e4") + 64));
+    GenerateMoves(side, 2);  // the list last generated at ply 2 holds e2e4
+    int16_t line[MAX_PLY] = {};
+    SearchBelowRoot(side, 5, -60, 60, line);
+    EXPECT_GT(nodeCount, 1u);
+    EXPECT_NE(line[2], MoveWord(Sq("e2"), Sq("e4") + 64));
 }
 
 }  // namespace

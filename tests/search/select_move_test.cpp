@@ -10,6 +10,7 @@
 #include "board/move_gen.h"
 #include "core/game_state.h"
 #include "core/language.h"
+#include "core/score.h"
 #include "platform/platform.h"
 #include "search/search.h"
 #include "search/time_control.h"
@@ -131,7 +132,7 @@ TEST_F(SelectMoveTest, StalemateIsADrawAndNoMoveIsPlayed) {
     EXPECT_EQ(gameCount, 0);
     EXPECT_EQ(hashKey, key);
     EXPECT_TRUE(bestNode.flags & MOVE_DRAW);
-    EXPECT_STREQ(drawMessage, Message(87));
+    EXPECT_STREQ(drawMessage, Message(MSG_STALEMATE));
     EXPECT_TRUE(flags.gameOver);
     EXPECT_TRUE(flags.quitRequested);
 }
@@ -149,7 +150,7 @@ TEST_F(SelectMoveTest, ARootWithoutAnyMoveIsAStalemateWhenTheKingIsNotAttacked) 
     EXPECT_EQ(rootScore, -9999);
     EXPECT_EQ(searchDepth, 0);
     EXPECT_TRUE(bestNode.flags & MOVE_DRAW);
-    EXPECT_STREQ(drawMessage, Message(87));
+    EXPECT_STREQ(drawMessage, Message(MSG_STALEMATE));
     EXPECT_TRUE(flags.gameOver);
     EXPECT_TRUE(flags.quitRequested);
 }
@@ -162,7 +163,7 @@ TEST_F(SelectMoveTest, TheGameEndsAtFourHundredPlies) {
     SelectMove(side, SEARCH_PLAY);
     EXPECT_EQ(gameCount, MAX_GAME_PLIES + 1);
     EXPECT_TRUE(bestNode.flags & MOVE_DRAW);
-    EXPECT_STREQ(drawMessage, Message(80));
+    EXPECT_STREQ(drawMessage, Message(MSG_GAME_LENGTH_LIMIT));
     EXPECT_TRUE(flags.gameOver);
     EXPECT_TRUE(flags.quitRequested);
 
@@ -174,7 +175,7 @@ TEST_F(SelectMoveTest, TheGameEndsAtFourHundredPlies) {
     SelectMove(side ^ 1, SEARCH_PLAY);
     EXPECT_EQ(gameCount, MAX_GAME_PLIES + 1);
     EXPECT_EQ(nodeCount, 0u);
-    EXPECT_STREQ(drawMessage, Message(80));
+    EXPECT_STREQ(drawMessage, Message(MSG_GAME_LENGTH_LIMIT));
     EXPECT_TRUE(flags.gameOver);
     EXPECT_TRUE(flags.quitRequested);
 
@@ -206,7 +207,7 @@ TEST_F(SelectMoveTest, CapturingTheLastPieceLeavesBareKingsAndEndsTheGame) {
     const int16_t side = SetUpPosition("8/8/8/4k3/8/8/1q6/K7 w - - 0 1", 2);
     SelectMove(side, SEARCH_PLAY);
     EXPECT_EQ(gameRecord[gameCount].move, Mv("a1b2"));
-    EXPECT_STREQ(drawMessage, Message(88));
+    EXPECT_STREQ(drawMessage, Message(MSG_BARE_KINGS));
     EXPECT_TRUE(flags.gameOver);
     EXPECT_TRUE(flags.quitRequested);
     EXPECT_EQ(fiftyMoveBase, gameCount);
@@ -353,7 +354,7 @@ TEST_F(SelectMoveTest, TheThirdOccurrenceOfThePositionIsADrawByRepetition) {
     EXPECT_EQ(rootRepetitions, 2);
     EXPECT_EQ(gameCount, 9);
     EXPECT_TRUE(bestNode.flags & MOVE_DRAW);
-    EXPECT_STREQ(drawMessage, Message(101));
+    EXPECT_STREQ(drawMessage, Message(MSG_REPETITION));
     EXPECT_TRUE(flags.gameOver);
     EXPECT_TRUE(flags.quitRequested);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/game_state.h"
+#include "core/score.h"
 #include "search/search.h"
 #include "search/trans_table.h"
 
@@ -17,77 +18,63 @@ protected:
         ClearTransTable();
         hashKey = 0x1234;
         hashLock = 0xABCD0001;
-        pvMove = 0;
     }
     void TearDown() override { ClearTransTable(); }
-
-    // Probe with a window of (alpha, beta); returns the hit flag.
-    int16_t Probe(int16_t side, int16_t depth, int16_t ply) {
-        alpha = -100;
-        beta = 100;
-        score = 0;
-        return ProbeTransTable(side, depth, ply, alpha, beta, score);
-    }
-
-    int16_t alpha = 0, beta = 0, score = 0;
 };
 
-TEST_F(TransTableTest, ExactEntryReturnsScoreAndSignalsExactHit) {
+TEST_F(TransTableTest, ExactEntryGivesItsScoreAndMove) {
     ASSERT_EQ(StoreTransTable(WHITE, 42, 3, 2, 0, 100, MoveWord(12, 28)), 1);
-    EXPECT_EQ(Probe(WHITE, 3, 2), 1);
-    EXPECT_EQ(score, 42);
-    EXPECT_EQ(beta, TT_EXACT_HIT);
-    EXPECT_EQ(pvMove, MoveWord(12, 28));
+    const ProbeResult found = ProbeTransTable(WHITE, 3, 2);
+    EXPECT_TRUE(found.hit);
+    EXPECT_EQ(found.bound, Bound::Exact);
+    EXPECT_EQ(found.score, 42);
+    EXPECT_EQ(found.move, MoveWord(12, 28));
     // The other colour's half holds nothing for this position.
-    EXPECT_EQ(Probe(BLACK, 3, 2), 0);
+    EXPECT_FALSE(ProbeTransTable(BLACK, 3, 2).hit);
 }
 
 TEST_F(TransTableTest, MateScoresAreStoredFromTheNodeAndReadFromTheRoot) {
     StoreTransTable(WHITE, 9995, 2, 3, 0, 9999, MoveWord(1, 2));
     EXPECT_EQ(transTable[WHITE][hashKey & 2047].score, 9998);
-    EXPECT_EQ(Probe(WHITE, 2, 5), 1);
-    EXPECT_EQ(score, 9993);
+    EXPECT_EQ(ProbeTransTable(WHITE, 2, 5).score, 9993);
 
     hashLock ^= 1;  // another position
     hashKey += 1;
     StoreTransTable(WHITE, -9995, 2, 3, -9999, 0, MoveWord(1, 2));
     EXPECT_EQ(transTable[WHITE][hashKey & 2047].score, -9998);
-    EXPECT_EQ(Probe(WHITE, 2, 5), 1);
-    EXPECT_EQ(score, -9993);
+    EXPECT_EQ(ProbeTransTable(WHITE, 2, 5).score, -9993);
 }
 
-TEST_F(TransTableTest, ShallowerEntryIsNoHitAndLeavesPvMove) {
+TEST_F(TransTableTest, ShallowerEntryIsNoHit) {
     StoreTransTable(WHITE, 42, 3, 2, 0, 100, MoveWord(12, 28));
-    pvMove = 77;
-    EXPECT_EQ(Probe(WHITE, 4, 2), 0);
-    EXPECT_EQ(pvMove, 77);
-    EXPECT_EQ(beta, 100);
+    const ProbeResult found = ProbeTransTable(WHITE, 4, 2);
+    EXPECT_FALSE(found.hit);
+    EXPECT_EQ(found.move, 0);
 }
 
-TEST_F(TransTableTest, LowerBoundRaisesAlphaBelowTheStoredScore) {
-    // A score above beta is stored as a lower bound.
+TEST_F(TransTableTest, ScoreAboveBetaIsALowerBoundReadAsStored) {
     StoreTransTable(WHITE, 60, 3, 2, 0, 50, MoveWord(12, 28));
     EXPECT_EQ(transTable[WHITE][hashKey & 2047].flags, TT_LOWER);
-    EXPECT_EQ(Probe(WHITE, 3, 2), 1);
-    EXPECT_EQ(alpha, 59);
-    EXPECT_EQ(beta, 100);
-    EXPECT_EQ(pvMove, MoveWord(12, 28));
-    // A bound at or below alpha leaves the window as it was.
-    alpha = 70;
-    beta = 100;
-    EXPECT_EQ(ProbeTransTable(WHITE, 3, 2, alpha, beta, score), 1);
-    EXPECT_EQ(alpha, 70);
+    ProbeResult found = ProbeTransTable(WHITE, 3, 2);
+    EXPECT_TRUE(found.hit);
+    EXPECT_EQ(found.bound, Bound::Lower);
+    EXPECT_EQ(found.score, 60);
+    EXPECT_EQ(found.move, MoveWord(12, 28));
+    // A lower bound's mate score keeps its distance from the node.
+    hashLock ^= 1;
+    StoreTransTable(WHITE, 9995, 3, 3, 0, 50, MoveWord(12, 28));
+    found = ProbeTransTable(WHITE, 3, 5);
+    EXPECT_EQ(found.bound, Bound::Lower);
+    EXPECT_EQ(found.score, 9998);
 }
 
 TEST_F(TransTableTest, DeeperEntryOfTheSamePositionIsKept) {
     StoreTransTable(WHITE, 42, 5, 2, 0, 100, MoveWord(12, 28));
     EXPECT_EQ(StoreTransTable(WHITE, 7, 3, 2, 0, 100, MoveWord(1, 2)), 0);
-    EXPECT_EQ(Probe(WHITE, 5, 2), 1);
-    EXPECT_EQ(score, 42);
+    EXPECT_EQ(ProbeTransTable(WHITE, 5, 2).score, 42);
     // An equal depth replaces it.
     EXPECT_EQ(StoreTransTable(WHITE, 7, 5, 2, 0, 100, MoveWord(1, 2)), 1);
-    EXPECT_EQ(Probe(WHITE, 5, 2), 1);
-    EXPECT_EQ(score, 7);
+    EXPECT_EQ(ProbeTransTable(WHITE, 5, 2).score, 7);
 }
 
 TEST_F(TransTableTest, CollidingPositionsFillTheProbeSequenceThenReplaceItsLastEntry) {
@@ -103,8 +90,7 @@ TEST_F(TransTableTest, CollidingPositionsFillTheProbeSequenceThenReplaceItsLastE
     EXPECT_EQ(transTable[WHITE][home + 5].lock, 0x200u);
     EXPECT_EQ(transTable[WHITE][home + 6].depth, 0);
     hashLock = 0x104;
-    EXPECT_EQ(Probe(WHITE, 1, 2), 1);
-    EXPECT_EQ(score, 4);
+    EXPECT_EQ(ProbeTransTable(WHITE, 1, 2).score, 4);
 }
 
 TEST_F(TransTableTest, RehashLimitZeroExaminesOnlyTheHomeEntry) {
@@ -117,7 +103,7 @@ TEST_F(TransTableTest, RehashLimitZeroExaminesOnlyTheHomeEntry) {
     EXPECT_EQ(transTable[WHITE][home].lock, 0x101u);
     EXPECT_EQ(transTable[WHITE][home + 1].depth, 0);
     hashLock = 0x100;
-    EXPECT_EQ(Probe(WHITE, 1, 2), 0);
+    EXPECT_FALSE(ProbeTransTable(WHITE, 1, 2).hit);
 }
 
 TEST_F(TransTableTest, HomeEntryUsesTheLowBitsOfTheKey) {
@@ -144,8 +130,8 @@ TEST_F(TransTableTest, ClearEmptiesTheEntriesAndToleratesANegativeRehashLimit) {
     StoreTransTable(BLACK, 42, 3, 2, 0, 100, 1);
     rehashLimit = -1;
     ClearTransTable();
-    EXPECT_EQ(Probe(WHITE, 1, 2), 0);
-    EXPECT_EQ(Probe(BLACK, 1, 2), 0);
+    EXPECT_FALSE(ProbeTransTable(WHITE, 1, 2).hit);
+    EXPECT_FALSE(ProbeTransTable(BLACK, 1, 2).hit);
 }
 
 TEST_F(TransTableTest, AnotherPowerOfTwoReallocatesAndOtherSizesAreRefused) {

@@ -29,8 +29,8 @@ void LoadTestLanguage(const char* languageCode) {
     if (chdir(dataDir.c_str()) != 0) return;
     LoadLanguageFile(languageCode);
     // Reloading frees the earlier texts: point the names at the new ones.
-    colorNames[WHITE] = Message(118);
-    colorNames[BLACK] = Message(119);
+    colorNames[WHITE] = Message(MSG_WHITE_NAME);
+    colorNames[BLACK] = Message(MSG_BLACK_NAME);
     drawMessage = "";
     if (chdir(previous) != 0) return;
 }

@@ -11,9 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "board/legal_moves.h"
+#include "board/long_algebraic.h"
 #include "tests/support/test_support.h"
 #include "tools/match/engine_process.h"
-#include "uci/legal_moves.h"
 #include "uci/position.h"
 
 namespace {
@@ -52,9 +53,9 @@ std::string PvFirstMove(const std::string& line) {
 
 bool LegalIn(const char* fen, const std::string& move) {
     int16_t side = SetupTestPosition(fen);
-    uci::LegalMoves legal;
-    uci::GenerateRootLegalMoves(side, legal);
-    return uci::FindMoveByText(legal, move.c_str()) >= 0;
+    LegalMoveList legal;
+    ListRootLegalMoves(side, legal);
+    return FindMoveByText(legal, move.c_str()) >= 0;
 }
 
 class UciSession : public testing::Test {

@@ -31,7 +31,7 @@ namespace {
 using board_test::Snapshot;
 
 // A keyword followed by Enter.
-std::string Line(int message) { return std::string(Message(message)) + "\n"; }
+std::string Line(Msg message) { return std::string(Message(message)) + "\n"; }
 
 class Commands : public testing::Test {
 protected:
@@ -39,7 +39,7 @@ protected:
         StartInterfaceTest();
         flags.ponderOff = 1;
         bookUses = 0;  // no book in the tests
-        quit = Line(180);
+        quit = Line(MSG_KEYWORD_QUIT);
     }
     // Runs one user turn on the typed text; the turn must end by itself.
     void Turn(const std::string& keys) {
@@ -145,10 +145,15 @@ TEST_F(Commands, AltXAtEveryPromptEndsTheProgram) {
         const char* what;
         std::string before;  // what is typed before Alt-X
     } cases[] = {
-        {"load", Line(160) + "name"}, {"position", Line(207)}, {"save", Line(189) + "x"},
-        {"editor", Line(191) + "Ke1\n"}, {"contempt", Line(143) + "5"}, {"depth", Line(151)},
-        {"level menu", Line(169)}, {"piece on every square", Line(148) + "w"},
-        {"help", Line(166)},
+        {"load", Line(MSG_KEYWORD_LOAD) + "name"},
+        {"position", Line(MSG_KEYWORD_POSITION)},
+        {"save", Line(MSG_KEYWORD_SAVE) + "x"},
+        {"editor", Line(MSG_KEYWORD_EDIT) + "Ke1\n"},
+        {"contempt", Line(MSG_KEYWORD_CONTEMPT) + "5"},
+        {"depth", Line(MSG_KEYWORD_DEPTH)},
+        {"level menu", Line(MSG_KEYWORD_LEVEL)},
+        {"piece on every square", Line(MSG_KEYWORD_PIECE_MAP) + "w"},
+        {"help", Line(MSG_KEYWORD_HELP)},
     };
     saveFileName[0] = '\0';
     platform::SetKeyWaitingHook([] { return false; });  // the help screen keeps the keys typed ahead
@@ -191,17 +196,17 @@ TEST_F(Commands, AMovePlayedEndsTheTurn) {
     EXPECT_EQ(board[28], PAWN);
     EXPECT_EQ(searchDepth, 0);
     EXPECT_EQ(flags.quitRequested, 0);
-    EXPECT_EQ(RowFrom(43, 19).substr(0, std::strlen(Message(121))), Message(121));
+    EXPECT_EQ(RowFrom(43, 19).substr(0, std::strlen(Message(MSG_MOVE_PROMPT))), Message(MSG_MOVE_PROMPT));
 }
 
 TEST_F(Commands, RejectedWordsShowTheirMessageAndTheTurnGoesOn) {
     Turn("e2e5\n" + quit);
-    EXPECT_EQ(StatusLine(), Message(76));
+    EXPECT_EQ(StatusLine(), Message(MSG_MOVE_NOT_ACCEPTED));
     EXPECT_EQ(gameCount, 0);
 }
 
 TEST_F(Commands, QuitWordsEndTheTurnWithQuitRequested) {
-    for (int message : {180, 216}) {
+    for (Msg message : {MSG_KEYWORD_QUIT, MSG_KEYWORD_EXIT}) {
         StartInterfaceTest();
         Turn(Line(message));
         EXPECT_EQ(flags.quitRequested, 1) << message;
@@ -211,12 +216,18 @@ TEST_F(Commands, QuitWordsEndTheTurnWithQuitRequested) {
 
 TEST_F(Commands, SwitchesFlipWithTheirWord) {
     const struct {
-        int message;
+        Msg message;
         int16_t* flag;
     } cases[] = {
-        {178, &flags.showThinking},      {221, &flags.materialDrawCheck}, {165, &flags.ttEnabled},
-        {132, &flags.beepOn},            {183, &flags.captureExtensionOn}, {152, &flags.ponderOff},
-        {185, &flags.boardReversed},     {186, &flags.pieceShading},      {145, &flags.showCoordinates},
+        {MSG_KEYWORD_SHOW_THINKING, &flags.showThinking},
+        {MSG_KEYWORD_DRAW_CHECK, &flags.materialDrawCheck},
+        {MSG_KEYWORD_HASH, &flags.ttEnabled},
+        {MSG_KEYWORD_BEEP, &flags.beepOn},
+        {MSG_KEYWORD_RECAPTURE, &flags.captureExtensionOn},
+        {MSG_KEYWORD_EASY, &flags.ponderOff},
+        {MSG_KEYWORD_REVERSE, &flags.boardReversed},
+        {MSG_KEYWORD_SHADE, &flags.pieceShading},
+        {MSG_KEYWORD_COORDINATES, &flags.showCoordinates},
     };
     for (const auto& c : cases) {
         StartInterfaceTest();
@@ -233,19 +244,19 @@ TEST_F(Commands, SwitchesFlipWithTheirWord) {
 }
 
 TEST_F(Commands, KeywordsAreComparedExactly) {
-    std::string upper = Message(180);
+    std::string upper = Message(MSG_KEYWORD_QUIT);
     for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-    Turn(upper + "\n" + Message(180) + "x\n" + quit);
-    EXPECT_EQ(StatusLine(), Message(76));
+    Turn(upper + "\n" + Message(MSG_KEYWORD_QUIT) + "x\n" + quit);
+    EXPECT_EQ(StatusLine(), Message(MSG_MOVE_NOT_ACCEPTED));
     EXPECT_EQ(flags.quitRequested, 1);  // only the exact word quit
 }
 
 TEST_F(Commands, CommandsAreTriedBeforeMoves) {
-    char* saved = messageTable[129];
+    char* saved = messageTable[MSG_KEYWORD_SKIP];
     char word[] = "e4";
-    messageTable[129] = word;
+    messageTable[MSG_KEYWORD_SKIP] = word;
     Turn("e4\n" + quit);
-    messageTable[129] = saved;
+    messageTable[MSG_KEYWORD_SKIP] = saved;
     EXPECT_EQ(gameCount, 0);
     EXPECT_EQ(board[12], PAWN);
 }
@@ -270,25 +281,26 @@ TEST_F(Commands, TableWordsShowTheirTablesInTheCells) {
 }
 
 TEST_F(Commands, TableWordsComeAfterEveryMessageKeyword) {
-    char* saved = messageTable[129];
+    char* saved = messageTable[MSG_KEYWORD_SKIP];
     char word[] = "Mwpawn";
-    messageTable[129] = word;
+    messageTable[MSG_KEYWORD_SKIP] = word;
     UpdateDisplay(0, 0, 1, 0);
     Turn("Mwpawn\n" + quit);
-    messageTable[129] = saved;
+    messageTable[MSG_KEYWORD_SKIP] = saved;
     EXPECT_EQ(TextAt(7, 16, 3), std::string(3, static_cast<char>(0xB2)));  // b3 keeps its shade
 }
 
 TEST_F(Commands, ColorCommandsHandTheTurnOverOrNot) {
     const struct {
-        int message;
+        Msg message;
         int16_t computerBefore;
         int16_t computerAfter;
         bool endsTurn;
     } cases[] = {
-        {162, BLACK, WHITE, true},  {162, WHITE, BLACK, true},  {195, BLACK, WHITE, true},
-        {195, WHITE, BLACK, true},  {203, WHITE, BLACK, false}, {133, BLACK, WHITE, true},
-        {156, BLACK, BLACK, true},
+        {MSG_KEYWORD_CHANGE, BLACK, WHITE, true}, {MSG_KEYWORD_CHANGE, WHITE, BLACK, true},
+        {MSG_KEYWORD_SWITCH, BLACK, WHITE, true}, {MSG_KEYWORD_SWITCH, WHITE, BLACK, true},
+        {MSG_KEYWORD_BLACK, WHITE, BLACK, false}, {MSG_KEYWORD_WHITE, BLACK, WHITE, true},
+        {MSG_KEYWORD_GO, BLACK, BLACK, true},
     };
     for (const auto& c : cases) {
         StartInterfaceTest();
@@ -301,37 +313,38 @@ TEST_F(Commands, ColorCommandsHandTheTurnOverOrNot) {
         EXPECT_EQ(computerColor, c.computerAfter) << c.message;
         EXPECT_EQ(opponentColor, c.computerAfter ^ 1) << c.message;
         EXPECT_EQ(flags.quitRequested, c.endsTurn ? 0 : 1) << c.message;
-        if (c.message != 162 && c.message != 156) {
+        if (c.message != MSG_KEYWORD_CHANGE && c.message != MSG_KEYWORD_GO) {
             EXPECT_EQ(lazyEvalMargin, 90) << c.message;
         }
         // The labels beside the board name the roles after the command.
-        if (c.message != 156) {
+        if (c.message != MSG_KEYWORD_GO) {
             const auto label = [](int row) {
                 std::string text = TextAt(43, row, 17);  // the clock follows at column 60
                 return text.erase(text.find_last_not_of(' ') + 1);
             };
-            EXPECT_EQ(label(c.computerAfter == WHITE ? 23 : 2), Message(218)) << c.message;
-            EXPECT_EQ(label(c.computerAfter == WHITE ? 2 : 23), Message(74)) << c.message;
+            EXPECT_EQ(label(c.computerAfter == WHITE ? 23 : 2), Message(MSG_COMPUTER_LABEL)) << c.message;
+            EXPECT_EQ(label(c.computerAfter == WHITE ? 2 : 23), Message(MSG_USER_WORD)) << c.message;
         }
     }
 }
 
 TEST_F(Commands, NumberPromptsReadTheirVariables) {
     const struct {
-        int message;
+        Msg message;
         const char* answers;
         int16_t* first;
         int16_t* second;
         int16_t firstValue;
         int16_t secondValue;
-        int lastPrompt;
+        Msg lastPrompt;
     } cases[] = {
-        {33, "-5\n7\n", &alphaWindowWhite, &alphaWindowBlack, -5, 7, 34},
-        {39, "120\n+33\n", &betaWindowWhite, &betaWindowBlack, 120, 33, 35},
-        {164, "6\n50\n", &hashFileMinDepth, &hashFileMoveLimit, 6, 50, 82},
-        {143, "-25\n", &contempt, nullptr, -25, 0, 142},
-        {209, "150\n", &lazyEvalMargin, nullptr, 150, 0, 208},
-        {151, "8\n", &maxSearchDepth, nullptr, 8, 0, 150},
+        {MSG_KEYWORD_ALPHA, "-5\n7\n", &alphaWindowWhite, &alphaWindowBlack, -5, 7, MSG_LOWER_WINDOW_BLACK_PROMPT},
+        {MSG_KEYWORD_BETA, "120\n+33\n", &betaWindowWhite, &betaWindowBlack, 120, 33, MSG_UPPER_WINDOW_BLACK_PROMPT},
+        {MSG_KEYWORD_HASH_FILE, "6\n50\n", &hashFileMinDepth, &hashFileMoveLimit, 6, 50,
+         MSG_HASH_FILE_MOVE_LIMIT_PROMPT},
+        {MSG_KEYWORD_CONTEMPT, "-25\n", &contempt, nullptr, -25, 0, MSG_CONTEMPT_PROMPT},
+        {MSG_KEYWORD_MARGIN, "150\n", &lazyEvalMargin, nullptr, 150, 0, MSG_EVALUATION_MARGIN_PROMPT},
+        {MSG_KEYWORD_DEPTH, "8\n", &maxSearchDepth, nullptr, 8, 0, MSG_DEPTH_LIMIT_PROMPT},
     };
     for (const auto& c : cases) {
         StartInterfaceTest();
@@ -347,17 +360,17 @@ TEST_F(Commands, NumberPromptsReadTheirVariables) {
 
 TEST_F(Commands, NumberPromptKeepsTheValueWhenTheAnswerIsNoNumber) {
     contempt = 17;
-    Turn(Line(143) + "abc\n" + quit);
+    Turn(Line(MSG_KEYWORD_CONTEMPT) + "abc\n" + quit);
     EXPECT_EQ(contempt, 17);
-    Turn(Line(143) + "99999\n" + quit);
+    Turn(Line(MSG_KEYWORD_CONTEMPT) + "99999\n" + quit);
     EXPECT_EQ(contempt, INT16_MAX);
 }
 
 TEST_F(Commands, DepthCommandTurnsTheTimeControlOffForAPositiveDepth) {
     timeControlOn = 1;
-    Turn(Line(151) + "5\n" + quit);
+    Turn(Line(MSG_KEYWORD_DEPTH) + "5\n" + quit);
     EXPECT_EQ(timeControlOn, 0);
-    Turn(Line(151) + "0\n" + quit);
+    Turn(Line(MSG_KEYWORD_DEPTH) + "0\n" + quit);
     EXPECT_EQ(timeControlOn, 1);
     maxSearchDepth = MAX_SEARCH_DEPTH;
     timeControlOn = 0;
@@ -373,7 +386,7 @@ TEST_F(Commands, SetClockTakesItsNumbersFromTheLine) {
     for (const auto& c : cases) {
         clockLeft[computerColor] = 500;
         movesLeft[computerColor] = 9;
-        Turn(std::string(Message(197)) + c.rest + "\n" + quit);
+        Turn(std::string(Message(MSG_KEYWORD_SET_CLOCK)) + c.rest + "\n" + quit);
         EXPECT_EQ(clockLeft[computerColor], c.clock) << c.rest;
         EXPECT_EQ(movesLeft[computerColor], c.moves) << c.rest;
     }
@@ -381,41 +394,41 @@ TEST_F(Commands, SetClockTakesItsNumbersFromTheLine) {
 
 TEST_F(Commands, SettingsCommands) {
     bookUses = 20000;
-    Turn(Line(134) + quit);
+    Turn(Line(MSG_KEYWORD_BOOK) + quit);
     EXPECT_EQ(bookUses, 0);
-    Turn(Line(134) + quit);
+    Turn(Line(MSG_KEYWORD_BOOK) + quit);
     EXPECT_EQ(bookUses, 20000);
     randomRange = 0;
-    Turn(Line(182) + quit);
+    Turn(Line(MSG_KEYWORD_RANDOM) + quit);
     EXPECT_EQ(randomRange, 1);
-    Turn(Line(169) + "5\n" + quit);
+    Turn(Line(MSG_KEYWORD_LEVEL) + "5\n" + quit);
     EXPECT_EQ(tcMoves, 40);
     EXPECT_EQ(tcMinutes, 60);
-    Turn(Line(217) + "2\n" + quit);
+    Turn(Line(MSG_KEYWORD_MENU) + "2\n" + quit);
     EXPECT_EQ(tcMinutes, 15);
     timeControlOn = 0;
 }
 
 TEST_F(Commands, UndoAndRemoveNeedMovesToTakeBack) {
-    Turn(Line(201) + quit);
-    EXPECT_EQ(StatusLine(), Message(76));
+    Turn(Line(MSG_KEYWORD_UNDO) + quit);
+    EXPECT_EQ(StatusLine(), Message(MSG_MOVE_NOT_ACCEPTED));
     Turn("e4\n");
     platform::ResetScreen();
-    Turn(Line(184) + quit);
-    EXPECT_EQ(StatusLine(), Message(76));
+    Turn(Line(MSG_KEYWORD_REMOVE) + quit);
+    EXPECT_EQ(StatusLine(), Message(MSG_MOVE_NOT_ACCEPTED));
     platform::ResetScreen();
-    Turn(Line(201) + quit);
-    EXPECT_NE(StatusLine(), Message(76));
+    Turn(Line(MSG_KEYWORD_UNDO) + quit);
+    EXPECT_NE(StatusLine(), Message(MSG_MOVE_NOT_ACCEPTED));
 }
 
 TEST_F(Commands, HintCommandShowsThePredictedMove) {
     hintMove = MoveWord(12, 20);
-    Turn(Line(168) + quit);
-    EXPECT_EQ(StatusLine(), std::string(Message(198)) + "e2e3");
+    Turn(Line(MSG_KEYWORD_HINT) + quit);
+    EXPECT_EQ(StatusLine(), std::string(Message(MSG_HINT)) + "e2e3");
 }
 
 TEST_F(Commands, RedrawCommandsDrawTheBoard) {
-    for (int message : {131, 193, 186, 145}) {
+    for (Msg message : {MSG_KEYWORD_REDRAW, MSG_KEYWORD_REFRESH, MSG_KEYWORD_SHADE, MSG_KEYWORD_COORDINATES}) {
         platform::ResetScreen();
         Turn(Line(message) + quit);
         EXPECT_EQ(CharAt(3, 23), 'R') << message;
@@ -423,13 +436,13 @@ TEST_F(Commands, RedrawCommandsDrawTheBoard) {
     // The full clear also removes what was written beside the board.
     GotoXY(70, 15);
     ScreenPuts("stray");
-    Turn(Line(131) + quit);
+    Turn(Line(MSG_KEYWORD_REDRAW) + quit);
     EXPECT_EQ(RowFrom(70, 15), "");
 }
 
 TEST_F(Commands, NewGameCommandStartsAgain) {
     Turn("e4\n");
-    Turn(Line(172) + quit);
+    Turn(Line(MSG_KEYWORD_NEW) + quit);
     EXPECT_EQ(gameCount, 0);
     EXPECT_EQ(board[12], PAWN);
     EXPECT_EQ(CharAt(23, 20), 'P');  // e2 drawn again
@@ -437,19 +450,20 @@ TEST_F(Commands, NewGameCommandStartsAgain) {
 
 TEST_F(Commands, HelpCommandShowsTheHelpScreen) {
     // The help screen discards the keys typed so far and waits for Enter.
-    platform::PushText((Line(166) + quit).c_str());
+    platform::PushText((Line(MSG_KEYWORD_HELP) + quit).c_str());
     EXPECT_THROW(ReadCommand(), platform::ProgramExit);
-    EXPECT_EQ(RowFrom(40, 23), Formatted(73));
+    EXPECT_EQ(RowFrom(40, 23), Formatted(MSG_HELP_BACK));
 }
 
 TEST_F(Commands, EvaluationViewCommands) {
     UpdateDisplay(0, 0, 1, 0);
-    Turn(Line(179) + quit);
+    Turn(Line(MSG_KEYWORD_SCORES) + quit);
     EXPECT_NE(RowFrom(43, 5), "");
     platform::ResetScreen();
     UpdateDisplay(0, 0, 1, 0);
-    std::string answer = std::string(1, MessageChar(9, 0)) + MessageChar(2, QUEEN) + "\n";
-    Turn(Line(148) + answer + quit);
+    std::string answer =
+        std::string(1, MessageChar(MSG_COLOUR_LETTERS, 0)) + MessageChar(MSG_PIECE_LETTERS, QUEEN) + "\n";
+    Turn(Line(MSG_KEYWORD_PIECE_MAP) + answer + quit);
     EXPECT_NE(TextAt(2, 13, 3), std::string(3, static_cast<char>(0xB2)));  // a4 numbered
 }
 
@@ -463,17 +477,17 @@ TEST_F(Commands, ForceModeHandsTheColorsOverAfterEachMove) {
     EXPECT_EQ(computerColor, BLACK);
     EXPECT_EQ(gameCount, 2);
     EXPECT_EQ(board[36], PAWN);
-    Turn(Line(157) + quit);
+    Turn(Line(MSG_KEYWORD_FORCE) + quit);
     EXPECT_EQ(flags.forceMode, 0);
 }
 
 TEST_F(Commands, BothSidesCommandHandsTheUsersSideToTheComputer) {
     maxSearchDepth = 1;
-    Turn(Line(135));
+    Turn(Line(MSG_KEYWORD_BOTH));
     EXPECT_EQ(flags.bothSides, 1);
     EXPECT_EQ(flags.quitRequested, 0);
     EXPECT_EQ(gameCount, 1);  // the computer played white's move
-    EXPECT_EQ(color[(gameRecord[1].move >> 8) & 0xFF], NEUTRAL);
+    EXPECT_EQ(color[MoveFrom(gameRecord[1].move)], NEUTRAL);
     flags.bothSides = 0;
     maxSearchDepth = MAX_SEARCH_DEPTH;
 }
@@ -490,7 +504,7 @@ TEST_F(Commands, ThinkingOnTheUsersTimeLeavesThePositionAsItWas) {
     platform::PushText(quit.c_str());
     ReadCommand();
     maxSearchDepth = MAX_SEARCH_DEPTH;
-    EXPECT_EQ(StatusLine(), std::string(Message(198)) + "e2e4");
+    EXPECT_EQ(StatusLine(), std::string(Message(MSG_HINT)) + "e2e4");
     EXPECT_EQ(std::memcmp(boardBefore, board, sizeof board), 0);
     EXPECT_EQ(gameCount, 0);
     EXPECT_EQ(enPassantSquare, -1);
@@ -662,8 +676,8 @@ TEST_F(ColorCommands, TheComputerAlwaysPlaysTheColorOnMove) {
         EXPECT_EQ(opponentColor, ColorOnMove()) << c.lines;
         EXPECT_EQ(flags.forceMode, std::string(c.lines) == "force\ne4\ne5\nd4\n") << c.lines;
         EXPECT_EQ(RowFrom(43, 14), SideLine()) << c.lines;
-        EXPECT_EQ(LabelOf(c.computer), Message(218)) << c.lines;
-        EXPECT_EQ(LabelOf(static_cast<int16_t>(c.computer ^ 1)), Message(74)) << c.lines;
+        EXPECT_EQ(LabelOf(c.computer), Message(MSG_COMPUTER_LABEL)) << c.lines;
+        EXPECT_EQ(LabelOf(static_cast<int16_t>(c.computer ^ 1)), Message(MSG_USER_WORD)) << c.lines;
         EXPECT_EQ(RecordFault(), "") << c.lines;
     }
 }
@@ -677,11 +691,11 @@ TEST_F(ColorCommands, AfterTheComputerIsMatedTheUserCannotMoveTwice) {
     Play("h7b7\nb6c6\n");
     EXPECT_EQ(flags.gameOver, 1);
     EXPECT_EQ(gameCount, 1);
-    EXPECT_EQ(StatusLine(), Message(76));
+    EXPECT_EQ(StatusLine(), Message(MSG_MOVE_NOT_ACCEPTED));
     EXPECT_EQ(RowFrom(43, 14), SideLine());  // Black, mated, is on move
     EXPECT_EQ(ColorOnMove(), BLACK);
 
-    Play(Line(201) + "h7h1\n");  // check, but not mate
+    Play(Line(MSG_KEYWORD_UNDO) + "h7h1\n");  // check, but not mate
     EXPECT_EQ(gameCount, 2);
     EXPECT_EQ(opponentColor, WHITE);
     EXPECT_EQ(computerColor, BLACK);
@@ -707,16 +721,16 @@ TEST_F(Commands, FullRedrawsShowBothClocks) {
         const char* white;
         const char* black;
     } cases[] = {
-        {"redraw", Line(131), "5:00", "4:00"},
-        {"redraw without clearing", Line(193), "5:00", "4:00"},
-        {"shading", Line(186), "5:00", "4:00"},
-        {"coordinates", Line(145), "5:00", "4:00"},
-        {"reverse", Line(185), "4:00", "5:00"},  // turned: black's clock at the bottom
-        {"help", Line(166) + "\n", "5:00", "4:00"},
-        {"remove", "e4\ne5\n" + Line(184), "5:00", "4:00"},
-        {"load", Line(189) + "clocks.sav\n" + Line(160) + "clocks.sav\n", "5:00", "4:00"},
-        {"level menu", Line(169) + "3\n", "30:00", "30:00"},
-        {"editor", Line(191) + "e\n", "5:00", "4:00"},
+        {"redraw", Line(MSG_KEYWORD_REDRAW), "5:00", "4:00"},
+        {"redraw without clearing", Line(MSG_KEYWORD_REFRESH), "5:00", "4:00"},
+        {"shading", Line(MSG_KEYWORD_SHADE), "5:00", "4:00"},
+        {"coordinates", Line(MSG_KEYWORD_COORDINATES), "5:00", "4:00"},
+        {"reverse", Line(MSG_KEYWORD_REVERSE), "4:00", "5:00"},  // turned: black's clock at the bottom
+        {"help", Line(MSG_KEYWORD_HELP) + "\n", "5:00", "4:00"},
+        {"remove", "e4\ne5\n" + Line(MSG_KEYWORD_REMOVE), "5:00", "4:00"},
+        {"load", Line(MSG_KEYWORD_SAVE) + "clocks.sav\n" + Line(MSG_KEYWORD_LOAD) + "clocks.sav\n", "5:00", "4:00"},
+        {"level menu", Line(MSG_KEYWORD_LEVEL) + "3\n", "30:00", "30:00"},
+        {"editor", Line(MSG_KEYWORD_EDIT) + "e\n", "5:00", "4:00"},
     };
     platform::SetKeyWaitingHook([] { return false; });  // the help screen keeps the keys typed ahead
     for (const auto& c : cases) {
@@ -755,7 +769,7 @@ TEST_F(Commands, NewGameStartsWithFreshClocks) {
     tcMoves = 20;
     tcMinutes = 1;
     platform::ResetScreen();
-    Turn(Line(172) + quit);
+    Turn(Line(MSG_KEYWORD_NEW) + quit);
     for (int16_t side : {WHITE, BLACK}) {
         EXPECT_EQ(clockLeft[side], 30000) << side;
         EXPECT_EQ(movesLeft[side], 40) << side;

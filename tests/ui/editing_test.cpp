@@ -40,11 +40,11 @@ protected:
     }
     // Runs one user turn on the typed text, ending it with the quit keyword.
     void Turn(const std::string& keys) {
-        platform::PushText((keys + Message(180) + "\n").c_str());
+        platform::PushText((keys + Message(MSG_KEYWORD_QUIT) + "\n").c_str());
         ReadCommand();
         flags.quitRequested = 0;
     }
-    static std::string Line(int message) { return std::string(Message(message)) + "\n"; }
+    static std::string Line(Msg message) { return std::string(Message(message)) + "\n"; }
 };
 
 // Runs the editor on the typed words; true when it left by itself.
@@ -152,15 +152,15 @@ TEST_F(Editing, RecordsThatDoNotFitTheBoardAreNotTakenBack) {
 
         TakeBack();
         EXPECT_EQ(Snapshot::Take().DiffersFrom(before), "") << c.what;
-        EXPECT_EQ(StatusLine(), Message(76)) << c.what;
+        EXPECT_EQ(StatusLine(), Message(MSG_MOVE_NOT_ACCEPTED)) << c.what;
         EXPECT_EQ(opponentColor, WHITE) << c.what;
     }
 }
 
 TEST_F(Editing, TheUndoAndRemoveCommandsTakeBackEveryKindOfMove) {
     for (const TakeBackCase& c : TAKE_BACK_CASES) {
-        for (int message : {201, 184}) {
-            const size_t takenBack = message == 201 ? 1 : 2;
+        for (Msg message : {MSG_KEYWORD_UNDO, MSG_KEYWORD_REMOVE}) {
+            const size_t takenBack = message == MSG_KEYWORD_UNDO ? 1 : 2;
             if (c.moves.size() < takenBack) continue;
             StartInterfaceTest(c.fen);
             int16_t side = c.firstSide;
@@ -187,15 +187,15 @@ TEST_F(Editing, UndoTakesBackOneMoveAndRemoveTwo) {
     const Snapshot afterE4 = Snapshot::Take();
     PlayMoves({"e7e5"}, BLACK);
 
-    Turn(Line(201));
+    Turn(Line(MSG_KEYWORD_UNDO));
     EXPECT_EQ(Differences(Snapshot::Take(), afterE4), "");
     EXPECT_EQ(opponentColor, BLACK);  // the reply was taken back: the user plays it now
-    Turn(Line(201));
+    Turn(Line(MSG_KEYWORD_UNDO));
     EXPECT_EQ(Differences(Snapshot::Take(), start), "");
     EXPECT_EQ(opponentColor, WHITE);
 
     PlayMoves({"d2d4", "d7d5"});
-    Turn(Line(184));
+    Turn(Line(MSG_KEYWORD_REMOVE));
     EXPECT_EQ(Differences(Snapshot::Take(), start), "");
     EXPECT_EQ(opponentColor, WHITE);
 }
@@ -292,7 +292,7 @@ TEST_F(Editing, TheEditorStaysUntilEachSideHasOneKing) {
     for (const char* words : unfinished) {
         StartInterfaceTest();
         EXPECT_FALSE(Edit(words)) << words;
-        EXPECT_EQ(StatusLine(), Message(12)) << words;
+        EXPECT_EQ(StatusLine(), Message(MSG_NEEDS_ONE_KING_EACH)) << words;
     }
     StartInterfaceTest();
     EXPECT_TRUE(Edit("c\ne\nKe1\ns\nKe8\ne\n"));
@@ -307,11 +307,11 @@ TEST_F(Editing, SpeedTestsLeaveThePositionAsItWas) {
     EXPECT_EQ(opponentColor, side);
     EXPECT_EQ(elapsedTime, 1);  // the clock stood still
     // The scoring test reports its call count, at a rate of 0 within one second.
-    EXPECT_EQ(RowFrom(43, 21), Formatted(90, 15000L, 0L));
+    EXPECT_EQ(RowFrom(43, 21), Formatted(MSG_NODE_RATE, 15000L, 0L));
 }
 
 TEST_F(Editing, TheGeneratorTestReportsCallsTimesMovesAtPlyTwo) {
     RunGeneratorTest(GenerateMoves, 7);
     EXPECT_EQ(treeStart[3] - treeStart[2], 20);
-    EXPECT_EQ(RowFrom(43, 21), Formatted(90, 140L, 0L));
+    EXPECT_EQ(RowFrom(43, 21), Formatted(MSG_NODE_RATE, 140L, 0L));
 }

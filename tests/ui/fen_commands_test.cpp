@@ -18,7 +18,7 @@ namespace {
 constexpr int PANEL_COLUMN = 43;
 constexpr int LAST_ECHO_COLUMN = 79;
 
-std::string Line(int message) { return std::string(Message(message)) + "\n"; }
+std::string Line(Msg message) { return std::string(Message(message)) + "\n"; }
 
 class FenCommands : public testing::Test {
 protected:
@@ -28,7 +28,7 @@ protected:
     }
     // One user turn on the typed lines, ended by quit.
     void Turn(const std::string& lines) {
-        platform::PushText((lines + Line(180)).c_str());
+        platform::PushText((lines + Line(MSG_KEYWORD_QUIT)).c_str());
         ReadCommand();
     }
 };
@@ -50,7 +50,7 @@ TEST_F(FenCommands, TheFenStandsOnThePanelRowsBrokenAtItsFields) {
     board_test::PlayMoves({"e2e4", "c7c5", "g1f3"});
     opponentColor = BLACK;
     computerColor = WHITE;
-    Turn(Line(38));
+    Turn(Line(MSG_KEYWORD_SHOW_FEN));
     // Rows break after a "/" or at a blank and never reach the last column.
     std::string shown;
     for (int row = 6; row <= 9; row++) {
@@ -87,7 +87,7 @@ TEST_F(FenCommands, ATypedFenStartsAGameFromItsPosition) {
         StartInterfaceTest();
         board_test::PlayMoves({"e2e4"});
         bookUses = BOOK_USES_FULL;
-        Turn(Line(43) + c.typed + "\n");
+        Turn(Line(MSG_KEYWORD_SET_FEN) + c.typed + "\n");
         EXPECT_EQ(CurrentFen(), c.fen) << c.typed;
         EXPECT_EQ(gameCount, 0) << c.typed;
         EXPECT_EQ(opponentColor, c.side) << c.typed;
@@ -116,8 +116,8 @@ TEST_F(FenCommands, AFenThatIsNoLegalPositionIsRefused) {
         FullRedraw();
         const std::string fenBefore = CurrentFen();
         const std::string cells = BoardCells();
-        Turn(Line(43) + typed + "\n");
-        EXPECT_EQ(StatusLine(), Message(46)) << typed;
+        Turn(Line(MSG_KEYWORD_SET_FEN) + typed + "\n");
+        EXPECT_EQ(StatusLine(), Message(MSG_FEN_REFUSED)) << typed;
         EXPECT_EQ(CurrentFen(), fenBefore) << typed;
         EXPECT_EQ(gameCount, 2) << typed;
         EXPECT_EQ(BoardCells(), cells) << typed;
@@ -127,7 +127,7 @@ TEST_F(FenCommands, AFenThatIsNoLegalPositionIsRefused) {
 TEST_F(FenCommands, AnEmptyAnswerLeavesTheGame) {
     board_test::PlayMoves({"d2d4"});
     const std::string fenBefore = CurrentFen();
-    Turn(Line(43) + "   \n");
+    Turn(Line(MSG_KEYWORD_SET_FEN) + "   \n");
     EXPECT_EQ(CurrentFen(), fenBefore);
     EXPECT_EQ(gameCount, 1);
     EXPECT_EQ(StatusLine(), "");
@@ -138,17 +138,19 @@ TEST_F(FenCommands, AnEmptyAnswerLeavesTheGame) {
 // letter, or is a castling word.
 TEST(CommandWords, ThePgnAndFenWordsAreDistinctAndReadAsNoMove) {
     LoadTestLanguage();
-    const int added[] = {30, 38, 43};
-    for (int word : added) {
+    const Msg added[] = {MSG_KEYWORD_PGN, MSG_KEYWORD_SHOW_FEN, MSG_KEYWORD_SET_FEN};
+    for (Msg word : added) {
         const std::string text = Message(word);
         ASSERT_FALSE(text.empty()) << word;
-        for (int other = 0; other <= 224; other++) {
+        for (int other = 0; other < MESSAGE_COUNT; other++) {
             if (other == word) continue;
-            EXPECT_NE(text, Message(other)) << word << " and " << other;
+            EXPECT_NE(text, Message(static_cast<Msg>(other))) << word << " and " << other;
         }
-        EXPECT_EQ(std::string(Message(3)).find(text[0]), std::string::npos) << word;
-        EXPECT_EQ(std::string(Message(2)).find(text[0]), std::string::npos) << word;
-        for (int castling = 5; castling <= 8; castling++) EXPECT_NE(text, Message(castling)) << word;
+        EXPECT_EQ(std::string(Message(MSG_FILE_LETTERS)).find(text[0]), std::string::npos) << word;
+        EXPECT_EQ(std::string(Message(MSG_PIECE_LETTERS)).find(text[0]), std::string::npos) << word;
+        for (Msg castling : {MSG_CASTLE_H_SIDE_SHORT_FORM, MSG_CASTLE_A_SIDE_SHORT_FORM, MSG_CASTLE_H_SIDE_LONG_FORM,
+                             MSG_CASTLE_A_SIDE_LONG_FORM})
+            EXPECT_NE(text, Message(castling)) << word;
     }
 }
 

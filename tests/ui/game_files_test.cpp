@@ -143,7 +143,7 @@ TEST_F(GameFiles, SavedGameLoadsBackWithEveryValue) {
         std::memcpy(entries, gameRecord, sizeof entries);
 
         Answer("round.sav", SaveGame);
-        EXPECT_EQ(StatusLine(), Message(70));
+        EXPECT_EQ(StatusLine(), Message(MSG_SAVED));
         StartInterfaceTest();
         clockLeft[WHITE] = clockLeft[BLACK] = 0;
         timeControlOn = moveOverhead = 0;
@@ -156,13 +156,13 @@ TEST_F(GameFiles, SavedGameLoadsBackWithEveryValue) {
 
 TEST_F(GameFiles, NewGameSavesSeventeenLinesAndLoadsAsTheStartPosition) {
     Answer("", SaveGame);  // an empty answer names the default file
-    const std::string text = ReadFile(Message(137));
+    const std::string text = ReadFile(Message(MSG_DEFAULT_GAME_FILE));
     EXPECT_EQ(LineCount(text), 17);
-    // Rank 8 first; white pieces in message 1's letters, black in message 2's.
+    // Rank 8 first; white pieces in MSG_SECOND_PIECE_LETTERS, black in MSG_PIECE_LETTERS.
     std::string white, black;
     for (int16_t kind : {ROOK, KNIGHT, BISHOP, QUEEN, KING, BISHOP, KNIGHT, ROOK}) {
-        white += MessageChar(1, kind);
-        black += MessageChar(2, kind);
+        white += MessageChar(MSG_SECOND_PIECE_LETTERS, kind);
+        black += MessageChar(MSG_PIECE_LETTERS, kind);
     }
     EXPECT_NE(text.find("\n8 " + black + " 0 0 0 0 0 0 0 0\n"), std::string::npos) << text;
     EXPECT_NE(text.find("\n1 " + white + " 0 0 0 0 0 0 0 0\n"), std::string::npos) << text;
@@ -200,7 +200,7 @@ TEST_F(GameFiles, ALoadedGameUsesTheBookAndALoadedPositionDoesNot) {
     EXPECT_EQ(board[Sq("a1")], ROOK);
 
     // Board characters stand at every second column.
-    WriteFile("setup.pos", std::string(Message(206)) +
+    WriteFile("setup.pos", std::string(Message(MSG_POSITION_SIGNATURE)) +
                                "\nnot read\nnot read\n"
                                ". . . . k . . .\n. . . . . . . .\n. . . . . . . .\n. . . . . . . .\n"
                                ". . . . . . . .\n. . . . . . . .\n. . . . . . . .\n. . . . K . . .\n");
@@ -210,9 +210,11 @@ TEST_F(GameFiles, ALoadedGameUsesTheBookAndALoadedPositionDoesNot) {
 }
 
 TEST_F(GameFiles, PositionFilesUseTheLettersTheOtherWayRound) {
-    // Message 2's letters are white here, message 1's black.
-    const char m1Queen = MessageChar(1, QUEEN), m1King = MessageChar(1, KING), m1Pawn = MessageChar(1, PAWN);
-    const char m2King = MessageChar(2, KING), m2Rook = MessageChar(2, ROOK);
+    // MSG_PIECE_LETTERS are white here, MSG_SECOND_PIECE_LETTERS black.
+    const char m1Queen = MessageChar(MSG_SECOND_PIECE_LETTERS, QUEEN),
+               m1King = MessageChar(MSG_SECOND_PIECE_LETTERS, KING),
+               m1Pawn = MessageChar(MSG_SECOND_PIECE_LETTERS, PAWN);
+    const char m2King = MessageChar(MSG_PIECE_LETTERS, KING), m2Rook = MessageChar(MSG_PIECE_LETTERS, ROOK);
     std::string rows[8];
     for (std::string& row : rows) row = ". . . . . . . .";
     rows[0][2 * 3] = m1Queen;  // d8
@@ -220,7 +222,7 @@ TEST_F(GameFiles, PositionFilesUseTheLettersTheOtherWayRound) {
     rows[1][2 * 0] = m1Pawn;   // a7
     rows[7][2 * 4] = m2King;   // e1
     rows[7][2 * 7] = m2Rook;   // h1
-    std::string text = std::string(Message(206)) + "\n\n\n";
+    std::string text = std::string(Message(MSG_POSITION_SIGNATURE)) + "\n\n\n";
     for (const std::string& row : rows) text += row + "\n";
     WriteFile("letters.pos", text);
     Answer("letters.pos", LoadPosition);
@@ -263,32 +265,35 @@ TEST_F(GameFiles, FilesThatCannotBeUsedLeaveTheGameInProgress) {
     PlayMoves({"e2e4"});
     Answer("good.sav", SaveGame);
     const std::string game = ReadFile("good.sav");
-    const std::string signature = Message(206);
+    const std::string signature = Message(MSG_POSITION_SIGNATURE);
     std::string noBlackKing = game;
-    noBlackKing[noBlackKing.find("\n8 ") + 1 + 2 + 4] = MessageChar(2, QUEEN);
+    noBlackKing[noBlackKing.find("\n8 ") + 1 + 2 + 4] = MessageChar(MSG_PIECE_LETTERS, QUEEN);
     std::string twoWhiteKings = PositionFile(signature, 8);
-    twoWhiteKings[twoWhiteKings.rfind(". . . . K")] = MessageChar(2, KING);
+    twoWhiteKings[twoWhiteKings.rfind(". . . . K")] = MessageChar(MSG_PIECE_LETTERS, KING);
 
     const struct {
         const char* what;
         void (*load)();
         const char* name;
         std::string text;  // written to the file, unless the name is of a missing file
-        int message;
+        Msg message;
     } cases[] = {
-        {"a saved game as a position", LoadPosition, "bad.pos", game, 15},
-        {"an empty position file", LoadPosition, "bad.pos", "", 15},
-        {"a wrong first line", LoadPosition, "bad.pos", PositionFile("Xboard", 8), 15},
-        {"a position file cut short", LoadPosition, "bad.pos", PositionFile(signature, 5), 15},
-        {"a rank line too short", LoadPosition, "bad.pos", PositionFile(signature, 8, ". . ."), 15},
-        {"two white kings", LoadPosition, "bad.pos", twoWhiteKings, 12},
-        {"a missing position file", LoadPosition, "missing.pos", "", 14},
-        {"a game file with an empty first line", LoadGame, "bad.sav", "\n" + game.substr(game.find('\n') + 1), 16},
-        {"an empty game file", LoadGame, "bad.sav", "", 16},
-        {"a position file as a game", LoadGame, "bad.sav", PositionFile(signature, 8), 16},
-        {"a game file cut in its board", LoadGame, "bad.sav", game.substr(0, game.find("\n4 ") + 1), 16},
-        {"a board without a black king", LoadGame, "bad.sav", noBlackKing, 12},
-        {"a missing game file", LoadGame, "missing.sav", "", 14},
+        {"a saved game as a position", LoadPosition, "bad.pos", game, MSG_NOT_A_POSITION_FILE},
+        {"an empty position file", LoadPosition, "bad.pos", "", MSG_NOT_A_POSITION_FILE},
+        {"a wrong first line", LoadPosition, "bad.pos", PositionFile("Xboard", 8), MSG_NOT_A_POSITION_FILE},
+        {"a position file cut short", LoadPosition, "bad.pos", PositionFile(signature, 5), MSG_NOT_A_POSITION_FILE},
+        {"a rank line too short", LoadPosition, "bad.pos", PositionFile(signature, 8, ". . ."),
+         MSG_NOT_A_POSITION_FILE},
+        {"two white kings", LoadPosition, "bad.pos", twoWhiteKings, MSG_NEEDS_ONE_KING_EACH},
+        {"a missing position file", LoadPosition, "missing.pos", "", MSG_FILE_CANNOT_BE_OPENED},
+        {"a game file with an empty first line", LoadGame, "bad.sav", "\n" + game.substr(game.find('\n') + 1),
+         MSG_GAME_FILE_UNREADABLE},
+        {"an empty game file", LoadGame, "bad.sav", "", MSG_GAME_FILE_UNREADABLE},
+        {"a position file as a game", LoadGame, "bad.sav", PositionFile(signature, 8), MSG_GAME_FILE_UNREADABLE},
+        {"a game file cut in its board", LoadGame, "bad.sav", game.substr(0, game.find("\n4 ") + 1),
+         MSG_GAME_FILE_UNREADABLE},
+        {"a board without a black king", LoadGame, "bad.sav", noBlackKing, MSG_NEEDS_ONE_KING_EACH},
+        {"a missing game file", LoadGame, "missing.sav", "", MSG_FILE_CANNOT_BE_OPENED},
     };
     for (const auto& c : cases) {
         StartInterfaceTest();
@@ -325,8 +330,8 @@ TEST_F(GameFiles, FilesThatCannotBeUsedLeaveTheGameInProgress) {
         EXPECT_EQ(bookUses, BOOK_USES_FULL) << c.what;
         EXPECT_EQ(hintMove, MoveWord(6, 21)) << c.what;
         EXPECT_EQ(StatusLine(), Message(c.message)) << c.what;
-        EXPECT_EQ(CharAt(23, 14), MessageChar(2, PAWN)) << c.what;  // e4, drawn again
-        EXPECT_EQ(CharAt(23, 11), MessageChar(2, PAWN)) << c.what;  // e5
+        EXPECT_EQ(CharAt(23, 14), MessageChar(MSG_PIECE_LETTERS, PAWN)) << c.what;  // e4, drawn again
+        EXPECT_EQ(CharAt(23, 11), MessageChar(MSG_PIECE_LETTERS, PAWN)) << c.what;  // e5
         EXPECT_EQ(TextAt(60, 23, 4), "2:03") << c.what;            // and the clocks
     }
 }
@@ -338,7 +343,7 @@ TEST_F(GameFiles, MoveLinesAreReadUpToTheFirstUnusableOne) {
     const size_t third = good.find("e4d5");
     const size_t fourth = good.find("d8d5");
     std::string unknownLetter = good;
-    unknownLetter[unknownLetter.find(std::string(" ") + MessageChar(2, PAWN) + " ", fourth) + 1] = '?';
+    unknownLetter[unknownLetter.find(std::string(" ") + MessageChar(MSG_PIECE_LETTERS, PAWN) + " ", fourth) + 1] = '?';
     const struct {
         const char* what;
         std::string text;
@@ -361,9 +366,10 @@ TEST_F(GameFiles, ANegativeFiftyMoveBaseIsReadAsZero) {
     fiftyMoveBase = 3;
     Answer("base.sav", SaveGame);
     std::string text = ReadFile("base.sav");
-    const std::string written = Formatted(37, Message(141), Message(74), 3);
+    const std::string written = Formatted(MSG_PLAYERS_LINE, Message(MSG_COMPUTER_WORD), Message(MSG_USER_WORD), 3);
     ASSERT_EQ(text.find(written), 0u);
-    text.replace(0, written.size(), Formatted(37, Message(141), Message(74), -5));
+    text.replace(0, written.size(),
+                 Formatted(MSG_PLAYERS_LINE, Message(MSG_COMPUTER_WORD), Message(MSG_USER_WORD), -5));
     WriteFile("base.sav", text);
     Answer("base.sav", LoadGame);
     EXPECT_EQ(fiftyMoveBase, 0);
@@ -389,8 +395,8 @@ TEST_F(GameFiles, FileNameAnswersOverTwoHundredFiftyFiveCharactersAreRefused) {
     const std::string tooLong(256, 'n');
     platform::ResetScreen();
     Answer(tooLong, SaveGame);
-    EXPECT_NE(StatusLine(), Message(70));
-    EXPECT_NE(StatusLine(), Message(48));
+    EXPECT_NE(StatusLine(), Message(MSG_SAVED));
+    EXPECT_NE(StatusLine(), Message(MSG_SAVE_FAILED));
 }
 
 // A file name longer than the rest of the status row is echoed only as far
@@ -399,7 +405,7 @@ TEST_F(GameFiles, ALongFileNameIsEchoedOnlyAsFarAsItsRowGoes) {
     FullRedraw();
     const std::string below = TextAt(1, 7, 40);
     const std::string name = std::string(66, 'n') + ".sav";
-    const int answerColumn = 43 + static_cast<int>(std::strlen(Message(63)));
+    const int answerColumn = 43 + static_cast<int>(std::strlen(Message(MSG_FILE_NAME_PROMPT)));
     platform::PushText(name.c_str());
     EXPECT_THROW(SaveGame(), platform::ProgramExit);  // still typing when the keys run out
     EXPECT_EQ(RowFrom(answerColumn, 6), name.substr(0, 80 - answerColumn));
@@ -432,7 +438,7 @@ TEST_F(GameFiles, AFileThatCannotBeOpenedLeavesTheGameAsItIs) {
 
 TEST_F(GameFiles, ASaveThatCannotBeOpenedSaysSo) {
     Answer("no-such-folder/game.sav", SaveGame);
-    EXPECT_EQ(StatusLine(), Message(48));
+    EXPECT_EQ(StatusLine(), Message(MSG_SAVE_FAILED));
 }
 
 TEST_F(GameFiles, ListingHoldsTwoMovesALineAndTheGameEnd) {
@@ -444,10 +450,11 @@ TEST_F(GameFiles, ListingHoldsTwoMovesALineAndTheGameEnd) {
         gameRecord[i].nodes = 45678 * i;
         gameRecord[i].time = static_cast<int16_t>(150 * i);
     }
-    const std::string heading = Formatted(161, patchText) + std::string(Message(10)) + Message(11);
+    const std::string heading = Formatted(MSG_LISTING_HEADING_1, patchText) +
+                                std::string(Message(MSG_LISTING_HEADING_2)) + Message(MSG_LISTING_HEADING_3);
     const std::string firstLine = " e2e4     12      3   45678   150          e7e5    -30      4   91356   300\n";
     const std::string nineBlanks(9, ' ');
-    drawMessage = Message(58);
+    drawMessage = Message(MSG_DRAWN_LINE);
     sideToMove = BLACK;
     const struct {
         const char* what;
@@ -455,9 +462,12 @@ TEST_F(GameFiles, ListingHoldsTwoMovesALineAndTheGameEnd) {
         const char* lastMove;
         std::string end;
     } cases[] = {
-        {"the computer mates", 0, 9998, " g1f3   9998      5  137034   450", std::string(Message(118)) + "\n"},
-        {"the computer is mated", 0, -9999, " g1f3  -9999      5  137034   450", std::string(Message(119)) + "\n"},
-        {"a draw", MOVE_DRAW, 0, " g1f3      0      5  137034   450", Formatted(54, Message(58))},
+        {"the computer mates", 0, 9998, " g1f3   9998      5  137034   450",
+         std::string(Message(MSG_WHITE_NAME)) + "\n"},
+        {"the computer is mated", 0, -9999, " g1f3  -9999      5  137034   450",
+         std::string(Message(MSG_BLACK_NAME)) + "\n"},
+        {"a draw", MOVE_DRAW, 0, " g1f3      0      5  137034   450",
+         Formatted(MSG_LISTING_DRAW, Message(MSG_DRAWN_LINE))},
         {"the game goes on", 0, 20, " g1f3     20      5  137034   450", ""},
     };
     for (const auto& c : cases) {
@@ -471,7 +481,7 @@ TEST_F(GameFiles, ListingHoldsTwoMovesALineAndTheGameEnd) {
 TEST_F(GameFiles, AListingThatCannotBeCreatedLeavesThePlayGoingOn) {
     std::snprintf(listFileName, sizeof listFileName, "%s", "nodir/x.lst");
     ListGame();
-    EXPECT_EQ(StatusLine(), Formatted(219, listFileName));
+    EXPECT_EQ(StatusLine(), Formatted(MSG_LISTING_FAILED, listFileName));
     listFileName[0] = '\0';
 }
 

@@ -71,11 +71,14 @@ TEST_F(Notation, EveryFormOfAMoveIsAcceptedAndPlayed) {
 
 TEST_F(Notation, CastlingWordsPlayKingAndRook) {
     const struct {
-        int message;
+        Msg message;
         const char* kingTo;
         const char* rookFrom;
         const char* rookTo;
-    } cases[] = {{5, "g1", "h1", "f1"}, {7, "g1", "h1", "f1"}, {6, "c1", "a1", "d1"}, {8, "c1", "a1", "d1"}};
+    } cases[] = {{MSG_CASTLE_H_SIDE_SHORT_FORM, "g1", "h1", "f1"},
+                 {MSG_CASTLE_H_SIDE_LONG_FORM, "g1", "h1", "f1"},
+                 {MSG_CASTLE_A_SIDE_SHORT_FORM, "c1", "a1", "d1"},
+                 {MSG_CASTLE_A_SIDE_LONG_FORM, "c1", "a1", "d1"}};
     for (const auto& c : cases) {
         StartInterfaceTest(CASTLING_FEN);
         int16_t move = 0;
@@ -84,29 +87,29 @@ TEST_F(Notation, CastlingWordsPlayKingAndRook) {
         EXPECT_EQ(board[Sq(c.rookTo)], ROOK);
         EXPECT_EQ(board[Sq(c.rookFrom)], EMPTY);
         // The screen shows king and rook on their new squares.
-        EXPECT_EQ(CharAt(5 * Sq(c.rookTo) + 3, 23), MessageChar(2, ROOK));
-        EXPECT_EQ(CharAt(5 * Sq(c.kingTo) + 3, 23), MessageChar(2, KING));
+        EXPECT_EQ(CharAt(5 * Sq(c.rookTo) + 3, 23), MessageChar(MSG_PIECE_LETTERS, ROOK));
+        EXPECT_EQ(CharAt(5 * Sq(c.kingTo) + 3, 23), MessageChar(MSG_PIECE_LETTERS, KING));
     }
 }
 
 struct RejectCase {
     const char* fen;
     const char* word;
-    int shownMessage;  // what stays on the status line
+    Msg shownMessage;  // what stays on the status line
 };
 
 TEST_F(Notation, WordsThatNameNoSingleLegalMoveAreRejected) {
     const RejectCase cases[] = {
-        {START_FEN, "e2e5", 76},
-        {START_FEN, "nf3", 76},          // piece letters are upper case
-        {START_FEN, "E2E4", 76},
-        {START_FEN, "e2-e4", 76},
-        {PROMOTION_FEN, "e8", 76},       // a promotion needs its letter
-        {PROMOTION_FEN, "e7e8", 76},
-        {TWO_KNIGHTS_FEN, "Nf3", 32},    // two knights reach f3
-        {PINNED_KNIGHT_FEN, "Nf3", 32},  // counted before the legality test
-        {PINNED_KNIGHT_FEN, "Ndf3", 77}, // the pinned knight may not go
-        {CASTLING_FEN, "Ke2e4", 76},
+        {START_FEN, "e2e5", MSG_MOVE_NOT_ACCEPTED},
+        {START_FEN, "nf3", MSG_MOVE_NOT_ACCEPTED},  // piece letters are upper case
+        {START_FEN, "E2E4", MSG_MOVE_NOT_ACCEPTED},
+        {START_FEN, "e2-e4", MSG_MOVE_NOT_ACCEPTED},
+        {PROMOTION_FEN, "e8", MSG_MOVE_NOT_ACCEPTED},  // a promotion needs its letter
+        {PROMOTION_FEN, "e7e8", MSG_MOVE_NOT_ACCEPTED},
+        {TWO_KNIGHTS_FEN, "Nf3", MSG_MOVE_AMBIGUOUS},         // two knights reach f3
+        {PINNED_KNIGHT_FEN, "Nf3", MSG_MOVE_AMBIGUOUS},       // counted before the legality test
+        {PINNED_KNIGHT_FEN, "Ndf3", MSG_KING_LEFT_IN_CHECK},  // the pinned knight may not go
+        {CASTLING_FEN, "Ke2e4", MSG_MOVE_NOT_ACCEPTED},
     };
     for (const RejectCase& c : cases) {
         StartInterfaceTest(c.fen);
@@ -168,16 +171,16 @@ TEST_F(Notation, MovesWrittenTheStandardWayAreAccepted) {
 // keeps the messages of the plain forms.
 TEST_F(Notation, StandardFormsThatNameNoSingleLegalMoveAreRejected) {
     const RejectCase cases[] = {
-        {"4k3/8/8/8/8/5N2/8/4K3 w - - 0 1", "Nxe5", 76},  // nothing to take
-        {START_FEN, "exd5", 76},
-        {START_FEN, "xe4", 76},
-        {START_FEN, "O-O", 76},
-        {PROMOTION_FEN, "e8=K", 76},
-        {PROMOTION_FEN, "e8=", 76},
-        {PROMOTION_FEN, "e8+", 76},
-        {THREE_QUEENS_FEN, "Ka1b2", 76},
-        {"4k3/8/8/8/8/5p2/3N4/4K1N1 w - - 0 1", "Nxf3", 32},
-        {"4k3/8/8/8/1b6/5p2/3N4/4K1N1 w - - 0 1", "Ndxf3", 77},
+        {"4k3/8/8/8/8/5N2/8/4K3 w - - 0 1", "Nxe5", MSG_MOVE_NOT_ACCEPTED},  // nothing to take
+        {START_FEN, "exd5", MSG_MOVE_NOT_ACCEPTED},
+        {START_FEN, "xe4", MSG_MOVE_NOT_ACCEPTED},
+        {START_FEN, "O-O", MSG_MOVE_NOT_ACCEPTED},
+        {PROMOTION_FEN, "e8=K", MSG_MOVE_NOT_ACCEPTED},
+        {PROMOTION_FEN, "e8=", MSG_MOVE_NOT_ACCEPTED},
+        {PROMOTION_FEN, "e8+", MSG_MOVE_NOT_ACCEPTED},
+        {THREE_QUEENS_FEN, "Ka1b2", MSG_MOVE_NOT_ACCEPTED},
+        {"4k3/8/8/8/8/5p2/3N4/4K1N1 w - - 0 1", "Nxf3", MSG_MOVE_AMBIGUOUS},
+        {"4k3/8/8/8/1b6/5p2/3N4/4K1N1 w - - 0 1", "Ndxf3", MSG_KING_LEFT_IN_CHECK},
     };
     for (const RejectCase& c : cases) {
         StartInterfaceTest(c.fen);
@@ -192,8 +195,8 @@ TEST_F(Notation, StandardFormsThatNameNoSingleLegalMoveAreRejected) {
 // forms follow them: German and French letters here.
 TEST_F(Notation, StandardFormsFollowTheLanguagesLetters) {
     const struct {
-        const char* promotionLetters;  // message 1
-        const char* pieceLetters;      // message 2
+        const char* promotionLetters;  // MSG_SECOND_PIECE_LETTERS
+        const char* pieceLetters;      // MSG_PIECE_LETTERS
         AcceptCase move;
     } cases[] = {
         {" bsltdk", " BSLTDK", {PROMOTION_FEN, "e8=D", "e7", "e8", QUEEN}},
@@ -206,20 +209,20 @@ TEST_F(Notation, StandardFormsFollowTheLanguagesLetters) {
         {" pcftdr", " PCFTDR", {PAWN_CAPTURE_FEN, "exd5", "e4", "d5", PAWN}},
         {" pcftdr", " PCFTDR", {CASTLING_FEN, "O-O-O", "e1", "c1", KING}},
     };
-    char* saved[2] = {messageTable[1], messageTable[2]};
+    char* saved[2] = {messageTable[MSG_SECOND_PIECE_LETTERS], messageTable[MSG_PIECE_LETTERS]};
     for (const auto& c : cases) {
         char promotion[8], pieces[8];
         std::strcpy(promotion, c.promotionLetters);
         std::strcpy(pieces, c.pieceLetters);
         StartInterfaceTest(c.move.fen);
-        messageTable[1] = promotion;
-        messageTable[2] = pieces;
+        messageTable[MSG_SECOND_PIECE_LETTERS] = promotion;
+        messageTable[MSG_PIECE_LETTERS] = pieces;
         int16_t move = -1;
         EXPECT_EQ(ParseUserMove(c.move.word, MOVE_INPUT_PLAY, &move), 1) << c.move.word;
         EXPECT_EQ(move, MoveWord(Sq(c.move.from), Sq(c.move.to))) << c.move.word;
         EXPECT_EQ(board[Sq(c.move.to)], c.move.kindOnTo) << c.move.word;
-        messageTable[1] = saved[0];
-        messageTable[2] = saved[1];
+        messageTable[MSG_SECOND_PIECE_LETTERS] = saved[0];
+        messageTable[MSG_PIECE_LETTERS] = saved[1];
     }
 }
 
@@ -230,7 +233,7 @@ TEST_F(Notation, AmbiguousWordCountsEveryMatchingMove) {
     EXPECT_EQ(enteredMatchCount, 2);
 }
 
-// Pawns have no letter in their forms, whatever message 2 gives them (here
+// Pawns have no letter in their forms, whatever MSG_PIECE_LETTERS gives them (here
 // the German letters); the other pieces take theirs.
 TEST_F(Notation, PawnsTakeThePawnFormsWhateverTheirLetter) {
     const struct {
@@ -243,29 +246,29 @@ TEST_F(Notation, PawnsTakeThePawnFormsWhateverTheirLetter) {
         {PAWN_CAPTURE_FEN, "ed", true},   {PAWN_CAPTURE_FEN, "ed5", true},
         {PAWN_CAPTURE_FEN, "Bd5", false}, {PAWN_CAPTURE_FEN, "Bed5", false},
     };
-    char* saved = messageTable[2];
+    char* saved = messageTable[MSG_PIECE_LETTERS];
     char letters[] = " BSLTDK";
-    messageTable[2] = letters;
+    messageTable[MSG_PIECE_LETTERS] = letters;
     for (const auto& c : cases) {
         StartInterfaceTest(c.fen);
         int16_t move = 0;
         EXPECT_EQ(ParseUserMove(c.word, MOVE_INPUT_PLAY, &move), c.accepted ? 1 : 0) << c.word;
     }
-    messageTable[2] = saved;
+    messageTable[MSG_PIECE_LETTERS] = saved;
 }
 
 TEST_F(Notation, CastlingWordLongerThanTheTextIsCut) {
     StartInterfaceTest(CASTLING_FEN);
-    char* saved = messageTable[5];
+    char* saved = messageTable[MSG_CASTLE_H_SIDE_SHORT_FORM];
     char word[] = "castle-king-side-now";
-    messageTable[5] = word;
+    messageTable[MSG_CASTLE_H_SIDE_SHORT_FORM] = word;
     MoveTexts texts;
     FormatMove(Sq("e1"), Sq("g1"), MOVE_CASTLE, texts);
     std::string cut = texts[1];
     EXPECT_EQ(cut, std::string(word).substr(0, MOVE_TEXT_SIZE - 1));
     int16_t move = 0;
     EXPECT_EQ(ParseUserMove(cut.c_str(), MOVE_INPUT_PLAY, &move), 1);
-    messageTable[5] = saved;
+    messageTable[MSG_CASTLE_H_SIDE_SHORT_FORM] = saved;
     EXPECT_EQ(board[Sq("f1")], ROOK);
 }
 
@@ -360,7 +363,7 @@ TEST_F(Notation, NoMoveIsTakenOnceTheGameIsAtItsLengthLimit) {
     gameCount = MAX_GAME_PLIES;
     int16_t move = 0;
     EXPECT_EQ(ParseUserMove("e4", MOVE_INPUT_PLAY, &move), 0);
-    EXPECT_EQ(StatusLine(), Message(80));
+    EXPECT_EQ(StatusLine(), Message(MSG_GAME_LENGTH_LIMIT));
     EXPECT_EQ(board[Sq("e2")], PAWN);
 }
 

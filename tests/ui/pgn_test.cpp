@@ -134,7 +134,7 @@ TEST_F(Pgn, TextsReadToTheirGameAndWriteBackUnchanged) {
         EXPECT_EQ(bookUses, c.fen ? 0 : BOOK_USES_FULL) << c.what;
 
         Answer("again.pgn", SavePgnGame);
-        EXPECT_EQ(StatusLine(), Message(70)) << c.what;
+        EXPECT_EQ(StatusLine(), Message(MSG_SAVED)) << c.what;
         EXPECT_EQ(ReadFile("again.pgn"), text) << c.what;
     }
 }
@@ -169,17 +169,18 @@ TEST_F(Pgn, AGameThatCannotBePlayedIsRefusedAndTheGameGoesOn) {
         std::string text;
         std::string shown;
     } cases[] = {
-        {"an illegal move", "1. e4 e5 2. Ke3 *", std::string(Message(51)) + "2. Ke3"},
-        {"a move of Black", "1. e4 e5 2. Ke2 Kf9 *", std::string(Message(51)) + "2... Kf9"},
-        {"an ambiguous move", twoKnights + "1. Nd2 *", std::string(Message(51)) + "1. Nd2"},
-        {"a word that is no move", "1. e4 e5 2. hello", std::string(Message(51)) + "2. hello"},
-        {"a null move", "1. e4 -- 2. d4", std::string(Message(51)) + "1... --"},
-        {"an overlong word, cut", "1. Nf3" + longToken, std::string(Message(51)) + "1. Nf3xxxxxxx"},
+        {"an illegal move", "1. e4 e5 2. Ke3 *", std::string(Message(MSG_PGN_MOVE_REFUSED)) + "2. Ke3"},
+        {"a move of Black", "1. e4 e5 2. Ke2 Kf9 *", std::string(Message(MSG_PGN_MOVE_REFUSED)) + "2... Kf9"},
+        {"an ambiguous move", twoKnights + "1. Nd2 *", std::string(Message(MSG_PGN_MOVE_REFUSED)) + "1. Nd2"},
+        {"a word that is no move", "1. e4 e5 2. hello", std::string(Message(MSG_PGN_MOVE_REFUSED)) + "2. hello"},
+        {"a null move", "1. e4 -- 2. d4", std::string(Message(MSG_PGN_MOVE_REFUSED)) + "1... --"},
+        {"an overlong word, cut", "1. Nf3" + longToken, std::string(Message(MSG_PGN_MOVE_REFUSED)) + "1. Nf3xxxxxxx"},
         {"a FEN whose side not to move is in check",
-         "[SetUp \"1\"]\n[FEN \"4k2R/8/8/8/8/8/8/4K3 w - - 0 1\"]\n\n1. Kd2 *", Message(57)},
-        {"a FEN that does not read", "[SetUp \"1\"]\n[FEN \"4k3/8/8 w - -\"]\n\n*", Message(57)},
-        {"a FEN tag without its closing quote", "[FEN \"4k3/8/8/8/8/8/8/4K3 w - - 0 1]\n\n1. Kd2 *", Message(57)},
-        {"SetUp without a FEN", "[SetUp \"1\"]\n\n1. e4 *", Message(57)},
+         "[SetUp \"1\"]\n[FEN \"4k2R/8/8/8/8/8/8/4K3 w - - 0 1\"]\n\n1. Kd2 *", Message(MSG_PGN_TAG_REFUSED)},
+        {"a FEN that does not read", "[SetUp \"1\"]\n[FEN \"4k3/8/8 w - -\"]\n\n*", Message(MSG_PGN_TAG_REFUSED)},
+        {"a FEN tag without its closing quote", "[FEN \"4k3/8/8/8/8/8/8/4K3 w - - 0 1]\n\n1. Kd2 *",
+         Message(MSG_PGN_TAG_REFUSED)},
+        {"SetUp without a FEN", "[SetUp \"1\"]\n\n1. e4 *", Message(MSG_PGN_TAG_REFUSED)},
     };
     for (const auto& c : cases) {
         StartInterfaceTest("4k3/8/8/8/8/8/4P3/4K3 b - - 0 1");
@@ -217,7 +218,7 @@ TEST_F(Pgn, AGameFillsTheRecordAtMostToTheGameLengthLimit) {
     StartInterfaceTest();
     WriteFile("over.pgn", KnightShuffle(MAX_GAME_PLIES + 1));
     Answer("over.pgn", LoadGame);
-    EXPECT_EQ(StatusLine(), Message(61));
+    EXPECT_EQ(StatusLine(), Message(MSG_PGN_TOO_LONG));
     EXPECT_EQ(gameCount, 0);
 }
 
@@ -331,10 +332,10 @@ TEST_F(Pgn, ARecordThatDoesNotFitTheBoardIsWrittenAsFarAsItFits) {
 
 TEST_F(Pgn, WritingNamesTheDefaultFileOrSaysWhenItCannot) {
     Answer("", SavePgnGame);
-    EXPECT_EQ(StatusLine(), Message(70));
-    EXPECT_EQ(ReadFile(Message(68)), WrittenPgn(nullptr, "*", WHITE, "*"));
+    EXPECT_EQ(StatusLine(), Message(MSG_SAVED));
+    EXPECT_EQ(ReadFile(Message(MSG_DEFAULT_PGN_FILE)), WrittenPgn(nullptr, "*", WHITE, "*"));
     Answer("no-such-directory/game.pgn", SavePgnGame);
-    EXPECT_EQ(StatusLine(), Message(48));
+    EXPECT_EQ(StatusLine(), Message(MSG_SAVE_FAILED));
 }
 
 // Runs the user's turns on the typed lines until they are used up; the
@@ -349,9 +350,10 @@ void Type(const std::string& lines) {
 // with pgn reads back with load to the same position and record.
 TEST_F(Pgn, AGamePlayedAtTheKeyboardReadsBackAsItWas) {
     const char* fen = "r3k2r/P7/8/8/3p4/8/4P3/R3K2R w KQkq - 0 1";
-    const std::string quit = std::string(Message(180)) + "\n";
-    const std::string force = std::string(Message(157)) + "\n";
-    Type(std::string(Message(43)) + "\n" + fen + "\n" + force + "O-O\nO-O-O\ne4\ndxe3\na8=Q+\nKd7\nQxd8+\nKxd8\n");
+    const std::string quit = std::string(Message(MSG_KEYWORD_QUIT)) + "\n";
+    const std::string force = std::string(Message(MSG_KEYWORD_FORCE)) + "\n";
+    Type(std::string(Message(MSG_KEYWORD_SET_FEN)) + "\n" + fen + "\n" + force +
+         "O-O\nO-O-O\ne4\ndxe3\na8=Q+\nKd7\nQxd8+\nKxd8\n");
     ASSERT_EQ(gameCount, 8) << StatusLine();
     EXPECT_EQ(board[Sq("d8")], KING);
     EXPECT_EQ(board[Sq("e3")], PAWN);
@@ -359,12 +361,12 @@ TEST_F(Pgn, AGamePlayedAtTheKeyboardReadsBackAsItWas) {
     const GameState played = GameState::Take();
 
     // Force mode off first: quitting in force mode would hand the colours over.
-    Type(force + Message(30) + "\ngame.pgn\n" + quit);
-    EXPECT_EQ(StatusLine(), Message(70));
+    Type(force + Message(MSG_KEYWORD_PGN) + "\ngame.pgn\n" + quit);
+    EXPECT_EQ(StatusLine(), Message(MSG_SAVED));
     EXPECT_EQ(ReadFile("game.pgn"),
               WrittenPgn(fen, "*", WHITE, "1. O-O O-O-O 2. e4 dxe3 3. a8=Q+ Kd7 4. Qxd8+ Kxd8 *"));
 
-    Type(std::string(Message(172)) + "\n" + Message(160) + "\ngame.pgn\n" + quit);
+    Type(std::string(Message(MSG_KEYWORD_NEW)) + "\n" + Message(MSG_KEYWORD_LOAD) + "\ngame.pgn\n" + quit);
     EXPECT_EQ(GameState::Take().DiffersFrom(played), "");
 }
 

@@ -45,15 +45,19 @@ inline std::string RowFrom(int column, int row) {
 // The status line (row 6 from column 43).
 inline std::string StatusLine() { return RowFrom(43, 6); }
 
-// Message n formatted with the given arguments, as the program shows it.
+// A message formatted with the given arguments, as the program shows it.
 template <typename... Args>
-std::string Formatted(int n, Args... args) {
+std::string Formatted(Msg message, Args... args) {
     char text[256];
-    FormatMessage(text, sizeof text, n, args...);
+    FormatMessage(text, sizeof text, message, args...);
     std::string result = text;
     result.erase(result.find_last_not_of(' ') + 1);
     return result;
 }
+
+// The level menu's lines, for the answers 1 to 10.
+inline constexpr Msg LEVEL_MENU_LINES[] = {MSG_LEVEL_1, MSG_LEVEL_2, MSG_LEVEL_3, MSG_LEVEL_4, MSG_LEVEL_5,
+                                           MSG_LEVEL_6, MSG_LEVEL_7, MSG_LEVEL_8, MSG_LEVEL_9, MSG_LEVEL_10};
 
 // A new game from a FEN position with the language file loaded, the colour
 // names set, no clocks running, a blank screen that shows the engine's
@@ -70,8 +74,8 @@ inline void StartInterfaceTest(const char* fen = START_FEN) {
     opponentColor = side;
     computerColor = static_cast<int16_t>(side ^ 1);
     sideToMove = side;
-    colorNames[WHITE] = Message(118);
-    colorNames[BLACK] = Message(119);
+    colorNames[WHITE] = Message(MSG_WHITE_NAME);
+    colorNames[BLACK] = Message(MSG_BLACK_NAME);
     timeControlOn = 0;
     fixedMoveTime = 0;
     elapsedTime = 0;

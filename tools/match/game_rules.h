@@ -11,8 +11,9 @@
 #include <string>
 
 #include "board/fen.h"
+#include "board/legal_moves.h"
+#include "board/long_algebraic.h"
 #include "board/san.h"
-#include "uci/legal_moves.h"
 
 namespace match {
 
@@ -87,9 +88,9 @@ public:
     // position unchanged, when it is not a legal move; san receives the move
     // in standard notation.
     bool Play(const std::string& text, std::string& san) {
-        uci::LegalMoves legal;
-        uci::GenerateRootLegalMoves(side_, legal);
-        int index = uci::FindMoveByText(legal, text.c_str());
+        LegalMoveList legal;
+        ListRootLegalMoves(side_, legal);
+        int index = FindMoveByText(legal, text.c_str());
         if (index < 0) return false;
         const MoveNode node = legal.moves[index];
         char sanText[SAN_SIZE];
@@ -109,9 +110,9 @@ public:
 
     // How the game stands after the last move (checked in this order).
     GameEnd Adjudicate() const {
-        uci::LegalMoves legal;
-        uci::GenerateRootLegalMoves(side_, legal);
-        if (legal.count == 0) return uci::KingAttacked(side_) ? GameEnd::Checkmate : GameEnd::Stalemate;
+        LegalMoveList legal;
+        ListRootLegalMoves(side_, legal);
+        if (legal.count == 0) return KingInCheck(side_) ? GameEnd::Checkmate : GameEnd::Stalemate;
         auto found = seen_.find(RepetitionKey());
         if (found != seen_.end() && found->second >= REPETITIONS_FOR_DRAW) return GameEnd::Repetition;
         if (halfmoveClock_ >= FIFTY_MOVE_PLIES) return GameEnd::FiftyMoves;
@@ -141,8 +142,8 @@ private:
     }
 
     bool EnPassantCaptureLegal() const {
-        uci::LegalMoves legal;
-        uci::GenerateRootLegalMoves(side_, legal);
+        LegalMoveList legal;
+        ListRootLegalMoves(side_, legal);
         for (int i = 0; i < legal.count; i++)
             if (legal.moves[i].flags & MOVE_EN_PASSANT) return true;
         return false;

@@ -1,0 +1,79 @@
+// Legal moves: the generator's moves that leave the mover's king unattacked,
+// each tried and taken back with the position restored exactly.
+#include "board/legal_moves.h"
+
+#include <cstring>
+
+#include "board/attack.h"
+#include "board/move_gen.h"
+
+void PositionSnapshot::Take() {
+    enPassant = enPassantSquare;
+    lastFrom = lastMoveFrom;
+    lastTo = lastMoveTo;
+    std::memcpy(lists, pieceList, sizeof lists);
+    std::memcpy(indexes, pieceIndex, sizeof indexes);
+    std::memcpy(counts, pieceCount, sizeof counts);
+    key = hashKey;
+    lock = hashLock;
+}
+
+void PositionSnapshot::Restore() const {
+    enPassantSquare = enPassant;
+    lastMoveFrom = lastFrom;
+    lastMoveTo = lastTo;
+    std::memcpy(pieceList, lists, sizeof lists);
+    std::memcpy(pieceIndex, indexes, sizeof indexes);
+    std::memcpy(pieceCount, counts, sizeof counts);
+    hashKey = key;
+    hashLock = lock;
+}
+
+TrialMove::TrialMove(int16_t side, const MoveNode& move) : side_(side), move_(move) {
+    before_.Take();
+    int16_t scoreChange = 0;
+    MakeMove(side_, move_, undo_, scoreChange);
+}
+
+TrialMove::~TrialMove() {
+    UnmakeMove(side_, move_, undo_);
+    before_.Restore();
+}
+
+bool KingInCheck(int16_t side) { return SquareAttacked(pieceList[side][0], static_cast<int16_t>(side ^ 1)) != 0; }
+
+bool IsLegalMove(int16_t side, const MoveNode& move) {
+    TrialMove trial(side, move);
+    return !KingInCheck(side);
+}
+
+void ListLegalMoves(int16_t side, int16_t ply, LegalMoveList& list) {
+    GenerateMoves(side, ply);
+    // The trials below generate nothing, so the generated list stays put.
+    list.count = 0;
+    for (int i = treeStart[ply]; i < treeStart[ply + 1] && list.count < MOVES_PER_PLY; i++) {
+        if (IsLegalMove(side, moveTree[i])) list.moves[list.count++] = moveTree[i];
+    }
+}
+
+void ListRootLegalMoves(int16_t side, LegalMoveList& list) {
+    treeStart[1] = 0;
+    ListLegalMoves(side, 1, list);
+}
+
+bool SameMove(const MoveNode& a, const MoveNode& b) {
+    const int16_t kindMask = MOVE_PROMOTION | MOVE_PROMOTE_KIND;
+    return a.from == b.from && a.to == b.to && (a.flags & kindMask) == (b.flags & kindMask);
+}
+
+int FindMove(const LegalMoveList& list, const MoveNode& move) {
+    for (int i = 0; i < list.count; i++)
+        if (SameMove(list.moves[i], move)) return i;
+    return -1;
+}
+
+int FindMoveByWord(const LegalMoveList& list, int16_t word) {
+    for (int i = 0; i < list.count; i++)
+        if (MoveWord(list.moves[i]) == word) return i;
+    return -1;
+}

@@ -1,0 +1,65 @@
+// The legal moves of a position, on top of the program's own pseudo-legal
+// generator, and trial moves that leave the position exactly as it was.
+// Used by standard notation, the game files, the engine protocol, the tools
+// and the tests; the search does without them.
+#pragma once
+
+#include <cstdint>
+
+#include "board/make_move.h"
+#include "core/game_state.h"
+
+// What a make/unmake pair may leave different from before: the en-passant
+// square, the last move, the order of the piece lists and, after an
+// en-passant capture, the key convention. Taking it before and restoring it
+// after lets moves be tried anywhere, also at the root while a search is in
+// progress.
+struct PositionSnapshot {
+    int16_t enPassant, lastFrom, lastTo;
+    int16_t lists[2][64], indexes[64], counts[2];
+    uint32_t key, lock;
+
+    void Take();
+    void Restore() const;
+};
+
+// A move made to look at the position after it; taken back when the trial
+// ends, leaving the position exactly as before.
+class TrialMove {
+public:
+    TrialMove(int16_t side, const MoveNode& move);
+    ~TrialMove();
+    TrialMove(const TrialMove&) = delete;
+    TrialMove& operator=(const TrialMove&) = delete;
+
+private:
+    int16_t side_;
+    MoveNode move_;
+    MoveUndo undo_;
+    PositionSnapshot before_;
+};
+
+// The legal moves of a side, in the generator's order.
+struct LegalMoveList {
+    MoveNode moves[MOVES_PER_PLY];
+    int count = 0;
+};
+
+// Whether the side's king is attacked.
+bool KingInCheck(int16_t side);
+// Whether the move, made for side, leaves side's king unattacked.
+bool IsLegalMove(int16_t side, const MoveNode& move);
+
+// The legal moves of side, generated at the given move-tree ply (whose
+// treeStart entry must be set). The position is left exactly as it was.
+void ListLegalMoves(int16_t side, int16_t ply, LegalMoveList& list);
+// The same at ply 1, for a position outside the search.
+void ListRootLegalMoves(int16_t side, LegalMoveList& list);
+
+// The same move: squares and, for a promotion, the piece.
+bool SameMove(const MoveNode& a, const MoveNode& b);
+// The index of the move in the list, or -1.
+int FindMove(const LegalMoveList& list, const MoveNode& move);
+// The first legal move with this move word (a promotion's word gives the
+// queen, which the generator lists first), or -1.
+int FindMoveByWord(const LegalMoveList& list, int16_t word);
