@@ -21,7 +21,7 @@ enum Msg : int {
     MSG_CASTLE_A_SIDE_SHORT_FORM = 6,      // castling towards the a-file, short move form
     MSG_CASTLE_H_SIDE_LONG_FORM = 7,       // castling towards the h-file, long move form
     MSG_CASTLE_A_SIDE_LONG_FORM = 8,       // castling towards the a-file, long move form
-    MSG_COLOUR_LETTERS = 9,                // colour letters of the piece-square view: 0-1 white, 2-3 black
+    MSG_COLOR_LETTERS = 9,                 // colour letters of the piece-square view: 0-1 white, 2-3 black
     MSG_LISTING_HEADING_2 = 10,            // game listing: the column heading
     MSG_LISTING_HEADING_3 = 11,            // game listing: the rule under the column heading
     MSG_NEEDS_ONE_KING_EACH = 12,          // an edited or loaded board lacks one king of each colour
@@ -58,7 +58,7 @@ enum Msg : int {
     MSG_COMPUTER_MATES = 44,               // the computer's move mates
     MSG_FEN_PROMPT = 45,                   // asks for a FEN
     MSG_FEN_REFUSED = 46,                  // the typed FEN is no legal position
-    MSG_HELP_COMPUTER_COLOUR = 47,         // help screen: the colour the computer plays (%s)
+    MSG_HELP_COMPUTER_COLOR = 47,          // help screen: the colour the computer plays (%s)
     MSG_SAVE_FAILED = 48,                  // a game or PGN file cannot be written
     MSG_HASH_REPORT_HEADING = 49,          // the heading of the hash file report
     MSG_HASH_FILE_NOT_CREATED = 50,        // the hash file cannot be created, with its name (%s)
@@ -66,12 +66,12 @@ enum Msg : int {
     MSG_HELP_DEPTH_LIMIT = 52,             // help screen: the search depth limit (%d)
     MSG_SEARCH_DEPTH = 53,                 // the search depth and its marker (%d %c)
     MSG_LISTING_DRAW = 54,                 // game listing: last line of a drawn game, with the reason (%s)
-    MSG_BAD_SQUARE_COLOUR = 55,            // a square holds a colour the board display does not know
+    MSG_BAD_SQUARE_COLOR = 55,             // a square holds a colour the board display does not know
     MSG_GAME_DRAWN = 56,                   // the game is drawn, with the reason (%s)
     MSG_PGN_TAG_REFUSED = 57,              // a PGN tag or its FEN cannot be used
     MSG_DRAWN_LINE = 58,                   // draw reason: the search found repetition, fifty moves or stalemate
     MSG_HELP_PONDER = 59,                  // help screen: thinking on the user's time (%s)
-    MSG_EDITOR_PLACING_COLOUR = 60,        // board editor: the colour being placed (%s)
+    MSG_EDITOR_PLACING_COLOR = 60,         // board editor: the colour being placed (%s)
     MSG_PGN_TOO_LONG = 61,                 // a PGN game is longer than the game record holds
     MSG_LEVEL_PROMPT = 62,                 // level menu: asks for the answer, 1 to 10
     MSG_FILE_NAME_PROMPT = 63,             // asks for the name of a game or position file
@@ -98,7 +98,7 @@ enum Msg : int {
     MSG_ON = 92,                           // a switch is on
     MSG_OFF = 93,                          // a switch is off
     MSG_COMPUTER_MATED = 95,               // the computer is mated
-    MSG_HELP_USER_COLOUR = 97,             // help screen: the colour the user plays (%s)
+    MSG_HELP_USER_COLOR = 97,              // help screen: the colour the user plays (%s)
     MSG_NO_HASH_FILE = 98,                 // there is no hash file: play goes on without it
     MSG_HELP_RANDOM = 100,                 // help screen: best moves only, no random play (%s)
     MSG_REPETITION = 101,                  // draw reason: threefold repetition
@@ -139,7 +139,7 @@ enum Msg : int {
     MSG_DEPTH_LIMIT_PROMPT = 150,          // asks for the search depth limit (0: the clock decides)
     MSG_KEYWORD_DEPTH = 151,               // command: set the search depth limit
     MSG_KEYWORD_EASY = 152,                // command: thinking on the user's time off/on
-    MSG_HELP_COLOUR_COMMANDS = 153,        // help screen: the commands go, white, black and change
+    MSG_HELP_COLOR_COMMANDS = 153,         // help screen: the commands go, white, black and change
     MSG_KEYWORD_SETUP = 154,               // command: the board editor, second word
     MSG_KEYWORD_GO = 156,                  // command: the computer plays the colour on move
     MSG_KEYWORD_FORCE = 157,               // command: force mode on/off
@@ -208,22 +208,22 @@ enum Msg : int {
 inline constexpr Msg REQUIRED_MESSAGES[] = {
     MSG_SECOND_PIECE_LETTERS, MSG_PIECE_LETTERS, MSG_FILE_LETTERS, MSG_RANK_CHARACTERS,
     MSG_CASTLE_H_SIDE_SHORT_FORM, MSG_CASTLE_A_SIDE_SHORT_FORM, MSG_CASTLE_H_SIDE_LONG_FORM,
-    MSG_CASTLE_A_SIDE_LONG_FORM, MSG_COLOUR_LETTERS, MSG_LISTING_HEADING_2, MSG_LISTING_HEADING_3,
+    MSG_CASTLE_A_SIDE_LONG_FORM, MSG_COLOR_LETTERS, MSG_LISTING_HEADING_2, MSG_LISTING_HEADING_3,
     MSG_NEEDS_ONE_KING_EACH, MSG_ENLARGE_TERMINAL, MSG_FILE_CANNOT_BE_OPENED, MSG_NOT_A_POSITION_FILE,
     MSG_GAME_FILE_UNREADABLE, MSG_LEVEL_1, MSG_LEVEL_2, MSG_LEVEL_3, MSG_LEVEL_4, MSG_LEVEL_5, MSG_LEVEL_6,
     MSG_LEVEL_7, MSG_LEVEL_8, MSG_LEVEL_9, MSG_LEVEL_10, MSG_EDITOR_CLEAR_KEY, MSG_EDITOR_END_KEY,
     MSG_KEYWORD_PGN, MSG_QUIT_QUESTION, MSG_MOVE_AMBIGUOUS, MSG_KEYWORD_ALPHA, MSG_LOWER_WINDOW_BLACK_PROMPT,
     MSG_UPPER_WINDOW_BLACK_PROMPT, MSG_PGN_FILE_PROMPT, MSG_PLAYERS_LINE, MSG_KEYWORD_SHOW_FEN,
     MSG_KEYWORD_BETA, MSG_HELP_TITLE, MSG_LEVEL_TITLE, MSG_CASTLED_LINE, MSG_KEYWORD_SET_FEN,
-    MSG_COMPUTER_MATES, MSG_FEN_PROMPT, MSG_FEN_REFUSED, MSG_HELP_COMPUTER_COLOUR, MSG_SAVE_FAILED,
+    MSG_COMPUTER_MATES, MSG_FEN_PROMPT, MSG_FEN_REFUSED, MSG_HELP_COMPUTER_COLOR, MSG_SAVE_FAILED,
     MSG_HASH_REPORT_HEADING, MSG_HASH_FILE_NOT_CREATED, MSG_PGN_MOVE_REFUSED, MSG_HELP_DEPTH_LIMIT,
-    MSG_SEARCH_DEPTH, MSG_LISTING_DRAW, MSG_BAD_SQUARE_COLOUR, MSG_GAME_DRAWN, MSG_PGN_TAG_REFUSED,
-    MSG_DRAWN_LINE, MSG_HELP_PONDER, MSG_EDITOR_PLACING_COLOUR, MSG_PGN_TOO_LONG, MSG_LEVEL_PROMPT,
+    MSG_SEARCH_DEPTH, MSG_LISTING_DRAW, MSG_BAD_SQUARE_COLOR, MSG_GAME_DRAWN, MSG_PGN_TAG_REFUSED,
+    MSG_DRAWN_LINE, MSG_HELP_PONDER, MSG_EDITOR_PLACING_COLOR, MSG_PGN_TOO_LONG, MSG_LEVEL_PROMPT,
     MSG_FILE_NAME_PROMPT, MSG_EDITOR_PROMPT, MSG_PIECE_VIEW_PROMPT, MSG_HASH_FILE_CREATING, MSG_PANEL_VERSION,
     MSG_DEFAULT_PGN_FILE, MSG_SAVED, MSG_HELP_BACK, MSG_USER_WORD, MSG_MOVE_NOT_ACCEPTED,
     MSG_KING_LEFT_IN_CHECK, MSG_HELP_MOVE_TIME, MSG_GAME_LENGTH_LIMIT, MSG_TREE_USE,
     MSG_HASH_FILE_MOVE_LIMIT_PROMPT, MSG_COMPUTER_MOVE, MSG_SPEED_TEST_EVALUATION, MSG_HELP_BEEP,
-    MSG_STALEMATE, MSG_BARE_KINGS, MSG_NODE_RATE, MSG_ON, MSG_OFF, MSG_COMPUTER_MATED, MSG_HELP_USER_COLOUR,
+    MSG_STALEMATE, MSG_BARE_KINGS, MSG_NODE_RATE, MSG_ON, MSG_OFF, MSG_COMPUTER_MATED, MSG_HELP_USER_COLOR,
     MSG_NO_HASH_FILE, MSG_HELP_RANDOM, MSG_REPETITION, MSG_VERSION_OPTION, MSG_SCORE_SUMMARY, MSG_SCORE,
     MSG_SPEED_TEST_CAPTURES, MSG_SPEED_TEST_MOVES, MSG_HASH_REPORT_SUMMARY, MSG_HELP_TIME_CONTROL,
     MSG_CLOCK_SETTINGS_LINE, MSG_HELP_NO_HASH_TABLE, MSG_USAGE, MSG_LOWER_WINDOW_WHITE_PROMPT,
@@ -233,7 +233,7 @@ inline constexpr Msg REQUIRED_MESSAGES[] = {
     MSG_EDITOR_SWITCH_KEY, MSG_DEFAULT_GAME_FILE, MSG_COMPUTER_WORD, MSG_CONTEMPT_PROMPT,
     MSG_KEYWORD_CONTEMPT, MSG_HELP_VIEW_COMMANDS, MSG_KEYWORD_COORDINATES, MSG_KEYWORD_PIECE_MAP,
     MSG_HELP_VALUE_COMMANDS, MSG_DEPTH_LIMIT_PROMPT, MSG_KEYWORD_DEPTH, MSG_KEYWORD_EASY,
-    MSG_HELP_COLOUR_COMMANDS, MSG_KEYWORD_SETUP, MSG_KEYWORD_GO, MSG_KEYWORD_FORCE, MSG_HELP_MOVES,
+    MSG_HELP_COLOR_COMMANDS, MSG_KEYWORD_SETUP, MSG_KEYWORD_GO, MSG_KEYWORD_FORCE, MSG_HELP_MOVES,
     MSG_KEYWORD_LOAD, MSG_LISTING_HEADING_1, MSG_KEYWORD_CHANGE, MSG_HASH_FILE_MIN_DEPTH_PROMPT,
     MSG_KEYWORD_HASH_FILE, MSG_KEYWORD_HASH, MSG_KEYWORD_HELP, MSG_KEYWORD_HINT, MSG_KEYWORD_LEVEL,
     MSG_HELP_BOOK, MSG_KEYWORD_LIST, MSG_KEYWORD_NEW, MSG_HELP_EASY, MSG_HELP_HASH_TABLE,

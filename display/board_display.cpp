@@ -240,7 +240,7 @@ void DrawPiece(int16_t square) {
             WriteShades(square, PIECE_FIELD_WIDTH);
             break;
         default:
-            ShowMessage(Message(MSG_BAD_SQUARE_COLOUR));
+            ShowMessage(Message(MSG_BAD_SQUARE_COLOR));
             break;
     }
 }

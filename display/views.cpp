@@ -44,7 +44,7 @@ void ShowHelpLines() {
     ScreenPrintMessage(MSG_HELP_GAME_COMMANDS);
     ScreenPrintMessage(MSG_HELP_BOOK, OnOff(bookUses != 0), static_cast<int>(bookEntryCount), BOOK_SIZE);
     ScreenPrintMessage(MSG_HELP_BOARD_COMMANDS);
-    ScreenPrintMessage(MSG_HELP_COLOUR_COMMANDS);
+    ScreenPrintMessage(MSG_HELP_COLOR_COMMANDS);
     ScreenPrintMessage(MSG_HELP_SIDE_COMMANDS);
     ScreenPrintMessage(MSG_HELP_TAKE_BACK_COMMANDS);
     ScreenPrintMessage(MSG_HELP_VALUE_COMMANDS);
@@ -61,9 +61,9 @@ constexpr int HELP_SETTINGS_ROW = 20;
 
 void ShowHelpSettings() {
     GotoXY(HELP_LEFT_COLUMN, HELP_SETTINGS_ROW);
-    ScreenPrintMessage(MSG_HELP_COMPUTER_COLOUR, ColorName(computerColor));
+    ScreenPrintMessage(MSG_HELP_COMPUTER_COLOR, ColorName(computerColor));
     GotoXY(HELP_LEFT_COLUMN, HELP_SETTINGS_ROW + 1);
-    ScreenPrintMessage(MSG_HELP_USER_COLOUR, ColorName(opponentColor));
+    ScreenPrintMessage(MSG_HELP_USER_COLOR, ColorName(opponentColor));
     GotoXY(HELP_LEFT_COLUMN, HELP_SETTINGS_ROW + 2);
     ScreenPrintMessage(MSG_HELP_MOVE_TIME, static_cast<long>(fixedMoveTime / CENTISECONDS_PER_SECOND));
     GotoXY(HELP_LEFT_COLUMN, HELP_SETTINGS_ROW + 3);
@@ -113,14 +113,14 @@ void ShowSummary() {
     ClearToEol();
 }
 
-// Colour named by one of MSG_COLOUR_LETTERS, or NEUTRAL; black wins when
+// Colour named by one of MSG_COLOR_LETTERS, or NEUTRAL; black wins when
 // the letter is in both halves.
 int16_t ColorOfLetter(char letter) {
     int16_t side = NEUTRAL;
-    if (letter == MessageChar(MSG_COLOUR_LETTERS, 0) || letter == MessageChar(MSG_COLOUR_LETTERS, 1)) {
+    if (letter == MessageChar(MSG_COLOR_LETTERS, 0) || letter == MessageChar(MSG_COLOR_LETTERS, 1)) {
         side = WHITE;
     }
-    if (letter == MessageChar(MSG_COLOUR_LETTERS, 2) || letter == MessageChar(MSG_COLOUR_LETTERS, 3)) {
+    if (letter == MessageChar(MSG_COLOR_LETTERS, 2) || letter == MessageChar(MSG_COLOR_LETTERS, 3)) {
         side = BLACK;
     }
     return side;

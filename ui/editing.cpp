@@ -202,7 +202,7 @@ void EditBoard() {
     for (;;) {
         if (showColor) {
             GotoXY(PANEL_COLUMN, PLACING_ROW);
-            ScreenPrintMessage(MSG_EDITOR_PLACING_COLOUR, colorNames[editColor]);
+            ScreenPrintMessage(MSG_EDITOR_PLACING_COLOR, colorNames[editColor]);
             ClearToEol();
         }
         ReadEditorWord(word);

@@ -54,21 +54,21 @@ const FormatCase FORMATS[] = {
     // Messages that get values.
     {MSG_PLAYERS_LINE, "ssi"},
     {MSG_CASTLED_LINE, "ss"},
-    {MSG_HELP_COMPUTER_COLOUR, "s"},
+    {MSG_HELP_COMPUTER_COLOR, "s"},
     {MSG_HASH_FILE_NOT_CREATED, "s"},
     {MSG_HELP_DEPTH_LIMIT, "i"},
     {MSG_SEARCH_DEPTH, "ii"},
     {MSG_LISTING_DRAW, "s"},
     {MSG_GAME_DRAWN, "s"},
     {MSG_HELP_PONDER, "s"},
-    {MSG_EDITOR_PLACING_COLOUR, "s"},
+    {MSG_EDITOR_PLACING_COLOR, "s"},
     {MSG_PANEL_VERSION, "ss"},
     {MSG_HELP_MOVE_TIME, "l"},
     {MSG_TREE_USE, "i"},
     {MSG_COMPUTER_MOVE, "s"},
     {MSG_HELP_BEEP, "s"},
     {MSG_NODE_RATE, "ll"},
-    {MSG_HELP_USER_COLOUR, "s"},
+    {MSG_HELP_USER_COLOR, "s"},
     {MSG_HELP_RANDOM, "s"},
     {MSG_VERSION_OPTION, "ss"},
     {MSG_SCORE_SUMMARY, "iiiii"},
@@ -94,7 +94,7 @@ const FormatCase FORMATS[] = {
     {MSG_HELP_GAME_COMMANDS, ""},
     {MSG_HELP_VIEW_COMMANDS, ""},
     {MSG_HELP_VALUE_COMMANDS, ""},
-    {MSG_HELP_COLOUR_COMMANDS, ""},
+    {MSG_HELP_COLOR_COMMANDS, ""},
     {MSG_HELP_MOVES, ""},
     {MSG_HELP_SCREEN_COMMANDS, ""},
     {MSG_HELP_PLAY_COMMANDS, ""},
@@ -106,7 +106,7 @@ const FormatCase FORMATS[] = {
 const Msg HELP_LINES_FROM_TOP[] = {
     MSG_HELP_TITLE,          MSG_HELP_MOVES,           MSG_HELP_BEEP,          MSG_HELP_DRAW_CHECK,
     MSG_HELP_EASY,           MSG_HELP_HASH_TABLE,      MSG_HELP_GAME_COMMANDS, MSG_HELP_BOOK,
-    MSG_HELP_BOARD_COMMANDS, MSG_HELP_COLOUR_COMMANDS, MSG_HELP_SIDE_COMMANDS, MSG_HELP_TAKE_BACK_COMMANDS,
+    MSG_HELP_BOARD_COMMANDS, MSG_HELP_COLOR_COMMANDS, MSG_HELP_SIDE_COMMANDS, MSG_HELP_TAKE_BACK_COMMANDS,
     MSG_HELP_VALUE_COMMANDS, MSG_HELP_SHOW_THINKING,   MSG_HELP_PLAY_COMMANDS, MSG_HELP_SCREEN_COMMANDS,
     MSG_HELP_VIEW_COMMANDS,
 };
@@ -338,7 +338,7 @@ TEST_P(LanguageData, LetterTablesFitTheNotationAndTheFileLoaders) {
     ASSERT_EQ(pieces.size(), 7u);
     EXPECT_EQ(Text(MSG_FILE_LETTERS), "abcdefgh");
     EXPECT_EQ(Text(MSG_RANK_CHARACTERS), "12345678");
-    EXPECT_GE(Text(MSG_COLOUR_LETTERS).size(), 4u);
+    EXPECT_GE(Text(MSG_COLOR_LETTERS).size(), 4u);
     EXPECT_EQ(pieces[0], ' ');
     EXPECT_EQ(promotions[0], ' ');
     std::set<char> seen;
@@ -351,7 +351,7 @@ TEST_P(LanguageData, LetterTablesFitTheNotationAndTheFileLoaders) {
         }
     }
     for (int kind = 2; kind <= 5; kind++) EXPECT_NE(promotions[kind], 'o');
-    const std::string colorLetters = Text(MSG_COLOUR_LETTERS);
+    const std::string colorLetters = Text(MSG_COLOR_LETTERS);
     EXPECT_EQ(colorLetters.find_first_of(colorLetters.substr(0, 2), 2), std::string::npos)
         << "a white colour letter is also a black one";
     EXPECT_TRUE(AllTypeable(colorLetters.substr(0, 4)));
@@ -555,7 +555,7 @@ TEST_P(LanguageData, TextsFitTheirPlacesOnTheScreen) {
         {Text(MSG_NEEDS_ONE_KING_EACH), PANEL_WIDTH},
         {Text(MSG_MOVE_AMBIGUOUS), PANEL_WIDTH},
         {Text(MSG_SAVE_FAILED), PANEL_WIDTH},
-        {Text(MSG_BAD_SQUARE_COLOUR), PANEL_WIDTH},
+        {Text(MSG_BAD_SQUARE_COLOR), PANEL_WIDTH},
         {Text(MSG_SAVED), PANEL_WIDTH},
         {Text(MSG_MOVE_NOT_ACCEPTED), PANEL_WIDTH},
         {Text(MSG_KING_LEFT_IN_CHECK), PANEL_WIDTH},
@@ -571,8 +571,8 @@ TEST_P(LanguageData, TextsFitTheirPlacesOnTheScreen) {
         {Text(MSG_COMPUTER_MATES), PANEL_WIDTH},
         {Text(MSG_COMPUTER_MATED), PANEL_WIDTH},
         {FormattedText(MSG_SEARCH_DEPTH, 34, '&'), PANEL_WIDTH},
-        {FormattedText(MSG_EDITOR_PLACING_COLOUR, Message(MSG_BLACK_NAME)), PANEL_WIDTH},
-        {FormattedText(MSG_EDITOR_PLACING_COLOUR, Message(MSG_WHITE_NAME)), PANEL_WIDTH},
+        {FormattedText(MSG_EDITOR_PLACING_COLOR, Message(MSG_BLACK_NAME)), PANEL_WIDTH},
+        {FormattedText(MSG_EDITOR_PLACING_COLOR, Message(MSG_WHITE_NAME)), PANEL_WIDTH},
         {FormattedText(MSG_PANEL_VERSION, "1.00", "01"), PANEL_WIDTH},
         {FormattedText(MSG_TREE_USE, 1500), PANEL_WIDTH},
         {FormattedText(MSG_COMPUTER_MOVE, "e7e8q"), PANEL_WIDTH},
@@ -601,10 +601,10 @@ TEST_P(LanguageData, TextsFitTheirPlacesOnTheScreen) {
         {Text(MSG_EDITOR_PROMPT), EDITOR_PROMPT_WIDTH},
         {Text(MSG_HINT), HINT_PREFIX_WIDTH},
         // Help screen texts at fixed places, with the longer word of each pair.
-        {FormattedText(MSG_HELP_COMPUTER_COLOUR, Message(MSG_BLACK_NAME)), HELP_LEFT_WIDTH},
-        {FormattedText(MSG_HELP_COMPUTER_COLOUR, Message(MSG_WHITE_NAME)), HELP_LEFT_WIDTH},
-        {FormattedText(MSG_HELP_USER_COLOUR, Message(MSG_WHITE_NAME)), HELP_LEFT_WIDTH},
-        {FormattedText(MSG_HELP_USER_COLOUR, Message(MSG_BLACK_NAME)), HELP_LEFT_WIDTH},
+        {FormattedText(MSG_HELP_COMPUTER_COLOR, Message(MSG_BLACK_NAME)), HELP_LEFT_WIDTH},
+        {FormattedText(MSG_HELP_COMPUTER_COLOR, Message(MSG_WHITE_NAME)), HELP_LEFT_WIDTH},
+        {FormattedText(MSG_HELP_USER_COLOR, Message(MSG_WHITE_NAME)), HELP_LEFT_WIDTH},
+        {FormattedText(MSG_HELP_USER_COLOR, Message(MSG_BLACK_NAME)), HELP_LEFT_WIDTH},
         {FormattedText(MSG_HELP_MOVE_TIME, 36000L), HELP_LEFT_WIDTH},
         {FormattedText(MSG_HELP_PONDER, Message(MSG_ON)), HELP_LEFT_WIDTH},
         {FormattedText(MSG_HELP_PONDER, Message(MSG_OFF)), HELP_LEFT_WIDTH},

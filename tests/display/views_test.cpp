@@ -80,7 +80,7 @@ TEST_F(Views, PositionScoresNumberTheOccupiedCellsAndSummariseInRowFive) {
 // Answers to the piece-on-every-square prompt.
 std::string PieceAnswer(int colorIndex, Msg letters, int kind) {
     std::string answer;
-    answer += MessageChar(MSG_COLOUR_LETTERS, colorIndex);
+    answer += MessageChar(MSG_COLOR_LETTERS, colorIndex);
     answer += MessageChar(letters, kind);
     return answer + "\n";
 }
@@ -122,7 +122,7 @@ TEST_F(Views, PieceOnEverySquareNumbersEveryCellAndRestoresTheBoard) {
 TEST_F(Views, PieceOnEverySquareWithoutColorOrPieceShowsOnlyTheSummary) {
     // No colour letter, no piece letter, nothing at all.
     const std::string answers[] = {std::string("#") + MessageChar(MSG_PIECE_LETTERS, QUEEN) + "\n",
-                                   std::string(1, MessageChar(MSG_COLOUR_LETTERS, 0)) + "#\n", "\n"};
+                                   std::string(1, MessageChar(MSG_COLOR_LETTERS, 0)) + "#\n", "\n"};
     for (const std::string& answer : answers) {
         platform::ResetScreen();
         UpdateDisplay(0, 0, 1, 0);
@@ -165,7 +165,7 @@ TEST_F(HelpScreen, ShowsTheSummaryLinesUnderAHyphenLine) {
     add(MSG_HELP_GAME_COMMANDS);
     add(MSG_HELP_BOOK, off, static_cast<int>(bookEntryCount), 16000);
     add(MSG_HELP_BOARD_COMMANDS);
-    add(MSG_HELP_COLOUR_COMMANDS);
+    add(MSG_HELP_COLOR_COMMANDS);
     add(MSG_HELP_SIDE_COMMANDS);
     add(MSG_HELP_TAKE_BACK_COMMANDS);
     add(MSG_HELP_VALUE_COMMANDS);
@@ -195,8 +195,8 @@ TEST_F(HelpScreen, ShowsTheSettingsAtTheirPlaces) {
     maxSearchDepth = 12;
     fixedMoveTime = 4500;
     ShowUntilItWaits();
-    EXPECT_TEXT_AT(10, 20, Formatted(MSG_HELP_COMPUTER_COLOUR, colorNames[computerColor]));
-    EXPECT_TEXT_AT(10, 21, Formatted(MSG_HELP_USER_COLOUR, colorNames[opponentColor]));
+    EXPECT_TEXT_AT(10, 20, Formatted(MSG_HELP_COMPUTER_COLOR, colorNames[computerColor]));
+    EXPECT_TEXT_AT(10, 21, Formatted(MSG_HELP_USER_COLOR, colorNames[opponentColor]));
     EXPECT_TEXT_AT(10, 22, Formatted(MSG_HELP_MOVE_TIME, 45L));
     // The words of these lines are inverted: "off" for a set switch.
     EXPECT_TEXT_AT(10, 23, Formatted(MSG_HELP_PONDER, Message(MSG_OFF)));

@@ -462,7 +462,7 @@ TEST_F(Commands, EvaluationViewCommands) {
     platform::ResetScreen();
     UpdateDisplay(0, 0, 1, 0);
     std::string answer =
-        std::string(1, MessageChar(MSG_COLOUR_LETTERS, 0)) + MessageChar(MSG_PIECE_LETTERS, QUEEN) + "\n";
+        std::string(1, MessageChar(MSG_COLOR_LETTERS, 0)) + MessageChar(MSG_PIECE_LETTERS, QUEEN) + "\n";
     Turn(Line(MSG_KEYWORD_PIECE_MAP) + answer + quit);
     EXPECT_NE(TextAt(2, 13, 3), std::string(3, static_cast<char>(0xB2)));  // a4 numbered
 }
