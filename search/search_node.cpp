@@ -25,8 +25,8 @@ namespace {
 constexpr int16_t FIFTY_MOVE_PLIES = 99;
 constexpr int16_t FIRST_SHOWN_DEPTH = 3;      // new best root lines are shown from here on
 
-// Step 5: the depth adjustment (check, pawn threat, recapture and the
-// extensions of the capture search).
+// The depth adjustment (check, pawn threat, recapture and the extensions of
+// the capture search).
 int16_t AdjustDepth(int16_t side, int16_t ply, int16_t depth, int16_t alpha, int16_t beta,
                     int16_t score, int16_t inCheck) {
     if (depth > 0) {

@@ -67,7 +67,7 @@ void MarkDrawn(Msg reason) {
     drawMessage = Message(reason);
 }
 
-// Step 2: the time for this move.
+// The time for this move.
 void AllotTime(int16_t side, int16_t mode) {
     if (mode == SEARCH_PONDER) {
         responseTime = PONDER_TIME;
@@ -82,7 +82,7 @@ void AllotTime(int16_t side, int16_t mode) {
     else responseTime = fixedMoveTime;
 }
 
-// Step 15.4-15.5: one iteration at searchDepth with its re-search on a fail.
+// One iteration at searchDepth with its re-search on a fail.
 void SearchIteration(int16_t side) {
     if (!quietSearch) ReportDepth(' ');
     rootScore = SearchNode(side, 1, searchDepth, rootAlpha, rootBeta, principalVariation, &rootRepetitions);
@@ -98,7 +98,7 @@ void SearchIteration(int16_t side) {
     }
 }
 
-// Step 15.6: more time when the line or the score moved.
+// More time when the line or the score moved.
 void ExtendForUnsettledSearch() {
     if (!timeControlOn || searchDepth <= 2 || timeExtensions >= TIME_EXTENSION_CAP) return;
     if (principalVariation[1] != previousLine[1] || principalVariation[2] != previousLine[2])
@@ -106,11 +106,11 @@ void ExtendForUnsettledSearch() {
     if (std::abs(rootScore - initialRootScore) / searchDepth > SCORE_SWING_PER_PLY) GrantTimeExtension();
 }
 
-// Step 15.8: the root entry that heads the principal variation is the move
-// to play. After a completed iteration the copy is refreshed also when the
-// move is the same, so that it carries the entry's final score and its
-// MOVE_EXACT / MOVE_DRAW bits; after an interrupted one the entry may hold
-// a half-searched score, and only a changed line is taken over.
+// The root entry that heads the principal variation is the move to play.
+// After a completed iteration the copy is refreshed also when the move is the
+// same, so that it carries the entry's final score and its MOVE_EXACT /
+// MOVE_DRAW bits; after an interrupted one the entry may hold a half-searched
+// score, and only a changed line is taken over.
 void TakeBestNodeFromLine(bool iterationComplete) {
     if (!iterationComplete && MoveWord(bestNode) == principalVariation[1]) return;
     for (int16_t i = treeStart[1]; i < treeStart[2]; ++i) {
@@ -121,8 +121,7 @@ void TakeBestNodeFromLine(bool iterationComplete) {
     }
 }
 
-// Step 15.12: the window of the next iteration around the score and the
-// running average.
+// The window of the next iteration around the score and the running average.
 void SetNextWindow(int16_t alphaMargin, int16_t betaMargin) {
     const int average = (previousRootScore + rootScore) >> 1;
     previousRootScore = rootScore;
@@ -142,7 +141,7 @@ void DropStoppedIteration() {
     std::memcpy(principalVariation, previousLine, sizeof principalVariation);
 }
 
-// Step 15: deepen one ply at a time until a stop rule fires.
+// Deepen one ply at a time until a stop rule fires.
 void DeepenSearch(int16_t side, int16_t alphaMargin, int16_t betaMargin) {
     const int16_t depthLimit = DepthLimit();
     // The iterations count up from 0 (a caller that left a depth behind is
@@ -169,9 +168,9 @@ void DeepenSearch(int16_t side, int16_t alphaMargin, int16_t betaMargin) {
     }
 }
 
-// Step 17: repetition, stalemate and the game's length limit. Returns
-// true for a stalemate. A mate stands at the length limit too: every root
-// move loses the king, so none may be played as the drawn last move.
+// Repetition, stalemate and the game's length limit. Returns true for a
+// stalemate. A mate stands at the length limit too: every root move loses the
+// king, so none may be played as the drawn last move.
 bool RecogniseDrawnGame(int16_t side) {
     if (rootRepetitions >= 2) {
         MarkDrawn(MSG_REPETITION);
@@ -184,9 +183,9 @@ bool RecogniseDrawnGame(int16_t side) {
     return false;
 }
 
-// Step 19: play the move unless the computer is mated. A stalemated side
-// has only moves that leave its king attacked, so none is played either.
-// Returns whether the move was played.
+// Play the move unless the computer is mated. A stalemated side has only
+// moves that leave its king attacked, so none is played either. Returns
+// whether the move was played.
 bool PlayBestNode(int16_t side, bool stalemated) {
     const bool noMove = (rootScore <= MATED_SCORE || rootRepetitions > 2) && !(bestNode.flags & MOVE_DRAW);
     if (noMove || stalemated) {
