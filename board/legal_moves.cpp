@@ -42,10 +42,21 @@ TrialMove::~TrialMove() {
 
 bool KingInCheck(int16_t side) { return SquareAttacked(pieceList[side][0], static_cast<int16_t>(side ^ 1)) != 0; }
 
+namespace {
+
+// Whether the move, made for side, leaves side's king unattacked.
 bool IsLegalMove(int16_t side, const MoveNode& move) {
     TrialMove trial(side, move);
     return !KingInCheck(side);
 }
+
+// The same move: squares and, for a promotion, the piece.
+bool SameMove(const MoveNode& a, const MoveNode& b) {
+    const int16_t kindMask = MOVE_PROMOTION | MOVE_PROMOTE_KIND;
+    return a.from == b.from && a.to == b.to && (a.flags & kindMask) == (b.flags & kindMask);
+}
+
+}  // namespace
 
 void ListLegalMoves(int16_t side, int16_t ply, LegalMoveList& list) {
     GenerateMoves(side, ply);
@@ -59,11 +70,6 @@ void ListLegalMoves(int16_t side, int16_t ply, LegalMoveList& list) {
 void ListRootLegalMoves(int16_t side, LegalMoveList& list) {
     treeStart[1] = 0;
     ListLegalMoves(side, 1, list);
-}
-
-bool SameMove(const MoveNode& a, const MoveNode& b) {
-    const int16_t kindMask = MOVE_PROMOTION | MOVE_PROMOTE_KIND;
-    return a.from == b.from && a.to == b.to && (a.flags & kindMask) == (b.flags & kindMask);
 }
 
 int FindMove(const LegalMoveList& list, const MoveNode& move) {

@@ -47,8 +47,6 @@ struct LegalMoveList {
 
 // Whether the side's king is attacked.
 bool KingInCheck(int16_t side);
-// Whether the move, made for side, leaves side's king unattacked.
-bool IsLegalMove(int16_t side, const MoveNode& move);
 
 // The legal moves of side, generated at the given move-tree ply (whose
 // treeStart entry must be set). The position is left exactly as it was.
@@ -56,9 +54,8 @@ void ListLegalMoves(int16_t side, int16_t ply, LegalMoveList& list);
 // The same at ply 1, for a position outside the search.
 void ListRootLegalMoves(int16_t side, LegalMoveList& list);
 
-// The same move: squares and, for a promotion, the piece.
-bool SameMove(const MoveNode& a, const MoveNode& b);
-// The index of the move in the list, or -1.
+// The index of the move in the list (the same squares and, for a promotion,
+// the same piece), or -1.
 int FindMove(const LegalMoveList& list, const MoveNode& move);
 // The first legal move with this move word (a promotion's word gives the
 // queen, which the generator lists first), or -1.

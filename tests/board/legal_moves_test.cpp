@@ -133,7 +133,7 @@ TEST(LegalMoves, MovesAreFoundBySquaresAndPromotionPiece) {
     knight.score = 12345;  // what the generator noted beside the move does not count
     ASSERT_GE(FindMove(legal, knight), 0);
     EXPECT_EQ(MoveText(legal.moves[FindMove(legal, knight)]), "e7e8n");
-    EXPECT_FALSE(SameMove(knight, legal.moves[byWord]));
+    EXPECT_NE(FindMove(legal, knight), byWord) << "the piece tells promotions apart";
 }
 
 }  // namespace
