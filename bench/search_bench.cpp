@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <new>
+#include <string>
 
 #include "board/fen.h"
 #include "board/move_tables.h"
@@ -81,14 +82,28 @@ int16_t SetUpPosition(const char* fen) {
     return side;
 }
 
-// Searches every position silently to BENCH_DEPTH without a time limit.
+// The move chosen, from-square and to-square as in "e2e4".
+std::string MoveText(const MoveNode& node) {
+    std::string text;
+    for (int square : {node.from & 0x3F, node.to & 0x3F}) {
+        text += static_cast<char>('a' + (square & 7));
+        text += static_cast<char>('1' + (square >> 3));
+    }
+    return text;
+}
+
+// Searches every position silently to BENCH_DEPTH without a time limit. The
+// label lists the moves chosen, which like the node total stay the same for
+// as long as the search plays the same.
 void SearchFixedDepth(benchmark::State& state) {
     StartProgramTables();
     uint64_t total = 0;
     uint64_t allocations = 0;
+    std::string moves;
     for (auto _ : state) {
         total = 0;
         allocations = 0;
+        moves.clear();
         for (const char* fen : BENCH_POSITIONS) {
             const int16_t side = SetUpPosition(fen);
             timeControlOn = 0;
@@ -99,8 +114,10 @@ void SearchFixedDepth(benchmark::State& state) {
             allocations += allocationCount - allocationsBefore;
             searchDepth = 0;
             total += nodeCount;
+            moves += (moves.empty() ? "" : " ") + MoveText(bestNode);
         }
     }
+    state.SetLabel(moves);
     state.counters["nodes"] = static_cast<double>(total);
     state.counters["allocations"] = static_cast<double>(allocations);
     state.counters["nps"] = benchmark::Counter(static_cast<double>(total) * state.iterations(),
