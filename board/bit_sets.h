@@ -1,5 +1,5 @@
-// Board geometry as sets of squares: bit n stands for square n (a1 = 0,
-// h8 = 63). The tables are built at compile time from file and rank steps.
+// Board geometry as sets of squares (SquareSet). The tables are built at
+// compile time from file and rank steps.
 #pragma once
 
 #include <array>
@@ -7,11 +7,7 @@
 
 #include "driver/game_state.h"
 
-using SquareSet = uint64_t;
-
 constexpr int LAST_SQUARE = 63;
-
-constexpr SquareSet SquareBit(int square) { return SquareSet{1} << square; }
 
 constexpr bool OnBoard(int file, int rank) { return file >= 0 && file < 8 && rank >= 0 && rank < 8; }
 

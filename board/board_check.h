@@ -5,7 +5,7 @@
 
 #include <cstddef>
 
-// True when piece lists, indices, counts, material and pawn counts agree with
+// True when piece lists, indices, counts, square sets, material and pawn counts agree with
 // the board; otherwise false with the first difference described in why.
 bool BoardIsOk(char* why, size_t size);
 

@@ -92,6 +92,7 @@ void MakeMove(int16_t side, const MoveNode& node, MoveUndo& undo, int16_t& score
     // 7. Take the captured piece off.
     if (undo.capturedColor != NEUTRAL) {
         UpdatePieceList(undo.capturedColor, t, PIECE_LIST_REMOVE);
+        ToggleSquareSets(undo.capturedColor, undo.capturedKind, t);
         if (undo.capturedKind == PAWN) pawnsOnFile[undo.capturedColor][FileOf(t)] -= 1;
         if (pawnMoves) {
             pawnsOnFile[side][FileOf(f)] -= 1;
@@ -106,6 +107,7 @@ void MakeMove(int16_t side, const MoveNode& node, MoveUndo& undo, int16_t& score
     }
 
     // 8. Move the piece.
+    ToggleSquareSets(side, board[f], f);
     color[t] = color[f];
     board[t] = board[f];
     squareScore[t] = squareScore[f];
@@ -134,8 +136,9 @@ void MakeMove(int16_t side, const MoveNode& node, MoveUndo& undo, int16_t& score
         scoreChange -= undo.fromSquareScore;
     }
 
-    // 11. The keys follow the piece; en passant also takes the passed pawn
-    //     off and rebuilds the rest.
+    // 11. The keys and the square sets follow the piece; en passant also
+    //     takes the passed pawn off and rebuilds the rest.
+    ToggleSquareSets(side, board[t], t);
     XorCodes(side, board[t], f);
     XorCodes(side, board[t], t);
     if (node.flags & MOVE_EN_PASSANT) EnPassantCapture(opp, f, t, EP_REMOVE);
@@ -157,6 +160,7 @@ void UnmakeMove(int16_t side, const MoveNode& node, const MoveUndo& undo) {
     }
 
     // 4. Move the piece back and put back what stood on t.
+    ToggleSquareSets(side, board[t], t);
     color[f] = color[t];
     board[f] = board[t];
     squareScore[f] = undo.fromSquareScore;
@@ -181,6 +185,7 @@ void UnmakeMove(int16_t side, const MoveNode& node, const MoveUndo& undo) {
     // 6. The captured piece re-enters its list at the end.
     if (undo.capturedColor != NEUTRAL) {
         UpdatePieceList(undo.capturedColor, t, PIECE_LIST_APPEND);
+        ToggleSquareSets(undo.capturedColor, undo.capturedKind, t);
         if (undo.capturedKind == PAWN) pawnsOnFile[undo.capturedColor][FileOf(t)] += 1;
         if (board[f] == PAWN) {
             pawnsOnFile[side][FileOf(t)] -= 1;
@@ -192,8 +197,9 @@ void UnmakeMove(int16_t side, const MoveNode& node, const MoveUndo& undo) {
         squareMoveCount[t] -= 1;
     }
 
-    // 7. The keys follow the piece back; en passant also puts the passed
-    //    pawn back and rebuilds the rest.
+    // 7. The keys and the square sets follow the piece back; en passant
+    //    also puts the passed pawn back and rebuilds the rest.
+    ToggleSquareSets(side, board[f], f);
     XorCodes(side, board[f], f);
     XorCodes(side, board[f], t);
     if (node.flags & MOVE_EN_PASSANT) EnPassantCapture(opp, f, t, EP_RESTORE);

@@ -55,23 +55,11 @@ constexpr int16_t promotionBonus[4] = {800, 600, 550, 500};
 constexpr int RANK_MASK = 0xF8;
 constexpr int FIRST_RANK = 0, SECOND_RANK = 8, THIRD_RANK = 16, SIXTH_RANK = 40, SEVENTH_RANK = 48, LAST_RANK = 56;
 
-// The squares of a side's men, from its piece list.
-inline SquareSet SquaresOf(int16_t side) {
-    SquareSet squares = 0;
-    for (int i = 0; i <= pieceCount[side]; ++i) squares |= SquareBit(pieceList[side][i]);
-    return squares;
-}
-
 // The occupied squares and the opponent's squares.
 struct BoardSets {
     SquareSet occupied;
     SquareSet opponent;
 };
-
-inline BoardSets ReadBoardSets(int16_t side, int16_t opponent) {
-    const SquareSet opponentSquares = SquaresOf(opponent);
-    return {SquaresOf(side) | opponentSquares, opponentSquares};
-}
 
 // --- The list being generated ------------------------------------------------
 
@@ -291,7 +279,7 @@ void GeneratePieceMoves(int16_t ply, int16_t s, int16_t side, int16_t opponent) 
 [[gnu::flatten]] void GenerateCaptures(int16_t side, int16_t ply) {
     StartPly(ply);
     MoveList list(treeEndPointer);
-    const BoardSets sets = ReadBoardSets(side, static_cast<int16_t>(side ^ 1));
+    const BoardSets sets = {OccupiedSquares(), colourSquares[side ^ 1]};
     // King first, up the list.
     for (int i = 0; i <= pieceCount[side]; i++) {
         if (!list.HasRoom()) return;
@@ -347,10 +335,12 @@ int16_t Castle(int16_t side, int16_t kf, int16_t kt, int16_t mode) {
     pieceList[side][0] = kt;
     pieceList[side][pieceIndex[rt]] = rt;
     for (int16_t sq : {kf, kt}) {
+        ToggleSquareSets(side, KING, sq);
         hashLock ^= hashCodes[side][KING][sq].lock;
         hashKey ^= hashCodes[side][KING][sq].key;
     }
     for (int16_t sq : {rf, rt}) {
+        ToggleSquareSets(side, ROOK, sq);
         hashLock ^= hashCodes[side][ROOK][sq].lock;
         hashKey ^= hashCodes[side][ROOK][sq].key;
     }

@@ -41,6 +41,9 @@ int16_t pieceList[2][64];
 int16_t pieceIndex[64];
 int16_t pieceCount[2];
 
+SquareSet pieceSquares[2][7];
+SquareSet colourSquares[2];
+
 int16_t material[2];
 int16_t pawnMaterial[2];
 int16_t pawnsOnFile[2][8];
@@ -109,6 +112,8 @@ void RebuildDerivedState() {
         pawnMaterial[side] = 0;
         material[side] = 0;
         pieceCount[side] = 0;
+        colourSquares[side] = 0;
+        for (SquareSet& squares : pieceSquares[side]) squares = 0;
     }
     for (int16_t s = 0; s < 64; s++) {
         if (color[s] == NEUTRAL) continue;
@@ -126,6 +131,7 @@ void RebuildDerivedState() {
             pieceIndex[s] = pieceCount[side];
         }
         pieceList[side][pieceIndex[s]] = s;
+        ToggleSquareSets(side, kind, s);
         hashLock ^= hashCodes[side][kind][s].lock;
         hashKey ^= hashCodes[side][kind][s].key;
     }
