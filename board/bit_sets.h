@@ -43,6 +43,15 @@ inline constexpr std::array<SquareSet, 64> lineRays[LINE_COUNT] = {
     bit_sets_detail::MakeLineRays(SOUTH_EAST), bit_sets_detail::MakeLineRays(SOUTH_WEST),
 };
 
+// The number of squares in a set (in plain operations: the build targets
+// processors without a population-count instruction).
+constexpr int CountSquares(SquareSet squares) {
+    squares -= (squares >> 1) & 0x5555555555555555;
+    squares = (squares & 0x3333333333333333) + ((squares >> 2) & 0x3333333333333333);
+    squares = (squares + (squares >> 4)) & 0x0F0F0F0F0F0F0F0F;
+    return static_cast<int>((squares * 0x0101010101010101) >> 56);
+}
+
 // The nearest square of a non-empty set on the line.
 template <Line LINE>
 inline int Nearest(SquareSet squares) {

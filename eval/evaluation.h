@@ -105,6 +105,7 @@ inline int16_t (&Mwbishop)[64] = bishopTables[WHITE];
 inline int16_t (&Mbbishop)[64] = bishopTables[BLACK];
 extern int16_t kingTable[2][64];      // [colour][square] value of that colour's king
 extern int16_t kingZoneBonus[2][64];  // [side][square] bonus for a ray over a square next to the enemy king
+extern SquareSet kingZoneSquares[2];  // [side] the squares where kingZoneBonus[side] is not 0
 
 // --- Piece scoring -----------------------------------------------------------------------
 extern int16_t scoringSide;      // colour whose pieces are being scored

@@ -39,6 +39,7 @@ int16_t knightTables[2][64];
 int16_t bishopTables[2][64];
 int16_t kingTable[2][64];
 int16_t kingZoneBonus[2][64];
+SquareSet kingZoneSquares[2];
 
 // clang-format off
 const int16_t pawnSquareTable[64] = {
@@ -383,6 +384,10 @@ void BuildSquareEntries(int16_t s) {
     BuildMinorEntries(s, dW, dB);
     kingZoneBonus[BLACK][s] = dW == 1 ? kingZoneWeight : 0;
     kingZoneBonus[WHITE][s] = dB == 1 ? kingZoneWeight : 0;
+    for (int16_t side = WHITE; side <= BLACK; side++) {
+        if (kingZoneBonus[side][s] != 0) kingZoneSquares[side] |= SquareBit(s);
+        else kingZoneSquares[side] &= ~SquareBit(s);
+    }
     const int16_t proximity = PawnProximity(s);
     if (proximity != 0) {
         const int16_t d = static_cast<int16_t>(endgameStage * proximity / 10);
