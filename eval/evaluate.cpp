@@ -43,7 +43,6 @@ constexpr int16_t PAWNS_BASE = 120;
 constexpr int16_t CAUGHT_PAWN_RANK_VALUE = 10;
 constexpr int16_t RUNNING_PAWN_RANK_VALUE = 50;
 constexpr int16_t PAWN_TARGET_DISTANCE_FACTOR = 8;
-constexpr int16_t KEEP_REACH = 1;  // plies beyond the nominal depth whose evaluations are kept
 
 // A side is alone with its king while the other side has only pieces or
 // only pawns besides its own.
@@ -60,33 +59,6 @@ bool WantsFullEvaluation(int16_t ply, int16_t alpha, int16_t beta, int16_t estim
     return alpha - ESTIMATE_MARGIN <= estimate && estimate <= beta + ESTIMATE_MARGIN;
 }
 
-// Positions evaluated in full up to one ply beyond the nominal depth come
-// back in the next iteration and through transpositions; deeper ones seldom
-// do, and keeping them would only crowd the cache.
-bool WorthKeeping(int16_t ply) { return ply <= searchDepth + KEEP_REACH; }
-
-// The other side's attack table, the check and the scoring.
-FullEvaluation ScoreFully(int16_t side) {
-    const int16_t x = static_cast<int16_t>(1 - side);
-    ComputeAttackTable(x, attackTable[x]);
-    const int16_t inCheck = attackTable[x][pieceList[side][0]] != 0 ? 1 : 0;
-    return {StaticScore(side), inCheck, 0};
-}
-
-// The full evaluation: the side's attack table and the king-capture test,
-// then the rest kept from an earlier visit of the position, or made now.
-FullEvaluation EvaluateFully(int16_t side, int16_t ply) {
-    ComputeAttackTable(side, attackTable[side]);
-    if (attackTable[side][pieceList[side ^ 1][0]] != 0) return {0, 0, 1};
-    if (!WorthKeeping(ply)) return ScoreFully(side);
-    const EvaluationKey key = EvaluationKeyOf(side);
-    FullEvaluation full;
-    if (RecallEvaluation(key, full)) return full;
-    full = ScoreFully(side);
-    KeepEvaluation(key, full);
-    return full;
-}
-
 bool IsDarkSquare(int16_t s) { return ((s >> 3) & 1) == (s & 1); }
 
 int16_t MirrorFile(int16_t s) { return static_cast<int16_t>((s & ~7) | (7 - (s & 7))); }
@@ -97,7 +69,6 @@ int16_t MirrorFile(int16_t s) { return static_cast<int16_t>((s & ~7) | (7 - (s &
 // every node.
 [[gnu::flatten]] int16_t EvaluateNode(int16_t side, int16_t ply, int16_t alpha, int16_t beta, int16_t incremental,
                      int16_t& loneKing, int16_t& inCheck) {
-    if (WorthKeeping(ply)) PrefetchEvaluation(side);
     const int16_t x = static_cast<int16_t>(1 - side);
     const int16_t ownKing = pieceList[side][0];
     const int16_t enemyKing = pieceList[x][0];
@@ -110,10 +81,11 @@ int16_t MirrorFile(int16_t s) { return static_cast<int16_t>((s & ~7) | (7 - (s &
     int16_t score;
     if (loneKing == 0 && WantsFullEvaluation(ply, alpha, beta, estimate)) {
         // 5. Full evaluation: attack tables, king capture, check, scoring.
-        const FullEvaluation full = EvaluateFully(side, ply);
-        if (full.kingCapture) return static_cast<int16_t>(KING_CAPTURE_SCORE - ply);
-        inCheck = full.inCheck;
-        score = full.score;
+        ComputeAttackTable(side, attackTable[side]);
+        if (attackTable[side][enemyKing] != 0) return static_cast<int16_t>(KING_CAPTURE_SCORE - ply);
+        ComputeAttackTable(x, attackTable[x]);
+        inCheck = attackTable[x][ownKing] != 0 ? 1 : 0;
+        score = StaticScore(side);
     } else {
         // 6. Estimate path: two attack tests and no scoring.
         if (SquareAttacked(enemyKing, side)) return static_cast<int16_t>(KING_CAPTURE_SCORE - ply);

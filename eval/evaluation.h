@@ -173,47 +173,6 @@ int16_t ScorePawn(int16_t s, int16_t side);
 int16_t ScoreKing(int16_t s);
 int16_t KingThreatScore(int16_t s);
 
-// Evaluation cache (evaluation_cache.cpp). A full evaluation's result, and
-// everything it leaves behind that the search reads later (the scores of
-// the men, the sums, the en-prise counts, the stage and its weights), are
-// kept for the positions fully evaluated since the last PrepareEvaluation
-// up to one ply beyond the nominal depth, and given back when the same
-// position is evaluated again. A position is the same when every man stands
-// where he stood, the same side is to move, and castling, the kings' first
-// moves, development and the kinds counted are the same; the placement
-// fixes the material and with it the stage. The attack tables are not kept:
-// they describe the position last evaluated in full, and only that
-// evaluation reads them. Nothing is kept while a random term is drawn. The
-// cache is small on purpose: a larger one finds a few more positions but
-// crowds the processor's own caches, and the search runs slower.
-constexpr int EVALUATION_CACHE_ENTRIES = 1 << 12;  // 768 KB
-
-// What a full evaluation found: the score and the check, or that the side
-// to move can take the enemy king.
-struct FullEvaluation {
-    int16_t score;
-    int16_t inCheck;
-    int16_t kingCapture;
-};
-
-// Where a position's evaluation is kept, and what besides the placement
-// must match.
-struct EvaluationKey {
-    uint32_t index;
-    uint16_t context;
-};
-
-EvaluationKey EvaluationKeyOf(int16_t side);
-// Starts loading the entry of the position into the cache.
-void PrefetchEvaluation(int16_t side);
-// The kept evaluation of the position, with everything it left behind put
-// back; false when none is kept.
-bool RecallEvaluation(const EvaluationKey& key, FullEvaluation& full);
-// Keeps the evaluation just made, with what StaticScore left behind.
-void KeepEvaluation(const EvaluationKey& key, const FullEvaluation& full);
-// Forgets every kept evaluation (a new generation).
-void EmptyEvaluationCaches();
-
 // Evaluation entry and endings (evaluate.cpp).
 int16_t EvaluateNode(int16_t side, int16_t ply, int16_t alpha, int16_t beta, int16_t incremental,
                      int16_t& loneKing, int16_t& inCheck);

@@ -437,8 +437,6 @@ void CopyTable(const int16_t* source, int16_t* destination) {
 }
 
 void PrepareEvaluation() {
-    // The tables change: what was kept is of no use.
-    EmptyEvaluationCaches();
     // 1-2. Attack tables of the root, then the stage and its weights.
     ComputeAttackTable(WHITE, attackTable[WHITE]);
     ComputeAttackTable(BLACK, attackTable[BLACK]);
