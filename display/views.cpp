@@ -149,7 +149,12 @@ void ShowPieceOnEverySquare(int16_t colour, int16_t kind) {
         board[square] = kind;
         color[square] = colour;
         pieceList[colour][1] = square;
+        // The scoring finds the men by the square sets: they follow the board.
+        if (savedColour != NEUTRAL) ToggleSquareSets(savedColour, savedKind, square);
+        ToggleSquareSets(colour, kind, square);
         ShowSquareScore(square);
+        ToggleSquareSets(colour, kind, square);
+        if (savedColour != NEUTRAL) ToggleSquareSets(savedColour, savedKind, square);
         board[square] = savedKind;
         color[square] = savedColour;
         pieceList[colour][1] = savedEntry;

@@ -43,14 +43,25 @@ int16_t KingTropism(int16_t s) {
     return static_cast<int16_t>(heavyPieceTropism - taxicabDistance[s][pieceList[scoringOpponent][0]]);
 }
 
+template <int KIND>
 int16_t ScorePiece(int16_t s, int16_t side) {
-    switch (board[s]) {
-        case PAWN: return ScorePawn(s, side);
-        case KNIGHT: return ScoreKnight(s);
-        case BISHOP: return ScoreBishop(s);
-        case ROOK: return ScoreRook(s);
-        case QUEEN: return ScoreQueen(s);
-        default: return ScoreKing(s);
+    if constexpr (KIND == PAWN) return ScorePawn(s, side);
+    else if constexpr (KIND == KNIGHT) return ScoreKnight(s);
+    else if constexpr (KIND == BISHOP) return ScoreBishop(s);
+    else if constexpr (KIND == ROOK) return ScoreRook(s);
+    else if constexpr (KIND == QUEEN) return ScoreQueen(s);
+    else return ScoreKing(s);
+}
+
+// Scores every man of scoringSide of the kind, from its square set: a loop
+// per kind, so that no branch depends on the kinds met along a piece list.
+template <int KIND>
+void ScoreMen(int16_t side) {
+    for (SquareSet men = pieceSquares[scoringSide][KIND]; men != 0; men &= men - 1) {
+        const int16_t s = static_cast<int16_t>(__builtin_ctzll(men));
+        const int16_t value = ScorePiece<KIND>(s, side);
+        pieceScoreSum[scoringSide] = static_cast<int16_t>(pieceScoreSum[scoringSide] + value);
+        squareScore[s] = value;
     }
 }
 
@@ -235,16 +246,17 @@ int16_t ScoreQueen(int16_t s) {
     SetStageWeights();
     pieceScoreSum[WHITE] = pieceScoreSum[BLACK] = 0;
     hungCount[WHITE] = hungCount[BLACK] = 0;
-    // 3. Score every piece of white, then of black.
+    // 3. Score every piece of white, then of black (in any order: the sums
+    //    and counts come out the same).
     for (int16_t c = WHITE; c <= BLACK; c++) {
         scoringSide = c;
         scoringOpponent = static_cast<int16_t>(c ^ 1);
-        for (int16_t i = pieceCount[scoringSide]; i >= 0; i--) {
-            const int16_t s = pieceList[scoringSide][i];
-            const int16_t value = ScorePiece(s, side);
-            pieceScoreSum[scoringSide] = static_cast<int16_t>(pieceScoreSum[scoringSide] + value);
-            squareScore[s] = value;
-        }
+        ScoreMen<PAWN>(side);
+        ScoreMen<KNIGHT>(side);
+        ScoreMen<BISHOP>(side);
+        ScoreMen<ROOK>(side);
+        ScoreMen<QUEEN>(side);
+        ScoreMen<KING>(side);
     }
     // 4. A side with several pieces en prise will lose one.
     for (int16_t c : {side, x})
