@@ -52,6 +52,48 @@ constexpr int CountSquares(SquareSet squares) {
     return static_cast<int>((squares * 0x0101010101010101) >> 56);
 }
 
+// The squares of a file (a = 0).
+constexpr SquareSet FileSquares(int file) { return 0x0101010101010101ULL << file; }
+
+// Every square of the files that hold a square of the set.
+constexpr SquareSet FilesOf(SquareSet squares) {
+    squares |= squares >> 32;
+    squares |= squares >> 16;
+    squares |= squares >> 8;
+    return (squares & 0xFF) * FileSquares(0);
+}
+
+// The files next to those of the set, as squares.
+constexpr SquareSet NeighbourFiles(SquareSet files) {
+    return ((files << 1) & ~FileSquares(0)) | ((files >> 1) & ~FileSquares(7));
+}
+
+// The squares above (towards rank 8) and below the squares of the set, on
+// their files.
+constexpr SquareSet SquaresAbove(SquareSet squares) {
+    squares <<= 8;
+    squares |= squares << 8;
+    squares |= squares << 16;
+    return squares | squares << 32;
+}
+constexpr SquareSet SquaresBelow(SquareSet squares) {
+    squares >>= 8;
+    squares |= squares >> 8;
+    squares |= squares >> 16;
+    return squares | squares >> 32;
+}
+
+// The squares the pawns of a side attack: their captures towards the a-file
+// and towards the h-file, each a shift of the whole set.
+constexpr SquareSet PawnCapturesWest(int side, SquareSet pawns) {
+    pawns &= ~FileSquares(0);
+    return side == WHITE ? pawns << 7 : pawns >> 9;
+}
+constexpr SquareSet PawnCapturesEast(int side, SquareSet pawns) {
+    pawns &= ~FileSquares(7);
+    return side == WHITE ? pawns << 9 : pawns >> 7;
+}
+
 // The nearest square of a non-empty set on the line.
 template <Line LINE>
 inline int Nearest(SquareSet squares) {

@@ -169,7 +169,17 @@ int16_t HasNoSafeMove(int16_t s);
 void ScanSlider(int16_t s, int16_t& score, int16_t& mobility);
 
 // Pawn and king scoring (pawn_king.cpp).
+// What the pawns alone decide about one side's pawns, found for all of them
+// at once: isolated (no own pawn on a file next to its own), doubled (not
+// isolated, and another own pawn on its file), weak (no own pawn guards it
+// or the square ahead of it) and passed (no enemy pawn on its file).
+struct PawnFeatures {
+    SquareSet isolated, doubled, weak, passed;
+};
+PawnFeatures PawnFeaturesOf(int16_t side);
 int16_t ScorePawn(int16_t s, int16_t side);
+// The same with the pawns' features already found (StaticScore's way).
+int16_t ScorePawn(int16_t s, int16_t side, const PawnFeatures& features);
 int16_t ScoreKing(int16_t s);
 int16_t KingThreatScore(int16_t s);
 

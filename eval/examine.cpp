@@ -131,9 +131,6 @@ struct AttackSets {
     }
 };
 
-constexpr SquareSet A_FILE = lineRays[NORTH][0] | SquareBit(0);
-constexpr SquareSet H_FILE = lineRays[NORTH][7] | SquareBit(7);
-
 // Sliders: every empty square of a ray and the first occupied one. Knights
 // and kings: their move squares.
 template <int KIND>
@@ -149,12 +146,10 @@ void AddPieceAttacks(SquareSet men, SquareSet occupied, AttackSets& sets) {
     for (; men != 0; men &= men - 1) sets.Add(KIND, PieceAttacks<KIND>(__builtin_ctzll(men), occupied));
 }
 
-// All pawns of a side at once: their captures towards the a-file and
-// towards the h-file, each a shift of the whole set.
+// All pawns of a side at once, by two shifts of the whole set.
 void AddPawnAttacks(int16_t side, SquareSet pawns, AttackSets& sets) {
-    const SquareSet westward = pawns & ~A_FILE, eastward = pawns & ~H_FILE;
-    sets.Add(PAWN, side == WHITE ? westward << 7 : westward >> 9);
-    sets.Add(PAWN, side == WHITE ? eastward << 9 : eastward >> 7);
+    sets.Add(PAWN, PawnCapturesWest(side, pawns));
+    sets.Add(PAWN, PawnCapturesEast(side, pawns));
 }
 
 // The attack words are written from sets of their bits, two neighbouring

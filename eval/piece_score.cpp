@@ -43,23 +43,14 @@ int16_t KingTropism(int16_t s) {
     return static_cast<int16_t>(heavyPieceTropism - taxicabDistance[s][pieceList[scoringOpponent][0]]);
 }
 
-template <int KIND>
-int16_t ScorePiece(int16_t s, int16_t side) {
-    if constexpr (KIND == PAWN) return ScorePawn(s, side);
-    else if constexpr (KIND == KNIGHT) return ScoreKnight(s);
-    else if constexpr (KIND == BISHOP) return ScoreBishop(s);
-    else if constexpr (KIND == ROOK) return ScoreRook(s);
-    else if constexpr (KIND == QUEEN) return ScoreQueen(s);
-    else return ScoreKing(s);
-}
-
-// Scores every man of scoringSide of the kind, from its square set: a loop
-// per kind, so that no branch depends on the kinds met along a piece list.
-template <int KIND>
-void ScoreMen(int16_t side) {
+// Scores every man of scoringSide of the kind, found from its square set:
+// a loop per kind, so that no branch depends on the kinds met along a piece
+// list.
+template <int KIND, typename Scorer>
+void ScoreMen(Scorer score) {
     for (SquareSet men = pieceSquares[scoringSide][KIND]; men != 0; men &= men - 1) {
         const int16_t s = static_cast<int16_t>(__builtin_ctzll(men));
-        const int16_t value = ScorePiece<KIND>(s, side);
+        const int16_t value = score(s);
         pieceScoreSum[scoringSide] = static_cast<int16_t>(pieceScoreSum[scoringSide] + value);
         squareScore[s] = value;
     }
@@ -251,12 +242,13 @@ int16_t ScoreQueen(int16_t s) {
     for (int16_t c = WHITE; c <= BLACK; c++) {
         scoringSide = c;
         scoringOpponent = static_cast<int16_t>(c ^ 1);
-        ScoreMen<PAWN>(side);
-        ScoreMen<KNIGHT>(side);
-        ScoreMen<BISHOP>(side);
-        ScoreMen<ROOK>(side);
-        ScoreMen<QUEEN>(side);
-        ScoreMen<KING>(side);
+        const PawnFeatures pawns = PawnFeaturesOf(c);
+        ScoreMen<PAWN>([side, &pawns](int16_t s) { return ScorePawn(s, side, pawns); });
+        ScoreMen<KNIGHT>(ScoreKnight);
+        ScoreMen<BISHOP>(ScoreBishop);
+        ScoreMen<ROOK>(ScoreRook);
+        ScoreMen<QUEEN>(ScoreQueen);
+        ScoreMen<KING>(ScoreKing);
     }
     // 4. A side with several pieces en prise will lose one.
     for (int16_t c : {side, x})
