@@ -9,7 +9,6 @@
 #include "search/search.h"
 
 const int16_t kingStartSquare[2] = {4, 60};
-const int16_t seventhRank[2] = {6, 1};
 const int16_t isSlider[7] = {0, 0, 0, 1, 1, 1, 0};
 
 // The pawn that can take on an en-passant square from the left or the right
@@ -209,8 +208,33 @@ inline void AppendPromotions(MoveList& list, int16_t s, int p, int16_t opponent)
     if (color[u] == NEUTRAL) list.Append(s, u, CAPTURE_PROMOTION_SCORE, MOVE_PROMOTION + QUEEN);
 }
 
+// [side][kind][square]: the squares a man could take on from the square on
+// an empty board (every square for a pawn about to promote, which may also
+// push).
+constexpr std::array<std::array<std::array<SquareSet, 64>, KING + 1>, 2> captureReach = [] {
+    std::array<std::array<std::array<SquareSet, 64>, KING + 1>, 2> reach{};
+    for (int side = WHITE; side <= BLACK; ++side) {
+        for (int square = 0; square < 64; ++square) {
+            SquareSet diagonals = 0, straights = 0;
+            for (Line line : {NORTH_WEST, NORTH_EAST, SOUTH_EAST, SOUTH_WEST}) diagonals |= lineRays[line][square];
+            for (Line line : {EAST, NORTH, WEST, SOUTH}) straights |= lineRays[line][square];
+            const bool promotes = (square >> 3) == seventhRank[side];
+            reach[side][PAWN][square] =
+                promotes ? ~SquareSet{0} : leaperTargets[side == WHITE ? WHITE_PAWN_MOVES : BLACK_PAWN_MOVES][square].reach;
+            reach[side][KNIGHT][square] = leaperTargets[KNIGHT][square].reach;
+            reach[side][BISHOP][square] = diagonals;
+            reach[side][ROOK][square] = straights;
+            reach[side][QUEEN][square] = diagonals | straights;
+            reach[side][KING][square] = leaperTargets[KING][square].reach;
+        }
+    }
+    return reach;
+}();
+
 void AppendPieceCaptures(MoveList& list, int16_t s, int16_t side, const BoardSets& sets) {
     const int16_t k = board[s];
+    // Most men have nothing to take: the kinds are told apart only for those that may.
+    if ((captureReach[side][k][s] & sets.opponent) == 0) return;
     if (k == BISHOP) {
         AppendCapturesAlongLines<NORTH_WEST, NORTH_EAST, SOUTH_EAST, SOUTH_WEST>(list, s, k, sets);
         return;
@@ -229,9 +253,7 @@ void AppendPieceCaptures(MoveList& list, int16_t s, int16_t side, const BoardSet
         AppendPromotions(list, s, p, static_cast<int16_t>(side ^ 1));
         return;
     }
-    // Most men have nothing to take: the squares are looked at only when they do.
     const Targets& targets = leaperTargets[p][s];
-    if ((targets.reach & sets.opponent) == 0) return;
     for (int i = 0; i < targets.count; ++i) {
         const int u = targets.squares[i];
         if (sets.opponent & SquareBit(u)) AppendCapture(list, s, u, k);
