@@ -116,8 +116,9 @@ struct SliderScan {
     SquareSet reached;
 };
 
-// A worthwhile enemy target on u behind the first man met, on behind: a pin
-// when that man is the opponent's, a discovered attack when he is our own.
+// A worthwhile enemy target on u, behind the first man met on the line (on
+// behind): a pin when that man is the opponent's, a discovered attack when
+// he is our own.
 void NoteTargetBehind(int behind, int u, SliderScan& scan) {
     if (color[u] != scoringOpponent || (board[u] <= scan.kind && attackTable[scoringOpponent][u] != 0)) return;
     if (color[behind] == scoringOpponent) {
