@@ -113,6 +113,22 @@ extern int16_t pieceList[2][64];  // [colour][index] square; index 0 is the king
 extern int16_t pieceIndex[64];    // index of the square's piece in its colour's list
 extern int16_t pieceCount[2];     // last used pieceList index per colour
 
+// --- Square sets, kept with the piece lists -----------------------------------
+// A set of squares: bit n stands for square n (a1 = 0, h8 = 63).
+using SquareSet = uint64_t;
+constexpr SquareSet SquareBit(int square) { return SquareSet{1} << square; }
+
+extern SquareSet pieceSquares[2][7];  // [colour][kind] the squares of the colour's men of the kind (kind 0 unused)
+extern SquareSet colorSquares[2];    // [colour] the squares of all the colour's men
+
+// A man of the colour and kind comes onto the square or leaves it.
+inline void ToggleSquareSets(int16_t side, int16_t kind, int square) {
+    pieceSquares[side][kind] ^= SquareBit(square);
+    colorSquares[side] ^= SquareBit(square);
+}
+
+inline SquareSet OccupiedSquares() { return colorSquares[WHITE] | colorSquares[BLACK]; }
+
 // --- Material and pawns -----------------------------------------------------
 extern int16_t material[2];        // sum of pieceValue per colour, king included
 extern int16_t pawnMaterial[2];    // 100 per pawn
@@ -196,7 +212,8 @@ uint16_t NextRandom();
 void SeedRandom(uint16_t seed);
 // Fills hashCodes from the generator (seeded with 1 by the caller).
 void FillHashCodes();
-// Recomputes piece lists, material, pawn counts and keys from board/color.
+// Recomputes piece lists, square sets, material, pawn counts and keys from
+// board/color.
 void RebuildDerivedState();
 // Puts the shared state back to a new game: the switches and counters of
 // a game's start, White to move with the computer on Black, an empty move
