@@ -120,6 +120,14 @@ struct AttackSets {
     SquareSet counts[COUNT_BITS] = {};
     SquareSet byKind[KING + 1] = {};
 
+    // The pawns' attacks towards both sides start the counts: at most two
+    // on a square.
+    explicit AttackSets(SquareSet west, SquareSet east) {
+        byKind[PAWN] = west | east;
+        counts[0] = west ^ east;
+        counts[1] = west & east;
+    }
+
     // Counts one more attack on every square of attacks: a ripple-carry
     // add of one, the carry set moving up from bit to bit.
     void Add(int kind, SquareSet attacks) {
@@ -145,12 +153,6 @@ SquareSet PieceAttacks(int from, SquareSet occupied) {
 template <int KIND>
 void AddPieceAttacks(SquareSet men, SquareSet occupied, AttackSets& sets) {
     for (; men != 0; men &= men - 1) sets.Add(KIND, PieceAttacks<KIND>(__builtin_ctzll(men), occupied));
-}
-
-// All pawns of a side at once, by two shifts of the whole set.
-void AddPawnAttacks(int16_t side, SquareSet pawns, AttackSets& sets) {
-    sets.Add(PAWN, PawnCapturesWest(side, pawns));
-    sets.Add(PAWN, PawnCapturesEast(side, pawns));
 }
 
 // The attack words are written from sets of their bits: set b holds the
@@ -400,13 +402,13 @@ void BuildSquareEntries(int16_t s) {
 void ComputeAttackTable(int16_t side, int16_t* table) {
     const SquareSet occupied = OccupiedSquares();
     const SquareSet* men = pieceSquares[side];
-    AttackSets sets;
+    // All pawns of the side at once, by two shifts of the whole set.
+    AttackSets sets(PawnCapturesWest(side, men[PAWN]), PawnCapturesEast(side, men[PAWN]));
     AddPieceAttacks<KNIGHT>(men[KNIGHT], occupied, sets);
     AddPieceAttacks<BISHOP>(men[BISHOP], occupied, sets);
     AddPieceAttacks<ROOK>(men[ROOK], occupied, sets);
     AddPieceAttacks<QUEEN>(men[QUEEN], occupied, sets);
     AddPieceAttacks<KING>(men[KING], occupied, sets);
-    AddPawnAttacks(side, men[PAWN], sets);
     WriteAttackWords(sets, table);
 }
 
