@@ -55,6 +55,9 @@ constexpr int CountSquares(SquareSet squares) {
 // The squares of a file (a = 0).
 constexpr SquareSet FileSquares(int file) { return 0x0101010101010101ULL << file; }
 
+// The squares of a rank (1 = 0).
+constexpr SquareSet RankSquares(int rank) { return SquareSet{0xFF} << (8 * rank); }
+
 // Every square of the files that hold a square of the set.
 constexpr SquareSet FilesOf(SquareSet squares) {
     squares |= squares >> 32;

@@ -170,12 +170,15 @@ int16_t HasNoSafeMove(int16_t s);
 void ScanSlider(int16_t s, int16_t& score, int16_t& mobility);
 
 // Pawn and king scoring (pawn_king.cpp).
-// What the pawns alone decide about one side's pawns, found for all of them
-// at once: isolated (no own pawn on a file next to its own), doubled (not
-// isolated, and another own pawn on its file), weak (no own pawn guards it
-// or the square ahead of it) and passed (no enemy pawn on its file).
+// What the placement of the men decides about one side's pawns, found for
+// all of them at once: isolated (no own pawn on a file next to its own),
+// doubled (not isolated, and another own pawn on its file), weak (no own
+// pawn guards it or the square ahead of it), passed (no enemy pawn on its
+// file), blocked (a man stands on the square ahead of it; a pawn on its last
+// rank counts as blocked by itself) and blocked in the centre (blocked on
+// its home rank on the d- or e-file).
 struct PawnFeatures {
-    SquareSet isolated, doubled, weak, passed;
+    SquareSet isolated, doubled, weak, passed, blocked, blockedCentre;
 };
 PawnFeatures PawnFeaturesOf(int16_t side);
 int16_t ScorePawn(int16_t s, int16_t side);

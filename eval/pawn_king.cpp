@@ -28,6 +28,7 @@ constexpr int16_t kingExtraFiles[8][2] = {
 
 constexpr int16_t D_FILE = 3, E_FILE = 4;
 constexpr int16_t PAWN_HOME_RANK[2] = {1, 6};
+constexpr int16_t LAST_PAWN_RANK[2] = {7, 0};  // the rank a pawn of the side promotes on
 constexpr int16_t LAST_WEAK_COUNT = 15;
 constexpr int16_t KING_THREAT_SCALE = 16;
 constexpr int16_t DEFENDED_SQUARE_THREAT = 3;   // single attacker against a defended square
@@ -41,13 +42,6 @@ constexpr int16_t PATH_HINDERED = 1;
 constexpr int16_t PATH_PAWN_GUARDED = 2;
 
 int16_t Forward(int16_t side) { return side == WHITE ? 8 : -8; }
-
-// The square in front of a pawn; a pawn on its last rank has none and uses
-// its own square.
-int16_t SquareAhead(int16_t side, int16_t s) {
-    const int16_t u = static_cast<int16_t>(s + Forward(side));
-    return u >= 0 && u < 64 ? u : s;
-}
 
 int16_t ScaledByStage(const int16_t* table, int16_t q) {
     return static_cast<int16_t>(table[q] * gameStage / 10);
@@ -103,6 +97,10 @@ PawnFeatures PawnFeaturesOf(int16_t side) {
     features.doubled = own & ~features.isolated & (SquaresAbove(own) | SquaresBelow(own));
     features.weak = own & ~guarded & ~guardedAhead;
     features.passed = own & ~FilesOf(pieceSquares[side ^ 1][PAWN]);
+    const SquareSet occupiedAhead = side == WHITE ? OccupiedSquares() >> 8 : OccupiedSquares() << 8;
+    features.blocked = own & (occupiedAhead | RankSquares(LAST_PAWN_RANK[side]));
+    features.blockedCentre =
+        features.blocked & RankSquares(PAWN_HOME_RANK[side]) & (FileSquares(D_FILE) | FileSquares(E_FILE));
     return features;
 }
 
@@ -112,13 +110,12 @@ int16_t ScorePawn(int16_t s, int16_t side, const PawnFeatures& features) {
     const int16_t p = scoringSide;
     const int16_t f = s & 7;
     const SquareSet pawn = SquareBit(s);
-    const int16_t ahead = SquareAhead(p, s);
     const int16_t a = static_cast<int16_t>(attackTable[scoringOpponent][s] & ATTACK_MINOR_MASK);
     const int16_t d = static_cast<int16_t>(attackTable[p][s] & ATTACK_MINOR_MASK);
     // Square table.
     int16_t score = pawnTables[p][s];
     // A centre pawn at home behind a piece blocks its own development.
-    if ((s >> 3) == PAWN_HOME_RANK[p] && (f == D_FILE || f == E_FILE) && board[ahead] != EMPTY)
+    if (features.blockedCentre & pawn)
         score = static_cast<int16_t>(score + blockedCentrePawnPenalty);
     // Isolated, or else doubled.
     if (features.isolated & pawn) score = static_cast<int16_t>(score + isolatedPawnPenalty[f]);
@@ -128,7 +125,7 @@ int16_t ScorePawn(int16_t s, int16_t side, const PawnFeatures& features) {
         const int16_t attackers = std::min<int16_t>(a & ATTACK_COUNT_MASK, LAST_WEAK_COUNT);
         score = static_cast<int16_t>(score + weakPawnPenalty[attackers]);
         if (features.passed & pawn) score = static_cast<int16_t>(score + weakPawnOpenFilePenalty);
-        if (board[ahead] != EMPTY) score = static_cast<int16_t>(score + weakPawnBlockedPenalty);
+        if (features.blocked & pawn) score = static_cast<int16_t>(score + weakPawnBlockedPenalty);
     }
     // Passed pawn: no enemy pawn on its file.
     if (features.passed & pawn) score = static_cast<int16_t>(score + PassedPawnTerm(s, side, a));
