@@ -393,14 +393,20 @@ void EnPassantCapture(int16_t capturedColor, int16_t from, int16_t to, int16_t m
 void PickNextMove(int16_t first, int16_t last) {
     if (first >= last) return;
     // The first of the highest scores. The scan selects rather than branches:
-    // where a higher score turns up is hard to predict.
+    // where a higher score turns up is hard to predict. Two entries a step.
     int best = first;
     int16_t bestScore = moveTree[first].score;
-    for (int i = first + 1; i <= last; ++i) {
+    auto take = [&best, &bestScore](int i) {
         const int16_t score = moveTree[i].score;
         const bool higher = score > bestScore;
         best = higher ? i : best;
         bestScore = higher ? score : bestScore;
+    };
+    int i = first + 1;
+    for (; i < last; i += 2) {
+        take(i);
+        take(i + 1);
     }
+    if (i == last) take(i);
     if (best != first) std::swap(moveTree[first], moveTree[best]);
 }
