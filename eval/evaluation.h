@@ -15,6 +15,15 @@
 extern const int16_t pieceControlBit[7];  // 0, 0x4000, 0x2800, 0x1800, 0x0400, 0x0200, 0x0100
 extern int16_t attackTable[2][64];        // [side][square] attack word
 
+// The same attacks as square sets, kept beside the words by
+// ComputeAttackTable: the squares attacked at all, attacked more than once,
+// and attacked by a pawn, a knight, a bishop or queen (the diagonal bits of
+// a word) and a rook or queen (the straight bits).
+struct AttackedSquares {
+    SquareSet any, several, pawns, knights, diagonals, straights;
+};
+extern AttackedSquares attackedSquares[2];  // [side]
+
 constexpr int16_t PAWN_ATTACK_BIT = 0x4000;
 constexpr int16_t KNIGHT_ATTACK_BIT = 0x2000;   // knight only (0x0800 is shared with the bishop)
 constexpr int16_t MINOR_ATTACK_BIT = 0x0800;    // knight or bishop after masking

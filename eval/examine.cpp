@@ -12,6 +12,7 @@
 
 const int16_t pieceControlBit[7] = {0, 0x4000, 0x2800, 0x1800, 0x0400, 0x0200, 0x0100};
 int16_t attackTable[2][64];
+AttackedSquares attackedSquares[2];
 
 int16_t nonPawnMaterial[2];
 int16_t totalNonPawnMaterial;
@@ -410,6 +411,14 @@ void ComputeAttackTable(int16_t side, int16_t* table) {
     AddPieceAttacks<QUEEN>(men[QUEEN], occupied, sets);
     AddPieceAttacks<KING>(men[KING], occupied, sets);
     WriteAttackWords(sets, table);
+    const SquareSet* kinds = sets.byKind;
+    const SquareSet* counts = sets.counts;
+    attackedSquares[side] = {counts[0] | counts[1] | counts[2] | counts[3] | counts[4],
+                             counts[1] | counts[2] | counts[3] | counts[4],
+                             kinds[PAWN],
+                             kinds[KNIGHT],
+                             kinds[BISHOP] | kinds[QUEEN],
+                             kinds[ROOK] | kinds[QUEEN]};
 }
 
 void SetStageWeights() {

@@ -41,8 +41,6 @@ constexpr int16_t PATH_FREE = 0;
 constexpr int16_t PATH_HINDERED = 1;
 constexpr int16_t PATH_PAWN_GUARDED = 2;
 
-int16_t Forward(int16_t side) { return side == WHITE ? 8 : -8; }
-
 int16_t ScaledByStage(const int16_t* table, int16_t q) {
     return static_cast<int16_t>(table[q] * gameStage / 10);
 }
@@ -57,33 +55,17 @@ int16_t PassedPawnTerm(int16_t s, int16_t side, int16_t a) {
     const int16_t kr = k >> 3;
     const bool inSquare = p == WHITE ? (r - t <= kr && distance[s][k] < 8 - (r - t))
                                      : (r + t >= kr && distance[s][k] < r + t + 1);
+    // The path: every square ahead of the pawn.
+    const SquareSet path = p == WHITE ? SquaresAbove(SquareBit(s)) : SquaresBelow(SquareBit(s));
+    const AttackedSquares& enemy = attackedSquares[o];
     int16_t state = a != 0 && side == o ? PATH_HINDERED : PATH_FREE;
-    const int16_t step = Forward(p);
-    for (int16_t u = static_cast<int16_t>(s + step); u >= 0 && u < 64; u = static_cast<int16_t>(u + step)) {
-        if (attackTable[o][u] >= PAWN_ATTACK_BIT) {
-            state = PATH_PAWN_GUARDED;
-            break;
-        }
-        if (attackTable[o][u] > 0 || board[u] != EMPTY) state = PATH_HINDERED;
-    }
+    if (path & enemy.pawns) state = PATH_PAWN_GUARDED;
+    else if (path & (enemy.any | OccupiedSquares())) state = PATH_HINDERED;
     const int16_t q = p == WHITE ? r : static_cast<int16_t>(7 - r);
     if (state == PATH_PAWN_GUARDED) return ScaledByStage(passedPawnPawnGuarded, q);
     if (inSquare || state == PATH_HINDERED) return ScaledByStage(passedPawnHindered, q);
     if (nonPawnMaterial[o] > 0) return ScaledByStage(passedPawnFree, q);
     return passedPawnUnstoppable[q];
-}
-
-// Threatened squares on the lines into the king from s, for one scan kind.
-void ScanKingLines(int16_t s, int16_t kind, int16_t mask, int16_t& score, int16_t& n) {
-    const int16_t* own = attackTable[scoringSide];
-    const int16_t* enemy = attackTable[scoringOpponent];
-    for (int16_t u = stepTable[kind][s][s]; u != s;) {
-        if ((enemy[u] & mask) != 0 && color[u] != scoringOpponent) {
-            if (own[u] != 0 && (enemy[u] & ATTACK_COUNT_MASK) <= 1) score = static_cast<int16_t>(score - DEFENDED_SQUARE_THREAT);
-            else n++;
-        }
-        u = board[u] == EMPTY ? stepTable[kind][s][u] : skipTable[kind][s][u];
-    }
 }
 
 }  // namespace
@@ -147,11 +129,19 @@ int16_t KingThreatScore(int16_t s) {
     const int16_t* own = attackTable[scoringSide];
     const int16_t* enemy = attackTable[o];
     int16_t score = 0;
-    int16_t n = 0;
-    // Lines into the king that enemy pieces control.
-    if (bishopCount[o] != 0 || queenCount[o] != 0) ScanKingLines(s, BISHOP, DIAGONAL_ATTACK_MASK, score, n);
-    if (rookCount[o] != 0 || queenCount[o] != 0) ScanKingLines(s, ROOK, STRAIGHT_ATTACK_MASK, score, n);
-    if (knightCount[o] != 0) ScanKingLines(s, KNIGHT, KNIGHT_ATTACK_BIT, score, n);
+    // The squares on the lines into the king, up to and including the first
+    // man on each, and its knight squares, where an enemy piece of that
+    // line's kind attacks and no enemy man stands: threatened, or only
+    // pressed where the own side also covers a square attacked just once.
+    const SquareSet occupied = OccupiedSquares();
+    const AttackedSquares& by = attackedSquares[o];
+    const SquareSet threatened = ((DiagonalAttacks(s, occupied) & by.diagonals) |
+                                  (StraightAttacks(s, occupied) & by.straights) |
+                                  (leaperTargets[KNIGHT][s].reach & by.knights)) &
+                                 ~colorSquares[o];
+    const SquareSet pressed = threatened & attackedSquares[scoringSide].any & ~by.several;
+    score = static_cast<int16_t>(score - DEFENDED_SQUARE_THREAT * CountSquares(pressed));
+    const int16_t n = static_cast<int16_t>(CountSquares(threatened & ~pressed));
     score = static_cast<int16_t>(score + kingThreatPenalty[n] * kingSafetyWeight / KING_THREAT_SCALE);
     // The king's own neighbourhood.
     int16_t m = 0;
