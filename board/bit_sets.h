@@ -55,6 +55,9 @@ constexpr int CountSquares(SquareSet squares) {
 // The squares of a file (a = 0).
 constexpr SquareSet FileSquares(int file) { return 0x0101010101010101ULL << file; }
 
+// The squares of a rank (1 = 0).
+constexpr SquareSet RankSquares(int rank) { return SquareSet{0xFF} << (8 * rank); }
+
 // Every square of the files that hold a square of the set.
 constexpr SquareSet FilesOf(SquareSet squares) {
     squares |= squares >> 32;
@@ -148,29 +151,100 @@ inline constexpr std::array<Targets, 64> leaperTargets[8] = {
     bit_sets_detail::MakeTargets(bit_sets_detail::blackPawnFileSteps, bit_sets_detail::blackPawnRankSteps),
 };
 
-// A line up to and including its first occupied square. An empty rising
-// line takes h8 as its blocker and a falling one a1, the far end of every
-// line of that kind.
-template <Line LINE>
-inline SquareSet LineAttacks(int from, SquareSet occupied) {
-    const SquareSet ray = lineRays[LINE][from];
-    if constexpr (RunsUp(LINE)) {
-        const SquareSet blocker = SquareBit(Nearest<LINE>((ray & occupied) | SquareBit(LAST_SQUARE)));
-        return ray & (blocker | (blocker - 1));
-    } else {
-        const SquareSet blocker = SquareBit(Nearest<LINE>((ray & occupied) | SquareBit(0)));
-        return ray & ~(blocker - 1);
+// The attacks of a slider along a line, found by look-up: the men on the
+// line's six inner squares are gathered into a six-bit number by one
+// multiplication (the squares of a rank, a diagonal or an antidiagonal each
+// lie on different files, so their bits meet in the top byte without a
+// carry), and tables give the squares reached for every such number.
+namespace bit_sets_detail {
+
+constexpr SquareSet FILE_A = 0x0101010101010101ULL;
+constexpr SquareSet FILE_B = FILE_A << 1;
+// Gathers the ranks of the a-file into the top byte, rank 1 at the top:
+// the bit of rank r moves to bit 64 - r.
+constexpr SquareSet FILE_GATHER = 0x0080402010080400ULL;
+constexpr int INNER_SHIFT = 58;  // the top six bits hold the inner squares
+
+// The files a slider on file f reaches along a rank, as bits of a byte,
+// when the inner files b to g hold men as the bits of inner (bit 0 = b).
+constexpr uint8_t RankReach(int f, int inner) {
+    const int occupied = inner << 1;
+    int reach = 0;
+    for (int g = f + 1; g < 8; ++g) {
+        reach |= 1 << g;
+        if (occupied >> g & 1) break;
     }
+    for (int g = f - 1; g >= 0; --g) {
+        reach |= 1 << g;
+        if (occupied >> g & 1) break;
+    }
+    return static_cast<uint8_t>(reach);
 }
 
+// The squares of the a-file a slider on rank r reaches, when inner holds
+// the men of ranks 2 to 7 as FILE_GATHER leaves them: bit i for rank 7 - i.
+constexpr SquareSet FileReach(int r, int inner) {
+    auto occupied = [inner](int q) { return q >= 1 && q <= 6 && (inner >> (6 - q) & 1); };
+    SquareSet reach = 0;
+    for (int q = r + 1; q < 8; ++q) {
+        reach |= SquareBit(8 * q);
+        if (occupied(q)) break;
+    }
+    for (int q = r - 1; q >= 0; --q) {
+        reach |= SquareBit(8 * q);
+        if (occupied(q)) break;
+    }
+    return reach;
+}
+
+constexpr std::array<std::array<uint8_t, 64>, 8> MakeRankReach() {
+    std::array<std::array<uint8_t, 64>, 8> table{};
+    for (int f = 0; f < 8; ++f)
+        for (int inner = 0; inner < 64; ++inner) table[f][inner] = RankReach(f, inner);
+    return table;
+}
+
+constexpr std::array<std::array<SquareSet, 64>, 8> MakeFileReach() {
+    std::array<std::array<SquareSet, 64>, 8> table{};
+    for (int r = 0; r < 8; ++r)
+        for (int inner = 0; inner < 64; ++inner) table[r][inner] = FileReach(r, inner);
+    return table;
+}
+
+// [square]: the whole diagonal (towards h8) and antidiagonal (towards a8)
+// through the square.
+constexpr std::array<SquareSet, 64> MakeDiagonal(Line up, Line down) {
+    std::array<SquareSet, 64> lines{};
+    for (int square = 0; square < 64; ++square)
+        lines[square] = MakeLineRays(up)[square] | MakeLineRays(down)[square] | SquareBit(square);
+    return lines;
+}
+
+inline constexpr std::array<std::array<uint8_t, 64>, 8> rankReach = MakeRankReach();    // [file][inner]
+inline constexpr std::array<std::array<SquareSet, 64>, 8> fileReach = MakeFileReach();  // [rank][inner]
+inline constexpr std::array<SquareSet, 64> diagonals = MakeDiagonal(NORTH_EAST, SOUTH_WEST);
+inline constexpr std::array<SquareSet, 64> antidiagonals = MakeDiagonal(NORTH_WEST, SOUTH_EAST);
+
+// Along a diagonal or antidiagonal: the line's men gathered by file, the
+// files reached copied to every rank and kept where they lie on the line.
+inline SquareSet DiagonalLineAttacks(int from, SquareSet line, SquareSet occupied) {
+    const int inner = static_cast<int>(((occupied & line) * FILE_B) >> INNER_SHIFT);
+    return (rankReach[from & 7][inner] * FILE_A) & line;
+}
+
+}  // namespace bit_sets_detail
+
 inline SquareSet DiagonalAttacks(int from, SquareSet occupied) {
-    return LineAttacks<NORTH_WEST>(from, occupied) | LineAttacks<NORTH_EAST>(from, occupied) |
-           LineAttacks<SOUTH_EAST>(from, occupied) | LineAttacks<SOUTH_WEST>(from, occupied);
+    using namespace bit_sets_detail;
+    return DiagonalLineAttacks(from, diagonals[from], occupied) | DiagonalLineAttacks(from, antidiagonals[from], occupied);
 }
 
 inline SquareSet StraightAttacks(int from, SquareSet occupied) {
-    return LineAttacks<EAST>(from, occupied) | LineAttacks<NORTH>(from, occupied) |
-           LineAttacks<WEST>(from, occupied) | LineAttacks<SOUTH>(from, occupied);
+    using namespace bit_sets_detail;
+    const int file = from & 7, rank = from >> 3;
+    const int rankInner = static_cast<int>((occupied >> (8 * rank + 1)) & 63);
+    const int fileInner = static_cast<int>((((occupied >> file) & FILE_A) * FILE_GATHER) >> INNER_SHIFT);
+    return (SquareSet{rankReach[file][rankInner]} << (8 * rank)) | (fileReach[rank][fileInner] << file);
 }
 
 // The squares a bishop, rook or queen on from attacks.

@@ -233,10 +233,19 @@ constexpr std::array<std::array<std::array<SquareSet, 64>, KING + 1>, 2> capture
     return reach;
 }();
 
+// Most men have nothing to take: the list indices of those that may, found
+// without a branch per man, so that the kinds are told apart only for them.
+uint64_t MenThatMayCapture(int16_t side, const BoardSets& sets) {
+    uint64_t men = 0;
+    for (int i = 0; i <= pieceCount[side]; i++) {
+        const int16_t s = pieceList[side][i];
+        men |= static_cast<uint64_t>((captureReach[side][board[s]][s] & sets.opponent) != 0) << i;
+    }
+    return men;
+}
+
 void AppendPieceCaptures(MoveList& list, int16_t s, int16_t side, const BoardSets& sets) {
     const int16_t k = board[s];
-    // Most men have nothing to take: the kinds are told apart only for those that may.
-    if ((captureReach[side][k][s] & sets.opponent) == 0) return;
     if (k == BISHOP) {
         AppendCapturesAlongLines<NORTH_WEST, NORTH_EAST, SOUTH_EAST, SOUTH_WEST>(list, s, k, sets);
         return;
@@ -294,9 +303,9 @@ void AppendPieceCaptures(MoveList& list, int16_t s, int16_t side, const BoardSet
     MoveList list(treeEndPointer);
     const BoardSets sets = {OccupiedSquares(), colorSquares[side ^ 1]};
     // King first, up the list.
-    for (int i = 0; i <= pieceCount[side]; i++) {
+    for (uint64_t men = MenThatMayCapture(side, sets); men != 0; men &= men - 1) {
         if (!list.HasRoom()) return;
-        AppendPieceCaptures(list, pieceList[side][i], side, sets);
+        AppendPieceCaptures(list, pieceList[side][__builtin_ctzll(men)], side, sets);
     }
 }
 
@@ -384,14 +393,20 @@ void EnPassantCapture(int16_t capturedColor, int16_t from, int16_t to, int16_t m
 void PickNextMove(int16_t first, int16_t last) {
     if (first >= last) return;
     // The first of the highest scores. The scan selects rather than branches:
-    // where a higher score turns up is hard to predict.
+    // where a higher score turns up is hard to predict. Two entries a step.
     int best = first;
     int16_t bestScore = moveTree[first].score;
-    for (int i = first + 1; i <= last; ++i) {
+    auto take = [&best, &bestScore](int i) {
         const int16_t score = moveTree[i].score;
         const bool higher = score > bestScore;
         best = higher ? i : best;
         bestScore = higher ? score : bestScore;
+    };
+    int i = first + 1;
+    for (; i < last; i += 2) {
+        take(i);
+        take(i + 1);
     }
+    if (i == last) take(i);
     if (best != first) std::swap(moveTree[first], moveTree[best]);
 }

@@ -15,6 +15,15 @@
 extern const int16_t pieceControlBit[7];  // 0, 0x4000, 0x2800, 0x1800, 0x0400, 0x0200, 0x0100
 extern int16_t attackTable[2][64];        // [side][square] attack word
 
+// The same attacks as square sets, kept beside the words by
+// ComputeAttackTable: the squares attacked at all, attacked more than once,
+// and attacked by a pawn, a knight, a bishop or queen (the diagonal bits of
+// a word) and a rook or queen (the straight bits).
+struct AttackedSquares {
+    SquareSet any, several, pawns, knights, diagonals, straights;
+};
+extern AttackedSquares attackedSquares[2];  // [side]
+
 constexpr int16_t PAWN_ATTACK_BIT = 0x4000;
 constexpr int16_t KNIGHT_ATTACK_BIT = 0x2000;   // knight only (0x0800 is shared with the bishop)
 constexpr int16_t MINOR_ATTACK_BIT = 0x0800;    // knight or bishop after masking
@@ -170,12 +179,15 @@ int16_t HasNoSafeMove(int16_t s);
 void ScanSlider(int16_t s, int16_t& score, int16_t& mobility);
 
 // Pawn and king scoring (pawn_king.cpp).
-// What the pawns alone decide about one side's pawns, found for all of them
-// at once: isolated (no own pawn on a file next to its own), doubled (not
-// isolated, and another own pawn on its file), weak (no own pawn guards it
-// or the square ahead of it) and passed (no enemy pawn on its file).
+// What the placement of the men decides about one side's pawns, found for
+// all of them at once: isolated (no own pawn on a file next to its own),
+// doubled (not isolated, and another own pawn on its file), weak (no own
+// pawn guards it or the square ahead of it), passed (no enemy pawn on its
+// file), blocked (a man stands on the square ahead of it; a pawn on its last
+// rank counts as blocked by itself) and blocked in the centre (blocked on
+// its home rank on the d- or e-file).
 struct PawnFeatures {
-    SquareSet isolated, doubled, weak, passed;
+    SquareSet isolated, doubled, weak, passed, blocked, blockedCentre;
 };
 PawnFeatures PawnFeaturesOf(int16_t side);
 int16_t ScorePawn(int16_t s, int16_t side);

@@ -1,8 +1,9 @@
 // Position examination: attack tables, stage weights and the per-position
 // square tables that the node scoring reads throughout a search.
 #include <array>
-#include <bit>
-#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "board/bit_sets.h"
 #include "board/move_gen.h"
@@ -11,6 +12,7 @@
 
 const int16_t pieceControlBit[7] = {0, 0x4000, 0x2800, 0x1800, 0x0400, 0x0200, 0x0100};
 int16_t attackTable[2][64];
+AttackedSquares attackedSquares[2];
 
 int16_t nonPawnMaterial[2];
 int16_t totalNonPawnMaterial;
@@ -119,6 +121,14 @@ struct AttackSets {
     SquareSet counts[COUNT_BITS] = {};
     SquareSet byKind[KING + 1] = {};
 
+    // The pawns' attacks towards both sides start the counts: at most two
+    // on a square.
+    explicit AttackSets(SquareSet west, SquareSet east) {
+        byKind[PAWN] = west | east;
+        counts[0] = west ^ east;
+        counts[1] = west & east;
+    }
+
     // Counts one more attack on every square of attacks: a ripple-carry
     // add of one, the carry set moving up from bit to bit.
     void Add(int kind, SquareSet attacks) {
@@ -146,80 +156,77 @@ void AddPieceAttacks(SquareSet men, SquareSet occupied, AttackSets& sets) {
     for (; men != 0; men &= men - 1) sets.Add(KIND, PieceAttacks<KIND>(__builtin_ctzll(men), occupied));
 }
 
-// All pawns of a side at once, by two shifts of the whole set.
-void AddPawnAttacks(int16_t side, SquareSet pawns, AttackSets& sets) {
-    sets.Add(PAWN, PawnCapturesWest(side, pawns));
-    sets.Add(PAWN, PawnCapturesEast(side, pawns));
-}
+// The attack words are written from sets of their bits: set b holds the
+// squares whose word has bit b. Bits 0 to 4 are the count, the others the
+// control bits of pieceControlBit: 8 king, 9 queen, 10 rook, 11 knight or
+// bishop, 12 bishop, 13 knight, 14 pawn.
+constexpr int WORD_BITS = 16;
+using WordBitSets = std::array<SquareSet, WORD_BITS>;
 
-// The attack words are written from sets of their bits, two neighbouring
-// word bits at a time: (0, 1) and (2, 3) of the count, then the control bits
-// of pieceControlBit: (8, 9) king and queen, (10, 11) rook and knight or
-// bishop, (12, 13) bishop and knight, (14, 15) pawn and nothing. Bit 4 of
-// the count, sixteen attacks, is added apart.
-constexpr int BIT_PAIRS = 6;
-constexpr int pairLowBit[BIT_PAIRS] = {0, 2, 8, 10, 12, 14};
-
-// Two sets side by side, a nibble of each per byte: byte n of lower holds
-// squares 8n to 8n + 3 of the low set in its low nibble and the same squares
-// of the high set in its high nibble; upper does the same for 8n + 4 to 8n + 7.
-struct NibblePairs {
-    uint8_t lower[8], upper[8];
-};
-
-NibblePairs PairNibbles(SquareSet low, SquareSet high) {
-    constexpr uint64_t LOW_NIBBLES = 0x0F0F0F0F0F0F0F0F;
-    const uint64_t lower = (low & LOW_NIBBLES) | (high & LOW_NIBBLES) << 4;
-    const uint64_t upper = (low >> 4 & LOW_NIBBLES) | (high & ~LOW_NIBBLES);
-    NibblePairs pairs;
-    std::memcpy(pairs.lower, &lower, sizeof lower);
-    std::memcpy(pairs.upper, &upper, sizeof upper);
-    return pairs;
-}
-
-// [byte]: four 16-bit lanes, lane j holding bit j of the low nibble as bit 0
-// and bit j of the high nibble as bit 1.
-constexpr std::array<uint64_t, 256> laneBitPairs = [] {
-    std::array<uint64_t, 256> lanes{};
-    for (int n = 0; n < 256; n++)
-        for (int j = 0; j < 4; j++)
-            lanes[n] |= uint64_t((n >> j & 1) | (n >> (j + 4) & 1) << 1) << (16 * j);
-    return lanes;
-}();
-
-// The sets of the word bits, pair by pair as in pairLowBit.
-std::array<NibblePairs, BIT_PAIRS> WordBitPairs(const AttackSets& sets) {
+WordBitSets WordBitSetsOf(const AttackSets& sets) {
     const SquareSet* kinds = sets.byKind;
-    return {PairNibbles(sets.counts[0], sets.counts[1]),
-            PairNibbles(sets.counts[2], sets.counts[3]),
-            PairNibbles(kinds[KING], kinds[QUEEN]),
-            PairNibbles(kinds[ROOK], kinds[KNIGHT] | kinds[BISHOP]),
-            PairNibbles(kinds[BISHOP], kinds[KNIGHT]),
-            PairNibbles(kinds[PAWN], 0)};
+    return {sets.counts[0], sets.counts[1], sets.counts[2], sets.counts[3], sets.counts[4], 0, 0, 0,
+            kinds[KING], kinds[QUEEN], kinds[ROOK], kinds[KNIGHT] | kinds[BISHOP], kinds[BISHOP], kinds[KNIGHT],
+            kinds[PAWN], 0};
 }
 
-// Stores four attack words, one per 16-bit lane, the lowest lane first.
-void StoreFourWords(int16_t* table, uint64_t words) {
-    static_assert(std::endian::native == std::endian::little);
-    std::memcpy(table, &words, sizeof words);
-}
+#if defined(__SSE2__)
 
-// Every word of the table from the sets, eight squares per step: one lookup
-// per bit pair gives four squares' two bits, shifted into place.
-void WriteAttackWords(const AttackSets& sets, int16_t* table) {
-    const std::array<NibblePairs, BIT_PAIRS> pairs = WordBitPairs(sets);
-    for (int n = 0; n < 8; n++) {
-        uint64_t lower = 0, upper = 0;
-        for (int p = 0; p < BIT_PAIRS; p++) {
-            lower |= laneBitPairs[pairs[p].lower[n]] << pairLowBit[p];
-            upper |= laneBitPairs[pairs[p].upper[n]] << pairLowBit[p];
-        }
-        StoreFourWords(&table[8 * n], lower);
-        StoreFourWords(&table[8 * n + 4], upper);
+// The sets as sixteen rows of eight bytes, turned into eight vectors of
+// sixteen bytes: vector n holds byte n of set b in its byte b, the bits of
+// squares 8n to 8n + 7. Each step interleaves pairs of vectors in units
+// twice as wide as the step before.
+void GatherRankBytes(const WordBitSets& bits, __m128i (&ranks)[8]) {
+    __m128i pairs[8], quads[8], octets[8];
+    for (int i = 0; i < 8; i++) {
+        const __m128i low = _mm_cvtsi64_si128(static_cast<long long>(bits[2 * i]));
+        const __m128i high = _mm_cvtsi64_si128(static_cast<long long>(bits[2 * i + 1]));
+        pairs[i] = _mm_unpacklo_epi8(low, high);  // 16-bit lane n: byte n of sets 2i, 2i + 1
     }
-    constexpr int16_t SIXTEEN_ATTACKS = 16;
-    for (SquareSet s = sets.counts[4]; s != 0; s &= s - 1) table[__builtin_ctzll(s)] |= SIXTEEN_ATTACKS;
+    for (int j = 0; j < 4; j++) {  // 32-bit lane: byte n of sets 4j to 4j + 3
+        quads[2 * j] = _mm_unpacklo_epi16(pairs[2 * j], pairs[2 * j + 1]);      // bytes 0..3
+        quads[2 * j + 1] = _mm_unpackhi_epi16(pairs[2 * j], pairs[2 * j + 1]);  // bytes 4..7
+    }
+    for (int k = 0; k < 2; k++) {  // 64-bit lane: byte n of sets 8k to 8k + 7
+        octets[4 * k] = _mm_unpacklo_epi32(quads[4 * k], quads[4 * k + 2]);          // bytes 0, 1
+        octets[4 * k + 1] = _mm_unpackhi_epi32(quads[4 * k], quads[4 * k + 2]);      // bytes 2, 3
+        octets[4 * k + 2] = _mm_unpacklo_epi32(quads[4 * k + 1], quads[4 * k + 3]);  // bytes 4, 5
+        octets[4 * k + 3] = _mm_unpackhi_epi32(quads[4 * k + 1], quads[4 * k + 3]);  // bytes 6, 7
+    }
+    for (int m = 0; m < 4; m++) {
+        ranks[2 * m] = _mm_unpacklo_epi64(octets[m], octets[4 + m]);
+        ranks[2 * m + 1] = _mm_unpackhi_epi64(octets[m], octets[4 + m]);
+    }
 }
+
+// Every word of the table, eight squares per vector: the top bits of its
+// bytes are the word of the rank's last square; doubling every byte brings
+// up the square before.
+void WriteAttackWords(const AttackSets& sets, int16_t* table) {
+    __m128i ranks[8];
+    GatherRankBytes(WordBitSetsOf(sets), ranks);
+    for (int n = 0; n < 8; n++) {
+        __m128i bytes = ranks[n];
+        for (int j = 7; j >= 0; j--) {
+            table[8 * n + j] = static_cast<int16_t>(_mm_movemask_epi8(bytes));
+            bytes = _mm_add_epi8(bytes, bytes);
+        }
+    }
+}
+
+#else
+
+// Every word of the table, bit by bit.
+void WriteAttackWords(const AttackSets& sets, int16_t* table) {
+    const WordBitSets bits = WordBitSetsOf(sets);
+    for (int s = 0; s < 64; s++) {
+        int word = 0;
+        for (int b = 0; b < WORD_BITS; b++) word |= static_cast<int>((bits[b] >> s) & 1) << b;
+        table[s] = static_cast<int16_t>(word);
+    }
+}
+
+#endif
 
 // Sets every stage-dependent weight from gameStage.
 void SetWeightsForStage(int16_t g) {
@@ -396,14 +403,22 @@ void BuildSquareEntries(int16_t s) {
 void ComputeAttackTable(int16_t side, int16_t* table) {
     const SquareSet occupied = OccupiedSquares();
     const SquareSet* men = pieceSquares[side];
-    AttackSets sets;
+    // All pawns of the side at once, by two shifts of the whole set.
+    AttackSets sets(PawnCapturesWest(side, men[PAWN]), PawnCapturesEast(side, men[PAWN]));
     AddPieceAttacks<KNIGHT>(men[KNIGHT], occupied, sets);
     AddPieceAttacks<BISHOP>(men[BISHOP], occupied, sets);
     AddPieceAttacks<ROOK>(men[ROOK], occupied, sets);
     AddPieceAttacks<QUEEN>(men[QUEEN], occupied, sets);
     AddPieceAttacks<KING>(men[KING], occupied, sets);
-    AddPawnAttacks(side, men[PAWN], sets);
     WriteAttackWords(sets, table);
+    const SquareSet* kinds = sets.byKind;
+    const SquareSet* counts = sets.counts;
+    attackedSquares[side] = {counts[0] | counts[1] | counts[2] | counts[3] | counts[4],
+                             counts[1] | counts[2] | counts[3] | counts[4],
+                             kinds[PAWN],
+                             kinds[KNIGHT],
+                             kinds[BISHOP] | kinds[QUEEN],
+                             kinds[ROOK] | kinds[QUEEN]};
 }
 
 void SetStageWeights() {

@@ -28,6 +28,7 @@ constexpr int16_t kingExtraFiles[8][2] = {
 
 constexpr int16_t D_FILE = 3, E_FILE = 4;
 constexpr int16_t PAWN_HOME_RANK[2] = {1, 6};
+constexpr int16_t LAST_PAWN_RANK[2] = {7, 0};  // the rank a pawn of the side promotes on
 constexpr int16_t LAST_WEAK_COUNT = 15;
 constexpr int16_t KING_THREAT_SCALE = 16;
 constexpr int16_t DEFENDED_SQUARE_THREAT = 3;   // single attacker against a defended square
@@ -39,15 +40,6 @@ constexpr int16_t KING_ALSO_ATTACKED = 0x0101;  // more than a lone king's attac
 constexpr int16_t PATH_FREE = 0;
 constexpr int16_t PATH_HINDERED = 1;
 constexpr int16_t PATH_PAWN_GUARDED = 2;
-
-int16_t Forward(int16_t side) { return side == WHITE ? 8 : -8; }
-
-// The square in front of a pawn; a pawn on its last rank has none and uses
-// its own square.
-int16_t SquareAhead(int16_t side, int16_t s) {
-    const int16_t u = static_cast<int16_t>(s + Forward(side));
-    return u >= 0 && u < 64 ? u : s;
-}
 
 int16_t ScaledByStage(const int16_t* table, int16_t q) {
     return static_cast<int16_t>(table[q] * gameStage / 10);
@@ -63,33 +55,17 @@ int16_t PassedPawnTerm(int16_t s, int16_t side, int16_t a) {
     const int16_t kr = k >> 3;
     const bool inSquare = p == WHITE ? (r - t <= kr && distance[s][k] < 8 - (r - t))
                                      : (r + t >= kr && distance[s][k] < r + t + 1);
+    // The path: every square ahead of the pawn.
+    const SquareSet path = p == WHITE ? SquaresAbove(SquareBit(s)) : SquaresBelow(SquareBit(s));
+    const AttackedSquares& enemy = attackedSquares[o];
     int16_t state = a != 0 && side == o ? PATH_HINDERED : PATH_FREE;
-    const int16_t step = Forward(p);
-    for (int16_t u = static_cast<int16_t>(s + step); u >= 0 && u < 64; u = static_cast<int16_t>(u + step)) {
-        if (attackTable[o][u] >= PAWN_ATTACK_BIT) {
-            state = PATH_PAWN_GUARDED;
-            break;
-        }
-        if (attackTable[o][u] > 0 || board[u] != EMPTY) state = PATH_HINDERED;
-    }
+    if (path & enemy.pawns) state = PATH_PAWN_GUARDED;
+    else if (path & (enemy.any | OccupiedSquares())) state = PATH_HINDERED;
     const int16_t q = p == WHITE ? r : static_cast<int16_t>(7 - r);
     if (state == PATH_PAWN_GUARDED) return ScaledByStage(passedPawnPawnGuarded, q);
     if (inSquare || state == PATH_HINDERED) return ScaledByStage(passedPawnHindered, q);
     if (nonPawnMaterial[o] > 0) return ScaledByStage(passedPawnFree, q);
     return passedPawnUnstoppable[q];
-}
-
-// Threatened squares on the lines into the king from s, for one scan kind.
-void ScanKingLines(int16_t s, int16_t kind, int16_t mask, int16_t& score, int16_t& n) {
-    const int16_t* own = attackTable[scoringSide];
-    const int16_t* enemy = attackTable[scoringOpponent];
-    for (int16_t u = stepTable[kind][s][s]; u != s;) {
-        if ((enemy[u] & mask) != 0 && color[u] != scoringOpponent) {
-            if (own[u] != 0 && (enemy[u] & ATTACK_COUNT_MASK) <= 1) score = static_cast<int16_t>(score - DEFENDED_SQUARE_THREAT);
-            else n++;
-        }
-        u = board[u] == EMPTY ? stepTable[kind][s][u] : skipTable[kind][s][u];
-    }
 }
 
 }  // namespace
@@ -103,6 +79,10 @@ PawnFeatures PawnFeaturesOf(int16_t side) {
     features.doubled = own & ~features.isolated & (SquaresAbove(own) | SquaresBelow(own));
     features.weak = own & ~guarded & ~guardedAhead;
     features.passed = own & ~FilesOf(pieceSquares[side ^ 1][PAWN]);
+    const SquareSet occupiedAhead = side == WHITE ? OccupiedSquares() >> 8 : OccupiedSquares() << 8;
+    features.blocked = own & (occupiedAhead | RankSquares(LAST_PAWN_RANK[side]));
+    features.blockedCentre =
+        features.blocked & RankSquares(PAWN_HOME_RANK[side]) & (FileSquares(D_FILE) | FileSquares(E_FILE));
     return features;
 }
 
@@ -112,13 +92,12 @@ int16_t ScorePawn(int16_t s, int16_t side, const PawnFeatures& features) {
     const int16_t p = scoringSide;
     const int16_t f = s & 7;
     const SquareSet pawn = SquareBit(s);
-    const int16_t ahead = SquareAhead(p, s);
     const int16_t a = static_cast<int16_t>(attackTable[scoringOpponent][s] & ATTACK_MINOR_MASK);
     const int16_t d = static_cast<int16_t>(attackTable[p][s] & ATTACK_MINOR_MASK);
     // Square table.
     int16_t score = pawnTables[p][s];
     // A centre pawn at home behind a piece blocks its own development.
-    if ((s >> 3) == PAWN_HOME_RANK[p] && (f == D_FILE || f == E_FILE) && board[ahead] != EMPTY)
+    if (features.blockedCentre & pawn)
         score = static_cast<int16_t>(score + blockedCentrePawnPenalty);
     // Isolated, or else doubled.
     if (features.isolated & pawn) score = static_cast<int16_t>(score + isolatedPawnPenalty[f]);
@@ -128,7 +107,7 @@ int16_t ScorePawn(int16_t s, int16_t side, const PawnFeatures& features) {
         const int16_t attackers = std::min<int16_t>(a & ATTACK_COUNT_MASK, LAST_WEAK_COUNT);
         score = static_cast<int16_t>(score + weakPawnPenalty[attackers]);
         if (features.passed & pawn) score = static_cast<int16_t>(score + weakPawnOpenFilePenalty);
-        if (board[ahead] != EMPTY) score = static_cast<int16_t>(score + weakPawnBlockedPenalty);
+        if (features.blocked & pawn) score = static_cast<int16_t>(score + weakPawnBlockedPenalty);
     }
     // Passed pawn: no enemy pawn on its file.
     if (features.passed & pawn) score = static_cast<int16_t>(score + PassedPawnTerm(s, side, a));
@@ -150,11 +129,19 @@ int16_t KingThreatScore(int16_t s) {
     const int16_t* own = attackTable[scoringSide];
     const int16_t* enemy = attackTable[o];
     int16_t score = 0;
-    int16_t n = 0;
-    // Lines into the king that enemy pieces control.
-    if (bishopCount[o] != 0 || queenCount[o] != 0) ScanKingLines(s, BISHOP, DIAGONAL_ATTACK_MASK, score, n);
-    if (rookCount[o] != 0 || queenCount[o] != 0) ScanKingLines(s, ROOK, STRAIGHT_ATTACK_MASK, score, n);
-    if (knightCount[o] != 0) ScanKingLines(s, KNIGHT, KNIGHT_ATTACK_BIT, score, n);
+    // The squares on the lines into the king, up to and including the first
+    // man on each, and its knight squares, where an enemy piece of that
+    // line's kind attacks and no enemy man stands: threatened, or only
+    // pressed where the own side also covers a square attacked just once.
+    const SquareSet occupied = OccupiedSquares();
+    const AttackedSquares& by = attackedSquares[o];
+    const SquareSet threatened = ((DiagonalAttacks(s, occupied) & by.diagonals) |
+                                  (StraightAttacks(s, occupied) & by.straights) |
+                                  (leaperTargets[KNIGHT][s].reach & by.knights)) &
+                                 ~colorSquares[o];
+    const SquareSet pressed = threatened & attackedSquares[scoringSide].any & ~by.several;
+    score = static_cast<int16_t>(score - DEFENDED_SQUARE_THREAT * CountSquares(pressed));
+    const int16_t n = static_cast<int16_t>(CountSquares(threatened & ~pressed));
     score = static_cast<int16_t>(score + kingThreatPenalty[n] * kingSafetyWeight / KING_THREAT_SCALE);
     // The king's own neighbourhood.
     int16_t m = 0;

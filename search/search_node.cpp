@@ -90,7 +90,9 @@ void CopyLine(int16_t* bestLine, const int16_t* childLine, int16_t ply, int16_t 
 
 }  // namespace
 
-int16_t SearchNode(int16_t side, int16_t ply, int16_t depth, int16_t alpha, int16_t beta,
+// Flattened: the evaluation, the move generators, making and unmaking moves
+// and the table probes run inline; only the recursion is a call.
+[[gnu::flatten]] int16_t SearchNode(int16_t side, int16_t ply, int16_t depth, int16_t alpha, int16_t beta,
                    int16_t* bestLine, int16_t* repetitions) {
     // Count the node; the time check.
     ++nodeCount;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Compares the search speed of Zembrook with that of HoiChess 0.22 on the
-# positions of bench/search_bench.cpp, each searched for the same time by
-# both programs. The two run at the same time on two cores, so the load of a
+# positions of the fixed-time benchmark of bench/search_bench.cpp (the
+# fixed-depth list of search/bench_positions.h), each searched for the same
+# time by both programs. The two run at the same time on two cores, so the load of a
 # shared machine weighs on both alike; each round gives a ratio and the
 # median of the rounds is the figure. A developer tool: never run by the
 # tests or CI.
@@ -58,7 +59,8 @@ run_ours() {
 
 json_value() { sed -n "s/.*\"$1\": *\([0-9.e+]*\).*/\1/p" "$work/ours.json" | head -n 1; }
 seconds=$(sed -n 's/^constexpr [a-z0-9_]* BENCH_SECONDS_PER_POSITION = \([0-9]*\);.*/\1/p' "$source_dir/bench/search_bench.cpp")
-mapfile -t positions < <(sed -n 's/^ *"\([^"]* [wb] [^"]*\)",$/\1/p' "$source_dir/bench/search_bench.cpp")
+mapfile -t positions < <(sed -n '/FIXED_DEPTH_BENCH_POSITIONS\[\] = {/,/^};/ s/^ *"\([^"]* [wb] [^"]*\)",$/\1/p' \
+    "$source_dir/search/bench_positions.h")
 
 # Theirs: every position for the same time, book off, statistics printed.
 # Prints total nodes and total search time.

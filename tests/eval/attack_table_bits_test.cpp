@@ -69,4 +69,26 @@ TEST(AttackTable, AgreesWithAPlainWalkOnManyPositions) {
     });
 }
 
+// The sets kept beside the words say what the words say, square by square.
+TEST(AttackTable, KeepsSetsThatAgreeWithItsWords) {
+    position_walk::ForEachPosition(WALK_DEPTH, [](const char* origin) {
+        if (::testing::Test::HasFailure()) return;
+        for (int16_t side = WHITE; side <= BLACK; side++) {
+            int16_t words[64];
+            ComputeAttackTable(side, words);
+            const AttackedSquares& sets = attackedSquares[side];
+            for (int s = 0; s < 64; s++) {
+                auto has = [s](SquareSet set) { return (set >> s & 1) != 0; };
+                const int16_t word = words[s];
+                const bool agree = has(sets.any) == (word != 0) && has(sets.several) == ((word & ATTACK_COUNT_MASK) > 1) &&
+                                   has(sets.pawns) == ((word & PAWN_ATTACK_BIT) != 0) &&
+                                   has(sets.knights) == ((word & KNIGHT_ATTACK_BIT) != 0) &&
+                                   has(sets.diagonals) == ((word & DIAGONAL_ATTACK_MASK) != 0) &&
+                                   has(sets.straights) == ((word & STRAIGHT_ATTACK_MASK) != 0);
+                ASSERT_TRUE(agree) << "from " << origin << ", side " << side << ", square " << s << ", word " << word;
+            }
+        }
+    });
+}
+
 }  // namespace

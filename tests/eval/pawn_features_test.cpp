@@ -37,10 +37,16 @@ TEST(PawnFeatures, AgreeWithTheFileCountsAndTheAttackWordsOnManyPositions) {
                 ASSERT_EQ(Has(features.weak, s), !GuardedByOwnPawn(side, s) && !GuardedByOwnPawn(side, Ahead(side, s)))
                     << origin << ", square " << s;
                 ASSERT_EQ(Has(features.passed, s), pawnsOnFile[side ^ 1][f] == 0) << origin << ", square " << s;
+                const bool blocked = board[Ahead(side, s)] != EMPTY;
+                ASSERT_EQ(Has(features.blocked, s), blocked) << origin << ", square " << s;
+                const bool homeRank = (s >> 3) == (side == WHITE ? 1 : 6);
+                ASSERT_EQ(Has(features.blockedCentre, s), blocked && homeRank && (f == 3 || f == 4))
+                    << origin << ", square " << s;
                 pawns++;
             }
             // Only pawns have features.
-            const SquareSet all = features.isolated | features.doubled | features.weak | features.passed;
+            const SquareSet all = features.isolated | features.doubled | features.weak | features.passed |
+                                  features.blocked | features.blockedCentre;
             ASSERT_EQ(all & ~pieceSquares[side][PAWN], 0u) << origin;
         }
     });
