@@ -6,8 +6,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <new>
+#include <string>
 
 #include "board/fen.h"
+#include "board/long_algebraic.h"
 #include "book/book.h"
 #include "core/game_state.h"
 #include "platform/platform.h"
@@ -61,14 +63,25 @@ int16_t SetUpPosition(const char* fen) {
     return side;
 }
 
-// Searches every position silently to BENCH_DEPTH without a time limit.
+// The move chosen, as in "e2e4".
+std::string MoveText(const MoveNode& node) {
+    char text[LONG_MOVE_TEXT_SIZE];
+    WriteLongMove(node, text);
+    return text;
+}
+
+// Searches every position silently to BENCH_DEPTH without a time limit. The
+// label lists the moves chosen, which like the node total stay the same for
+// as long as the search plays the same.
 void SearchFixedDepth(benchmark::State& state) {
     StartProgramTables();
     uint64_t total = 0;
     uint64_t allocations = 0;
+    std::string moves;
     for (auto _ : state) {
         total = 0;
         allocations = 0;
+        moves.clear();
         for (const char* fen : FIXED_DEPTH_BENCH_POSITIONS) {
             const int16_t side = SetUpPosition(fen);
             timeControlOn = 0;
@@ -79,8 +92,11 @@ void SearchFixedDepth(benchmark::State& state) {
             allocations += allocationCount - allocationsBefore;
             searchDepth = 0;
             total += nodeCount;
+            if (!moves.empty()) moves += ' ';
+            moves += MoveText(bestNode);
         }
     }
+    state.SetLabel(moves);
     state.counters["nodes"] = static_cast<double>(total);
     state.counters["allocations"] = static_cast<double>(allocations);
     state.counters["nps"] = benchmark::Counter(static_cast<double>(total) * state.iterations(),

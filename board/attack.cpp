@@ -1,6 +1,6 @@
-// The attack test: one pass over the side's piece list. A man attacks the
-// square if it stands where its kind would attack the square from on an
-// empty board, and, for a slider, nothing stands in between.
+// The attack test from the square sets. A man attacks the square if it
+// stands where its kind would attack the square from on an empty board,
+// and, for a slider, nothing stands in between.
 #include "board/attack.h"
 
 #include <array>
@@ -70,20 +70,16 @@ constexpr std::array<SquareTable, 64> MakeBetween() {
 
 constexpr std::array<SquareTable, 64> between = MakeBetween();
 
-inline bool NothingBetween(int from, int to) {
-    for (SquareSet squares = between[from][to]; squares != 0; squares &= squares - 1) {
-        if (color[__builtin_ctzll(squares)] != NEUTRAL) return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 int16_t SquareAttacked(int16_t square, int16_t side) {
-    const KindTable& attackedFromKind = attackedFrom[side][square];
-    for (int i = 0; i <= pieceCount[side]; ++i) {
-        const int16_t s = pieceList[side][i];
-        if (((attackedFromKind[board[s]] >> s) & 1) != 0 && NothingBetween(square, s)) return 1;
+    const KindTable& from = attackedFrom[side][square];
+    const SquareSet* men = pieceSquares[side];
+    if (((from[PAWN] & men[PAWN]) | (from[KNIGHT] & men[KNIGHT]) | (from[KING] & men[KING])) != 0) return 1;
+    const SquareSet occupied = OccupiedSquares();
+    SquareSet sliders = (from[BISHOP] & (men[BISHOP] | men[QUEEN])) | (from[ROOK] & (men[ROOK] | men[QUEEN]));
+    for (; sliders != 0; sliders &= sliders - 1) {
+        if ((between[square][__builtin_ctzll(sliders)] & occupied) == 0) return 1;
     }
     return 0;
 }

@@ -1,5 +1,5 @@
-// Board geometry as sets of squares: bit n stands for square n (a1 = 0,
-// h8 = 63). The tables are built at compile time from file and rank steps.
+// Board geometry as sets of squares (SquareSet). The tables are built at
+// compile time from file and rank steps.
 #pragma once
 
 #include <array>
@@ -7,11 +7,7 @@
 
 #include "core/game_state.h"
 
-using SquareSet = uint64_t;
-
 constexpr int LAST_SQUARE = 63;
-
-constexpr SquareSet SquareBit(int square) { return SquareSet{1} << square; }
 
 constexpr bool OnBoard(int file, int rank) { return file >= 0 && file < 8 && rank >= 0 && rank < 8; }
 
@@ -46,6 +42,57 @@ inline constexpr std::array<SquareSet, 64> lineRays[LINE_COUNT] = {
     bit_sets_detail::MakeLineRays(WEST),       bit_sets_detail::MakeLineRays(SOUTH),
     bit_sets_detail::MakeLineRays(SOUTH_EAST), bit_sets_detail::MakeLineRays(SOUTH_WEST),
 };
+
+// The number of squares in a set (in plain operations: the build targets
+// processors without a population-count instruction).
+constexpr int CountSquares(SquareSet squares) {
+    squares -= (squares >> 1) & 0x5555555555555555;
+    squares = (squares & 0x3333333333333333) + ((squares >> 2) & 0x3333333333333333);
+    squares = (squares + (squares >> 4)) & 0x0F0F0F0F0F0F0F0F;
+    return static_cast<int>((squares * 0x0101010101010101) >> 56);
+}
+
+// The squares of a file (a = 0).
+constexpr SquareSet FileSquares(int file) { return 0x0101010101010101ULL << file; }
+
+// Every square of the files that hold a square of the set.
+constexpr SquareSet FilesOf(SquareSet squares) {
+    squares |= squares >> 32;
+    squares |= squares >> 16;
+    squares |= squares >> 8;
+    return (squares & 0xFF) * FileSquares(0);
+}
+
+// The files next to those of the set, as squares.
+constexpr SquareSet NeighbourFiles(SquareSet files) {
+    return ((files << 1) & ~FileSquares(0)) | ((files >> 1) & ~FileSquares(7));
+}
+
+// The squares above (towards rank 8) and below the squares of the set, on
+// their files.
+constexpr SquareSet SquaresAbove(SquareSet squares) {
+    squares <<= 8;
+    squares |= squares << 8;
+    squares |= squares << 16;
+    return squares | squares << 32;
+}
+constexpr SquareSet SquaresBelow(SquareSet squares) {
+    squares >>= 8;
+    squares |= squares >> 8;
+    squares |= squares >> 16;
+    return squares | squares >> 32;
+}
+
+// The squares the pawns of a side attack: their captures towards the a-file
+// and towards the h-file, each a shift of the whole set.
+constexpr SquareSet PawnCapturesWest(int side, SquareSet pawns) {
+    pawns &= ~FileSquares(0);
+    return side == WHITE ? pawns << 7 : pawns >> 9;
+}
+constexpr SquareSet PawnCapturesEast(int side, SquareSet pawns) {
+    pawns &= ~FileSquares(7);
+    return side == WHITE ? pawns << 9 : pawns >> 7;
+}
 
 // The nearest square of a non-empty set on the line.
 template <Line LINE>

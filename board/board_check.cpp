@@ -61,6 +61,22 @@ bool MaterialIsSound(int side, char* why, size_t size) {
     return true;
 }
 
+// Every kind's set and the colour's set hold exactly the colour's squares
+// of the board.
+bool SquareSetsAreSound(int side, char* why, size_t size) {
+    SquareSet kinds[KING + 1] = {};
+    for (int s = 0; s < 64; s++)
+        if (color[s] == side) kinds[board[s]] |= SquareBit(s);
+    SquareSet all = 0;
+    for (int kind = PAWN; kind <= KING; kind++) {
+        if (pieceSquares[side][kind] != kinds[kind]) return Fail(why, size, "square set differs for kind", side, kind);
+        all |= kinds[kind];
+    }
+    if (pieceSquares[side][EMPTY] != 0) return Fail(why, size, "square set of no kind is not empty", side, EMPTY);
+    if (colorSquares[side] != all) return Fail(why, size, "square set of the colour differs", side, side);
+    return true;
+}
+
 }  // namespace
 
 bool BoardIsOk(char* why, size_t size) {
@@ -68,6 +84,7 @@ bool BoardIsOk(char* why, size_t size) {
     for (int side = WHITE; side <= BLACK; side++) {
         if (!PieceListIsSound(side, why, size)) return false;
         if (!MaterialIsSound(side, why, size)) return false;
+        if (!SquareSetsAreSound(side, why, size)) return false;
     }
     if (enPassantSquare != -1 && (enPassantSquare < 0 || enPassantSquare >= 64 || color[enPassantSquare] != NEUTRAL))
         return Fail(why, size, "enPassantSquare is not an empty square", NEUTRAL, enPassantSquare);

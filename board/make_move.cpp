@@ -113,6 +113,7 @@ void MakeMove(int16_t side, const MoveNode& node, MoveUndo& undo, int16_t& score
     // Take the captured piece off.
     if (undo.capturedColor != NEUTRAL) {
         UpdatePieceList(undo.capturedColor, t, PIECE_LIST_REMOVE);
+        ToggleSquareSets(undo.capturedColor, undo.capturedKind, t);
         if (undo.capturedKind == PAWN) pawnsOnFile[undo.capturedColor][FileOf(t)] -= 1;
         if (pawnMoves) {
             pawnsOnFile[side][FileOf(f)] -= 1;
@@ -127,6 +128,7 @@ void MakeMove(int16_t side, const MoveNode& node, MoveUndo& undo, int16_t& score
     }
 
     // Move the piece.
+    ToggleSquareSets(side, board[f], f);
     color[t] = color[f];
     board[t] = board[f];
     squareScore[t] = squareScore[f];
@@ -155,8 +157,9 @@ void MakeMove(int16_t side, const MoveNode& node, MoveUndo& undo, int16_t& score
         scoreChange -= undo.fromSquareScore;
     }
 
-    // The keys follow the piece; en passant also takes the passed pawn
-    // off and rebuilds the rest.
+    // The keys and the square sets follow the piece; en passant also takes
+    // the passed pawn off and rebuilds the rest.
+    ToggleSquareSets(side, board[t], t);
     XorCodes(side, board[t], f);
     XorCodes(side, board[t], t);
     if (node.flags & MOVE_EN_PASSANT) EnPassantCapture(opp, f, t, EP_REMOVE);
@@ -180,6 +183,7 @@ void UnmakeMove(int16_t side, const MoveNode& node, const MoveUndo& undo) {
     }
 
     // Move the piece back and put back what stood on t.
+    ToggleSquareSets(side, board[t], t);
     color[f] = color[t];
     board[f] = board[t];
     squareScore[f] = undo.fromSquareScore;
@@ -204,6 +208,7 @@ void UnmakeMove(int16_t side, const MoveNode& node, const MoveUndo& undo) {
     // The captured piece re-enters its list at the end.
     if (undo.capturedColor != NEUTRAL) {
         UpdatePieceList(undo.capturedColor, t, PIECE_LIST_APPEND);
+        ToggleSquareSets(undo.capturedColor, undo.capturedKind, t);
         if (undo.capturedKind == PAWN) pawnsOnFile[undo.capturedColor][FileOf(t)] += 1;
         if (board[f] == PAWN) {
             pawnsOnFile[side][FileOf(t)] -= 1;
@@ -215,8 +220,9 @@ void UnmakeMove(int16_t side, const MoveNode& node, const MoveUndo& undo) {
         squareMoveCount[t] -= 1;
     }
 
-    // The keys follow the piece back; en passant also puts the passed
-    // pawn back and rebuilds the rest.
+    // The keys and the square sets follow the piece back; en passant also
+    // puts the passed pawn back and rebuilds the rest.
+    ToggleSquareSets(side, board[f], f);
     XorCodes(side, board[f], f);
     XorCodes(side, board[f], t);
     if (node.flags & MOVE_EN_PASSANT) EnPassantCapture(opp, f, t, EP_RESTORE);

@@ -11,7 +11,6 @@
 #include "core/game_state.h"
 
 const int16_t kingStartSquare[2] = {4, 60};
-const int16_t seventhRank[2] = {6, 1};
 const int16_t isSlider[7] = {0, 0, 0, 1, 1, 1, 0};
 
 // The pawn that can take on an en-passant square from the left or the right
@@ -57,23 +56,11 @@ constexpr int16_t promotionBonus[4] = {800, 600, 550, 500};
 constexpr int RANK_MASK = 0xF8;
 constexpr int FIRST_RANK = 0, SECOND_RANK = 8, THIRD_RANK = 16, SIXTH_RANK = 40, SEVENTH_RANK = 48, LAST_RANK = 56;
 
-// The squares of a side's men, from its piece list.
-inline SquareSet SquaresOf(int16_t side) {
-    SquareSet squares = 0;
-    for (int i = 0; i <= pieceCount[side]; ++i) squares |= SquareBit(pieceList[side][i]);
-    return squares;
-}
-
 // The occupied squares and the opponent's squares.
 struct BoardSets {
     SquareSet occupied;
     SquareSet opponent;
 };
-
-inline BoardSets ReadBoardSets(int16_t side, int16_t opponent) {
-    const SquareSet opponentSquares = SquaresOf(opponent);
-    return {SquaresOf(side) | opponentSquares, opponentSquares};
-}
 
 // --- The list being generated ------------------------------------------------
 
@@ -223,8 +210,33 @@ inline void AppendPromotions(MoveList& list, int16_t s, int p, int16_t opponent)
     if (color[u] == NEUTRAL) list.Append(s, u, CAPTURE_PROMOTION_SCORE, MOVE_PROMOTION + QUEEN);
 }
 
+// [side][kind][square]: the squares a man could take on from the square on
+// an empty board (every square for a pawn about to promote, which may also
+// push).
+constexpr std::array<std::array<std::array<SquareSet, 64>, KING + 1>, 2> captureReach = [] {
+    std::array<std::array<std::array<SquareSet, 64>, KING + 1>, 2> reach{};
+    for (int side = WHITE; side <= BLACK; ++side) {
+        for (int square = 0; square < 64; ++square) {
+            SquareSet diagonals = 0, straights = 0;
+            for (Line line : {NORTH_WEST, NORTH_EAST, SOUTH_EAST, SOUTH_WEST}) diagonals |= lineRays[line][square];
+            for (Line line : {EAST, NORTH, WEST, SOUTH}) straights |= lineRays[line][square];
+            const bool promotes = (square >> 3) == seventhRank[side];
+            reach[side][PAWN][square] =
+                promotes ? ~SquareSet{0} : leaperTargets[side == WHITE ? WHITE_PAWN_MOVES : BLACK_PAWN_MOVES][square].reach;
+            reach[side][KNIGHT][square] = leaperTargets[KNIGHT][square].reach;
+            reach[side][BISHOP][square] = diagonals;
+            reach[side][ROOK][square] = straights;
+            reach[side][QUEEN][square] = diagonals | straights;
+            reach[side][KING][square] = leaperTargets[KING][square].reach;
+        }
+    }
+    return reach;
+}();
+
 void AppendPieceCaptures(MoveList& list, int16_t s, int16_t side, const BoardSets& sets) {
     const int16_t k = board[s];
+    // Most men have nothing to take: the kinds are told apart only for those that may.
+    if ((captureReach[side][k][s] & sets.opponent) == 0) return;
     if (k == BISHOP) {
         AppendCapturesAlongLines<NORTH_WEST, NORTH_EAST, SOUTH_EAST, SOUTH_WEST>(list, s, k, sets);
         return;
@@ -243,9 +255,7 @@ void AppendPieceCaptures(MoveList& list, int16_t s, int16_t side, const BoardSet
         AppendPromotions(list, s, p, static_cast<int16_t>(side ^ 1));
         return;
     }
-    // Most men have nothing to take: the squares are looked at only when they do.
     const Targets& targets = leaperTargets[p][s];
-    if ((targets.reach & sets.opponent) == 0) return;
     for (int i = 0; i < targets.count; ++i) {
         const int u = targets.squares[i];
         if (sets.opponent & SquareBit(u)) AppendCapture(list, s, u, k);
@@ -282,7 +292,7 @@ void AppendPieceCaptures(MoveList& list, int16_t s, int16_t side, const BoardSet
 [[gnu::flatten]] void GenerateCaptures(int16_t side, int16_t ply) {
     StartPly(ply);
     MoveList list(treeEndPointer);
-    const BoardSets sets = ReadBoardSets(side, static_cast<int16_t>(side ^ 1));
+    const BoardSets sets = {OccupiedSquares(), colorSquares[side ^ 1]};
     // King first, up the list.
     for (int i = 0; i <= pieceCount[side]; i++) {
         if (!list.HasRoom()) return;
@@ -338,10 +348,12 @@ int16_t Castle(int16_t side, int16_t kf, int16_t kt, int16_t mode) {
     pieceList[side][0] = kt;
     pieceList[side][pieceIndex[rt]] = rt;
     for (int16_t sq : {kf, kt}) {
+        ToggleSquareSets(side, KING, sq);
         hashLock ^= hashCodes[side][KING][sq].lock;
         hashKey ^= hashCodes[side][KING][sq].key;
     }
     for (int16_t sq : {rf, rt}) {
+        ToggleSquareSets(side, ROOK, sq);
         hashLock ^= hashCodes[side][ROOK][sq].lock;
         hashKey ^= hashCodes[side][ROOK][sq].key;
     }

@@ -33,6 +33,9 @@ __thread int16_t pieceList[2][64];
 __thread int16_t pieceIndex[64];
 __thread int16_t pieceCount[2];
 
+__thread SquareSet pieceSquares[2][7];
+__thread SquareSet colorSquares[2];
+
 __thread int16_t material[2];
 __thread int16_t pawnMaterial[2];
 __thread int16_t pawnsOnFile[2][8];
@@ -108,6 +111,8 @@ void RebuildDerivedState() {
         pawnMaterial[side] = 0;
         material[side] = 0;
         pieceCount[side] = 0;
+        colorSquares[side] = 0;
+        for (SquareSet& squares : pieceSquares[side]) squares = 0;
     }
     for (int16_t s = 0; s < 64; s++) {
         if (color[s] == NEUTRAL) continue;
@@ -125,6 +130,7 @@ void RebuildDerivedState() {
             pieceIndex[s] = pieceCount[side];
         }
         pieceList[side][pieceIndex[s]] = s;
+        ToggleSquareSets(side, kind, s);
         hashLock ^= hashCodes[side][kind][s].lock;
         hashKey ^= hashCodes[side][kind][s].key;
     }

@@ -120,6 +120,22 @@ extern __thread int16_t pieceList[2][64];  // [colour][index] square; index 0 is
 extern __thread int16_t pieceIndex[64];    // index of the square's piece in its colour's list
 extern __thread int16_t pieceCount[2];     // last used pieceList index per colour
 
+// --- Square sets, kept with the piece lists -----------------------------------
+// A set of squares: bit n stands for square n (a1 = 0, h8 = 63).
+using SquareSet = uint64_t;
+constexpr SquareSet SquareBit(int square) { return SquareSet{1} << square; }
+
+extern __thread SquareSet pieceSquares[2][7];  // [colour][kind] the squares of the colour's men of the kind (kind 0 unused)
+extern __thread SquareSet colorSquares[2];    // [colour] the squares of all the colour's men
+
+// A man of the colour and kind comes onto the square or leaves it.
+inline void ToggleSquareSets(int16_t side, int16_t kind, int square) {
+    pieceSquares[side][kind] ^= SquareBit(square);
+    colorSquares[side] ^= SquareBit(square);
+}
+
+inline SquareSet OccupiedSquares() { return colorSquares[WHITE] | colorSquares[BLACK]; }
+
 // --- Material and pawns -----------------------------------------------------
 extern __thread int16_t material[2];        // sum of pieceValue per colour, king included
 extern __thread int16_t pawnMaterial[2];    // 100 per pawn
@@ -203,7 +219,8 @@ uint16_t NextRandom();
 void SeedRandom(uint16_t seed);
 // Fills hashCodes from the generator (seeded with 1 by the caller).
 void FillHashCodes();
-// Recomputes piece lists, material, pawn counts and keys from board/color.
+// Recomputes piece lists, square sets, material, pawn counts and keys from
+// board/color.
 void RebuildDerivedState();
 // Calls visit(variable) for every variable above that each search thread
 // keeps for itself (all those marked __thread but the generator's end
@@ -214,6 +231,7 @@ template <typename Visit>
 void VisitThreadGameState(Visit&& visit) {
     visit(board); visit(color);
     visit(pieceList); visit(pieceIndex); visit(pieceCount);
+    visit(pieceSquares); visit(colorSquares);
     visit(material); visit(pawnMaterial); visit(pawnsOnFile);
     visit(hashKey); visit(hashLock);
     visit(enPassantSquare); visit(squareMoveCount); visit(hasCastled); visit(squareScore);

@@ -148,7 +148,12 @@ void ShowPieceOnEverySquare(int16_t side, int16_t kind) {
         board[square] = kind;
         color[square] = side;
         pieceList[side][1] = square;
+        // The scoring finds the men by the square sets: they follow the board.
+        if (savedColor != NEUTRAL) ToggleSquareSets(savedColor, savedKind, square);
+        ToggleSquareSets(side, kind, square);
         ShowSquareScore(square);
+        ToggleSquareSets(side, kind, square);
+        if (savedColor != NEUTRAL) ToggleSquareSets(savedColor, savedKind, square);
         board[square] = savedKind;
         color[square] = savedColor;
         pieceList[side][1] = savedEntry;

@@ -107,6 +107,7 @@ inline SquareTable& Mwbishop() { return bishopTables[WHITE]; }
 inline SquareTable& Mbbishop() { return bishopTables[BLACK]; }
 extern __thread int16_t kingTable[2][64];      // [colour][square] value of that colour's king
 extern __thread int16_t kingZoneBonus[2][64];  // [side][square] bonus for a ray over a square next to the enemy king
+extern __thread SquareSet kingZoneSquares[2];  // [side] the squares where kingZoneBonus[side] is not 0
 
 // --- Piece scoring -----------------------------------------------------------------------
 extern __thread int16_t scoringSide;      // colour whose pieces are being scored
@@ -171,7 +172,17 @@ int16_t HasNoSafeMove(int16_t s);
 void ScanSlider(int16_t s, int16_t& score, int16_t& mobility);
 
 // Pawn and king scoring (pawn_king.cpp).
+// What the pawns alone decide about one side's pawns, found for all of them
+// at once: isolated (no own pawn on a file next to its own), doubled (not
+// isolated, and another own pawn on its file), weak (no own pawn guards it
+// or the square ahead of it) and passed (no enemy pawn on its file).
+struct PawnFeatures {
+    SquareSet isolated, doubled, weak, passed;
+};
+PawnFeatures PawnFeaturesOf(int16_t side);
 int16_t ScorePawn(int16_t s, int16_t side);
+// The same with the pawns' features already found (StaticScore's way).
+int16_t ScorePawn(int16_t s, int16_t side, const PawnFeatures& features);
 int16_t ScoreKing(int16_t s);
 int16_t KingThreatScore(int16_t s);
 
@@ -192,6 +203,7 @@ void VisitThreadEvaluationState(Visit&& visit) {
     visit(kingFileNoEnemyPawnPenalty); visit(kingSafetyWeight); visit(castledBonus); visit(kingMovedPenalty);
     visit(minorsDeveloped); visit(kingsOnOppositeWings);
     visit(pawnTables); visit(knightTables); visit(bishopTables); visit(kingTable); visit(kingZoneBonus);
+    visit(kingZoneSquares);
     visit(scoringSide); visit(scoringOpponent); visit(pieceScoreSum); visit(hungCount);
     visit(positionalScore); visit(checkerAtPly);
 }

@@ -39,6 +39,7 @@ __thread int16_t knightTables[2][64];
 __thread int16_t bishopTables[2][64];
 __thread int16_t kingTable[2][64];
 __thread int16_t kingZoneBonus[2][64];
+__thread SquareSet kingZoneSquares[2];
 
 // clang-format off
 const int16_t pawnSquareTable[64] = {
@@ -108,33 +109,6 @@ constexpr int16_t RANK_8_OFFSET = 56;  // b8 = b1 + 56
 int16_t FileOf(int16_t s) { return s & 7; }
 int16_t RankOf(int16_t s) { return s >> 3; }
 
-// Every occupied square, four squares a word. A square holds 0 when empty
-// and a piece kind up to KING otherwise, so adding LANE_LOW to its 16-bit lane
-// sets the lane's top bit exactly when the square is occupied; the product
-// with GATHER moves the four top bits, in square order, to the word's top.
-SquareSet OccupiedSquares() {
-    static_assert(std::endian::native == std::endian::little && KING < 0x8000);
-    constexpr int SQUARES_PER_WORD = 4;
-    constexpr int GATHERED_SHIFT = 60;
-    constexpr uint64_t LANE_LOW = 0x7fff7fff7fff7fff;
-    constexpr uint64_t LANE_TOP = 0x8000800080008000;
-    constexpr uint64_t GATHER = 1 + (uint64_t{1} << 15) + (uint64_t{1} << 30) + (uint64_t{1} << 45);
-    SquareSet occupied = 0;
-    for (int s = 0; s < 64; s += SQUARES_PER_WORD) {
-        uint64_t lanes;
-        std::memcpy(&lanes, &board[s], sizeof lanes);
-        occupied |= (((lanes + LANE_LOW) & LANE_TOP) * GATHER >> GATHERED_SHIFT) << s;
-    }
-    return occupied;
-}
-
-// Sliders: every empty square of a ray and the first occupied one. Knights
-// and kings: their move squares.
-SquareSet PieceAttacks(int16_t side, int kind, int from, SquareSet occupied) {
-    if (isSlider[kind]) return SliderAttacks(kind, from, occupied);
-    return leaperTargets[moveKindOf[side][kind]][from].reach;
-}
-
 // A square has at most sixteen attackers (one per line, one per knight
 // jump), so five bits hold every count.
 constexpr int COUNT_BITS = 5;
@@ -157,15 +131,25 @@ struct AttackSets {
     }
 };
 
-constexpr SquareSet A_FILE = lineRays[NORTH][0] | SquareBit(0);
-constexpr SquareSet H_FILE = lineRays[NORTH][7] | SquareBit(7);
+// Sliders: every empty square of a ray and the first occupied one. Knights
+// and kings: their move squares.
+template <int KIND>
+SquareSet PieceAttacks(int from, SquareSet occupied) {
+    if constexpr (KIND == KNIGHT || KIND == KING) return leaperTargets[KIND][from].reach;
+    else return SliderAttacks(KIND, from, occupied);
+}
 
-// All pawns of a side at once: their captures towards the a-file and
-// towards the h-file, each a shift of the whole set.
+// Every man of the kind: a loop per kind, so that no branch depends on
+// the kinds met along a piece list.
+template <int KIND>
+void AddPieceAttacks(SquareSet men, SquareSet occupied, AttackSets& sets) {
+    for (; men != 0; men &= men - 1) sets.Add(KIND, PieceAttacks<KIND>(__builtin_ctzll(men), occupied));
+}
+
+// All pawns of a side at once, by two shifts of the whole set.
 void AddPawnAttacks(int16_t side, SquareSet pawns, AttackSets& sets) {
-    const SquareSet westward = pawns & ~A_FILE, eastward = pawns & ~H_FILE;
-    sets.Add(PAWN, side == WHITE ? westward << 7 : westward >> 9);
-    sets.Add(PAWN, side == WHITE ? eastward << 9 : eastward >> 7);
+    sets.Add(PAWN, PawnCapturesWest(side, pawns));
+    sets.Add(PAWN, PawnCapturesEast(side, pawns));
 }
 
 // The attack words are written from sets of their bits, two neighbouring
@@ -214,8 +198,11 @@ std::array<NibblePairs, BIT_PAIRS> WordBitPairs(const AttackSets& sets) {
             PairNibbles(kinds[PAWN], 0)};
 }
 
-// Stores four attack words, one per 16-bit lane.
-void StoreFourWords(int16_t* table, uint64_t words) { std::memcpy(table, &words, sizeof words); }
+// Stores four attack words, one per 16-bit lane, the lowest lane first.
+void StoreFourWords(int16_t* table, uint64_t words) {
+    static_assert(std::endian::native == std::endian::little);
+    std::memcpy(table, &words, sizeof words);
+}
 
 // Every word of the table from the sets, eight squares per step: one lookup
 // per bit pair gives four squares' two bits, shifted into place.
@@ -392,6 +379,10 @@ void BuildSquareEntries(int16_t s) {
     BuildMinorEntries(s, dW, dB);
     kingZoneBonus[BLACK][s] = dW == 1 ? kingZoneWeight : 0;
     kingZoneBonus[WHITE][s] = dB == 1 ? kingZoneWeight : 0;
+    for (int16_t side = WHITE; side <= BLACK; side++) {
+        if (kingZoneBonus[side][s] != 0) kingZoneSquares[side] |= SquareBit(s);
+        else kingZoneSquares[side] &= ~SquareBit(s);
+    }
     const int16_t proximity = PawnProximity(s);
     if (proximity != 0) {
         const int16_t d = static_cast<int16_t>(endgameStage * proximity / 10);
@@ -404,15 +395,14 @@ void BuildSquareEntries(int16_t s) {
 
 void ComputeAttackTable(int16_t side, int16_t* table) {
     const SquareSet occupied = OccupiedSquares();
+    const SquareSet* men = pieceSquares[side];
     AttackSets sets;
-    SquareSet pawns = 0;
-    for (int i = pieceCount[side]; i >= 0; i--) {
-        const int s = pieceList[side][i];
-        const int k = board[s];
-        if (k == PAWN) pawns |= SquareBit(s);
-        else sets.Add(k, PieceAttacks(side, k, s, occupied));
-    }
-    AddPawnAttacks(side, pawns, sets);
+    AddPieceAttacks<KNIGHT>(men[KNIGHT], occupied, sets);
+    AddPieceAttacks<BISHOP>(men[BISHOP], occupied, sets);
+    AddPieceAttacks<ROOK>(men[ROOK], occupied, sets);
+    AddPieceAttacks<QUEEN>(men[QUEEN], occupied, sets);
+    AddPieceAttacks<KING>(men[KING], occupied, sets);
+    AddPawnAttacks(side, men[PAWN], sets);
     WriteAttackWords(sets, table);
 }
 

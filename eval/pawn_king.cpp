@@ -2,6 +2,7 @@
 // king shelter, open files next to the king and threats around it.
 #include <algorithm>
 
+#include "board/bit_sets.h"
 #include "board/move_gen.h"
 #include "board/move_tables.h"
 #include "eval/evaluation.h"
@@ -93,12 +94,26 @@ void ScanKingLines(int16_t s, int16_t kind, int16_t mask, int16_t& score, int16_
 
 }  // namespace
 
-int16_t ScorePawn(int16_t s, int16_t side) {
+PawnFeatures PawnFeaturesOf(int16_t side) {
+    const SquareSet own = pieceSquares[side][PAWN];
+    const SquareSet guarded = PawnCapturesWest(side, own) | PawnCapturesEast(side, own);
+    const SquareSet guardedAhead = side == WHITE ? guarded >> 8 : guarded << 8;
+    PawnFeatures features;
+    features.isolated = own & ~NeighbourFiles(FilesOf(own));
+    features.doubled = own & ~features.isolated & (SquaresAbove(own) | SquaresBelow(own));
+    features.weak = own & ~guarded & ~guardedAhead;
+    features.passed = own & ~FilesOf(pieceSquares[side ^ 1][PAWN]);
+    return features;
+}
+
+int16_t ScorePawn(int16_t s, int16_t side) { return ScorePawn(s, side, PawnFeaturesOf(scoringSide)); }
+
+int16_t ScorePawn(int16_t s, int16_t side, const PawnFeatures& features) {
     const int16_t p = scoringSide;
-    const int16_t o = scoringOpponent;
     const int16_t f = s & 7;
+    const SquareSet pawn = SquareBit(s);
     const int16_t ahead = SquareAhead(p, s);
-    const int16_t a = static_cast<int16_t>(attackTable[o][s] & ATTACK_MINOR_MASK);
+    const int16_t a = static_cast<int16_t>(attackTable[scoringOpponent][s] & ATTACK_MINOR_MASK);
     const int16_t d = static_cast<int16_t>(attackTable[p][s] & ATTACK_MINOR_MASK);
     // Square table.
     int16_t score = pawnTables[p][s];
@@ -106,17 +121,17 @@ int16_t ScorePawn(int16_t s, int16_t side) {
     if ((s >> 3) == PAWN_HOME_RANK[p] && (f == D_FILE || f == E_FILE) && board[ahead] != EMPTY)
         score = static_cast<int16_t>(score + blockedCentrePawnPenalty);
     // Isolated, or else doubled.
-    if (!HasPawnOnNeighbourFile(p, f)) score = static_cast<int16_t>(score + isolatedPawnPenalty[f]);
-    else if (pawnsOnFile[p][f] > 1) score = static_cast<int16_t>(score + doubledPawnPenalty);
+    if (features.isolated & pawn) score = static_cast<int16_t>(score + isolatedPawnPenalty[f]);
+    else if (features.doubled & pawn) score = static_cast<int16_t>(score + doubledPawnPenalty);
     // Weak: neither the pawn nor the square ahead is covered by an own pawn.
-    if (d < PAWN_ATTACK_BIT && attackTable[p][ahead] < PAWN_ATTACK_BIT) {
+    if (features.weak & pawn) {
         const int16_t attackers = std::min<int16_t>(a & ATTACK_COUNT_MASK, LAST_WEAK_COUNT);
         score = static_cast<int16_t>(score + weakPawnPenalty[attackers]);
-        if (pawnsOnFile[o][f] == 0) score = static_cast<int16_t>(score + weakPawnOpenFilePenalty);
+        if (features.passed & pawn) score = static_cast<int16_t>(score + weakPawnOpenFilePenalty);
         if (board[ahead] != EMPTY) score = static_cast<int16_t>(score + weakPawnBlockedPenalty);
     }
-    // Passed pawn.
-    if (pawnsOnFile[o][f] == 0) score = static_cast<int16_t>(score + PassedPawnTerm(s, side, a));
+    // Passed pawn: no enemy pawn on its file.
+    if (features.passed & pawn) score = static_cast<int16_t>(score + PassedPawnTerm(s, side, a));
     // En prise: undefended, or attacked by a pawn and something more.
     if (a > 0) {
         if (d == 0 || a > PAWN_ATTACK_BIT + 1) {

@@ -1,6 +1,7 @@
 // Piece scoring: the full positional score of a position, the en-prise rule,
 // the trapped-piece test, the slider ray scan and the scorers of knights,
 // bishops, rooks and queens.
+#include "board/bit_sets.h"
 #include "board/move_gen.h"
 #include "board/move_tables.h"
 #include "eval/evaluation.h"
@@ -16,7 +17,6 @@ const int16_t rookMobilityBonus[15] = {0, 2, 4, 6, 8, 10, 11, 12, 13, 14, 14, 14
 
 namespace {
 
-constexpr int16_t NO_SQUARE = -1;
 constexpr int16_t KNIGHT_OR_BISHOP_BIT = MINOR_ATTACK_BIT;
 constexpr int16_t ROOK_BIT = 0x0400;
 constexpr int16_t QUEEN_NEAR_DISTANCE = 3;
@@ -43,14 +43,16 @@ int16_t KingTropism(int16_t s) {
     return static_cast<int16_t>(heavyPieceTropism - taxicabDistance[s][pieceList[scoringOpponent][0]]);
 }
 
-int16_t ScorePiece(int16_t s, int16_t side) {
-    switch (board[s]) {
-        case PAWN: return ScorePawn(s, side);
-        case KNIGHT: return ScoreKnight(s);
-        case BISHOP: return ScoreBishop(s);
-        case ROOK: return ScoreRook(s);
-        case QUEEN: return ScoreQueen(s);
-        default: return ScoreKing(s);
+// Scores every man of scoringSide of the kind, found from its square set:
+// a loop per kind, so that no branch depends on the kinds met along a piece
+// list.
+template <int KIND, typename Scorer>
+void ScoreMen(Scorer score) {
+    for (SquareSet men = pieceSquares[scoringSide][KIND]; men != 0; men &= men - 1) {
+        const int16_t s = static_cast<int16_t>(__builtin_ctzll(men));
+        const int16_t value = score(s);
+        pieceScoreSum[scoringSide] = static_cast<int16_t>(pieceScoreSum[scoringSide] + value);
+        squareScore[s] = value;
     }
 }
 
@@ -99,6 +101,65 @@ int16_t PawnHasNoSafeMove(int16_t s, int16_t m) {
     return 1;
 }
 
+// The squares of a line from its start up to and including the square u on it.
+template <Line LINE>
+SquareSet LineThrough(int from, int u) {
+    const SquareSet ray = lineRays[LINE][from];
+    if constexpr (RunsUp(LINE)) return ray & (SquareBit(u) | (SquareBit(u) - 1));
+    else return ray & ~(SquareBit(u) - 1);
+}
+
+// What the scan of one slider finds.
+struct SliderScan {
+    int16_t kind;
+    int16_t score;  // pins and discovered attacks
+    SquareSet reached;
+};
+
+// A worthwhile enemy target on u, behind the first man met on the line (on
+// behind): a pin when that man is the opponent's, a discovered attack when
+// he is our own.
+void NoteTargetBehind(int behind, int u, SliderScan& scan) {
+    if (color[u] != scoringOpponent || (board[u] <= scan.kind && attackTable[scoringOpponent][u] != 0)) return;
+    if (color[behind] == scoringOpponent) {
+        scan.score = static_cast<int16_t>(scan.score + pinBonus);
+        if (attackTable[scoringOpponent][behind] == 0 ||
+            pieceControlBit[board[behind]] + 1 < attackTable[scoringSide][behind])
+            hungCount[scoringOpponent]++;
+    } else {
+        scan.score = static_cast<int16_t>(scan.score + discoveryBonus);
+    }
+}
+
+// One line: its squares up to the first man met. Pawns and kings end the
+// line; other men are looked through, up to a second man, for a pin or a
+// discovered attack.
+template <Line LINE>
+void ScanLine(int s, SquareSet occupied, SliderScan& scan) {
+    const SquareSet ray = lineRays[LINE][s];
+    const SquareSet men = ray & occupied;
+    if (men == 0) {
+        scan.reached |= ray;
+        return;
+    }
+    const int first = Nearest<LINE>(men);
+    const SquareSet beyond = men ^ SquareBit(first);
+    if (board[first] == PAWN || board[first] == KING) {
+        scan.reached |= LineThrough<LINE>(s, first);
+    } else if (beyond == 0) {
+        scan.reached |= ray;
+    } else {
+        const int second = Nearest<LINE>(beyond);
+        scan.reached |= LineThrough<LINE>(s, second);
+        NoteTargetBehind(first, second, scan);
+    }
+}
+
+template <Line... LINES>
+void ScanLines(int s, SquareSet occupied, SliderScan& scan) {
+    (ScanLine<LINES>(s, occupied, scan), ...);
+}
+
 }  // namespace
 
 int16_t HasNoSafeMove(int16_t s) {
@@ -120,43 +181,16 @@ int16_t HasNoSafeMove(int16_t s) {
 }
 
 void ScanSlider(int16_t s, int16_t& score, int16_t& mobility) {
-    const int k = board[s];
-    const uint8_t* next = stepTable[k][s];
-    const uint8_t* nextRay = skipTable[k][s];
+    const SquareSet occupied = OccupiedSquares();
+    SliderScan scan{board[s], 0, 0};
+    if (scan.kind == BISHOP) ScanLines<NORTH_WEST, NORTH_EAST, SOUTH_EAST, SOUTH_WEST>(s, occupied, scan);
+    else ScanLines<EAST, NORTH, WEST, SOUTH>(s, occupied, scan);
+    // The king-zone bonus of every square reached, whatever stands on it.
     const int16_t* zone = kingZoneBonus[scoringSide];
-    int behind = NO_SQUARE;
-    mobility = 0;
-    for (int u = next[s]; u != s;) {
-        score = static_cast<int16_t>(score + zone[u]);
-        if (board[u] == EMPTY) {
-            mobility++;
-            if (behind != NO_SQUARE && next[u] == nextRay[u]) behind = NO_SQUARE;  // the ray ends here
-            u = next[u];
-        } else if (behind == NO_SQUARE) {
-            // First piece on the ray: pawns and kings end it, other pieces are
-            // looked through for a pin or a discovered attack.
-            if (board[u] == PAWN || board[u] == KING) {
-                u = nextRay[u];
-            } else {
-                if (next[u] != nextRay[u]) behind = u;
-                u = next[u];
-            }
-        } else {
-            // Second piece: a worthwhile enemy target behind the first piece.
-            if (color[u] == scoringOpponent && (board[u] > k || attackTable[scoringOpponent][u] == 0)) {
-                if (color[behind] == scoringOpponent) {
-                    score = static_cast<int16_t>(score + pinBonus);
-                    if (attackTable[scoringOpponent][behind] == 0 ||
-                        pieceControlBit[board[behind]] + 1 < attackTable[scoringSide][behind])
-                        hungCount[scoringOpponent]++;
-                } else {
-                    score = static_cast<int16_t>(score + discoveryBonus);
-                }
-            }
-            behind = NO_SQUARE;
-            u = nextRay[u];
-        }
-    }
+    for (SquareSet u = scan.reached & kingZoneSquares[scoringSide]; u != 0; u &= u - 1)
+        scan.score = static_cast<int16_t>(scan.score + zone[__builtin_ctzll(u)]);
+    score = static_cast<int16_t>(score + scan.score);
+    mobility = static_cast<int16_t>(CountSquares(scan.reached & ~occupied));
 }
 
 int16_t ScoreKnight(int16_t s) {
@@ -204,16 +238,18 @@ int16_t ScoreQueen(int16_t s) {
     SetStageWeights();
     pieceScoreSum[WHITE] = pieceScoreSum[BLACK] = 0;
     hungCount[WHITE] = hungCount[BLACK] = 0;
-    // Score every piece of white, then of black.
+    // Score every piece of white, then of black (in any order: the sums and
+    // counts come out the same).
     for (int16_t c = WHITE; c <= BLACK; c++) {
         scoringSide = c;
         scoringOpponent = static_cast<int16_t>(c ^ 1);
-        for (int16_t i = pieceCount[scoringSide]; i >= 0; i--) {
-            const int16_t s = pieceList[scoringSide][i];
-            const int16_t value = ScorePiece(s, side);
-            pieceScoreSum[scoringSide] = static_cast<int16_t>(pieceScoreSum[scoringSide] + value);
-            squareScore[s] = value;
-        }
+        const PawnFeatures pawns = PawnFeaturesOf(c);
+        ScoreMen<PAWN>([side, &pawns](int16_t s) { return ScorePawn(s, side, pawns); });
+        ScoreMen<KNIGHT>(ScoreKnight);
+        ScoreMen<BISHOP>(ScoreBishop);
+        ScoreMen<ROOK>(ScoreRook);
+        ScoreMen<QUEEN>(ScoreQueen);
+        ScoreMen<KING>(ScoreKing);
     }
     // A side with several pieces en prise will lose one.
     for (int16_t c : {side, x})

@@ -53,11 +53,16 @@ void RunHelper(int number, int16_t side, int16_t alphaMargin, int16_t betaMargin
 }  // namespace
 
 void SearchStateCopy::Take() {
-    bytes_.clear();
-    VisitThreadState([this](const auto& variable) {
+    size_t size = 0;
+    VisitThreadState([&size](const auto& variable) {
         static_assert(std::is_trivially_copyable_v<std::remove_reference_t<decltype(variable)>>);
-        const auto* first = reinterpret_cast<const unsigned char*>(&variable);
-        bytes_.insert(bytes_.end(), first, first + sizeof variable);
+        size += sizeof variable;
+    });
+    bytes_.resize(size);
+    size_t at = 0;
+    VisitThreadState([this, &at](const auto& variable) {
+        std::memcpy(bytes_.data() + at, &variable, sizeof variable);
+        at += sizeof variable;
     });
 }
 

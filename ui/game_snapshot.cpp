@@ -22,6 +22,8 @@ void GameSnapshot::Exchange(Direction direction) {
     Transfer(pieceList, ::pieceList, intoSnapshot);
     Transfer(pieceIndex, ::pieceIndex, intoSnapshot);
     Transfer(pieceCount, ::pieceCount, intoSnapshot);
+    Transfer(pieceSquares, ::pieceSquares, intoSnapshot);
+    Transfer(colorSquares, ::colorSquares, intoSnapshot);
     Transfer(material, ::material, intoSnapshot);
     Transfer(pawnMaterial, ::pawnMaterial, intoSnapshot);
     Transfer(pawnsOnFile, ::pawnsOnFile, intoSnapshot);

@@ -10,6 +10,7 @@
 struct GameSnapshot {
     int16_t board[64], color[64];
     int16_t pieceList[2][64], pieceIndex[64], pieceCount[2];
+    SquareSet pieceSquares[2][7], colorSquares[2];
     int16_t material[2], pawnMaterial[2], pawnsOnFile[2][8];
     uint32_t hashKey, hashLock;
     int16_t enPassantSquare, squareMoveCount[64], hasCastled[2], squareScore[64];

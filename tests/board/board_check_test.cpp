@@ -29,6 +29,9 @@ TEST(BoardIsOk, FindsEachKindOfFault) {
              color[20] = WHITE;
          }},
         {"enPassantSquare occupied", [] { enPassantSquare = 12; }},
+        {"square set of a kind", [] { pieceSquares[BLACK][KNIGHT] ^= SquareBit(57) | SquareBit(42); }},
+        {"square set of no kind", [] { pieceSquares[WHITE][EMPTY] = SquareBit(20); }},
+        {"square set of a colour", [] { colorSquares[WHITE] |= SquareBit(20); }},
     };
     char why[160];
     for (const auto& c : cases) {

@@ -77,6 +77,7 @@ struct Snapshot {
     int16_t board[64], color[64], squareMoveCount[64];
     std::vector<int16_t> pieces[2];
     int16_t pieceCount[2], material[2], pawnMaterial[2], pawnsOnFile[2][8], hasCastled[2];
+    SquareSet pieceSquares[2][7], colorSquares[2];
     int16_t positionCount[2][256];
     int16_t gameCount, fiftyMoveBase;
     uint32_t hashKey, hashLock;
@@ -91,6 +92,8 @@ struct Snapshot {
             std::sort(s.pieces[side].begin(), s.pieces[side].end());
         }
         std::memcpy(s.pieceCount, ::pieceCount, sizeof s.pieceCount);
+        std::memcpy(s.pieceSquares, ::pieceSquares, sizeof s.pieceSquares);
+        std::memcpy(s.colorSquares, ::colorSquares, sizeof s.colorSquares);
         std::memcpy(s.material, ::material, sizeof s.material);
         std::memcpy(s.pawnMaterial, ::pawnMaterial, sizeof s.pawnMaterial);
         std::memcpy(s.pawnsOnFile, ::pawnsOnFile, sizeof s.pawnsOnFile);
@@ -114,6 +117,8 @@ struct Snapshot {
         check(!std::memcmp(squareMoveCount, o.squareMoveCount, sizeof squareMoveCount), "squareMoveCount");
         check(pieces[0] == o.pieces[0] && pieces[1] == o.pieces[1], "pieceList");
         check(!std::memcmp(pieceCount, o.pieceCount, sizeof pieceCount), "pieceCount");
+        check(!std::memcmp(pieceSquares, o.pieceSquares, sizeof pieceSquares), "pieceSquares");
+        check(!std::memcmp(colorSquares, o.colorSquares, sizeof colorSquares), "colorSquares");
         check(!std::memcmp(material, o.material, sizeof material), "material");
         check(!std::memcmp(pawnMaterial, o.pawnMaterial, sizeof pawnMaterial), "pawnMaterial");
         check(!std::memcmp(pawnsOnFile, o.pawnsOnFile, sizeof pawnsOnFile), "pawnsOnFile");
@@ -129,6 +134,9 @@ struct Snapshot {
 // state as it was.
 inline void FullKeys(uint32_t& key, uint32_t& lock) {
     int16_t lists[2][64], indices[64], counts[2], materials[2], pawns[2], files[2][8];
+    SquareSet kindSets[2][7], colorSets[2];
+    std::memcpy(kindSets, pieceSquares, sizeof kindSets);
+    std::memcpy(colorSets, colorSquares, sizeof colorSets);
     std::memcpy(lists, pieceList, sizeof lists);
     std::memcpy(indices, pieceIndex, sizeof indices);
     std::memcpy(counts, pieceCount, sizeof counts);
@@ -140,6 +148,8 @@ inline void FullKeys(uint32_t& key, uint32_t& lock) {
     RebuildDerivedState();
     key = hashKey;
     lock = hashLock;
+    std::memcpy(pieceSquares, kindSets, sizeof kindSets);
+    std::memcpy(colorSquares, colorSets, sizeof colorSets);
     std::memcpy(pieceList, lists, sizeof lists);
     std::memcpy(pieceIndex, indices, sizeof indices);
     std::memcpy(pieceCount, counts, sizeof counts);

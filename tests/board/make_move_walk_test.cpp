@@ -21,6 +21,7 @@ struct RawState {
     int16_t pieceList[2][64], pieceCount[2], material[2], pawnMaterial[2], pawnsOnFile[2][8];
     int16_t queenCount[2], rookCount[2], bishopCount[2], knightCount[2], hasCastled[2];
     int16_t positionCount[2][256];
+    SquareSet pieceSquares[2][7], colorSquares[2];
     int16_t gameCount, fiftyMoveBase;
     uint32_t hashKey, hashLock;
 
@@ -42,6 +43,8 @@ struct RawState {
         std::memcpy(s.knightCount, ::knightCount, sizeof s.knightCount);
         std::memcpy(s.hasCastled, ::hasCastled, sizeof s.hasCastled);
         std::memcpy(s.positionCount, ::positionCount, sizeof s.positionCount);
+        std::memcpy(s.pieceSquares, ::pieceSquares, sizeof s.pieceSquares);
+        std::memcpy(s.colorSquares, ::colorSquares, sizeof s.colorSquares);
         s.gameCount = ::gameCount;
         s.fiftyMoveBase = ::fiftyMoveBase;
         s.hashKey = ::hashKey;
@@ -77,7 +80,9 @@ bool SameState(const RawState& a, const RawState& b, int16_t orderedSide) {
            !std::memcmp(a.bishopCount, b.bishopCount, sizeof a.bishopCount) &&
            !std::memcmp(a.knightCount, b.knightCount, sizeof a.knightCount) &&
            !std::memcmp(a.hasCastled, b.hasCastled, sizeof a.hasCastled) &&
-           !std::memcmp(a.positionCount, b.positionCount, sizeof a.positionCount) && a.gameCount == b.gameCount &&
+           !std::memcmp(a.positionCount, b.positionCount, sizeof a.positionCount) &&
+           !std::memcmp(a.pieceSquares, b.pieceSquares, sizeof a.pieceSquares) &&
+           !std::memcmp(a.colorSquares, b.colorSquares, sizeof a.colorSquares) && a.gameCount == b.gameCount &&
            a.fiftyMoveBase == b.fiftyMoveBase && a.hashKey == b.hashKey && a.hashLock == b.hashLock;
 }
 

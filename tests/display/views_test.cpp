@@ -119,6 +119,46 @@ TEST_F(Views, PieceOnEverySquareNumbersEveryCellAndRestoresTheBoard) {
     }
 }
 
+// The number on each square is the score the scorer of the piece's kind
+// gives it there, the rest of the position unchanged.
+TEST_F(Views, PieceOnEverySquareShowsThePiecesOwnScore) {
+    const char* const MIDDLEGAME_FEN = "r2q1rk1/pp1b1ppp/2n1pn2/3p4/1bPP4/2NBPN2/PP1B1PPP/R2Q1RK1 w - - 0 1";
+    const struct {
+        const char* fen;
+        int colorIndex;
+        Msg letters;
+        int16_t color, kind;
+    } cases[] = {{START_FEN, 0, MSG_PIECE_LETTERS, WHITE, KNIGHT}, {MIDDLEGAME_FEN, 2, MSG_SECOND_PIECE_LETTERS, BLACK, BISHOP},
+                 {MIDDLEGAME_FEN, 0, MSG_PIECE_LETTERS, WHITE, ROOK}, {MIDDLEGAME_FEN, 3, MSG_SECOND_PIECE_LETTERS, BLACK, PAWN},
+                 {MIDDLEGAME_FEN, 1, MSG_PIECE_LETTERS, WHITE, KING}};
+    for (const auto& c : cases) {
+        StartInterfaceTest(c.fen);
+        UpdateDisplay(0, 0, 1, 0);
+        platform::PushText(PieceAnswer(c.colorIndex, c.letters, c.kind).c_str());
+        ShowPieceSquareScores();
+        SetStageWeights();
+        scoringSide = c.color;
+        scoringOpponent = static_cast<int16_t>(c.color ^ 1);
+        for (int16_t square = 0; square < 64; square++) {
+            const int16_t savedKind = board[square], savedColor = color[square];
+            board[square] = c.kind;
+            color[square] = c.color;
+            if (savedColor != NEUTRAL) ToggleSquareSets(savedColor, savedKind, square);
+            ToggleSquareSets(c.color, c.kind, square);
+            const int16_t scores[] = {0, ScorePawn(square, c.color), ScoreKnight(square), ScoreBishop(square),
+                                      ScoreRook(square), ScoreQueen(square), ScoreKing(square)};
+            ToggleSquareSets(c.color, c.kind, square);
+            if (savedColor != NEUTRAL) ToggleSquareSets(savedColor, savedKind, square);
+            board[square] = savedKind;
+            color[square] = savedColor;
+            char expected[8];
+            const int width = std::snprintf(expected, sizeof expected, "%3d", scores[c.kind]);
+            EXPECT_EQ(TextAt(NumberColumn(square, false), NumberRow(square, false), width), expected)
+                << c.fen << " kind " << c.kind << " square " << square;
+        }
+    }
+}
+
 TEST_F(Views, PieceOnEverySquareWithoutColorOrPieceShowsOnlyTheSummary) {
     // No colour letter, no piece letter, nothing at all.
     const std::string answers[] = {std::string("#") + MessageChar(MSG_PIECE_LETTERS, QUEEN) + "\n",
