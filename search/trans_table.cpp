@@ -44,12 +44,13 @@ bool EnsureTable() {
 uint32_t HomeIndex() { return hashKey & static_cast<uint32_t>(transTableSize - 1); }
 
 // Walks the probe sequence for the current position in half side: the
-// matching entry, the first empty entry, or the last entry examined. found
-// is what was read of the entry returned.
-TTEntry& LocateEntry(int16_t side, TTEntryData& found) {
+// matching entry, the first empty entry, or the last entry examined. The
+// caller reads the entry again and checks it for itself: another thread may
+// have stored there meanwhile.
+TTEntry& LocateEntry(int16_t side) {
     TTEntry* entry = &transTable[side][HomeIndex()];
     const int32_t span = RehashSpan();
-    found = ReadTTEntry(*entry);
+    TTEntryData found = ReadTTEntry(*entry);
     if (found.depth == 0) return *entry;
     for (int32_t k = 1; found.lock != hashLock; ++k) {
         if (span < k) break;
@@ -95,8 +96,7 @@ bool AllocateTransTable() {
 ProbeResult ProbeTransTable(int16_t side, int16_t depth, int16_t ply) {
     ProbeResult found;
     if (!EnsureTable()) return found;
-    TTEntryData entry;
-    LocateEntry(side, entry);
+    const TTEntryData entry = ReadTTEntry(LocateEntry(side));
     if (entry.depth == 0 || entry.lock != hashLock) return found;
     if (entry.depth < depth) return found;
     found.hit = true;
@@ -114,8 +114,8 @@ ProbeResult ProbeTransTable(int16_t side, int16_t depth, int16_t ply) {
 int16_t StoreTransTable(int16_t side, int16_t score, int16_t depth, int16_t ply, int16_t,
                         int16_t beta, int16_t move) {
     if (!EnsureTable()) return 0;
-    TTEntryData old;
-    TTEntry& entry = LocateEntry(side, old);
+    TTEntry& entry = LocateEntry(side);
+    const TTEntryData old = ReadTTEntry(entry);
     if (old.depth > depth && old.lock == hashLock) return 0;
     const int16_t stored = ScoreFromRootToNode(score, ply);
     WriteEntry(entry, static_cast<uint16_t>(move), stored > beta ? TT_LOWER : TT_EXACT, static_cast<uint8_t>(depth),
