@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-int16_t board[64];
-int16_t color[64];
+__thread int16_t board[64];
+__thread int16_t color[64];
 
 const int16_t initialBoard[64] = {
     4, 2, 3, 5, 6, 3, 2, 4,  //
@@ -29,54 +29,54 @@ const int16_t initialColor[64] = {
 
 const int16_t pieceValue[7] = {0, 100, 350, 355, 550, 1100, 1200};
 
-int16_t pieceList[2][64];
-int16_t pieceIndex[64];
-int16_t pieceCount[2];
+__thread int16_t pieceList[2][64];
+__thread int16_t pieceIndex[64];
+__thread int16_t pieceCount[2];
 
-SquareSet pieceSquares[2][7];
-SquareSet colorSquares[2];
+__thread SquareSet pieceSquares[2][7];
+__thread SquareSet colorSquares[2];
 
-int16_t material[2];
-int16_t pawnMaterial[2];
-int16_t pawnsOnFile[2][8];
+__thread int16_t material[2];
+__thread int16_t pawnMaterial[2];
+__thread int16_t pawnsOnFile[2][8];
 
 HashCode hashCodes[2][7][64];
-uint32_t hashKey;
-uint32_t hashLock;
+__thread uint32_t hashKey;
+__thread uint32_t hashLock;
 
-int16_t enPassantSquare = -1;
-int16_t squareMoveCount[64];
-int16_t hasCastled[2];
-int16_t squareScore[64];
-int16_t lastMoveFrom;
-int16_t lastMoveTo;
-int16_t queenCount[2];
-int16_t rookCount[2];
-int16_t bishopCount[2];
-int16_t knightCount[2];
+__thread int16_t enPassantSquare = -1;
+__thread int16_t squareMoveCount[64];
+__thread int16_t hasCastled[2];
+__thread int16_t squareScore[64];
+__thread int16_t lastMoveFrom;
+__thread int16_t lastMoveTo;
+__thread int16_t queenCount[2];
+__thread int16_t rookCount[2];
+__thread int16_t bishopCount[2];
+__thread int16_t knightCount[2];
 
-MoveNode moveTree[MOVE_TREE_SIZE];
-int16_t treeStart[MAX_PLY];
-int16_t* treeEndPointer = &treeStart[1];
+__thread MoveNode moveTree[MOVE_TREE_SIZE];
+__thread int16_t treeStart[MAX_PLY];
+__thread int16_t* treeEndPointer;
 
-GameRecordEntry gameRecord[GAME_RECORD_SIZE];
-int16_t gameCount;
-int16_t fiftyMoveBase;
+__thread GameRecordEntry gameRecord[GAME_RECORD_SIZE];
+__thread int16_t gameCount;
+__thread int16_t fiftyMoveBase;
 
 int16_t computerColor = BLACK;
 int16_t opponentColor = WHITE;
 const char* colorNames[2] = {"", ""};
-int16_t startingColor = WHITE;
+__thread int16_t startingColor = WHITE;
 int16_t sideToMove;
 
 ProgramFlags flags;
 
-int16_t positionCount[2][256];
-int16_t searchDepth;
+__thread int16_t positionCount[2][256];
+__thread int16_t searchDepth;
 
 MoveTexts moveTexts;
 
-uint32_t randomState = 1;
+__thread uint32_t randomState = 1;
 int16_t startupSeed;
 
 uint16_t NextRandom() {

@@ -2,6 +2,13 @@
 // move tree, the game record, the program switches, who plays which colour,
 // the repetition counters, the search depth and the texts of the move played
 // last; the random generator and the reset of this state to a new game.
+//
+// Every search thread keeps its own copy of the state marked __thread (the
+// board, the lists and keys, the move tree, the game record, the repetition
+// counters, the search depth, the generator): the helper threads of a
+// parallel search start from a copy of the playing thread's. The rest (the
+// tables made at start-up, the settings and switches) is shared, and only
+// changes between searches.
 #pragma once
 
 #include <atomic>
@@ -102,24 +109,24 @@ struct HashCode {
 };
 
 // --- Board -----------------------------------------------------------------
-extern int16_t board[64];               // piece kind per square, 0 if empty
-extern int16_t color[64];               // colour per square, 2 if empty
+extern __thread int16_t board[64];               // piece kind per square, 0 if empty
+extern __thread int16_t color[64];               // colour per square, 2 if empty
 extern const int16_t initialBoard[64];  // start position kinds
 extern const int16_t initialColor[64];  // start position colours
 extern const int16_t pieceValue[7];     // 0, 100, 350, 355, 550, 1100, 1200
 
 // --- Piece lists ---------------------------------------------------------------
-extern int16_t pieceList[2][64];  // [colour][index] square; index 0 is the king
-extern int16_t pieceIndex[64];    // index of the square's piece in its colour's list
-extern int16_t pieceCount[2];     // last used pieceList index per colour
+extern __thread int16_t pieceList[2][64];  // [colour][index] square; index 0 is the king
+extern __thread int16_t pieceIndex[64];    // index of the square's piece in its colour's list
+extern __thread int16_t pieceCount[2];     // last used pieceList index per colour
 
 // --- Square sets, kept with the piece lists -----------------------------------
 // A set of squares: bit n stands for square n (a1 = 0, h8 = 63).
 using SquareSet = uint64_t;
 constexpr SquareSet SquareBit(int square) { return SquareSet{1} << square; }
 
-extern SquareSet pieceSquares[2][7];  // [colour][kind] the squares of the colour's men of the kind (kind 0 unused)
-extern SquareSet colorSquares[2];    // [colour] the squares of all the colour's men
+extern __thread SquareSet pieceSquares[2][7];  // [colour][kind] the squares of the colour's men of the kind (kind 0 unused)
+extern __thread SquareSet colorSquares[2];    // [colour] the squares of all the colour's men
 
 // A man of the colour and kind comes onto the square or leaves it.
 inline void ToggleSquareSets(int16_t side, int16_t kind, int square) {
@@ -130,36 +137,36 @@ inline void ToggleSquareSets(int16_t side, int16_t kind, int square) {
 inline SquareSet OccupiedSquares() { return colorSquares[WHITE] | colorSquares[BLACK]; }
 
 // --- Material and pawns -----------------------------------------------------
-extern int16_t material[2];        // sum of pieceValue per colour, king included
-extern int16_t pawnMaterial[2];    // 100 per pawn
-extern int16_t pawnsOnFile[2][8];  // [colour][file] pawn count
+extern __thread int16_t material[2];        // sum of pieceValue per colour, king included
+extern __thread int16_t pawnMaterial[2];    // 100 per pawn
+extern __thread int16_t pawnsOnFile[2][8];  // [colour][file] pawn count
 
 // --- Position keys -------------------------------------------------------------
 extern HashCode hashCodes[2][7][64];  // [colour][kind][square]; kind 0 stays 0
-extern uint32_t hashKey;              // XOR of key codes (0 at a new game's start)
-extern uint32_t hashLock;             // XOR of lock codes
+extern __thread uint32_t hashKey;              // XOR of key codes (0 at a new game's start)
+extern __thread uint32_t hashLock;             // XOR of lock codes
 
 // --- Other per-square and per-side state ------------------------------------
-extern int16_t enPassantSquare;      // square passed by the last two-step pawn, -1 if none
-extern int16_t squareMoveCount[64];  // moves made from / captures made on each square
-extern int16_t hasCastled[2];
-extern int16_t squareScore[64];      // positional score of the piece on each square
-extern int16_t lastMoveFrom;
-extern int16_t lastMoveTo;
-extern int16_t queenCount[2];
-extern int16_t rookCount[2];
-extern int16_t bishopCount[2];
-extern int16_t knightCount[2];
+extern __thread int16_t enPassantSquare;      // square passed by the last two-step pawn, -1 if none
+extern __thread int16_t squareMoveCount[64];  // moves made from / captures made on each square
+extern __thread int16_t hasCastled[2];
+extern __thread int16_t squareScore[64];      // positional score of the piece on each square
+extern __thread int16_t lastMoveFrom;
+extern __thread int16_t lastMoveTo;
+extern __thread int16_t queenCount[2];
+extern __thread int16_t rookCount[2];
+extern __thread int16_t bishopCount[2];
+extern __thread int16_t knightCount[2];
 
 // --- Move tree -------------------------------------------------------------------
-extern MoveNode moveTree[MOVE_TREE_SIZE];  // all plies' moves, one ply after another
-extern int16_t treeStart[MAX_PLY];         // ply p's moves are [treeStart[p], treeStart[p+1])
-extern int16_t* treeEndPointer;            // treeStart entry that the generator increments
+extern __thread MoveNode moveTree[MOVE_TREE_SIZE];  // all plies' moves, one ply after another
+extern __thread int16_t treeStart[MAX_PLY];         // ply p's moves are [treeStart[p], treeStart[p+1])
+extern __thread int16_t* treeEndPointer;            // treeStart entry that the generator increments (set by each generation)
 
 // --- Game record -----------------------------------------------------------------
-extern GameRecordEntry gameRecord[GAME_RECORD_SIZE];  // entry n = ply n; entry 0 unused
-extern int16_t gameCount;                             // plies made so far
-extern int16_t fiftyMoveBase;                         // gameCount at the last irreversible move
+extern __thread GameRecordEntry gameRecord[GAME_RECORD_SIZE];  // entry n = ply n; entry 0 unused
+extern __thread int16_t gameCount;                             // plies made so far
+extern __thread int16_t fiftyMoveBase;                         // gameCount at the last irreversible move
 
 // --- Who plays what ------------------------------------------------------------
 extern int16_t computerColor;
@@ -169,7 +176,7 @@ extern int16_t sideToMove;         // the side whose move number, name and clock
 // Colour on move before the game record's first ply: White after a new game;
 // the user's colour after the board editor. The colours then alternate ply
 // by ply, so this and gameCount name the colour on move on the board.
-extern int16_t startingColor;
+extern __thread int16_t startingColor;
 
 // The colour on move on the board.
 inline int16_t ColorOnMove() { return static_cast<int16_t>((startingColor ^ gameCount) & 1); }
@@ -186,11 +193,11 @@ extern ProgramFlags flags;
 // --- Repetition counters and the search depth ---------------------------------------
 // [colour to move][hashKey & 255]: positions on the path left by a reversible
 // move. MakeMove and UnmakeMove keep them; the search reads them.
-extern int16_t positionCount[2][256];
+extern __thread int16_t positionCount[2][256];
 void ClearPositionCounts();
 // Depth of the search's current iteration; 0 between moves. The move
 // generator and the evaluation look at it too.
-extern int16_t searchDepth;
+extern __thread int16_t searchDepth;
 
 // --- Move texts ------------------------------------------------------------------
 constexpr int MOVE_TEXT_SIZE = 16;  // room for the longest castling word kept
@@ -203,7 +210,7 @@ using MoveTexts = char[MOVE_FORM_COUNT][MOVE_TEXT_SIZE];
 extern MoveTexts moveTexts;
 
 // --- Random generator ------------------------------------------------------------
-extern uint32_t randomState;  // 1 at program start
+extern __thread uint32_t randomState;  // 1 at program start
 extern int16_t startupSeed;   // low 16 bits of the calendar time at start-up
 
 // Linear congruential step; returns the upper 16 bits of the new state.
@@ -215,6 +222,26 @@ void FillHashCodes();
 // Recomputes piece lists, square sets, material, pawn counts and keys from
 // board/color.
 void RebuildDerivedState();
+// Calls visit(variable) for every variable above that each search thread
+// keeps for itself (all those marked __thread but the generator's end
+// pointer, which points into the thread's own treeStart). A new per-thread
+// variable is added here too, or a helper thread would not search the same
+// position.
+template <typename Visit>
+void VisitThreadGameState(Visit&& visit) {
+    visit(board); visit(color);
+    visit(pieceList); visit(pieceIndex); visit(pieceCount);
+    visit(pieceSquares); visit(colorSquares);
+    visit(material); visit(pawnMaterial); visit(pawnsOnFile);
+    visit(hashKey); visit(hashLock);
+    visit(enPassantSquare); visit(squareMoveCount); visit(hasCastled); visit(squareScore);
+    visit(lastMoveFrom); visit(lastMoveTo);
+    visit(queenCount); visit(rookCount); visit(bishopCount); visit(knightCount);
+    visit(moveTree); visit(treeStart);
+    visit(gameRecord); visit(gameCount); visit(fiftyMoveBase); visit(startingColor);
+    visit(positionCount); visit(searchDepth); visit(randomState);
+}
+
 // Puts the shared state back to a new game: the switches and counters of
 // a game's start, White to move with the computer on Black, an empty move
 // tree, the generator seeded with 1, and the start position with its keys

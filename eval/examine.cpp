@@ -11,37 +11,37 @@
 #include "eval/evaluation.h"
 
 const int16_t pieceControlBit[7] = {0, 0x4000, 0x2800, 0x1800, 0x0400, 0x0200, 0x0100};
-int16_t attackTable[2][64];
-AttackedSquares attackedSquares[2];
+__thread int16_t attackTable[2][64];
+__thread AttackedSquares attackedSquares[2];
 
-int16_t nonPawnMaterial[2];
-int16_t totalNonPawnMaterial;
-int16_t gameStage = -1;
-int16_t endgameStage = -1;
+__thread int16_t nonPawnMaterial[2];
+__thread int16_t totalNonPawnMaterial;
+__thread int16_t gameStage = -1;
+__thread int16_t endgameStage = -1;
 
-int16_t pawnStageBonus;
-int16_t bishopStageBonus;
-int16_t rookStageBonus;
-int16_t knightProximityBonus;
-int16_t knightOutpostBonus;
-int16_t bishopOutpostBonus;
-int16_t kingZoneWeight;
-int16_t pawnShelterBonus;
-int16_t kingFileNoOwnPawnPenalty;
-int16_t kingFileNoEnemyPawnPenalty;
-int16_t kingSafetyWeight;
-int16_t castledBonus;
-int16_t kingMovedPenalty;
+__thread int16_t pawnStageBonus;
+__thread int16_t bishopStageBonus;
+__thread int16_t rookStageBonus;
+__thread int16_t knightProximityBonus;
+__thread int16_t knightOutpostBonus;
+__thread int16_t bishopOutpostBonus;
+__thread int16_t kingZoneWeight;
+__thread int16_t pawnShelterBonus;
+__thread int16_t kingFileNoOwnPawnPenalty;
+__thread int16_t kingFileNoEnemyPawnPenalty;
+__thread int16_t kingSafetyWeight;
+__thread int16_t castledBonus;
+__thread int16_t kingMovedPenalty;
 
-int16_t minorsDeveloped[2];
-int16_t kingsOnOppositeWings;
+__thread int16_t minorsDeveloped[2];
+__thread int16_t kingsOnOppositeWings;
 
-int16_t pawnTables[2][64];
-int16_t knightTables[2][64];
-int16_t bishopTables[2][64];
-int16_t kingTable[2][64];
-int16_t kingZoneBonus[2][64];
-SquareSet kingZoneSquares[2];
+__thread int16_t pawnTables[2][64];
+__thread int16_t knightTables[2][64];
+__thread int16_t bishopTables[2][64];
+__thread int16_t kingTable[2][64];
+__thread int16_t kingZoneBonus[2][64];
+__thread SquareSet kingZoneSquares[2];
 
 // clang-format off
 const int16_t pawnSquareTable[64] = {
@@ -358,8 +358,8 @@ void BuildPawnEntry(int16_t s) {
         white = static_cast<int16_t>(white + StormTerm(WHITE, s));
         black = static_cast<int16_t>(black + StormTerm(BLACK, s));
     }
-    Mwpawn[s] = white;
-    Mbpawn[s] = black;
+    Mwpawn()[s] = white;
+    Mbpawn()[s] = black;
 }
 
 void BuildMinorEntries(int16_t s, int16_t dW, int16_t dB) {
@@ -461,10 +461,10 @@ void PrepareEvaluation() {
     NoteDevelopment();
     NoteKingWings();
     // Start the square tables from the fixed ones.
-    CopyTable(knightSquareTable, Mwknight);
-    CopyTable(knightSquareTable, Mbknight);
-    CopyTable(bishopSquareTable, Mwbishop);
-    CopyTable(bishopSquareTable, Mbbishop);
+    CopyTable(knightSquareTable, Mwknight());
+    CopyTable(knightSquareTable, Mbknight());
+    CopyTable(bishopSquareTable, Mwbishop());
+    CopyTable(bishopSquareTable, Mbbishop());
     BlendTables(kingOpeningTable, kingEndingTable, kingTable[WHITE]);
     BlendTables(kingOpeningTable, kingEndingTable, kingTable[BLACK]);
     // The position-dependent terms, square by square.

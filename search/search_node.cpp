@@ -11,13 +11,14 @@
 #include "search/hash_file.h"
 #include "search/repetition.h"
 #include "search/search.h"
+#include "search/search_threads.h"
 #include "search/time_control.h"
 #include "search/trans_table.h"
 
-int16_t captureAtPly[MAX_PLY];
-int16_t pawnThreatAtPly[MAX_PLY];
-int16_t plyScore[MAX_PLY];
-int16_t moveScoreChange[MAX_PLY];
+__thread int16_t captureAtPly[MAX_PLY];
+__thread int16_t pawnThreatAtPly[MAX_PLY];
+__thread int16_t plyScore[MAX_PLY];
+__thread int16_t moveScoreChange[MAX_PLY];
 int16_t contempt;
 
 namespace {
@@ -70,7 +71,7 @@ void StartLineWith(int16_t* bestLine, int16_t ply, int16_t move) {
 }
 
 bool HashFileInReach(int16_t depth) {
-    return hashFile != nullptr && depth > hashFileMinDepth && gameCount < hashFileMoveLimit;
+    return !searchHelper && hashFile != nullptr && depth > hashFileMinDepth && gameCount < hashFileMoveLimit;
 }
 
 // Moves root entry i to the front; the entries before it move up by one.
@@ -94,9 +95,11 @@ void CopyLine(int16_t* bestLine, const int16_t* childLine, int16_t ply, int16_t 
 // and the table probes run inline; only the recursion is a call.
 [[gnu::flatten]] int16_t SearchNode(int16_t side, int16_t ply, int16_t depth, int16_t alpha, int16_t beta,
                    int16_t* bestLine, int16_t* repetitions) {
-    // Count the node; the time check.
+    // Count the node; the time check, or a helper's count for the playing
+    // thread.
     ++nodeCount;
-    CheckNodeTime();
+    if (searchHelper) PublishHelperNodeCount();
+    else CheckNodeTime();
 
     // Repetition near the nominal depth, when the counters say it may be one.
     if (ply <= searchDepth + 3 && positionCount[side][hashKey & 0xFF] > 0) {

@@ -1,6 +1,7 @@
 // The computer's move choice: iterative deepening over SearchNode with an
 // aspiration window, the book, the game-end rules and the bookkeeping after
 // the move.
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -15,24 +16,25 @@
 #include "core/score.h"
 #include "eval/evaluation.h"
 #include "search/search.h"
+#include "search/search_threads.h"
 #include "search/time_control.h"
 
-int16_t rootScore;
-int16_t rootAlpha, rootBeta;
-int16_t rootRepetitions;
-int16_t previousRootScore;
-int16_t initialRootScore;
+__thread int16_t rootScore;
+__thread int16_t rootAlpha, rootBeta;
+__thread int16_t rootRepetitions;
+__thread int16_t previousRootScore;
+__thread int16_t initialRootScore;
 int16_t alphaWindowWhite = 90, betaWindowWhite = 90, alphaWindowBlack = 90, betaWindowBlack = 90;
-int16_t plyLimit;
+__thread int16_t plyLimit;
 int16_t maxSearchDepth;
-int16_t principalVariation[MAX_PLY];
-int16_t previousLine[MAX_PLY];
-MoveNode bestNode;
-MoveNode* rootNode = &moveTree[0];
+__thread int16_t principalVariation[MAX_PLY];
+__thread int16_t previousLine[MAX_PLY];
+__thread MoveNode bestNode;
+__thread MoveNode* rootNode;
 int16_t hintMove;
-const char* drawMessage = "";
-int16_t quietSearch;
-uint32_t nodeCount;
+__thread const char* drawMessage = "";
+__thread int16_t quietSearch;
+__thread uint32_t nodeCount;
 bool (*rootMoveFilter)(const MoveNode& node);
 
 namespace {
@@ -82,18 +84,23 @@ void AllotTime(int16_t side, int16_t mode) {
     else responseTime = fixedMoveTime;
 }
 
+// More time for a re-search, in the thread that keeps the clock.
+void ExtendForResearch() {
+    if (!searchHelper && timeControlOn && timeExtensions < TIME_EXTENSION_CAP) GrantTimeExtension();
+}
+
 // One iteration at searchDepth with its re-search on a fail.
 void SearchIteration(int16_t side) {
     if (!quietSearch) ReportDepth(' ');
     rootScore = SearchNode(side, 1, searchDepth, rootAlpha, rootBeta, principalVariation, &rootRepetitions);
     if (rootScore < rootAlpha) {
         if (!quietSearch) ReportDepth('-');
-        if (timeControlOn && timeExtensions < TIME_EXTENSION_CAP) GrantTimeExtension();
+        ExtendForResearch();
         rootScore = SearchNode(side, 1, searchDepth, -FULL_WINDOW, rootScore, principalVariation, &rootRepetitions);
     }
     if (rootScore > rootBeta && !(rootNode->flags & MOVE_EXACT)) {
         if (!quietSearch) ReportDepth('+');
-        if (timeControlOn && timeExtensions < TIME_EXTENSION_CAP) GrantTimeExtension();
+        ExtendForResearch();
         rootScore = SearchNode(side, 1, searchDepth, rootScore, FULL_WINDOW, principalVariation, &rootRepetitions);
     }
 }
@@ -141,15 +148,32 @@ void DropStoppedIteration() {
     std::memcpy(principalVariation, previousLine, sizeof principalVariation);
 }
 
+// The iterations count up from 0 (a caller that left a depth behind is not
+// trusted to keep the line arrays in bounds).
+void KeepDepthInRange(int16_t depthLimit) {
+    if (searchDepth < 0 || searchDepth >= depthLimit) searchDepth = 0;
+}
+
+// The next iteration's depth and its ply limit.
+void StartNextIteration() {
+    ++searchDepth;
+    plyLimit = static_cast<int16_t>(searchDepth + (searchDepth == 1 ? FIRST_PLY_LIMIT_MARGIN : PLY_LIMIT_MARGIN));
+}
+
+// What an iteration leaves for the next: the move to play, the line and the
+// root list ordered by the scores it found.
+void KeepIterationResult(bool iterationComplete) {
+    TakeBestNodeFromLine(iterationComplete);
+    std::memcpy(previousLine + 1, principalVariation + 1, sizeof(int16_t) * (searchDepth + 1));
+    OrderRootList();
+}
+
 // Deepen one ply at a time until a stop rule fires.
 void DeepenSearch(int16_t side, int16_t alphaMargin, int16_t betaMargin) {
     const int16_t depthLimit = DepthLimit();
-    // The iterations count up from 0 (a caller that left a depth behind is
-    // not trusted to keep the line arrays in bounds).
-    if (searchDepth < 0 || searchDepth >= depthLimit) searchDepth = 0;
+    KeepDepthInRange(depthLimit);
     while (!flags.searchTimeout) {
-        ++searchDepth;
-        plyLimit = static_cast<int16_t>(searchDepth + (searchDepth == 1 ? FIRST_PLY_LIMIT_MARGIN : PLY_LIMIT_MARGIN));
+        StartNextIteration();
         SearchIteration(side);
         if (flags.searchTimeout && searchDepth < FIRST_TIMED_DEPTH) {
             DropStoppedIteration();
@@ -159,9 +183,7 @@ void DeepenSearch(int16_t side, int16_t alphaMargin, int16_t betaMargin) {
         if (searchDepth >= depthLimit) flags.searchTimeout = 1;
         else ExtendForUnsettledSearch();
         if (timeControlOn && HalfAllotmentUsed()) flags.searchTimeout = 1;
-        TakeBestNodeFromLine(iterationComplete);
-        std::memcpy(previousLine + 1, principalVariation + 1, sizeof(int16_t) * (searchDepth + 1));
-        OrderRootList();
+        KeepIterationResult(iterationComplete);
         if ((bestNode.flags & MOVE_EXACT) || rootScore < -MATE_THRESHOLD) flags.searchTimeout = 1;
         if (!flags.searchTimeout) SetNextWindow(alphaMargin, betaMargin);
         if (!quietSearch) ReportPrincipalVariation(rootScore, principalVariation, '.');
@@ -208,13 +230,27 @@ bool PlayBestNode(int16_t side, bool stalemated) {
 void RecordMoveStatistics() {
     GameRecordEntry& entry = gameRecord[gameCount];
     entry.score = rootScore;
-    entry.nodes = static_cast<int32_t>(nodeCount);
+    entry.nodes = static_cast<int32_t>(SearchedNodeCount());
     entry.time = static_cast<int16_t>(elapsedTime);
     entry.depth = searchDepth;
     entry.flags = moveTree[0].flags;
 }
 
 }  // namespace
+
+void DeepenHelperSearch(int16_t side, int16_t alphaMargin, int16_t betaMargin, int16_t skip) {
+    const int16_t depthLimit = DepthLimit();
+    KeepDepthInRange(depthLimit);
+    searchDepth = static_cast<int16_t>(std::min(searchDepth + skip, depthLimit - 1));
+    while (!flags.searchTimeout && searchDepth < depthLimit) {
+        StartNextIteration();
+        SearchIteration(side);
+        if (flags.searchTimeout) return;
+        KeepIterationResult(true);
+        if ((bestNode.flags & MOVE_EXACT) || rootScore < -MATE_THRESHOLD) return;
+        SetNextWindow(alphaMargin, betaMargin);
+    }
+}
 
 void SelectMove(int16_t side, int16_t mode) {
     // A game past its length limit has no room left for a search path in
@@ -287,8 +323,11 @@ void SelectMove(int16_t side, int16_t mode) {
         flags.searchTimeout = 1;
     }
 
-    // Iterative deepening.
+    // Iterative deepening, with the helper threads searching beside it when
+    // there are any; they end with the search.
+    StartHelperSearches(side, alphaMargin, betaMargin);
     DeepenSearch(side, alphaMargin, betaMargin);
+    StopHelperSearches();
 
     // Pondering plays nothing.
     if (mode == SEARCH_PONDER) return;

@@ -1,5 +1,5 @@
 // The transposition table: two halves, one per colour to move, addressed by
-// hashKey and verified by hashLock.
+// hashKey and verified by hashLock, shared by the threads of a search.
 #include "search/trans_table.h"
 
 #include <memory>
@@ -44,17 +44,31 @@ bool EnsureTable() {
 uint32_t HomeIndex() { return hashKey & static_cast<uint32_t>(transTableSize - 1); }
 
 // Walks the probe sequence for the current position in half side: the
-// matching entry, the first empty entry, or the last entry examined.
+// matching entry, the first empty entry, or the last entry examined. The
+// caller reads the entry again and checks it for itself: another thread may
+// have stored there meanwhile.
 TTEntry& LocateEntry(int16_t side) {
     TTEntry* entry = &transTable[side][HomeIndex()];
     const int32_t span = RehashSpan();
-    if (entry->depth == 0) return *entry;
-    for (int32_t k = 1; entry->lock != hashLock; ++k) {
+    TTEntryData found = ReadTTEntry(*entry);
+    if (found.depth == 0) return *entry;
+    for (int32_t k = 1; found.lock != hashLock; ++k) {
         if (span < k) break;
         ++entry;
-        if (entry->depth == 0) break;
+        found = ReadTTEntry(*entry);
+        if (found.depth == 0) break;
     }
     return *entry;
+}
+
+// Stores the fields and the check that ties them to the current position.
+void WriteEntry(TTEntry& entry, uint16_t move, uint8_t entryFlags, uint8_t depth, int16_t score) {
+    constexpr auto order = std::memory_order_relaxed;
+    entry.check.store(hashLock ^ DataCheck(move, entryFlags, depth, score), order);
+    entry.depth.store(depth, order);
+    entry.score.store(score, order);
+    entry.move.store(move, order);
+    entry.flags.store(entryFlags, order);
 }
 
 }  // namespace
@@ -82,7 +96,7 @@ bool AllocateTransTable() {
 ProbeResult ProbeTransTable(int16_t side, int16_t depth, int16_t ply) {
     ProbeResult found;
     if (!EnsureTable()) return found;
-    const TTEntry& entry = LocateEntry(side);
+    const TTEntryData entry = ReadTTEntry(LocateEntry(side));
     if (entry.depth == 0 || entry.lock != hashLock) return found;
     if (entry.depth < depth) return found;
     found.hit = true;
@@ -101,13 +115,11 @@ int16_t StoreTransTable(int16_t side, int16_t score, int16_t depth, int16_t ply,
                         int16_t beta, int16_t move) {
     if (!EnsureTable()) return 0;
     TTEntry& entry = LocateEntry(side);
-    if (entry.depth > depth && entry.lock == hashLock) return 0;
+    const TTEntryData old = ReadTTEntry(entry);
+    if (old.depth > depth && old.lock == hashLock) return 0;
     const int16_t stored = ScoreFromRootToNode(score, ply);
-    entry.lock = hashLock;
-    entry.depth = static_cast<uint8_t>(depth);
-    entry.score = stored;
-    entry.move = static_cast<uint16_t>(move);
-    entry.flags = stored > beta ? TT_LOWER : TT_EXACT;
+    WriteEntry(entry, static_cast<uint16_t>(move), stored > beta ? TT_LOWER : TT_EXACT, static_cast<uint8_t>(depth),
+               stored);
     return 1;
 }
 
@@ -120,5 +132,5 @@ void ClearTransTable() {
     if (!EnsureTable()) return;
     const int32_t count = transTableSize + RehashSpan();
     for (int half = 0; half < 2; ++half)
-        for (int32_t i = 0; i < count; ++i) transTable[half][i].depth = 0;
+        for (int32_t i = 0; i < count; ++i) transTable[half][i].depth.store(0, std::memory_order_relaxed);
 }

@@ -1,6 +1,7 @@
 // The transposition table: two halves, one per colour to move.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
 constexpr uint8_t TT_EXACT = 1;
@@ -18,13 +19,45 @@ struct ProbeResult {
     int16_t move = 0;           // the entry's best move word
 };
 
+// One entry of the table, which every search thread reads and writes field
+// by field without a lock. check holds the position's hashLock XOR-ed with
+// the entry's data, so that an entry whose fields two threads stored at the
+// same time proves no position's lock and is never taken for one.
 struct TTEntry {
-    uint32_t lock;   // hashLock of the stored position
-    uint16_t move;   // best move word
-    uint8_t flags;   // TT_EXACT or TT_LOWER
-    uint8_t depth;   // 0 = empty
-    int16_t score;   // mate scores relative to the node
+    std::atomic<uint32_t> check;  // hashLock ^ DataCheck of the fields below
+    std::atomic<uint16_t> move;   // best move word
+    std::atomic<uint8_t> flags;   // TT_EXACT or TT_LOWER
+    std::atomic<uint8_t> depth;   // 0 = empty
+    std::atomic<int16_t> score;   // mate scores relative to the node
 };
+static_assert(sizeof(TTEntry) == 12, "the Hash option counts 12 bytes an entry");
+
+// One reading of an entry, with the lock that its check and data prove.
+struct TTEntryData {
+    uint32_t lock;
+    uint16_t move;
+    uint8_t flags;
+    uint8_t depth;
+    int16_t score;
+};
+
+// The entry's data folded into 32 bits, every bit of every field.
+inline uint32_t DataCheck(uint16_t move, uint8_t entryFlags, uint8_t depth, int16_t score) {
+    return ((static_cast<uint32_t>(move) << 16) | static_cast<uint16_t>(score)) ^
+           ((static_cast<uint32_t>(depth) << 8) | entryFlags);
+}
+
+// Reads each field of the entry once.
+inline TTEntryData ReadTTEntry(const TTEntry& entry) {
+    constexpr auto order = std::memory_order_relaxed;
+    TTEntryData data;
+    data.move = entry.move.load(order);
+    data.flags = entry.flags.load(order);
+    data.depth = entry.depth.load(order);
+    data.score = entry.score.load(order);
+    data.lock = entry.check.load(order) ^ DataCheck(data.move, data.flags, data.depth, data.score);
+    return data;
+}
 
 extern TTEntry* transTable[2];  // each half has transTableSize + 6 entries
 extern int32_t transTableSize;  // addressable entries per half, a power of two

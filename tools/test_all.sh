@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks the layers of the code, then builds the optimised and the sanitizer
 # builds and runs every test in both; the optimised build's benches must
-# search the node totals of the bench signature.
+# search the node totals of the bench signature. Last, the thread-sanitizer
+# build runs the tests that search with several threads.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc 2>/dev/null || echo 2)
@@ -17,3 +18,10 @@ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DZEMBROOK_SANITIZE=ON >/dev/n
 cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"
+
+# Only the tests and the engine they drive: the searches with helper threads,
+# the shared table, and the engine protocol with several threads.
+cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEMBROOK_TSAN=ON >/dev/null
+cmake --build build-tsan -j "$jobs" --target zembrook_tests zembrook-uci
+TSAN_OPTIONS="halt_on_error=1 exitcode=66" \
+  ctest --test-dir build-tsan --output-on-failure -j "$jobs" -R 'SearchThreads|TransTable|UciSession.*Thread'

@@ -1,6 +1,7 @@
 // The bench: fixed-depth searches over a fixed set of positions, each from a
 // cleared transposition table, ending with the node total (the same on every
-// run of the same build) and the speed.
+// run of the same build with one thread; the nodes of all threads with more)
+// and the speed.
 #include <chrono>
 #include <cstdint>
 #include <sstream>
@@ -11,6 +12,7 @@
 #include "core/game_state.h"
 #include "search/bench_positions.h"
 #include "search/search.h"
+#include "search/search_threads.h"
 #include "search/start_up.h"
 #include "search/time_control.h"
 #include "uci/engine.h"
@@ -47,8 +49,9 @@ void RunBench(int depth) {
         quietSearch = 1;
         UpdateElapsedTime(1);
         SelectMove(CurrentSide(), SEARCH_PLAY);
-        totalNodes += nodeCount;
-        Send("info string bench position %d nodes %u", number, static_cast<unsigned>(nodeCount));
+        const uint64_t nodes = SearchedNodeCount();
+        totalNodes += nodes;
+        Send("info string bench position %d nodes %llu", number, static_cast<unsigned long long>(nodes));
     }
     const long long ms =
         std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();

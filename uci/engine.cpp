@@ -25,6 +25,7 @@
 #include "platform/platform.h"
 #include "search/bench_positions.h"
 #include "search/search.h"
+#include "search/search_threads.h"
 #include "search/start_up.h"
 #include "search/time_control.h"
 #include "search/trans_table.h"
@@ -156,7 +157,7 @@ static void SendPrincipalVariation(int16_t score, const int16_t* line, char mark
     int pvLength = 1;
     for (const char& c : moves) pvLength += c == ' ';
     int64_t ms = ElapsedMs();
-    long long nodes = nodeCount;
+    long long nodes = static_cast<long long>(SearchedNodeCount());
     long long nps = ms > 0 ? nodes * 1000 / ms : 0;
     const char* bound = marker == '+' ? " lowerbound" : marker == '-' ? " upperbound" : "";
     Send("info depth %d seldepth %d score %s%s nodes %lld nps %lld time %lld pv %s", searchDepth,
@@ -191,7 +192,11 @@ static void StartNormalTiming() {
     }
 }
 
-[[noreturn]] static void QuitNow() { std::exit(0); }
+// Ends the program; a search's helper threads end first.
+[[noreturn]] static void QuitNow() {
+    StopHelperSearches();
+    std::exit(0);
+}
 
 // A line that arrived while searching or counting: stop, ponderhit, isready
 // and quit are answered at once, every other command is carried out after
@@ -224,7 +229,7 @@ static void EnforceLimits() {
     // The allotment's one-second floor suits a clock of whole seconds only.
     if (timeControlOn && responseTime > active.plan.responseCeiling) responseTime = active.plan.responseCeiling;
     if (active.plan.hardLimitMs >= 0 && ElapsedMs() >= active.plan.hardLimitMs) flags.searchTimeout = 1;
-    if (active.plan.nodeLimit > 0 && static_cast<int64_t>(nodeCount) >= active.plan.nodeLimit)
+    if (active.plan.nodeLimit > 0 && static_cast<int64_t>(SearchedNodeCount()) >= active.plan.nodeLimit)
         flags.searchTimeout = 1;
 }
 
@@ -518,6 +523,10 @@ static void SetOption(const std::vector<std::string>& words) {
     if (id == "hash") {
         if (!ParseNumberWord(value, MIN_HASH_MB, MAX_HASH_MB, number)) Send("info string Hash needs a number of MB");
         else SetHash(static_cast<long>(number));
+    } else if (id == "threads") {
+        if (!ParseNumberWord(value, 1, MAX_SEARCH_THREADS, number))
+            Send("info string Threads needs a number from 1 to %d", MAX_SEARCH_THREADS);
+        else searchThreads = static_cast<int16_t>(number);
     } else if (id == "ownbook") {
         if (value != "true" && value != "false") Send("info string OwnBook needs true or false");
         else ownBook = value == "true";
@@ -534,6 +543,7 @@ static void Identify() {
     Send("id name Zembrook %s", versionText);
     Send("id author the Zembrook team");
     Send("option name Hash type spin default %d min %d max %d", DEFAULT_HASH_MB, MIN_HASH_MB, MAX_HASH_MB);
+    Send("option name Threads type spin default 1 min 1 max %d", MAX_SEARCH_THREADS);
     Send("option name OwnBook type check default true");
     Send("option name Ponder type check default false");
     Send("uciok");

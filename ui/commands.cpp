@@ -280,9 +280,9 @@ CommandResult PieceOnEverySquare(const char*) {
     ShowPieceSquareScores();
     return CommandResult::TurnGoesOn;
 }
-template <int16_t (&table)[64]>
+template <SquareTable& (*table)()>
 CommandResult Table(const char*) {
-    ShowSquareTable(table);
+    ShowSquareTable(table());
     return CommandResult::TurnGoesOn;
 }
 

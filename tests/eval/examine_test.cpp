@@ -101,21 +101,21 @@ TEST(PrepareEvaluation, StartPositionTables) {
     EXPECT_EQ(totalNonPawnMaterial, 7220);
     EXPECT_EQ(gameStage, 0);
     EXPECT_EQ(endgameStage, 0);
-    EXPECT_EQ(Mwpawn[Sq("e2")], 0);
-    EXPECT_EQ(Mwpawn[Sq("e4")], 16);
-    EXPECT_EQ(Mwpawn[Sq("b2")], 9);  // 4 + half the shelter bonus of an unmoved king
-    EXPECT_EQ(Mbpawn[Sq("e7")], 0);
-    EXPECT_EQ(Mbpawn[Sq("e5")], 16);
-    EXPECT_EQ(Mbpawn[Sq("b7")], 9);
+    EXPECT_EQ(Mwpawn()[Sq("e2")], 0);
+    EXPECT_EQ(Mwpawn()[Sq("e4")], 16);
+    EXPECT_EQ(Mwpawn()[Sq("b2")], 9);  // 4 + half the shelter bonus of an unmoved king
+    EXPECT_EQ(Mbpawn()[Sq("e7")], 0);
+    EXPECT_EQ(Mbpawn()[Sq("e5")], 16);
+    EXPECT_EQ(Mbpawn()[Sq("b7")], 9);
     for (int s = 0; s < 64; s++) {
         EXPECT_EQ(kingTable[WHITE][s], kingOpeningTable[s]) << s;
         EXPECT_EQ(kingTable[BLACK][s], kingOpeningTable[s]) << s;
     }
     // Knight f3: table 24, (5 - 5) + (5 - 2) for the king distances, no
     // outpost (black pawns e7, g7 guard f6), 5 for the pair.
-    EXPECT_EQ(Mwknight[Sq("f3")], 32);
+    EXPECT_EQ(Mwknight()[Sq("f3")], 32);
     // Bishop c4: table 22, no outpost (b7, d7 guard c6), 8 for the pair.
-    EXPECT_EQ(Mwbishop[Sq("c4")], 30);
+    EXPECT_EQ(Mwbishop()[Sq("c4")], 30);
     EXPECT_EQ(kingZoneBonus[BLACK][Sq("d1")], 5);
     EXPECT_EQ(kingZoneBonus[BLACK][Sq("e3")], 0);
     EXPECT_EQ(kingZoneBonus[WHITE][Sq("f7")], 5);
@@ -195,9 +195,9 @@ TEST(PrepareEvaluation, PawnStormOnceTheKingsAreOnOppositeWings) {
     PrepareFromFen("r5k1/1p1qbppp/8/8/8/8/PPPQB1P1/2K4R w - - 0 1");
     ASSERT_EQ(gameStage, 4);
     ASSERT_EQ(kingsOnOppositeWings, 1);
-    EXPECT_EQ(Mwpawn[Sq("g2")], -12);
-    EXPECT_EQ(Mbpawn[Sq("b7")], -12);
-    EXPECT_EQ(Mwpawn[Sq("b2")], 14);
+    EXPECT_EQ(Mwpawn()[Sq("g2")], -12);
+    EXPECT_EQ(Mbpawn()[Sq("b7")], -12);
+    EXPECT_EQ(Mwpawn()[Sq("b2")], 14);
     kingsOnOppositeWings = 0;
 }
 
@@ -218,8 +218,8 @@ TEST(PrepareEvaluation, OutpostsLookAtTheSquareAndAheadOfIt) {
         PrepareFromFen(c.fen);
         ASSERT_EQ(gameStage, 10) << c.what;
         ASSERT_EQ(knightOutpostBonus, 8);
-        EXPECT_EQ(Mwknight[Sq("d5")], 38 + (c.outpost ? knightOutpostBonus : 0)) << c.what;
-        EXPECT_EQ(Mwbishop[Sq("d5")], 42 + (c.outpost ? bishopOutpostBonus : 0)) << c.what;
+        EXPECT_EQ(Mwknight()[Sq("d5")], 38 + (c.outpost ? knightOutpostBonus : 0)) << c.what;
+        EXPECT_EQ(Mwbishop()[Sq("d5")], 42 + (c.outpost ? bishopOutpostBonus : 0)) << c.what;
     }
 }
 
@@ -231,8 +231,8 @@ TEST(PrepareEvaluation, PairsRaiseEverySquareOfTheirTable) {
         const int16_t* table;
         int16_t bonus;
     } cases[] = {
-        {"4k3/8/2nb4/8/8/8/8/1N2KN2 w - - 0 1", "4k3/8/2nb4/8/8/8/8/1N2KB2 w - - 0 1", Mwknight, knightPairBonus},
-        {"4k3/8/2nb4/8/8/8/8/2B1KB2 w - - 0 1", "4k3/8/2nb4/8/8/8/8/2B1KN2 w - - 0 1", Mwbishop, bishopPairBonus},
+        {"4k3/8/2nb4/8/8/8/8/1N2KN2 w - - 0 1", "4k3/8/2nb4/8/8/8/8/1N2KB2 w - - 0 1", Mwknight(), knightPairBonus},
+        {"4k3/8/2nb4/8/8/8/8/2B1KB2 w - - 0 1", "4k3/8/2nb4/8/8/8/8/2B1KN2 w - - 0 1", Mwbishop(), bishopPairBonus},
     };
     for (const Case& c : cases) {
         int16_t withPair[64];

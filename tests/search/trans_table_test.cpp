@@ -35,13 +35,13 @@ TEST_F(TransTableTest, ExactEntryGivesItsScoreAndMove) {
 
 TEST_F(TransTableTest, MateScoresAreStoredFromTheNodeAndReadFromTheRoot) {
     StoreTransTable(WHITE, 9995, 2, 3, 0, 9999, MoveWord(1, 2));
-    EXPECT_EQ(transTable[WHITE][hashKey & 2047].score, 9998);
+    EXPECT_EQ(ReadTTEntry(transTable[WHITE][hashKey & 2047]).score, 9998);
     EXPECT_EQ(ProbeTransTable(WHITE, 2, 5).score, 9993);
 
     hashLock ^= 1;  // another position
     hashKey += 1;
     StoreTransTable(WHITE, -9995, 2, 3, -9999, 0, MoveWord(1, 2));
-    EXPECT_EQ(transTable[WHITE][hashKey & 2047].score, -9998);
+    EXPECT_EQ(ReadTTEntry(transTable[WHITE][hashKey & 2047]).score, -9998);
     EXPECT_EQ(ProbeTransTable(WHITE, 2, 5).score, -9993);
 }
 
@@ -54,7 +54,7 @@ TEST_F(TransTableTest, ShallowerEntryIsNoHit) {
 
 TEST_F(TransTableTest, ScoreAboveBetaIsALowerBoundReadAsStored) {
     StoreTransTable(WHITE, 60, 3, 2, 0, 50, MoveWord(12, 28));
-    EXPECT_EQ(transTable[WHITE][hashKey & 2047].flags, TT_LOWER);
+    EXPECT_EQ(ReadTTEntry(transTable[WHITE][hashKey & 2047]).flags, TT_LOWER);
     ProbeResult found = ProbeTransTable(WHITE, 3, 2);
     EXPECT_TRUE(found.hit);
     EXPECT_EQ(found.bound, Bound::Lower);
@@ -82,13 +82,13 @@ TEST_F(TransTableTest, CollidingPositionsFillTheProbeSequenceThenReplaceItsLastE
     for (uint32_t n = 0; n < 6; ++n) {
         hashLock = 0x100 + n;
         StoreTransTable(WHITE, static_cast<int16_t>(n), 9, 2, 0, 100, 1);
-        EXPECT_EQ(transTable[WHITE][home + n].lock, hashLock);
+        EXPECT_EQ(ReadTTEntry(transTable[WHITE][home + n]).lock, hashLock);
     }
     // A seventh position overwrites the last entry whatever its depth.
     hashLock = 0x200;
     EXPECT_EQ(StoreTransTable(WHITE, 99, 1, 2, 0, 100, 1), 1);
-    EXPECT_EQ(transTable[WHITE][home + 5].lock, 0x200u);
-    EXPECT_EQ(transTable[WHITE][home + 6].depth, 0);
+    EXPECT_EQ(ReadTTEntry(transTable[WHITE][home + 5]).lock, 0x200u);
+    EXPECT_EQ(ReadTTEntry(transTable[WHITE][home + 6]).depth, 0);
     hashLock = 0x104;
     EXPECT_EQ(ProbeTransTable(WHITE, 1, 2).score, 4);
 }
@@ -100,8 +100,8 @@ TEST_F(TransTableTest, RehashLimitZeroExaminesOnlyTheHomeEntry) {
     StoreTransTable(WHITE, 1, 9, 2, 0, 100, 1);
     hashLock = 0x101;
     StoreTransTable(WHITE, 2, 1, 2, 0, 100, 1);
-    EXPECT_EQ(transTable[WHITE][home].lock, 0x101u);
-    EXPECT_EQ(transTable[WHITE][home + 1].depth, 0);
+    EXPECT_EQ(ReadTTEntry(transTable[WHITE][home]).lock, 0x101u);
+    EXPECT_EQ(ReadTTEntry(transTable[WHITE][home + 1]).depth, 0);
     hashLock = 0x100;
     EXPECT_FALSE(ProbeTransTable(WHITE, 1, 2).hit);
 }
@@ -109,7 +109,7 @@ TEST_F(TransTableTest, RehashLimitZeroExaminesOnlyTheHomeEntry) {
 TEST_F(TransTableTest, HomeEntryUsesTheLowBitsOfTheKey) {
     hashKey = 0xFFFF07FF;
     StoreTransTable(BLACK, 5, 1, 2, 0, 100, 1);
-    EXPECT_EQ(transTable[BLACK][2047].lock, hashLock);
+    EXPECT_EQ(ReadTTEntry(transTable[BLACK][2047]).lock, hashLock);
 }
 
 TEST_F(TransTableTest, AboveSixtyFourThousandEntriesTheHomeEntryUsesTheWholeMask) {
@@ -119,8 +119,8 @@ TEST_F(TransTableTest, AboveSixtyFourThousandEntriesTheHomeEntryUsesTheWholeMask
     ClearTransTable();
     hashKey = 0xFFFFFFFF;
     StoreTransTable(WHITE, 3, 1, 2, 0, 100, 1);
-    EXPECT_EQ(transTable[WHITE][(1 << 17) - 1].lock, hashLock);
-    EXPECT_EQ(transTable[WHITE][0xFFFF].depth, 0);
+    EXPECT_EQ(ReadTTEntry(transTable[WHITE][(1 << 17) - 1]).lock, hashLock);
+    EXPECT_EQ(ReadTTEntry(transTable[WHITE][0xFFFF]).depth, 0);
     transTableSize = 2048;
     ASSERT_TRUE(AllocateTransTable());
 }
@@ -139,11 +139,46 @@ TEST_F(TransTableTest, AnotherPowerOfTwoReallocatesAndOtherSizesAreRefused) {
     ASSERT_TRUE(AllocateTransTable());
     hashKey = 4095;
     StoreTransTable(WHITE, 3, 1, 2, 0, 100, 1);
-    EXPECT_EQ(transTable[WHITE][4095].lock, hashLock);
+    EXPECT_EQ(ReadTTEntry(transTable[WHITE][4095]).lock, hashLock);
     transTableSize = 3000;
     EXPECT_FALSE(AllocateTransTable());
     transTableSize = 2048;
     ASSERT_TRUE(AllocateTransTable());
+}
+
+// Two threads that store at the same entry at once can leave it with some
+// fields of one store and some of the other. Such an entry proves the lock
+// of neither position, whichever field came from the other store.
+TEST_F(TransTableTest, AnEntryMixedFromTwoStoresIsNoHitForEitherPosition) {
+    rehashLimit = 0;  // both positions store at the home entry
+    const uint32_t firstLock = hashLock;
+    const uint32_t secondLock = hashLock ^ 0x00F0F000;
+    TTEntry& entry = transTable[WHITE][hashKey & 2047];
+    StoreTransTable(WHITE, 42, 3, 2, 0, 100, MoveWord(12, 28));
+    const TTEntryData first = ReadTTEntry(entry);
+    const uint32_t firstCheck = entry.check.load();
+    const struct {
+        const char* field;
+        void (*mix)(TTEntry& entry, const TTEntryData& first, uint32_t firstCheck);
+    } cases[] = {
+        {"check", [](TTEntry& e, const TTEntryData&, uint32_t check) { e.check.store(check); }},
+        {"move", [](TTEntry& e, const TTEntryData& d, uint32_t) { e.move.store(d.move); }},
+        {"flags", [](TTEntry& e, const TTEntryData& d, uint32_t) { e.flags.store(d.flags); }},
+        {"depth", [](TTEntry& e, const TTEntryData& d, uint32_t) { e.depth.store(d.depth); }},
+        {"score", [](TTEntry& e, const TTEntryData& d, uint32_t) { e.score.store(d.score); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        // The second position's store, with a lower bound of another score
+        // and depth and another move; then one field of the first store.
+        hashLock = secondLock;
+        ASSERT_EQ(StoreTransTable(WHITE, 900, 5, 2, 0, 100, MoveWord(1, 2)), 1);
+        ASSERT_TRUE(ProbeTransTable(WHITE, 1, 2).hit);
+        c.mix(entry, first, firstCheck);
+        EXPECT_FALSE(ProbeTransTable(WHITE, 1, 2).hit);
+        hashLock = firstLock;
+        EXPECT_FALSE(ProbeTransTable(WHITE, 1, 2).hit);
+    }
 }
 
 }  // namespace

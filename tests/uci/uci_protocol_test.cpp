@@ -102,6 +102,7 @@ TEST_F(UciSession, HandshakeNamesTheEngineAndItsOptions) {
     EXPECT_TRUE(has("id name Zembrook 1.00"));
     EXPECT_TRUE(has("id author the Zembrook team"));
     EXPECT_TRUE(has("option name Hash type spin default 16 min 1 max 192"));
+    EXPECT_TRUE(has("option name Threads type spin default 1 min 1 max 256"));
     EXPECT_TRUE(has("option name OwnBook type check default true"));
     EXPECT_TRUE(has("option name Ponder type check default false"));
     ExpectReady();
@@ -567,4 +568,86 @@ TEST_F(UciSession, ShowsTheMoveCountersOfTheGameAsItStands) {
         EXPECT_EQ(FenOf(Answer({"d"}, "Fen:")), c.fen);
     }
 }
+// --- Several threads ------------------------------------------------------------
+
+TEST_F(UciSession, ThreadsTakesANumberHeldWithinOneTo256) {
+    for (const char* value : {"four", ""}) {
+        SCOPED_TRACE(value);
+        const std::string answer = Answer({std::string("setoption name Threads value ") + value}, "info string");
+        EXPECT_EQ(answer, "info string Threads needs a number from 1 to 256");
+    }
+    // A number beyond either end is held at that end, as for Hash; the
+    // searches go on answering.
+    for (const char* value : {"0", "300", "2"}) {
+        SCOPED_TRACE(value);
+        std::string best = Answer({std::string("setoption name Threads value ") + value, "position startpos",
+                                   "go depth 3"},
+                                  "bestmove");
+        EXPECT_TRUE(LegalIn(uci::START_FEN, Word(best, 1))) << best;
+    }
+}
+
+TEST_F(UciSession, FourThreadsKeepEveryLimitAndCountTheNodesOfAll) {
+    ExpectReady();
+    EXPECT_TRUE(engine.Send("setoption name Threads value 4"));
+    const char* const fen = "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1";
+    const std::string position = std::string("position fen ") + fen;
+
+    // A depth: the last line is of that depth and leads with the move played.
+    std::vector<std::string> lines = Exchange({position, "go depth 6"}, "bestmove");
+    const std::vector<std::string> info = SearchInfoLines(lines);
+    ASSERT_FALSE(info.empty());
+    EXPECT_EQ(Word(info.back(), 2), "6");
+    EXPECT_EQ(PvFirstMove(info.back()), Word(lines.back(), 1));
+    EXPECT_TRUE(LegalIn(fen, Word(lines.back(), 1))) << lines.back();
+
+    // A node limit, counted over every thread.
+    lines = Exchange({position, "go nodes 200000"}, "bestmove", EARLY_STOP_BOUND_MS);
+    EXPECT_TRUE(LegalIn(fen, Word(lines.back(), 1))) << lines.back();
+
+    // The clock and the move time.
+    for (const char* go : {"go movetime 300", "go wtime 2000 btime 2000 winc 20 binc 20"}) {
+        SCOPED_TRACE(go);
+        std::string best = Answer({position, go}, "bestmove", MOVE_TIME_BOUND_MS);
+        EXPECT_TRUE(LegalIn(fen, Word(best, 1))) << best;
+    }
+
+    // An infinite search answers isready, and stop ends it.
+    lines = Exchange({position, "go infinite", "isready"}, "readyok", BUSY_ANSWER_BOUND_MS);
+    for (const std::string& line : lines) EXPECT_NE(Word(line, 0), "bestmove");
+    usleep(200000);
+    std::string best = Answer({"stop"}, "bestmove", EARLY_STOP_BOUND_MS);
+    EXPECT_TRUE(LegalIn(fen, Word(best, 1))) << best;
+
+    // A ponder search ends after ponderhit under the clock.
+    lines = Exchange({position, "go ponder wtime 1000 btime 1000", "isready"}, "readyok", BUSY_ANSWER_BOUND_MS);
+    for (const std::string& line : lines) EXPECT_NE(Word(line, 0), "bestmove");
+    best = Answer({"ponderhit"}, "bestmove", MOVE_TIME_BOUND_MS);
+    EXPECT_TRUE(LegalIn(fen, Word(best, 1))) << best;
+    ExpectReady();
+}
+
+TEST_F(UciSession, ThreadsAndHashChangeBetweenSearches) {
+    const char* const settings[][2] = {{"4", "16"}, {"4", "64"}, {"2", "1"}, {"1", "16"}, {"8", "16"}};
+    for (const auto& setting : settings) {
+        SCOPED_TRACE(std::string("Threads ") + setting[0] + " Hash " + setting[1]);
+        EXPECT_TRUE(engine.Send(std::string("setoption name Threads value ") + setting[0]));
+        EXPECT_TRUE(engine.Send(std::string("setoption name Hash value ") + setting[1]));
+        std::string best = Answer({"ucinewgame", "position startpos moves e2e4 c7c5", "go depth 5"}, "bestmove");
+        EXPECT_TRUE(LegalIn("rnbqkbnr/pp1ppppp/8/2p5/4P3/8/PPPP1PPP/RNBQKBNR w KQkq c6 0 2", Word(best, 1)))
+            << best;
+    }
+}
+
+TEST_F(UciSession, QuitDuringAFourThreadSearchEndsTheEngine) {
+    Exchange({"setoption name Threads value 4", "position startpos", "go infinite", "isready"}, "readyok");
+    usleep(100000);
+    EXPECT_TRUE(engine.Send("quit"));
+    std::string line;
+    match::ReadStatus status = match::ReadStatus::Line;
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(EARLY_STOP_BOUND_MS);
+    while (status == match::ReadStatus::Line) status = engine.ReadLine(line, MillisecondsLeft(deadline));
+    EXPECT_EQ(status, match::ReadStatus::Closed);
+}
+
 }  // namespace

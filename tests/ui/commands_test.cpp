@@ -265,8 +265,8 @@ TEST_F(Commands, TableWordsShowTheirTablesInTheCells) {
     const struct {
         const char* word;
         const int16_t* table;
-    } cases[] = {{"Mwpawn", Mwpawn},     {"Mbpawn", Mbpawn},     {"Mwknight", Mwknight},
-                 {"Mbknight", Mbknight}, {"Mwbishop", Mwbishop}, {"Mbbishop", Mbbishop}};
+    } cases[] = {{"Mwpawn", Mwpawn()},     {"Mbpawn", Mbpawn()},     {"Mwknight", Mwknight()},
+                 {"Mbknight", Mbknight()}, {"Mwbishop", Mwbishop()}, {"Mbbishop", Mbbishop()}};
     for (const auto& c : cases) {
         platform::ResetScreen();
         Turn(std::string(c.word) + "\n" + quit);

@@ -8,6 +8,10 @@
 //                [--time SECONDS] [--inc SECONDS] [--games N] [-j N]
 //                [--max-plies N] [--margin MS] [--first-protocol uci|xboard]
 //                [--second-protocol uci|xboard]
+//                [--first-option NAME=VALUE] [--second-option NAME=VALUE]
+//
+// An option is sent to a UCI engine as "setoption name NAME value VALUE"
+// before its first game position; each may be given more than once.
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -43,6 +47,7 @@ struct EngineSetup {
     std::vector<std::string> argv;
     std::string name;
     bool xboard = false;  // speaks the xboard protocol instead of UCI
+    std::vector<std::string> options;  // NAME=VALUE, for a UCI engine
 };
 
 // An opening position, and the moves from the start position that reach it
@@ -154,6 +159,10 @@ private:
     bool StartUci() {
         engine_.Send("uci");
         if (!engine_.WaitFor("uciok", HANDSHAKE_TIMEOUT_MS)) return false;
+        for (const std::string& option : setup_->options) {
+            const size_t equals = option.find('=');
+            engine_.Send("setoption name " + option.substr(0, equals) + " value " + option.substr(equals + 1));
+        }
         engine_.Send("ucinewgame");
         engine_.Send("isready");
         return engine_.WaitFor("readyok", HANDSHAKE_TIMEOUT_MS);
@@ -381,6 +390,10 @@ bool ParseArguments(int argc, char** argv, MatchSettings& settings) {
         else if (option == "--first-protocol") settings.engines[0].xboard = value == "xboard";
         else if (option == "--second-protocol") settings.engines[1].xboard = value == "xboard";
         else if (option == "--second-name") settings.engines[1].name = value;
+        else if (option == "--first-option" || option == "--second-option") {
+            if (value.find('=') == std::string::npos) return false;
+            settings.engines[option == "--first-option" ? 0 : 1].options.push_back(value);
+        }
         else if (option == "--openings") settings.openingsPath = value;
         else if (option == "--dir") settings.workDir = value;
         else if (option == "--out") settings.outDir = value;
@@ -432,7 +445,8 @@ int main(int argc, char** argv) {
         std::cerr << "usage: zembrook-match --first CMD --second CMD --openings FILE [--first-name N]\n"
                      "       [--second-name N] [--dir DIR] [--out DIR] [--time S] [--inc S] [--games N]\n"
                      "       [-j N] [--max-plies N] [--margin MS] [--first-protocol uci|xboard]\n"
-                     "       [--second-protocol uci|xboard]\n";
+                     "       [--second-protocol uci|xboard] [--first-option NAME=VALUE]\n"
+                     "       [--second-option NAME=VALUE]\n";
         return 2;
     }
     std::vector<Opening> openings = ReadOpenings(settings.openingsPath);
