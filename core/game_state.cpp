@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-__thread int16_t board[64];
-__thread int16_t color[64];
+PER_THREAD int16_t board[64];
+PER_THREAD int16_t color[64];
 
 const int16_t initialBoard[64] = {
     4, 2, 3, 5, 6, 3, 2, 4,  //
@@ -29,54 +29,54 @@ const int16_t initialColor[64] = {
 
 const int16_t pieceValue[7] = {0, 100, 350, 355, 550, 1100, 1200};
 
-__thread int16_t pieceList[2][64];
-__thread int16_t pieceIndex[64];
-__thread int16_t pieceCount[2];
+PER_THREAD int16_t pieceList[2][64];
+PER_THREAD int16_t pieceIndex[64];
+PER_THREAD int16_t pieceCount[2];
 
-__thread SquareSet pieceSquares[2][7];
-__thread SquareSet colorSquares[2];
+PER_THREAD SquareSet pieceSquares[2][7];
+PER_THREAD SquareSet colorSquares[2];
 
-__thread int16_t material[2];
-__thread int16_t pawnMaterial[2];
-__thread int16_t pawnsOnFile[2][8];
+PER_THREAD int16_t material[2];
+PER_THREAD int16_t pawnMaterial[2];
+PER_THREAD int16_t pawnsOnFile[2][8];
 
 HashCode hashCodes[2][7][64];
-__thread uint32_t hashKey;
-__thread uint32_t hashLock;
+PER_THREAD uint32_t hashKey;
+PER_THREAD uint32_t hashLock;
 
-__thread int16_t enPassantSquare = -1;
-__thread int16_t squareMoveCount[64];
-__thread int16_t hasCastled[2];
-__thread int16_t squareScore[64];
-__thread int16_t lastMoveFrom;
-__thread int16_t lastMoveTo;
-__thread int16_t queenCount[2];
-__thread int16_t rookCount[2];
-__thread int16_t bishopCount[2];
-__thread int16_t knightCount[2];
+PER_THREAD int16_t enPassantSquare = -1;
+PER_THREAD int16_t squareMoveCount[64];
+PER_THREAD int16_t hasCastled[2];
+PER_THREAD int16_t squareScore[64];
+PER_THREAD int16_t lastMoveFrom;
+PER_THREAD int16_t lastMoveTo;
+PER_THREAD int16_t queenCount[2];
+PER_THREAD int16_t rookCount[2];
+PER_THREAD int16_t bishopCount[2];
+PER_THREAD int16_t knightCount[2];
 
-__thread MoveNode moveTree[MOVE_TREE_SIZE];
-__thread int16_t treeStart[MAX_PLY];
-__thread int16_t* treeEndPointer;
+PER_THREAD MoveNode moveTree[MOVE_TREE_SIZE];
+PER_THREAD int16_t treeStart[MAX_PLY];
+PER_THREAD int16_t* treeEndPointer;
 
-__thread GameRecordEntry gameRecord[GAME_RECORD_SIZE];
-__thread int16_t gameCount;
-__thread int16_t fiftyMoveBase;
+PER_THREAD GameRecordEntry gameRecord[GAME_RECORD_SIZE];
+PER_THREAD int16_t gameCount;
+PER_THREAD int16_t fiftyMoveBase;
 
 int16_t computerColor = BLACK;
 int16_t opponentColor = WHITE;
 const char* colorNames[2] = {"", ""};
-__thread int16_t startingColor = WHITE;
+PER_THREAD int16_t startingColor = WHITE;
 int16_t sideToMove;
 
 ProgramFlags flags;
 
-__thread int16_t positionCount[2][256];
-__thread int16_t searchDepth;
+PER_THREAD int16_t positionCount[2][256];
+PER_THREAD int16_t searchDepth;
 
 MoveTexts moveTexts;
 
-__thread uint32_t randomState = 1;
+PER_THREAD uint32_t randomState = 1;
 int16_t startupSeed;
 
 uint16_t NextRandom() {

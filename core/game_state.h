@@ -3,7 +3,7 @@
 // the repetition counters, the search depth and the texts of the move played
 // last; the random generator and the reset of this state to a new game.
 //
-// Every search thread keeps its own copy of the state marked __thread (the
+// Every search thread keeps its own copy of the state marked PER_THREAD (the
 // board, the lists and keys, the move tree, the game record, the repetition
 // counters, the search depth, the generator): the helper threads of a
 // parallel search start from a copy of the playing thread's. The rest (the
@@ -13,6 +13,8 @@
 
 #include <atomic>
 #include <cstdint>
+
+#include "core/per_thread.h"
 
 // Colours. The other side of a colour is colour ^ 1.
 constexpr int16_t WHITE = 0;
@@ -109,24 +111,24 @@ struct HashCode {
 };
 
 // --- Board -----------------------------------------------------------------
-extern __thread int16_t board[64];               // piece kind per square, 0 if empty
-extern __thread int16_t color[64];               // colour per square, 2 if empty
+extern PER_THREAD int16_t board[64];               // piece kind per square, 0 if empty
+extern PER_THREAD int16_t color[64];               // colour per square, 2 if empty
 extern const int16_t initialBoard[64];  // start position kinds
 extern const int16_t initialColor[64];  // start position colours
 extern const int16_t pieceValue[7];     // 0, 100, 350, 355, 550, 1100, 1200
 
 // --- Piece lists ---------------------------------------------------------------
-extern __thread int16_t pieceList[2][64];  // [colour][index] square; index 0 is the king
-extern __thread int16_t pieceIndex[64];    // index of the square's piece in its colour's list
-extern __thread int16_t pieceCount[2];     // last used pieceList index per colour
+extern PER_THREAD int16_t pieceList[2][64];  // [colour][index] square; index 0 is the king
+extern PER_THREAD int16_t pieceIndex[64];    // index of the square's piece in its colour's list
+extern PER_THREAD int16_t pieceCount[2];     // last used pieceList index per colour
 
 // --- Square sets, kept with the piece lists -----------------------------------
 // A set of squares: bit n stands for square n (a1 = 0, h8 = 63).
 using SquareSet = uint64_t;
 constexpr SquareSet SquareBit(int square) { return SquareSet{1} << square; }
 
-extern __thread SquareSet pieceSquares[2][7];  // [colour][kind] the squares of the colour's men of the kind (kind 0 unused)
-extern __thread SquareSet colorSquares[2];    // [colour] the squares of all the colour's men
+extern PER_THREAD SquareSet pieceSquares[2][7];  // [colour][kind] the squares of the colour's men of the kind (kind 0 unused)
+extern PER_THREAD SquareSet colorSquares[2];    // [colour] the squares of all the colour's men
 
 // A man of the colour and kind comes onto the square or leaves it.
 inline void ToggleSquareSets(int16_t side, int16_t kind, int square) {
@@ -137,36 +139,36 @@ inline void ToggleSquareSets(int16_t side, int16_t kind, int square) {
 inline SquareSet OccupiedSquares() { return colorSquares[WHITE] | colorSquares[BLACK]; }
 
 // --- Material and pawns -----------------------------------------------------
-extern __thread int16_t material[2];        // sum of pieceValue per colour, king included
-extern __thread int16_t pawnMaterial[2];    // 100 per pawn
-extern __thread int16_t pawnsOnFile[2][8];  // [colour][file] pawn count
+extern PER_THREAD int16_t material[2];        // sum of pieceValue per colour, king included
+extern PER_THREAD int16_t pawnMaterial[2];    // 100 per pawn
+extern PER_THREAD int16_t pawnsOnFile[2][8];  // [colour][file] pawn count
 
 // --- Position keys -------------------------------------------------------------
 extern HashCode hashCodes[2][7][64];  // [colour][kind][square]; kind 0 stays 0
-extern __thread uint32_t hashKey;              // XOR of key codes (0 at a new game's start)
-extern __thread uint32_t hashLock;             // XOR of lock codes
+extern PER_THREAD uint32_t hashKey;              // XOR of key codes (0 at a new game's start)
+extern PER_THREAD uint32_t hashLock;             // XOR of lock codes
 
 // --- Other per-square and per-side state ------------------------------------
-extern __thread int16_t enPassantSquare;      // square passed by the last two-step pawn, -1 if none
-extern __thread int16_t squareMoveCount[64];  // moves made from / captures made on each square
-extern __thread int16_t hasCastled[2];
-extern __thread int16_t squareScore[64];      // positional score of the piece on each square
-extern __thread int16_t lastMoveFrom;
-extern __thread int16_t lastMoveTo;
-extern __thread int16_t queenCount[2];
-extern __thread int16_t rookCount[2];
-extern __thread int16_t bishopCount[2];
-extern __thread int16_t knightCount[2];
+extern PER_THREAD int16_t enPassantSquare;      // square passed by the last two-step pawn, -1 if none
+extern PER_THREAD int16_t squareMoveCount[64];  // moves made from / captures made on each square
+extern PER_THREAD int16_t hasCastled[2];
+extern PER_THREAD int16_t squareScore[64];      // positional score of the piece on each square
+extern PER_THREAD int16_t lastMoveFrom;
+extern PER_THREAD int16_t lastMoveTo;
+extern PER_THREAD int16_t queenCount[2];
+extern PER_THREAD int16_t rookCount[2];
+extern PER_THREAD int16_t bishopCount[2];
+extern PER_THREAD int16_t knightCount[2];
 
 // --- Move tree -------------------------------------------------------------------
-extern __thread MoveNode moveTree[MOVE_TREE_SIZE];  // all plies' moves, one ply after another
-extern __thread int16_t treeStart[MAX_PLY];         // ply p's moves are [treeStart[p], treeStart[p+1])
-extern __thread int16_t* treeEndPointer;            // treeStart entry that the generator increments (set by each generation)
+extern PER_THREAD MoveNode moveTree[MOVE_TREE_SIZE];  // all plies' moves, one ply after another
+extern PER_THREAD int16_t treeStart[MAX_PLY];         // ply p's moves are [treeStart[p], treeStart[p+1])
+extern PER_THREAD int16_t* treeEndPointer;            // treeStart entry that the generator increments (set by each generation)
 
 // --- Game record -----------------------------------------------------------------
-extern __thread GameRecordEntry gameRecord[GAME_RECORD_SIZE];  // entry n = ply n; entry 0 unused
-extern __thread int16_t gameCount;                             // plies made so far
-extern __thread int16_t fiftyMoveBase;                         // gameCount at the last irreversible move
+extern PER_THREAD GameRecordEntry gameRecord[GAME_RECORD_SIZE];  // entry n = ply n; entry 0 unused
+extern PER_THREAD int16_t gameCount;                             // plies made so far
+extern PER_THREAD int16_t fiftyMoveBase;                         // gameCount at the last irreversible move
 
 // --- Who plays what ------------------------------------------------------------
 extern int16_t computerColor;
@@ -176,7 +178,7 @@ extern int16_t sideToMove;         // the side whose move number, name and clock
 // Colour on move before the game record's first ply: White after a new game;
 // the user's colour after the board editor. The colours then alternate ply
 // by ply, so this and gameCount name the colour on move on the board.
-extern __thread int16_t startingColor;
+extern PER_THREAD int16_t startingColor;
 
 // The colour on move on the board.
 inline int16_t ColorOnMove() { return static_cast<int16_t>((startingColor ^ gameCount) & 1); }
@@ -193,11 +195,11 @@ extern ProgramFlags flags;
 // --- Repetition counters and the search depth ---------------------------------------
 // [colour to move][hashKey & 255]: positions on the path left by a reversible
 // move. MakeMove and UnmakeMove keep them; the search reads them.
-extern __thread int16_t positionCount[2][256];
+extern PER_THREAD int16_t positionCount[2][256];
 void ClearPositionCounts();
 // Depth of the search's current iteration; 0 between moves. The move
 // generator and the evaluation look at it too.
-extern __thread int16_t searchDepth;
+extern PER_THREAD int16_t searchDepth;
 
 // --- Move texts ------------------------------------------------------------------
 constexpr int MOVE_TEXT_SIZE = 16;  // room for the longest castling word kept
@@ -210,7 +212,7 @@ using MoveTexts = char[MOVE_FORM_COUNT][MOVE_TEXT_SIZE];
 extern MoveTexts moveTexts;
 
 // --- Random generator ------------------------------------------------------------
-extern __thread uint32_t randomState;  // 1 at program start
+extern PER_THREAD uint32_t randomState;  // 1 at program start
 extern int16_t startupSeed;   // low 16 bits of the calendar time at start-up
 
 // Linear congruential step; returns the upper 16 bits of the new state.
@@ -223,7 +225,7 @@ void FillHashCodes();
 // board/color.
 void RebuildDerivedState();
 // Calls visit(variable) for every variable above that each search thread
-// keeps for itself (all those marked __thread but the generator's end
+// keeps for itself (all those marked PER_THREAD but the generator's end
 // pointer, which points into the thread's own treeStart). A new per-thread
 // variable is added here too, or a helper thread would not search the same
 // position.

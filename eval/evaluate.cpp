@@ -7,8 +7,8 @@
 #include "eval/evaluation.h"
 
 int16_t lazyEvalMargin = 90;
-__thread int16_t positionalScore[MAX_PLY];
-__thread int16_t checkerAtPly[MAX_PLY];
+PER_THREAD int16_t positionalScore[MAX_PLY];
+PER_THREAD int16_t checkerAtPly[MAX_PLY];
 
 // clang-format off
 const int16_t centralityTable[64] = {

@@ -13,7 +13,7 @@
 // Low byte = number of attackers; each attacker ORs in the control bit of its
 // kind. Masking with ATTACK_MINOR_MASK merges knight and bishop into 0x0800.
 extern const int16_t pieceControlBit[7];  // 0, 0x4000, 0x2800, 0x1800, 0x0400, 0x0200, 0x0100
-extern __thread int16_t attackTable[2][64];        // [side][square] attack word
+extern PER_THREAD int16_t attackTable[2][64];        // [side][square] attack word
 
 // The same attacks as square sets, kept beside the words by
 // ComputeAttackTable: the squares attacked at all, attacked more than once,
@@ -22,7 +22,7 @@ extern __thread int16_t attackTable[2][64];        // [side][square] attack word
 struct AttackedSquares {
     SquareSet any, several, pawns, knights, diagonals, straights;
 };
-extern __thread AttackedSquares attackedSquares[2];  // [side]
+extern PER_THREAD AttackedSquares attackedSquares[2];  // [side]
 
 constexpr int16_t PAWN_ATTACK_BIT = 0x4000;
 constexpr int16_t KNIGHT_ATTACK_BIT = 0x2000;   // knight only (0x0800 is shared with the bishop)
@@ -34,10 +34,10 @@ constexpr int16_t DIAGONAL_ATTACK_MASK = 0x1200;  // bishop or queen
 constexpr int16_t STRAIGHT_ATTACK_MASK = 0x0600;  // rook or queen
 
 // --- Material measures and stages (set by SetStageWeights) -------------------------
-extern __thread int16_t nonPawnMaterial[2];   // material - pawnMaterial - king
-extern __thread int16_t totalNonPawnMaterial;
-extern __thread int16_t gameStage;     // 0 opening .. 10 bare ending, -1 after a new game
-extern __thread int16_t endgameStage;  // 0..10, rises below 3600 non-pawn material; -1 after a new game
+extern PER_THREAD int16_t nonPawnMaterial[2];   // material - pawnMaterial - king
+extern PER_THREAD int16_t totalNonPawnMaterial;
+extern PER_THREAD int16_t gameStage;     // 0 opening .. 10 bare ending, -1 after a new game
+extern PER_THREAD int16_t endgameStage;  // 0..10, rises below 3600 non-pawn material; -1 after a new game
 
 constexpr int16_t KING_VALUE = 1200;
 constexpr int16_t OPENING_MATERIAL = 6600;   // above: stage 0
@@ -49,19 +49,19 @@ constexpr int16_t LAST_STAGE = 10;
 
 // --- Stage weights ------------------------------------------------------------------
 // Stage-dependent weights, recomputed by SetStageWeights when gameStage changes.
-extern __thread int16_t pawnStageBonus;             // g, added to every pawn table entry
-extern __thread int16_t bishopStageBonus;           // 2g, added to every bishop table entry
-extern __thread int16_t rookStageBonus;             // 6g, base score of every rook
-extern __thread int16_t knightProximityBonus;       // (g+2)/3 per enemy piece near a knight square
-extern __thread int16_t knightOutpostBonus;         // (g+6)/2
-extern __thread int16_t bishopOutpostBonus;         // (g+6)/2
-extern __thread int16_t kingZoneWeight;             // (10-g)/2 per king-zone square on a ray
-extern __thread int16_t pawnShelterBonus;           // 10-g
-extern __thread int16_t kingFileNoOwnPawnPenalty;   // (3g-30)/2
-extern __thread int16_t kingFileNoEnemyPawnPenalty; // ((3g-30)/2)/2
-extern __thread int16_t kingSafetyWeight;           // 2(8-g) below stage 8, else 0
-extern __thread int16_t castledBonus;               // 10-g
-extern __thread int16_t kingMovedPenalty;           // -40/(g+1)
+extern PER_THREAD int16_t pawnStageBonus;             // g, added to every pawn table entry
+extern PER_THREAD int16_t bishopStageBonus;           // 2g, added to every bishop table entry
+extern PER_THREAD int16_t rookStageBonus;             // 6g, base score of every rook
+extern PER_THREAD int16_t knightProximityBonus;       // (g+2)/3 per enemy piece near a knight square
+extern PER_THREAD int16_t knightOutpostBonus;         // (g+6)/2
+extern PER_THREAD int16_t bishopOutpostBonus;         // (g+6)/2
+extern PER_THREAD int16_t kingZoneWeight;             // (10-g)/2 per king-zone square on a ray
+extern PER_THREAD int16_t pawnShelterBonus;           // 10-g
+extern PER_THREAD int16_t kingFileNoOwnPawnPenalty;   // (3g-30)/2
+extern PER_THREAD int16_t kingFileNoEnemyPawnPenalty; // ((3g-30)/2)/2
+extern PER_THREAD int16_t kingSafetyWeight;           // 2(8-g) below stage 8, else 0
+extern PER_THREAD int16_t castledBonus;               // 10-g
+extern PER_THREAD int16_t kingMovedPenalty;           // -40/(g+1)
 
 // Fixed weights.
 constexpr int16_t pawnSupportedFactor = 10;
@@ -92,8 +92,8 @@ constexpr int16_t mateMaterial = 355;          // more is needed to mate a bare 
 constexpr int16_t bareKingBonus = 200;
 
 // --- Development and wing flags (set by PrepareEvaluation) ----------------------------
-extern __thread int16_t minorsDeveloped[2];   // 1 once the minor pieces left their home squares
-extern __thread int16_t kingsOnOppositeWings; // 1 once seen below stage 5; never cleared
+extern PER_THREAD int16_t minorsDeveloped[2];   // 1 once the minor pieces left their home squares
+extern PER_THREAD int16_t kingsOnOppositeWings; // 1 once seen below stage 5; never cleared
 
 // --- Fixed square tables (rank 1 first, files a..h) ---------------------------------
 extern const int16_t pawnSquareTable[64];   // from white's side; black reads 63 - s
@@ -103,9 +103,9 @@ extern const int16_t kingOpeningTable[64];
 extern const int16_t kingEndingTable[64];
 
 // --- Per-position square tables, rebuilt by every PrepareEvaluation -----------------
-extern __thread int16_t pawnTables[2][64];    // [colour][square]
-extern __thread int16_t knightTables[2][64];
-extern __thread int16_t bishopTables[2][64];
+extern PER_THREAD int16_t pawnTables[2][64];    // [colour][square]
+extern PER_THREAD int16_t knightTables[2][64];
+extern PER_THREAD int16_t bishopTables[2][64];
 // The tables by the names of their views; a thread reaches its own tables.
 using SquareTable = int16_t[64];
 inline SquareTable& Mwpawn() { return pawnTables[WHITE]; }
@@ -114,15 +114,15 @@ inline SquareTable& Mwknight() { return knightTables[WHITE]; }
 inline SquareTable& Mbknight() { return knightTables[BLACK]; }
 inline SquareTable& Mwbishop() { return bishopTables[WHITE]; }
 inline SquareTable& Mbbishop() { return bishopTables[BLACK]; }
-extern __thread int16_t kingTable[2][64];      // [colour][square] value of that colour's king
-extern __thread int16_t kingZoneBonus[2][64];  // [side][square] bonus for a ray over a square next to the enemy king
-extern __thread SquareSet kingZoneSquares[2];  // [side] the squares where kingZoneBonus[side] is not 0
+extern PER_THREAD int16_t kingTable[2][64];      // [colour][square] value of that colour's king
+extern PER_THREAD int16_t kingZoneBonus[2][64];  // [side][square] bonus for a ray over a square next to the enemy king
+extern PER_THREAD SquareSet kingZoneSquares[2];  // [side] the squares where kingZoneBonus[side] is not 0
 
 // --- Piece scoring -----------------------------------------------------------------------
-extern __thread int16_t scoringSide;      // colour whose pieces are being scored
-extern __thread int16_t scoringOpponent;  // 1 - scoringSide
-extern __thread int16_t pieceScoreSum[2]; // results of the last StaticScore
-extern __thread int16_t hungCount[2];     // pieces found en prise per side
+extern PER_THREAD int16_t scoringSide;      // colour whose pieces are being scored
+extern PER_THREAD int16_t scoringOpponent;  // 1 - scoringSide
+extern PER_THREAD int16_t pieceScoreSum[2]; // results of the last StaticScore
+extern PER_THREAD int16_t hungCount[2];     // pieces found en prise per side
 
 extern const int16_t bishopMobilityBonus[14];
 extern const int16_t rookMobilityBonus[15];
@@ -139,11 +139,11 @@ extern const int16_t kingThreatPenalty[36];      // by the number of threatened 
 // --- Evaluation entry and endings ----------------------------------------------------------
 extern int16_t randomRange;      // modulus of the random term, 0 = none
 extern int16_t lazyEvalMargin;   // estimate window at searchDepth + 1 and + 2
-extern __thread int16_t positionalScore[MAX_PLY];  // per ply: score minus material balance
+extern PER_THREAD int16_t positionalScore[MAX_PLY];  // per ply: score minus material balance
 // per ply p: the piece-list index of the piece that gave check with the move
 // made at ply p, 0 when that move gave none; EvaluateNode notes it at ply
 // p + 1 and the search reads it for its extensions
-extern __thread int16_t checkerAtPly[MAX_PLY];
+extern PER_THREAD int16_t checkerAtPly[MAX_PLY];
 
 extern const int16_t centralityTable[64];
 extern const int16_t cornerMateTable[64];  // high in a1 and h8, the dark-bishop corners
@@ -203,7 +203,7 @@ int16_t EvaluateNode(int16_t side, int16_t ply, int16_t alpha, int16_t beta, int
                      int16_t& loneKing, int16_t& inCheck);
 
 // Calls visit(variable) for every variable of the evaluation that each search
-// thread keeps for itself (those marked __thread above); see
+// thread keeps for itself (those marked PER_THREAD above); see
 // VisitThreadGameState in core/game_state.h.
 template <typename Visit>
 void VisitThreadEvaluationState(Visit&& visit) {

@@ -11,37 +11,37 @@
 #include "eval/evaluation.h"
 
 const int16_t pieceControlBit[7] = {0, 0x4000, 0x2800, 0x1800, 0x0400, 0x0200, 0x0100};
-__thread int16_t attackTable[2][64];
-__thread AttackedSquares attackedSquares[2];
+PER_THREAD int16_t attackTable[2][64];
+PER_THREAD AttackedSquares attackedSquares[2];
 
-__thread int16_t nonPawnMaterial[2];
-__thread int16_t totalNonPawnMaterial;
-__thread int16_t gameStage = -1;
-__thread int16_t endgameStage = -1;
+PER_THREAD int16_t nonPawnMaterial[2];
+PER_THREAD int16_t totalNonPawnMaterial;
+PER_THREAD int16_t gameStage = -1;
+PER_THREAD int16_t endgameStage = -1;
 
-__thread int16_t pawnStageBonus;
-__thread int16_t bishopStageBonus;
-__thread int16_t rookStageBonus;
-__thread int16_t knightProximityBonus;
-__thread int16_t knightOutpostBonus;
-__thread int16_t bishopOutpostBonus;
-__thread int16_t kingZoneWeight;
-__thread int16_t pawnShelterBonus;
-__thread int16_t kingFileNoOwnPawnPenalty;
-__thread int16_t kingFileNoEnemyPawnPenalty;
-__thread int16_t kingSafetyWeight;
-__thread int16_t castledBonus;
-__thread int16_t kingMovedPenalty;
+PER_THREAD int16_t pawnStageBonus;
+PER_THREAD int16_t bishopStageBonus;
+PER_THREAD int16_t rookStageBonus;
+PER_THREAD int16_t knightProximityBonus;
+PER_THREAD int16_t knightOutpostBonus;
+PER_THREAD int16_t bishopOutpostBonus;
+PER_THREAD int16_t kingZoneWeight;
+PER_THREAD int16_t pawnShelterBonus;
+PER_THREAD int16_t kingFileNoOwnPawnPenalty;
+PER_THREAD int16_t kingFileNoEnemyPawnPenalty;
+PER_THREAD int16_t kingSafetyWeight;
+PER_THREAD int16_t castledBonus;
+PER_THREAD int16_t kingMovedPenalty;
 
-__thread int16_t minorsDeveloped[2];
-__thread int16_t kingsOnOppositeWings;
+PER_THREAD int16_t minorsDeveloped[2];
+PER_THREAD int16_t kingsOnOppositeWings;
 
-__thread int16_t pawnTables[2][64];
-__thread int16_t knightTables[2][64];
-__thread int16_t bishopTables[2][64];
-__thread int16_t kingTable[2][64];
-__thread int16_t kingZoneBonus[2][64];
-__thread SquareSet kingZoneSquares[2];
+PER_THREAD int16_t pawnTables[2][64];
+PER_THREAD int16_t knightTables[2][64];
+PER_THREAD int16_t bishopTables[2][64];
+PER_THREAD int16_t kingTable[2][64];
+PER_THREAD int16_t kingZoneBonus[2][64];
+PER_THREAD SquareSet kingZoneSquares[2];
 
 // clang-format off
 const int16_t pawnSquareTable[64] = {

@@ -6,10 +6,10 @@
 #include "board/move_tables.h"
 #include "eval/evaluation.h"
 
-__thread int16_t scoringSide;
-__thread int16_t scoringOpponent;
-__thread int16_t pieceScoreSum[2];
-__thread int16_t hungCount[2];
+PER_THREAD int16_t scoringSide;
+PER_THREAD int16_t scoringOpponent;
+PER_THREAD int16_t pieceScoreSum[2];
+PER_THREAD int16_t hungCount[2];
 int16_t randomRange;
 
 const int16_t bishopMobilityBonus[14] = {-2, 0, 2, 4, 6, 8, 10, 12, 13, 14, 15, 16, 16, 16};

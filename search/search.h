@@ -10,33 +10,33 @@ constexpr int16_t SEARCH_PLAY = 1;    // choose and play the move
 constexpr int16_t SEARCH_PONDER = 2;  // search silently, play nothing
 
 // Move selection.
-extern __thread int16_t rootScore;
-extern __thread int16_t rootAlpha, rootBeta;
-extern __thread int16_t rootRepetitions;
-extern __thread int16_t previousRootScore;
-extern __thread int16_t initialRootScore;
+extern PER_THREAD int16_t rootScore;
+extern PER_THREAD int16_t rootAlpha, rootBeta;
+extern PER_THREAD int16_t rootRepetitions;
+extern PER_THREAD int16_t previousRootScore;
+extern PER_THREAD int16_t initialRootScore;
 extern int16_t alphaWindowWhite, betaWindowWhite, alphaWindowBlack, betaWindowBlack;
-extern __thread int16_t plyLimit;        // deepest ply at which moves are generated
+extern PER_THREAD int16_t plyLimit;        // deepest ply at which moves are generated
 extern int16_t maxSearchDepth;  // depth limit (34 when 0 at a new game)
-extern __thread int16_t principalVariation[MAX_PLY];  // root's best line by ply, ended by 0
-extern __thread int16_t previousLine[MAX_PLY];        // principalVariation after the previous iteration
-extern __thread MoveNode bestNode;       // copy of the root entry that is played
-extern __thread MoveNode* rootNode;      // &moveTree[0], set by each search
+extern PER_THREAD int16_t principalVariation[MAX_PLY];  // root's best line by ply, ended by 0
+extern PER_THREAD int16_t previousLine[MAX_PLY];        // principalVariation after the previous iteration
+extern PER_THREAD MoveNode bestNode;       // copy of the root entry that is played
+extern PER_THREAD MoveNode* rootNode;      // &moveTree[0], set by each search
 extern int16_t hintMove;        // move suggested to the user, 0 = none
-extern __thread const char* drawMessage; // text naming why the game or line is drawn
-extern __thread int16_t quietSearch;     // nothing of the search is shown
-extern __thread uint32_t nodeCount;
+extern PER_THREAD const char* drawMessage; // text naming why the game or line is drawn
+extern PER_THREAD int16_t quietSearch;     // nothing of the search is shown
+extern PER_THREAD uint32_t nodeCount;
 // When set, SelectMove searches only the root moves it accepts (the others
 // get NOT_SEARCHED, core/score.h). At least one legal root move must be accepted.
 extern bool (*rootMoveFilter)(const MoveNode& node);
 
 // Node search.
-extern __thread int16_t captureAtPly[MAX_PLY];
-extern __thread int16_t pawnThreatAtPly[MAX_PLY];
-extern __thread int16_t plyScore[MAX_PLY];
+extern PER_THREAD int16_t captureAtPly[MAX_PLY];
+extern PER_THREAD int16_t pawnThreatAtPly[MAX_PLY];
+extern PER_THREAD int16_t plyScore[MAX_PLY];
 // per ply p: the score change MakeMove handed out for the move made at ply p,
 // which EvaluateNode receives at ply p + 1
-extern __thread int16_t moveScoreChange[MAX_PLY];
+extern PER_THREAD int16_t moveScoreChange[MAX_PLY];
 extern int16_t contempt;  // score of a draw for computerColor
 
 // The break key during a search: the platform's signal handler calls
@@ -50,7 +50,7 @@ void SearchBreakHandler();  // async-signal-safe: lock-free atomics only
 // Set in the helper threads of a parallel search (search/search_threads.h),
 // which search the root position beside the playing thread: a helper keeps
 // no clock, reads no input, shows nothing and leaves the hash file alone.
-extern __thread bool searchHelper;
+extern PER_THREAD bool searchHelper;
 
 void SelectMove(int16_t side, int16_t mode);
 // A helper's iterative deepening from the playing thread's start (its state
@@ -61,7 +61,7 @@ int16_t SearchNode(int16_t side, int16_t ply, int16_t depth, int16_t alpha, int1
                    int16_t* bestLine, int16_t* repetitions);
 
 // Calls visit(variable) for every variable of the search that each search
-// thread keeps for itself (those marked __thread above but rootNode, which
+// thread keeps for itself (those marked PER_THREAD above but rootNode, which
 // points into the thread's own tree, and searchHelper); see
 // VisitThreadGameState in core/game_state.h.
 template <typename Visit>

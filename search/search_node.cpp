@@ -15,10 +15,10 @@
 #include "search/time_control.h"
 #include "search/trans_table.h"
 
-__thread int16_t captureAtPly[MAX_PLY];
-__thread int16_t pawnThreatAtPly[MAX_PLY];
-__thread int16_t plyScore[MAX_PLY];
-__thread int16_t moveScoreChange[MAX_PLY];
+PER_THREAD int16_t captureAtPly[MAX_PLY];
+PER_THREAD int16_t pawnThreatAtPly[MAX_PLY];
+PER_THREAD int16_t plyScore[MAX_PLY];
+PER_THREAD int16_t moveScoreChange[MAX_PLY];
 int16_t contempt;
 
 namespace {

@@ -13,8 +13,8 @@
 #include "search/trans_table.h"
 
 int16_t searchThreads = 1;
-__thread bool searchHelper;
-__thread std::atomic<uint32_t>* helperNodeSlot;
+PER_THREAD bool searchHelper;
+PER_THREAD std::atomic<uint32_t>* helperNodeSlot;
 
 namespace {
 
@@ -76,7 +76,7 @@ void SearchStateCopy::Restore() const {
 
 void StartHelperSearches(int16_t side, int16_t alphaMargin, int16_t betaMargin) {
     helperCount = 0;
-    if (searchThreads <= 1 || flags.searchTimeout) return;
+    if (!THREADED_SEARCH || searchThreads <= 1 || flags.searchTimeout) return;
     // The table is made before the threads use it: none of them may make it.
     if (flags.ttEnabled && !AllocateTransTable()) return;
     startState.Take();

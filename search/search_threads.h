@@ -20,7 +20,7 @@ constexpr int16_t MAX_SEARCH_THREADS = 256;
 extern int16_t searchThreads;
 
 // A copy of the state that each search thread keeps for itself (the
-// variables marked __thread that VisitThreadGameState,
+// variables marked PER_THREAD that VisitThreadGameState,
 // VisitThreadEvaluationState and VisitThreadSearchState name): taken in one
 // thread, it sets another thread up to search the same position.
 class SearchStateCopy {
@@ -35,8 +35,9 @@ private:
 };
 
 // Starts the helpers of the search that SelectMove is about to deepen, on
-// a copy of this thread's state; none when searchThreads is 1, when the
-// search is already stopped, or when the table cannot be made.
+// a copy of this thread's state; none in a library built for one thread,
+// when searchThreads is 1, when the search is already stopped, or when the
+// table cannot be made.
 void StartHelperSearches(int16_t side, int16_t alphaMargin, int16_t betaMargin);
 // Sets the stop signal and waits until every helper has ended. Nothing to do
 // when no helper runs.
@@ -48,5 +49,5 @@ uint64_t HelperNodeCount();
 inline uint64_t SearchedNodeCount() { return nodeCount + HelperNodeCount(); }
 
 // In a helper: where its node count is published for the playing thread.
-extern __thread std::atomic<uint32_t>* helperNodeSlot;
+extern PER_THREAD std::atomic<uint32_t>* helperNodeSlot;
 inline void PublishHelperNodeCount() { helperNodeSlot->store(nodeCount, std::memory_order_relaxed); }

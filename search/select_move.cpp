@@ -19,22 +19,22 @@
 #include "search/search_threads.h"
 #include "search/time_control.h"
 
-__thread int16_t rootScore;
-__thread int16_t rootAlpha, rootBeta;
-__thread int16_t rootRepetitions;
-__thread int16_t previousRootScore;
-__thread int16_t initialRootScore;
+PER_THREAD int16_t rootScore;
+PER_THREAD int16_t rootAlpha, rootBeta;
+PER_THREAD int16_t rootRepetitions;
+PER_THREAD int16_t previousRootScore;
+PER_THREAD int16_t initialRootScore;
 int16_t alphaWindowWhite = 90, betaWindowWhite = 90, alphaWindowBlack = 90, betaWindowBlack = 90;
-__thread int16_t plyLimit;
+PER_THREAD int16_t plyLimit;
 int16_t maxSearchDepth;
-__thread int16_t principalVariation[MAX_PLY];
-__thread int16_t previousLine[MAX_PLY];
-__thread MoveNode bestNode;
-__thread MoveNode* rootNode;
+PER_THREAD int16_t principalVariation[MAX_PLY];
+PER_THREAD int16_t previousLine[MAX_PLY];
+PER_THREAD MoveNode bestNode;
+PER_THREAD MoveNode* rootNode;
 int16_t hintMove;
-__thread const char* drawMessage = "";
-__thread int16_t quietSearch;
-__thread uint32_t nodeCount;
+PER_THREAD const char* drawMessage = "";
+PER_THREAD int16_t quietSearch;
+PER_THREAD uint32_t nodeCount;
 bool (*rootMoveFilter)(const MoveNode& node);
 
 namespace {
