@@ -47,8 +47,8 @@ void BM_GenerateMoves(benchmark::State& state) {
         GenerateMoves(side, ROOT_PLY);
         benchmark::DoNotOptimize(treeStart[ROOT_PLY + 1]);
     }
-    state.counters["moves/s"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * treeStart[ROOT_PLY + 1], benchmark::Counter::kIsRate);
+    state.counters["moves/s"] = benchmark::Counter(static_cast<double>(state.iterations()) * treeStart[ROOT_PLY + 1],
+                                                   benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_GenerateMoves);
 

@@ -38,7 +38,8 @@ void BM_StaticScore(benchmark::State& state) {
     ComputeAttackTable(WHITE, attackTable[WHITE]);
     ComputeAttackTable(BLACK, attackTable[BLACK]);
     for (auto _ : state) benchmark::DoNotOptimize(StaticScore(side));
-    state.counters["calls/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["calls/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_StaticScore);
 
@@ -51,7 +52,8 @@ void BM_EvaluateNode(benchmark::State& state) {
         positionalScore[ply - 1] = 0;
         benchmark::DoNotOptimize(EvaluateNode(side, ply, 5000, 5001, 0, loneKing, inCheck));
     }
-    state.counters["calls/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["calls/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_EvaluateNode)->ArgName("ply")->Arg(1)->Arg(DEPTH + 3);
 

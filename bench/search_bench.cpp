@@ -99,8 +99,8 @@ void SearchFixedDepth(benchmark::State& state) {
     state.SetLabel(moves);
     state.counters["nodes"] = static_cast<double>(total);
     state.counters["allocations"] = static_cast<double>(allocations);
-    state.counters["nps"] = benchmark::Counter(static_cast<double>(total) * state.iterations(),
-                                               benchmark::Counter::kIsRate);
+    state.counters["nps"] =
+        benchmark::Counter(static_cast<double>(total) * state.iterations(), benchmark::Counter::kIsRate);
 }
 BENCHMARK(SearchFixedDepth)->Unit(benchmark::kMillisecond);
 
@@ -124,8 +124,8 @@ void SearchFixedTime(benchmark::State& state) {
     fixedMoveTime = 0;
     state.counters["nodes"] = static_cast<double>(total);
     state.counters["seconds_per_position"] = BENCH_SECONDS_PER_POSITION;
-    state.counters["nps"] = benchmark::Counter(static_cast<double>(total) * state.iterations(),
-                                               benchmark::Counter::kIsRate);
+    state.counters["nps"] =
+        benchmark::Counter(static_cast<double>(total) * state.iterations(), benchmark::Counter::kIsRate);
 }
 BENCHMARK(SearchFixedTime)->Unit(benchmark::kSecond)->Iterations(1);
 

@@ -32,8 +32,8 @@ using KindTable = std::array<SquareSet, KING + 1>;
 // [side][square] as above. A white pawn attacks from where a black pawn on
 // the square would capture, and the other way round.
 constexpr std::array<std::array<KindTable, 64>, 2> MakeAttackedFrom() {
-    const SquareTable diagonals = Union(Union(lineRays[NORTH_WEST], lineRays[NORTH_EAST]),
-                                        Union(lineRays[SOUTH_EAST], lineRays[SOUTH_WEST]));
+    const SquareTable diagonals =
+        Union(Union(lineRays[NORTH_WEST], lineRays[NORTH_EAST]), Union(lineRays[SOUTH_EAST], lineRays[SOUTH_WEST]));
     const SquareTable straights = Union(Union(lineRays[EAST], lineRays[NORTH]), Union(lineRays[WEST], lineRays[SOUTH]));
     const SquareTable pawns[2] = {Reach(leaperTargets[BLACK_PAWN_MOVES]), Reach(leaperTargets[WHITE_PAWN_MOVES])};
     std::array<std::array<KindTable, 64>, 2> attackedFrom{};

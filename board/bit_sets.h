@@ -236,7 +236,8 @@ inline SquareSet DiagonalLineAttacks(int from, SquareSet line, SquareSet occupie
 
 inline SquareSet DiagonalAttacks(int from, SquareSet occupied) {
     using namespace bit_sets_detail;
-    return DiagonalLineAttacks(from, diagonals[from], occupied) | DiagonalLineAttacks(from, antidiagonals[from], occupied);
+    return DiagonalLineAttacks(from, diagonals[from], occupied) |
+           DiagonalLineAttacks(from, antidiagonals[from], occupied);
 }
 
 inline SquareSet StraightAttacks(int from, SquareSet occupied) {

@@ -24,13 +24,15 @@ bool SquaresAreSound(char* why, size_t size) {
 }
 
 bool PieceListIsSound(int side, char* why, size_t size) {
-    if (pieceCount[side] < 0 || pieceCount[side] > 63) return Fail(why, size, "pieceCount out of range", side, pieceCount[side]);
+    if (pieceCount[side] < 0 || pieceCount[side] > 63)
+        return Fail(why, size, "pieceCount out of range", side, pieceCount[side]);
     int kings = 0, others = 0;
     for (int s = 0; s < 64; s++) {
         if (color[s] != side) continue;
         if (board[s] == KING) {
             kings++;
-            if (pieceList[side][0] != s || pieceIndex[s] != 0) return Fail(why, size, "king not at list index 0", side, s);
+            if (pieceList[side][0] != s || pieceIndex[s] != 0)
+                return Fail(why, size, "king not at list index 0", side, s);
         } else {
             others++;
             int i = pieceIndex[s];

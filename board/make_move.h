@@ -7,10 +7,10 @@
 
 // What MakeMove hands out and UnmakeMove needs back.
 struct MoveUndo {
-    int16_t capturedKind;      // board[to] before the move
-    int16_t capturedColor;     // color[to] before the move
-    int16_t fromSquareScore;   // squareScore[from] before the move
-    int16_t toSquareScore;     // squareScore[to] before the move
+    int16_t capturedKind;     // board[to] before the move
+    int16_t capturedColor;    // color[to] before the move
+    int16_t fromSquareScore;  // squareScore[from] before the move
+    int16_t toSquareScore;    // squareScore[to] before the move
 };
 
 // scoreChange receives the incremental positional change for the mover.

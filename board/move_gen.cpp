@@ -16,6 +16,7 @@ const int16_t isSlider[7] = {0, 0, 0, 1, 1, 1, 0};
 // The pawn that can take on an en-passant square from the left or the right
 // file. Squares off ranks 3 and 6, and edge squares without that neighbour,
 // give themselves: they are empty, so no own pawn is found there.
+// clang-format off
 const int16_t epCapturerLeft[64] = {
      0,  1,  2,  3,  4,  5,  6,  7,
      8,  9, 10, 11, 12, 13, 14, 15,
@@ -36,6 +37,7 @@ const int16_t epCapturerRight[64] = {
     48, 49, 50, 51, 52, 53, 54, 55,
     56, 57, 58, 59, 60, 61, 62, 63,
 };
+// clang-format on
 
 namespace {
 
@@ -43,8 +45,8 @@ constexpr int16_t GENERATION_OFFSET = 20000;  // full-generator scores lie this 
 constexpr int16_t RECAPTURE_BONUS = 500;
 constexpr int16_t SEVENTH_RANK_BONUS = 600;
 constexpr int16_t SIXTH_RANK_BONUS = 400;
-constexpr int16_t PAWN_THREAT_MIN_PLY = 3;          // sixth-rank threats only deeper than this
-constexpr int16_t PAWN_THREAT_DEPTH_MARGIN = 3;     // ... and above searchDepth + this
+constexpr int16_t PAWN_THREAT_MIN_PLY = 3;            // sixth-rank threats only deeper than this
+constexpr int16_t PAWN_THREAT_DEPTH_MARGIN = 3;       // ... and above searchDepth + this
 constexpr int16_t PAWN_THREAT_MATERIAL_LIMIT = 5361;  // non-pawn material of both, kings included
 constexpr int16_t CAPTURE_PROMOTION_SCORE = 1100;
 constexpr int MIN_FREE_ENTRIES = 32;  // room one piece's moves can need
@@ -68,7 +70,7 @@ struct BoardSets {
 // in a local while a generator runs (stores into the tree cannot move it)
 // and goes back into the entry when the generator is done.
 class MoveList {
-  public:
+public:
     explicit MoveList(int16_t* endEntry) : endEntry_(endEntry), end_(*endEntry) {}
     ~MoveList() { *endEntry_ = end_; }
     MoveList(const MoveList&) = delete;
@@ -86,7 +88,7 @@ class MoveList {
         node.flags = flags;
     }
 
-  private:
+private:
     int16_t* endEntry_;
     int16_t end_;
 };
@@ -222,7 +224,8 @@ constexpr std::array<std::array<std::array<SquareSet, 64>, KING + 1>, 2> capture
             for (Line line : {EAST, NORTH, WEST, SOUTH}) straights |= lineRays[line][square];
             const bool promotes = (square >> 3) == seventhRank[side];
             reach[side][PAWN][square] =
-                promotes ? ~SquareSet{0} : leaperTargets[side == WHITE ? WHITE_PAWN_MOVES : BLACK_PAWN_MOVES][square].reach;
+                promotes ? ~SquareSet{0}
+                         : leaperTargets[side == WHITE ? WHITE_PAWN_MOVES : BLACK_PAWN_MOVES][square].reach;
             reach[side][KNIGHT][square] = leaperTargets[KNIGHT][square].reach;
             reach[side][BISHOP][square] = diagonals;
             reach[side][ROOK][square] = straights;
@@ -256,7 +259,7 @@ void AppendPieceCaptures(MoveList& list, int16_t s, int16_t side, const BoardSet
     }
     if (k == QUEEN) {
         AppendCapturesAlongLines<EAST, NORTH, WEST, SOUTH, NORTH_WEST, NORTH_EAST, SOUTH_EAST, SOUTH_WEST>(list, s, k,
-                                                                                                      sets);
+                                                                                                           sets);
         return;
     }
     const int p = moveKindOf[side][k];

@@ -5,10 +5,10 @@
 #include <cstdint>
 
 inline constexpr int16_t seventhRank[2] = {6, 1};  // rank index from which a pawn promotes next
-extern const int16_t kingStartSquare[2];  // e1, e8
-extern const int16_t isSlider[7];         // bishop, rook, queen
-extern const int16_t epCapturerLeft[64];  // en-passant square -> left capturer square
-extern const int16_t epCapturerRight[64]; // en-passant square -> right capturer square
+extern const int16_t kingStartSquare[2];           // e1, e8
+extern const int16_t isSlider[7];                  // bishop, rook, queen
+extern const int16_t epCapturerLeft[64];           // en-passant square -> left capturer square
+extern const int16_t epCapturerRight[64];          // en-passant square -> right capturer square
 
 constexpr int16_t CASTLE_TEST = 0;
 constexpr int16_t CASTLE_PERFORM = 1;

@@ -9,6 +9,7 @@
 
 const int16_t moveKindOf[2][8] = {{0, 1, 2, 3, 4, 5, 6, 0}, {0, 7, 2, 3, 4, 5, 6, 0}};
 
+// clang-format off
 const int16_t pieceDirections[8][8] = {
     {0, 0, 0, 0, 0, 0, 0, 0},             // none
     {10, 9, 11, 0, 0, 0, 0, 0},           // white pawn: push, then captures
@@ -19,6 +20,7 @@ const int16_t pieceDirections[8][8] = {
     {1, 10, -1, -10, 9, 11, -9, -11},     // king
     {-10, -9, -11, 0, 0, 0, 0, 0},        // black pawn: push, then captures
 };
+// clang-format on
 
 const int16_t pieceMaxSteps[8] = {0, 2, 1, 7, 7, 7, 1, 2};
 

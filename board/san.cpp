@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr int SAN_INPUT_SIZE = 2 * SAN_SIZE;   // longest text that ReadSan looks at
-const char PIECE_LETTERS[] = " PNBRQK";        // by kind
+constexpr int SAN_INPUT_SIZE = 2 * SAN_SIZE;  // longest text that ReadSan looks at
+const char PIECE_LETTERS[] = " PNBRQK";       // by kind
 const char TRAILING_MARKS[] = "+#!?";
 
 int FileOf(int square) { return square & 7; }

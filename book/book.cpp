@@ -78,8 +78,7 @@ uint16_t TokenMove(const char* token, int16_t side) {
 
 void ShowProgress() {
     char text[STATUS_TEXT_SIZE];
-    FormatMessage(text, sizeof text, MSG_BOOK_PROGRESS, static_cast<int>(bookEntryCount),
-                  BOOK_SIZE);
+    FormatMessage(text, sizeof text, MSG_BOOK_PROGRESS, static_cast<int>(bookEntryCount), BOOK_SIZE);
     ReportMessage(text);
 }
 
@@ -100,9 +99,9 @@ void ResetToStartPosition() {
 // The state of one book line being replayed.
 struct Replay {
     int16_t side = WHITE;
-    int moveNumber = 0;        // moves played in the current line
-    int current = -1;          // record of the last move (P), -1 when none
-    int previous = -1;         // record of the move before it (Q)
+    int moveNumber = 0;  // moves played in the current line
+    int current = -1;    // record of the last move (P), -1 when none
+    int previous = -1;   // record of the move before it (Q)
     char title[BOOK_TITLE_SIZE] = "";
 };
 
@@ -118,8 +117,8 @@ void ReportIllegalMove(const Replay& replay, int from, int to) {
     MoveTexts texts;
     FormatMove(static_cast<int16_t>(from), static_cast<int16_t>(to), 0, texts);
     char text[STATUS_TEXT_SIZE];
-    FormatMessage(text, sizeof text, MSG_ILLEGAL_BOOK_MOVE, replay.moveNumber + 1,
-                  static_cast<const char*>(texts[0]), static_cast<const char*>(replay.title));
+    FormatMessage(text, sizeof text, MSG_ILLEGAL_BOOK_MOVE, replay.moveNumber + 1, static_cast<const char*>(texts[0]),
+                  static_cast<const char*>(replay.title));
     ReportMessage(text);
     ++bookErrorCount;
 }
@@ -155,8 +154,8 @@ void MovePiece(int16_t side, int from, int to) {
 }
 
 bool IsCastlingWord(uint16_t move) {
-    return move == BOOK_WHITE_SHORT_CASTLE || move == BOOK_WHITE_LONG_CASTLE ||
-           move == BOOK_BLACK_SHORT_CASTLE || move == BOOK_BLACK_LONG_CASTLE;
+    return move == BOOK_WHITE_SHORT_CASTLE || move == BOOK_WHITE_LONG_CASTLE || move == BOOK_BLACK_SHORT_CASTLE ||
+           move == BOOK_BLACK_LONG_CASTLE;
 }
 
 // Plays the move on the replay board with the keys kept in step. A move that
@@ -198,8 +197,7 @@ void AddLineMove(Replay& replay, uint16_t move) {
 void EndLine(Replay& replay) {
     if (replay.moveNumber == 0) return;
     if (replay.current >= 0) openingBook[replay.current].flags |= BOOK_LINE_END;
-    if (replay.moveNumber > 1 && replay.previous >= 0)
-        openingBook[replay.previous].flags |= BOOK_LINE_END;
+    if (replay.moveNumber > 1 && replay.previous >= 0) openingBook[replay.previous].flags |= BOOK_LINE_END;
     StartLine(replay);
 }
 
@@ -226,8 +224,7 @@ void NoteBookSource(const char* path) { std::snprintf(bookSource, sizeof bookSou
 // text book compiled. False when the place has neither.
 bool LoadBookFrom(const char* directory) {
     char path[platform::DATA_PATH_SIZE];
-    if (platform::DataFileIn(directory, BOOK_COMPILED_FILE, path, sizeof path) &&
-        ReadCompiledBook(path)) {
+    if (platform::DataFileIn(directory, BOOK_COMPILED_FILE, path, sizeof path) && ReadCompiledBook(path)) {
         NoteBookSource(path);
         return true;
     }
@@ -240,8 +237,7 @@ bool LoadBookFrom(const char* directory) {
     NoteBookSource(path);
     // Kept beside the text book for later runs; without the file the table
     // still serves this run.
-    if (platform::JoinDataPath(directory, BOOK_COMPILED_FILE, path, sizeof path))
-        WriteCompiledBook(path);
+    if (platform::JoinDataPath(directory, BOOK_COMPILED_FILE, path, sizeof path)) WriteCompiledBook(path);
     ShowProgress();
     return true;
 }
@@ -253,8 +249,7 @@ int FindBookRecord(uint32_t key, uint32_t lock, int16_t side, uint16_t move) {
     for (int probes = 0; probes < BOOK_SIZE; ++probes) {
         const BookEntry& entry = openingBook[index];
         if (entry.count == 0) return index;
-        if (entry.key == key && entry.lock == lock && (entry.flags & BOOK_SIDE) == side &&
-            entry.move == move)
+        if (entry.key == key && entry.lock == lock && (entry.flags & BOOK_SIDE) == side && entry.move == move)
             return index;
         if (++index == BOOK_SIZE) index = 0;
     }

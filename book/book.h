@@ -34,20 +34,20 @@ constexpr uint16_t BOOK_BLACK_LONG_CASTLE = 0x3C3A;   // e8c8
 
 // One record; written to "zembrook.bin" as 16 little-endian bytes.
 struct BookEntry {
-    uint32_t key;      // hashKey of the position before the move
-    uint32_t lock;     // hashLock of that position
-    uint16_t move;     // from * 256 + to; BOOK_BAD_MOVE marks a move to avoid
-    uint16_t next;     // the reply in the line where the record was made, 0 = none
-    uint8_t count;     // occurrences 1..255, 0 = empty record
-    uint8_t flags;     // bit 0 side to move, BOOK_LINE_END
+    uint32_t key;   // hashKey of the position before the move
+    uint32_t lock;  // hashLock of that position
+    uint16_t move;  // from * 256 + to; BOOK_BAD_MOVE marks a move to avoid
+    uint16_t next;  // the reply in the line where the record was made, 0 = none
+    uint8_t count;  // occurrences 1..255, 0 = empty record
+    uint8_t flags;  // bit 0 side to move, BOOK_LINE_END
     uint16_t reserved;
 };
 
-extern BookEntry* openingBook;          // BOOK_SIZE records, allocated once
+extern BookEntry* openingBook;             // BOOK_SIZE records, allocated once
 extern int16_t bookBuckets[BOOK_BUCKETS];  // first record of each bucket
 extern int16_t bookEntryCount;
-extern int16_t bookUses;                // 20000 while usable, 0 when not
-extern int16_t bookErrorCount;          // moves of the last compile that did not fit the replay
+extern int16_t bookUses;                           // 20000 while usable, 0 when not
+extern int16_t bookErrorCount;                     // moves of the last compile that did not fit the replay
 extern char bookSource[platform::DATA_PATH_SIZE];  // the file the table came from; empty: no book
 
 // Loads the book of the first data place that holds one: its compiled book

@@ -7,9 +7,9 @@
 
 namespace {
 
-constexpr int16_t BOOK_MOVE_ROOT_SCORE = 0;     // above every generation score
+constexpr int16_t BOOK_MOVE_ROOT_SCORE = 0;  // above every generation score
 constexpr uint16_t DRAW_RANGE = 1000;
-constexpr uint16_t LEAVE_BOOK_ABOVE = 500;      // leave at a line end when the draw exceeds this
+constexpr uint16_t LEAVE_BOOK_ABOVE = 500;  // leave at a line end when the draw exceeds this
 constexpr uint16_t SEED_MASK = 0xFFFF;
 
 // Calls visit for every record of the current position, in bucket order.
@@ -19,8 +19,7 @@ void ForEachPositionRecord(int16_t side, Visit visit) {
     int index = bookBuckets[hashKey & BOOK_BUCKET_MASK];
     for (int probes = 0; probes < BOOK_SIZE && openingBook[index].count != 0; ++probes) {
         const BookEntry& entry = openingBook[index];
-        if (entry.key == hashKey && entry.lock == hashLock && (entry.flags & BOOK_SIDE) == side)
-            visit(entry);
+        if (entry.key == hashKey && entry.lock == hashLock && (entry.flags & BOOK_SIDE) == side) visit(entry);
         if (++index == BOOK_SIZE) index = 0;
     }
 }
@@ -86,7 +85,6 @@ int16_t ChooseBookMove(int16_t* hint, int16_t side) {
     *hint = static_cast<int16_t>(chosen->next);
     // Near a line's end the book may be left.
     bookUses = BOOK_USES_FULL;
-    if ((chosen->flags & BOOK_LINE_END) && NextRandom() % DRAW_RANGE > LEAVE_BOOK_ABOVE)
-        bookUses = 0;
+    if ((chosen->flags & BOOK_LINE_END) && NextRandom() % DRAW_RANGE > LEAVE_BOOK_ABOVE) bookUses = 0;
     return 1;
 }

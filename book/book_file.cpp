@@ -82,8 +82,8 @@ bool ReadCompiledBook(const char* fileName) {
     if (file == nullptr) return false;
     long recordCount = 0;
     long entryCount = 0;
-    bool ok = ReadNumberLine(file, recordCount) && recordCount == BOOK_SIZE &&
-              ReadNumberLine(file, entryCount) && entryCount >= 0 && entryCount <= BOOK_SIZE;
+    bool ok = ReadNumberLine(file, recordCount) && recordCount == BOOK_SIZE && ReadNumberLine(file, entryCount) &&
+              entryCount >= 0 && entryCount <= BOOK_SIZE;
     long usedRecords = 0;
     uint8_t bytes[BOOK_RECORD_BYTES];
     for (int i = 0; ok && i < BOOK_SIZE; ++i) {

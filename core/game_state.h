@@ -36,8 +36,8 @@ constexpr int16_t KING = 6;
 constexpr int MAX_SEARCH_DEPTH = 34;
 constexpr int MAX_PLY = 48;
 constexpr int MOVES_PER_PLY = 256;
-constexpr int MOVE_TREE_SIZE = MAX_PLY * MOVES_PER_PLY;  // one full path of move lists
-constexpr int MAX_GAME_PLIES = 400;                       // the game ends here
+constexpr int MOVE_TREE_SIZE = MAX_PLY * MOVES_PER_PLY;         // one full path of move lists
+constexpr int MAX_GAME_PLIES = 400;                             // the game ends here
 constexpr int GAME_RECORD_SIZE = MAX_GAME_PLIES + 2 + MAX_PLY;  // game plies plus one search path
 
 // Move word: from * 256 + to; 0 = no move. A word made of squares holds
@@ -50,10 +50,10 @@ inline int16_t MoveTo(int16_t move) { return static_cast<int16_t>(move & 0xFF); 
 // MoveNode.flags bits.
 constexpr int16_t MOVE_PROMOTE_KIND = 0x0007;  // promotion piece kind 2..5
 constexpr int16_t MOVE_PROMOTION = 0x0008;
-constexpr int16_t MOVE_CASTLE = 0x0010;        // from and to are the king's squares
+constexpr int16_t MOVE_CASTLE = 0x0010;  // from and to are the king's squares
 constexpr int16_t MOVE_EN_PASSANT = 0x0020;
-constexpr int16_t MOVE_EXACT = 0x0040;         // mate or draw score, never adjusted
-constexpr int16_t MOVE_PAWN_THREAT = 0x0080;   // pawn advancing toward promotion
+constexpr int16_t MOVE_EXACT = 0x0040;        // mate or draw score, never adjusted
+constexpr int16_t MOVE_PAWN_THREAT = 0x0080;  // pawn advancing toward promotion
 constexpr int16_t MOVE_CAPTURE = 0x0200;
 constexpr int16_t MOVE_DRAW = 0x0400;
 
@@ -111,8 +111,8 @@ struct HashCode {
 };
 
 // --- Board -----------------------------------------------------------------
-extern PER_THREAD int16_t board[64];               // piece kind per square, 0 if empty
-extern PER_THREAD int16_t color[64];               // colour per square, 2 if empty
+extern PER_THREAD int16_t board[64];    // piece kind per square, 0 if empty
+extern PER_THREAD int16_t color[64];    // colour per square, 2 if empty
 extern const int16_t initialBoard[64];  // start position kinds
 extern const int16_t initialColor[64];  // start position colours
 extern const int16_t pieceValue[7];     // 0, 100, 350, 355, 550, 1100, 1200
@@ -127,8 +127,10 @@ extern PER_THREAD int16_t pieceCount[2];     // last used pieceList index per co
 using SquareSet = uint64_t;
 constexpr SquareSet SquareBit(int square) { return SquareSet{1} << square; }
 
-extern PER_THREAD SquareSet pieceSquares[2][7];  // [colour][kind] the squares of the colour's men of the kind (kind 0 unused)
-extern PER_THREAD SquareSet colorSquares[2];    // [colour] the squares of all the colour's men
+// [colour][kind] the squares of the colour's men of the kind (kind 0 unused),
+// and [colour] the squares of all the colour's men.
+extern PER_THREAD SquareSet pieceSquares[2][7];
+extern PER_THREAD SquareSet colorSquares[2];
 
 // A man of the colour and kind comes onto the square or leaves it.
 inline void ToggleSquareSets(int16_t side, int16_t kind, int square) {
@@ -145,14 +147,14 @@ extern PER_THREAD int16_t pawnsOnFile[2][8];  // [colour][file] pawn count
 
 // --- Position keys -------------------------------------------------------------
 extern HashCode hashCodes[2][7][64];  // [colour][kind][square]; kind 0 stays 0
-extern PER_THREAD uint32_t hashKey;              // XOR of key codes (0 at a new game's start)
-extern PER_THREAD uint32_t hashLock;             // XOR of lock codes
+extern PER_THREAD uint32_t hashKey;   // XOR of key codes (0 at a new game's start)
+extern PER_THREAD uint32_t hashLock;  // XOR of lock codes
 
 // --- Other per-square and per-side state ------------------------------------
 extern PER_THREAD int16_t enPassantSquare;      // square passed by the last two-step pawn, -1 if none
 extern PER_THREAD int16_t squareMoveCount[64];  // moves made from / captures made on each square
 extern PER_THREAD int16_t hasCastled[2];
-extern PER_THREAD int16_t squareScore[64];      // positional score of the piece on each square
+extern PER_THREAD int16_t squareScore[64];  // positional score of the piece on each square
 extern PER_THREAD int16_t lastMoveFrom;
 extern PER_THREAD int16_t lastMoveTo;
 extern PER_THREAD int16_t queenCount[2];
@@ -163,7 +165,7 @@ extern PER_THREAD int16_t knightCount[2];
 // --- Move tree -------------------------------------------------------------------
 extern PER_THREAD MoveNode moveTree[MOVE_TREE_SIZE];  // all plies' moves, one ply after another
 extern PER_THREAD int16_t treeStart[MAX_PLY];         // ply p's moves are [treeStart[p], treeStart[p+1])
-extern PER_THREAD int16_t* treeEndPointer;            // treeStart entry that the generator increments (set by each generation)
+extern PER_THREAD int16_t* treeEndPointer;  // treeStart entry that the generator increments (set by each generation)
 
 // --- Game record -----------------------------------------------------------------
 extern PER_THREAD GameRecordEntry gameRecord[GAME_RECORD_SIZE];  // entry n = ply n; entry 0 unused
@@ -213,7 +215,7 @@ extern MoveTexts moveTexts;
 
 // --- Random generator ------------------------------------------------------------
 extern PER_THREAD uint32_t randomState;  // 1 at program start
-extern int16_t startupSeed;   // low 16 bits of the calendar time at start-up
+extern int16_t startupSeed;              // low 16 bits of the calendar time at start-up
 
 // Linear congruential step; returns the upper 16 bits of the new state.
 uint16_t NextRandom();
@@ -231,17 +233,37 @@ void RebuildDerivedState();
 // position.
 template <typename Visit>
 void VisitThreadGameState(Visit&& visit) {
-    visit(board); visit(color);
-    visit(pieceList); visit(pieceIndex); visit(pieceCount);
-    visit(pieceSquares); visit(colorSquares);
-    visit(material); visit(pawnMaterial); visit(pawnsOnFile);
-    visit(hashKey); visit(hashLock);
-    visit(enPassantSquare); visit(squareMoveCount); visit(hasCastled); visit(squareScore);
-    visit(lastMoveFrom); visit(lastMoveTo);
-    visit(queenCount); visit(rookCount); visit(bishopCount); visit(knightCount);
-    visit(moveTree); visit(treeStart);
-    visit(gameRecord); visit(gameCount); visit(fiftyMoveBase); visit(startingColor);
-    visit(positionCount); visit(searchDepth); visit(randomState);
+    visit(board);
+    visit(color);
+    visit(pieceList);
+    visit(pieceIndex);
+    visit(pieceCount);
+    visit(pieceSquares);
+    visit(colorSquares);
+    visit(material);
+    visit(pawnMaterial);
+    visit(pawnsOnFile);
+    visit(hashKey);
+    visit(hashLock);
+    visit(enPassantSquare);
+    visit(squareMoveCount);
+    visit(hasCastled);
+    visit(squareScore);
+    visit(lastMoveFrom);
+    visit(lastMoveTo);
+    visit(queenCount);
+    visit(rookCount);
+    visit(bishopCount);
+    visit(knightCount);
+    visit(moveTree);
+    visit(treeStart);
+    visit(gameRecord);
+    visit(gameCount);
+    visit(fiftyMoveBase);
+    visit(startingColor);
+    visit(positionCount);
+    visit(searchDepth);
+    visit(randomState);
 }
 
 // Puts the shared state back to a new game: the switches and counters of

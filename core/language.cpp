@@ -114,9 +114,7 @@ void ReadEntryLine(char* line, ChosenLanguage& chosen) {
         FailLanguageFile("{ error in cinstfile\n");
     }
     *brace = '\0';
-    if (line[FIRST_SEPARATOR] != ':' || line[SECOND_SEPARATOR] != ':' ||
-        line[OPENING_BRACE] != '{')
-        FailFormat(line);
+    if (line[FIRST_SEPARATOR] != ':' || line[SECOND_SEPARATOR] != ':' || line[OPENING_BRACE] != '{') FailFormat(line);
 
     // Number and language fields; lines of other languages end here.
     char numberField[CODE_LENGTH + 1] = {};
@@ -183,8 +181,7 @@ void LoadLanguageFile(const char* languageCode) {
     // catches the exit).
     char path[platform::DATA_PATH_SIZE];
     std::unique_ptr<std::FILE, FileCloser> file;
-    if (platform::FindDataFile(LANGUAGE_FILE_NAME, path, sizeof path))
-        file.reset(std::fopen(path, "r"));
+    if (platform::FindDataFile(LANGUAGE_FILE_NAME, path, sizeof path)) file.reset(std::fopen(path, "r"));
     if (file == nullptr) {
         platform::ReportPlacesSearched(LANGUAGE_FILE_NAME, stderr);
         FailLanguageFile("NO LANGFILE\n");

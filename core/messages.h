@@ -205,6 +205,7 @@ enum Msg : int {
 // Every message above but MSG_NONE, in the same order: a language file must
 // supply all of them. A message the program comes to use is named above and
 // listed here.
+// clang-format off
 inline constexpr Msg REQUIRED_MESSAGES[] = {
     MSG_SECOND_PIECE_LETTERS, MSG_PIECE_LETTERS, MSG_FILE_LETTERS, MSG_RANK_CHARACTERS,
     MSG_CASTLE_H_SIDE_SHORT_FORM, MSG_CASTLE_A_SIDE_SHORT_FORM, MSG_CASTLE_H_SIDE_LONG_FORM,
@@ -247,6 +248,7 @@ inline constexpr Msg REQUIRED_MESSAGES[] = {
     MSG_CASTLED_WORD, MSG_NOT_CASTLED_WORD, MSG_KEYWORD_EXIT, MSG_KEYWORD_MENU, MSG_COMPUTER_LABEL,
     MSG_LISTING_FAILED, MSG_BAD_TIME_CONTROL, MSG_KEYWORD_DRAW_CHECK, MSG_NO_HINT, MSG_INSUFFICIENT_MATERIAL,
 };
+// clang-format on
 
 namespace message_detail {
 // Required messages are numbers of the file, each listed once, in order.

@@ -12,10 +12,10 @@ struct EngineReports {
     void (*message)(const char* text);  // a status text
     void (*searchStarted)();            // a shown search begins for sideToMove
     void (*depth)(char marker);         // searchDepth's iteration starts (' ') or is searched again ('-', '+')
-    void (*currentMove)(int16_t number, int16_t from, int16_t to);  // the root move being searched
+    void (*currentMove)(int16_t number, int16_t from, int16_t to);                // the root move being searched
     void (*principalVariation)(int16_t score, const int16_t* line, char marker);  // a new best line
-    void (*computerMove)();             // the computer's move (bestNode) was played, or none was
-    void (*clock)();                    // the clocks were read
+    void (*computerMove)();  // the computer's move (bestNode) was played, or none was
+    void (*clock)();         // the clocks were read
 };
 
 extern EngineReports engineReports;

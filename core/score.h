@@ -10,15 +10,15 @@
 #include <cstdint>
 
 // Mate scores.
-constexpr int16_t MATE_THRESHOLD = 9000;        // scores beyond +-9000 are mate scores
-constexpr int16_t KING_CAPTURE_SCORE = 10001;   // minus ply: the side to move can take the king
-constexpr int16_t NO_REPLY_SCORE = 9999;        // minus ply: after the move the opponent has no legal move
-constexpr int16_t MATE_IN_ONE = 9998;           // the root's score when its move mates
-constexpr int16_t MATED_SCORE = -9999;          // the root's score when every move loses the king
+constexpr int16_t MATE_THRESHOLD = 9000;       // scores beyond +-9000 are mate scores
+constexpr int16_t KING_CAPTURE_SCORE = 10001;  // minus ply: the side to move can take the king
+constexpr int16_t NO_REPLY_SCORE = 9999;       // minus ply: after the move the opponent has no legal move
+constexpr int16_t MATE_IN_ONE = 9998;          // the root's score when its move mates
+constexpr int16_t MATED_SCORE = -9999;         // the root's score when every move loses the king
 
 // Window bounds and start values.
-constexpr int16_t FULL_WINDOW = 9999;           // the open side of a re-search's window, +-
-constexpr int16_t FULL_WIDTH_START = -12000;    // initial best of a full-width node
+constexpr int16_t FULL_WINDOW = 9999;         // the open side of a re-search's window, +-
+constexpr int16_t FULL_WIDTH_START = -12000;  // initial best of a full-width node
 
 // Markers outside the scale.
 // A beta below every score: the table keeps a score stored against it as a

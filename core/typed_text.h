@@ -12,7 +12,6 @@ const char* FirstWord(const char* text, char* word, int size);
 // The decimal number that starts text (after blanks), held within
 // low..high; false, and value unchanged, when no digits stand there. end,
 // when given, receives the position after the digits.
-bool ParseNumber(const char* text, long long low, long long high, long long& value,
-                 const char** end = nullptr);
+bool ParseNumber(const char* text, long long low, long long high, long long& value, const char** end = nullptr);
 // The same, held within the range of value's type.
 bool ParseNumber(const char* text, int32_t& value, const char** end = nullptr);

@@ -53,10 +53,10 @@ struct Level {
     int16_t minutes;
     Msg menuLine;
 };
-constexpr Level levels[LEVEL_COUNT] = {
-    {60, 5, MSG_LEVEL_1},  {60, 15, MSG_LEVEL_2},  {60, 30, MSG_LEVEL_3},  {40, 30, MSG_LEVEL_4},
-    {40, 60, MSG_LEVEL_5}, {40, 120, MSG_LEVEL_6}, {40, 240, MSG_LEVEL_7}, {1, 15, MSG_LEVEL_8},
-    {1, 60, MSG_LEVEL_9},  {1, 600, MSG_LEVEL_10}};
+constexpr Level levels[LEVEL_COUNT] = {{60, 5, MSG_LEVEL_1},   {60, 15, MSG_LEVEL_2}, {60, 30, MSG_LEVEL_3},
+                                       {40, 30, MSG_LEVEL_4},  {40, 60, MSG_LEVEL_5}, {40, 120, MSG_LEVEL_6},
+                                       {40, 240, MSG_LEVEL_7}, {1, 15, MSG_LEVEL_8},  {1, 60, MSG_LEVEL_9},
+                                       {1, 600, MSG_LEVEL_10}};
 
 constexpr char BELL = 7;
 constexpr int32_t CENTISECONDS_PER_MINUTE = 6000;
@@ -155,10 +155,11 @@ void InstallScreenReports() {
     engineReports = EngineReports{
         .message = ShowMessage,
         // The panel of a new search: the colour on move, and no line yet.
-        .searchStarted = [] {
-            ShowSideToMove();
-            ClearSearchPanel();
-        },
+        .searchStarted =
+            [] {
+                ShowSideToMove();
+                ClearSearchPanel();
+            },
         .depth = ShowDepth,
         .currentMove = ShowCurrentMove,
         .principalVariation = ShowPrincipalVariation,
@@ -236,12 +237,8 @@ void DrawPiece(int16_t square) {
             ScreenPrintf(" %c ", letter);
             SetNormalVideo();
             break;
-        case NEUTRAL:
-            WriteShades(square, PIECE_FIELD_WIDTH);
-            break;
-        default:
-            ShowMessage(Message(MSG_BAD_SQUARE_COLOR));
-            break;
+        case NEUTRAL: WriteShades(square, PIECE_FIELD_WIDTH); break;
+        default: ShowMessage(Message(MSG_BAD_SQUARE_COLOR)); break;
     }
 }
 
@@ -300,8 +297,7 @@ void ShowMessage(const char* text) {
     GotoXY(PANEL_COLUMN, STATUS_ROW);
     // One character a cell, up to the row's end or the first line feed.
     const char* shown = text ? text : "";
-    for (int i = 0; i < STATUS_WIDTH && *shown != '\0' && *shown != '\n'; i++)
-        PutChar(platform::NextCellByte(shown));
+    for (int i = 0; i < STATUS_WIDTH && *shown != '\0' && *shown != '\n'; i++) PutChar(platform::NextCellByte(shown));
     ClearToEol();
 }
 
@@ -366,9 +362,8 @@ void ShowPrompt() {
 void ShowNodeRate(int32_t nodes) {
     // The count never goes negative: a long search passes 2^31 nodes.
     const uint32_t count = static_cast<uint32_t>(nodes);
-    uint32_t rate = elapsedTime > RATE_MIN_ELAPSED
-                        ? count / static_cast<uint32_t>(elapsedTime / CENTISECONDS_PER_SECOND)
-                        : 0;
+    uint32_t rate =
+        elapsedTime > RATE_MIN_ELAPSED ? count / static_cast<uint32_t>(elapsedTime / CENTISECONDS_PER_SECOND) : 0;
     GotoXY(PANEL_COLUMN, NODE_RATE_ROW);
     ScreenPrintMessage(MSG_NODE_RATE, static_cast<long>(count), static_cast<long>(rate));
     ClearToEol();

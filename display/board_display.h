@@ -39,12 +39,8 @@ constexpr unsigned char DARK_SHADE = 0xB2;
 
 inline bool IsBoardSquare(int square) { return square >= 0 && square < 64; }
 inline int SquareParity(int square) { return ((square & 7) + (square >> 3)) & 1; }
-inline int OrientedFile(int square) {
-    return flags.boardReversed ? 7 - (square & 7) : (square & 7);
-}
-inline int OrientedRank(int square) {
-    return flags.boardReversed ? 7 - (square >> 3) : (square >> 3);
-}
+inline int OrientedFile(int square) { return flags.boardReversed ? 7 - (square & 7) : (square & 7); }
+inline int OrientedRank(int square) { return flags.boardReversed ? 7 - (square >> 3) : (square >> 3); }
 inline int CellLeftColumn(int square) { return CELL_WIDTH * OrientedFile(square) + 1; }
 inline int CellTopRow(int square) { return BOTTOM_CELL_TOP_ROW - CELL_HEIGHT * OrientedRank(square); }
 

@@ -50,20 +50,15 @@ void SetNormalVideo() { SetTextAttribute(NORMAL_VIDEO); }
 
 int PutChar(int ch) {
     switch (ch) {
-        case BELL:
-            platform::Bell();
-            break;
-        case BACKSPACE:
-            platform::EraseBackward(textAttribute);
-            break;
+        case BELL: platform::Bell(); break;
+        case BACKSPACE: platform::EraseBackward(textAttribute); break;
         case LINE_FEED: {
             int column, row;
             platform::GetCursor(column, row);
             platform::SetCursor(0, row + 1);
             break;
         }
-        default:
-            platform::WriteCharAdvance(static_cast<uint8_t>(ch), textAttribute);
+        default: platform::WriteCharAdvance(static_cast<uint8_t>(ch), textAttribute);
     }
     return ch;
 }

@@ -78,8 +78,8 @@ void ShowHelpSettings() {
     ScreenPrintMessage(MSG_HELP_BACK);
     GotoXY(HELP_LEFT_COLUMN, HELP_SETTINGS_ROW + 4);
     ScreenPrintMessage(MSG_HELP_TIME_CONTROL, OffOn(timeControlOn), static_cast<int>(movesLeft[WHITE]),
-                       static_cast<long>(clockLeft[WHITE] / CENTISECONDS_PER_SECOND),
-                       static_cast<int>(moveOverhead), static_cast<int>(maxSearchDepth));
+                       static_cast<long>(clockLeft[WHITE] / CENTISECONDS_PER_SECOND), static_cast<int>(moveOverhead),
+                       static_cast<int>(maxSearchDepth));
 }
 
 // Discards the keys typed so far, then waits for Enter; Alt-X ends the
@@ -107,8 +107,7 @@ void ShowSummary() {
     int16_t score = StaticScore(opponentColor);
     GotoXY(SUMMARY_COLUMN, SUMMARY_ROW);
     ScreenPrintMessage(MSG_SCORE_SUMMARY, static_cast<int>(score), static_cast<int>(material[computerColor]),
-                       static_cast<int>(pieceScoreSum[computerColor]),
-                       static_cast<int>(material[opponentColor]),
+                       static_cast<int>(pieceScoreSum[computerColor]), static_cast<int>(material[opponentColor]),
                        static_cast<int>(pieceScoreSum[opponentColor]));
     ClearToEol();
 }

@@ -39,13 +39,13 @@ constexpr int64_t SECONDS_PER_MINUTE = 60;
 long ReadDecimal(const char* text) { return std::strtol(text, nullptr, 10); }
 
 int16_t ToShort(long value) {
-    return static_cast<int16_t>(std::clamp<long>(value, std::numeric_limits<int16_t>::min(),
-                                                 std::numeric_limits<int16_t>::max()));
+    return static_cast<int16_t>(
+        std::clamp<long>(value, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()));
 }
 
 int32_t ToCentiseconds(int64_t value) {
-    return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 [[noreturn]] void ExitWithUsage() {
@@ -90,18 +90,11 @@ int ReadOption(int argc, char** argv, int i) {
     bool plus = option[0] == '+';
     const char* next = i + 1 < argc ? argv[i + 1] : nullptr;
     switch (option[1]) {
-        case 'a':
-            optionNoPonder = plus ? 1 : 0;
-            return i + 1;
-        case 'h':
-            optionHash = plus ? 1 : 0;
-            return i + 1;
-        case 'T':
-            transTableSize = TransTableSizeFor(next != nullptr ? ReadDecimal(next) : 0);
-            return i + 2;
+        case 'a': optionNoPonder = plus ? 1 : 0; return i + 1;
+        case 'h': optionHash = plus ? 1 : 0; return i + 1;
+        case 'T': transTableSize = TransTableSizeFor(next != nullptr ? ReadDecimal(next) : 0); return i + 2;
         case 'r':
-            if (next != nullptr)
-                rehashLimit = std::min(ToShort(ReadDecimal(next)), LARGEST_REHASH_LIMIT);
+            if (next != nullptr) rehashLimit = std::min(ToShort(ReadDecimal(next)), LARGEST_REHASH_LIMIT);
             return i + 2;
         case 'l':
             if (next != nullptr) CopyFileNameOption(listFileName, next);
@@ -113,14 +106,10 @@ int ReadOption(int argc, char** argv, int i) {
             lazyMarginGiven = true;
             lazyMarginValue = ToShort(ReadDecimal(option + 2));
             return i + 1;
-        case 'c':
-            CreateHashFile(next != nullptr, next != nullptr ? ReadDecimal(next) : 0);
-        case 't':
-            ReportHashFile();
-        case 'v':
-            ExitWithVersion();
-        default:
-            ExitWithUsage();
+        case 'c': CreateHashFile(next != nullptr, next != nullptr ? ReadDecimal(next) : 0);
+        case 't': ReportHashFile();
+        case 'v': ExitWithVersion();
+        default: ExitWithUsage();
     }
 }
 
@@ -136,8 +125,7 @@ void ReadFixedMoveTime(const char* text) {
     long minutes = 0;
     long seconds = ReadDecimal(text);
     if (std::strchr(text, ':') != nullptr) ReadMinutesAndSeconds(text, minutes, seconds);
-    fixedMoveTime = ToCentiseconds((int64_t{minutes} * CENTISECONDS_PER_SECOND) *
-                                       SECONDS_PER_MINUTE +
+    fixedMoveTime = ToCentiseconds((int64_t{minutes} * CENTISECONDS_PER_SECOND) * SECONDS_PER_MINUTE +
                                    int64_t{seconds} * CENTISECONDS_PER_SECOND);
     timeControlOn = 0;
     tcMoves = 0;
@@ -160,8 +148,7 @@ void ReadTimeControlPeriods(int count, char** arguments) {
         periodMoves[k] = moves;
         periodMinutes[k] = ToShort(minutes);
         periodSeconds[k] = ToShort(seconds);
-        if (moves == 0 || (periodMinutes[k] == 0 && periodSeconds[k] == 0))
-            ExitWithBadTimeControl(false);
+        if (moves == 0 || (periodMinutes[k] == 0 && periodSeconds[k] == 0)) ExitWithBadTimeControl(false);
         extraPeriodCount = static_cast<int16_t>(k + 1);
     }
 }
@@ -193,8 +180,7 @@ bool IsTime(const char* text) {
 void CheckTimeArguments(int count, char** arguments) {
     for (int i = 0; i < count; i++) {
         bool isTime = count == 1 || i % 2 == 1;
-        if (!(isTime ? IsTime(arguments[i]) : IsMoveCount(arguments[i])))
-            ExitWithBadTimeControl(true);
+        if (!(isTime ? IsTime(arguments[i]) : IsMoveCount(arguments[i]))) ExitWithBadTimeControl(true);
     }
 }
 
@@ -209,8 +195,7 @@ void ReadTimeControl(int count, char** arguments) {
         ReadFixedMoveTime(arguments[0]);
         return;
     }
-    if (count > MOST_TIME_ARGUMENTS || (count - FIRST_PERIOD_ARGUMENTS) % 2 != 0)
-        ExitWithBadTimeControl(true);
+    if (count > MOST_TIME_ARGUMENTS || (count - FIRST_PERIOD_ARGUMENTS) % 2 != 0) ExitWithBadTimeControl(true);
     ReadTimeControlPeriods(count, arguments);
 }
 

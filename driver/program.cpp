@@ -97,10 +97,8 @@ void ComputerTakesColorOnMove() {
 }  // namespace
 
 void PlayOneRound() {
-    if (flags.bothSides && !flags.gameOver)
-        SelectMove(ColorOnMove(), SEARCH_PLAY);  // the user's side
-    else
-        ReadCommand();
+    if (flags.bothSides && !flags.gameOver) SelectMove(ColorOnMove(), SEARCH_PLAY);  // the user's side
+    else ReadCommand();
     if (!flags.quitRequested && !flags.gameOver && !flags.forceMode) {
         ComputerTakesColorOnMove();
         SelectMove(computerColor, SEARCH_PLAY);

@@ -66,8 +66,7 @@ int16_t MirrorFile(int16_t s) { return static_cast<int16_t>((s & ~7) | (7 - (s &
 
 // One pawn of the winner racing the bare king: caught or running, and which
 // king stands nearer the square in front of it.
-int16_t ScoreEndingPawn(int16_t side, int16_t winner, int16_t loser, int16_t winnerKing, int16_t loserKing,
-                        int16_t s) {
+int16_t ScoreEndingPawn(int16_t side, int16_t winner, int16_t loser, int16_t winnerKing, int16_t loserKing, int16_t s) {
     const int16_t r = s >> 3;
     const int16_t t = loser == side ? 1 : 0;
     const int16_t kr = loserKing >> 3;
@@ -78,12 +77,12 @@ int16_t ScoreEndingPawn(int16_t side, int16_t winner, int16_t loser, int16_t win
         score = static_cast<int16_t>(caught ? base + CAUGHT_PAWN_RANK_VALUE * r : (r + 10) * RUNNING_PAWN_RANK_VALUE);
     } else {
         const bool caught = r + t >= kr && distance[s][loserKing] < r + t + 1;
-        score = static_cast<int16_t>(caught ? base + CAUGHT_PAWN_RANK_VALUE * (7 - r)
-                                            : (17 - r) * RUNNING_PAWN_RANK_VALUE);
+        score =
+            static_cast<int16_t>(caught ? base + CAUGHT_PAWN_RANK_VALUE * (7 - r) : (17 - r) * RUNNING_PAWN_RANK_VALUE);
     }
     const int16_t target = PawnTargetSquare(winner, s);
-    return static_cast<int16_t>(score + PAWN_TARGET_DISTANCE_FACTOR * (taxicabDistance[loserKing][target] -
-                                                                        taxicabDistance[winnerKing][target]));
+    return static_cast<int16_t>(score + PAWN_TARGET_DISTANCE_FACTOR *
+                                            (taxicabDistance[loserKing][target] - taxicabDistance[winnerKing][target]));
 }
 
 // Bishop and knight drive the bare king towards a corner they can mate in.
@@ -126,7 +125,7 @@ int16_t ScoreBareKingEnding(int16_t side) {
 // Flattened: the attack tables, the attack tests and the scoring run inline at
 // every node.
 [[gnu::flatten]] int16_t EvaluateNode(int16_t side, int16_t ply, int16_t alpha, int16_t beta, int16_t incremental,
-                     int16_t& loneKing, int16_t& inCheck) {
+                                      int16_t& loneKing, int16_t& inCheck) {
     const int16_t x = static_cast<int16_t>(1 - side);
     const int16_t ownKing = pieceList[side][0];
     const int16_t enemyKing = pieceList[x][0];

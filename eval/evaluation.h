@@ -12,8 +12,8 @@
 // --- Attack words ----------------------------------------------------------------
 // Low byte = number of attackers; each attacker ORs in the control bit of its
 // kind. Masking with ATTACK_MINOR_MASK merges knight and bishop into 0x0800.
-extern const int16_t pieceControlBit[7];  // 0, 0x4000, 0x2800, 0x1800, 0x0400, 0x0200, 0x0100
-extern PER_THREAD int16_t attackTable[2][64];        // [side][square] attack word
+extern const int16_t pieceControlBit[7];       // 0, 0x4000, 0x2800, 0x1800, 0x0400, 0x0200, 0x0100
+extern PER_THREAD int16_t attackTable[2][64];  // [side][square] attack word
 
 // The same attacks as square sets, kept beside the words by
 // ComputeAttackTable: the squares attacked at all, attacked more than once,
@@ -25,43 +25,43 @@ struct AttackedSquares {
 extern PER_THREAD AttackedSquares attackedSquares[2];  // [side]
 
 constexpr int16_t PAWN_ATTACK_BIT = 0x4000;
-constexpr int16_t KNIGHT_ATTACK_BIT = 0x2000;   // knight only (0x0800 is shared with the bishop)
-constexpr int16_t MINOR_ATTACK_BIT = 0x0800;    // knight or bishop after masking
+constexpr int16_t KNIGHT_ATTACK_BIT = 0x2000;  // knight only (0x0800 is shared with the bishop)
+constexpr int16_t MINOR_ATTACK_BIT = 0x0800;   // knight or bishop after masking
 constexpr int16_t QUEEN_ATTACK_BIT = 0x0200;
-constexpr int16_t ATTACK_MINOR_MASK = 0x4FFF;   // pawn bit, common minor bit, rook..king, count
+constexpr int16_t ATTACK_MINOR_MASK = 0x4FFF;  // pawn bit, common minor bit, rook..king, count
 constexpr int16_t ATTACK_COUNT_MASK = 0x00FF;
 constexpr int16_t DIAGONAL_ATTACK_MASK = 0x1200;  // bishop or queen
 constexpr int16_t STRAIGHT_ATTACK_MASK = 0x0600;  // rook or queen
 
 // --- Material measures and stages (set by SetStageWeights) -------------------------
-extern PER_THREAD int16_t nonPawnMaterial[2];   // material - pawnMaterial - king
+extern PER_THREAD int16_t nonPawnMaterial[2];  // material - pawnMaterial - king
 extern PER_THREAD int16_t totalNonPawnMaterial;
 extern PER_THREAD int16_t gameStage;     // 0 opening .. 10 bare ending, -1 after a new game
 extern PER_THREAD int16_t endgameStage;  // 0..10, rises below 3600 non-pawn material; -1 after a new game
 
 constexpr int16_t KING_VALUE = 1200;
-constexpr int16_t OPENING_MATERIAL = 6600;   // above: stage 0
-constexpr int16_t ENDING_MATERIAL = 1400;    // below: stage 10
+constexpr int16_t OPENING_MATERIAL = 6600;  // above: stage 0
+constexpr int16_t ENDING_MATERIAL = 1400;   // below: stage 10
 constexpr int16_t STAGE_MATERIAL_STEP = 520;
-constexpr int16_t ENDGAME_MATERIAL = 3600;   // above: endgame stage 0
+constexpr int16_t ENDGAME_MATERIAL = 3600;  // above: endgame stage 0
 constexpr int16_t ENDGAME_MATERIAL_STEP = 220;
 constexpr int16_t LAST_STAGE = 10;
 
 // --- Stage weights ------------------------------------------------------------------
 // Stage-dependent weights, recomputed by SetStageWeights when gameStage changes.
-extern PER_THREAD int16_t pawnStageBonus;             // g, added to every pawn table entry
-extern PER_THREAD int16_t bishopStageBonus;           // 2g, added to every bishop table entry
-extern PER_THREAD int16_t rookStageBonus;             // 6g, base score of every rook
-extern PER_THREAD int16_t knightProximityBonus;       // (g+2)/3 per enemy piece near a knight square
-extern PER_THREAD int16_t knightOutpostBonus;         // (g+6)/2
-extern PER_THREAD int16_t bishopOutpostBonus;         // (g+6)/2
-extern PER_THREAD int16_t kingZoneWeight;             // (10-g)/2 per king-zone square on a ray
-extern PER_THREAD int16_t pawnShelterBonus;           // 10-g
-extern PER_THREAD int16_t kingFileNoOwnPawnPenalty;   // (3g-30)/2
-extern PER_THREAD int16_t kingFileNoEnemyPawnPenalty; // ((3g-30)/2)/2
-extern PER_THREAD int16_t kingSafetyWeight;           // 2(8-g) below stage 8, else 0
-extern PER_THREAD int16_t castledBonus;               // 10-g
-extern PER_THREAD int16_t kingMovedPenalty;           // -40/(g+1)
+extern PER_THREAD int16_t pawnStageBonus;              // g, added to every pawn table entry
+extern PER_THREAD int16_t bishopStageBonus;            // 2g, added to every bishop table entry
+extern PER_THREAD int16_t rookStageBonus;              // 6g, base score of every rook
+extern PER_THREAD int16_t knightProximityBonus;        // (g+2)/3 per enemy piece near a knight square
+extern PER_THREAD int16_t knightOutpostBonus;          // (g+6)/2
+extern PER_THREAD int16_t bishopOutpostBonus;          // (g+6)/2
+extern PER_THREAD int16_t kingZoneWeight;              // (10-g)/2 per king-zone square on a ray
+extern PER_THREAD int16_t pawnShelterBonus;            // 10-g
+extern PER_THREAD int16_t kingFileNoOwnPawnPenalty;    // (3g-30)/2
+extern PER_THREAD int16_t kingFileNoEnemyPawnPenalty;  // ((3g-30)/2)/2
+extern PER_THREAD int16_t kingSafetyWeight;            // 2(8-g) below stage 8, else 0
+extern PER_THREAD int16_t castledBonus;                // 10-g
+extern PER_THREAD int16_t kingMovedPenalty;            // -40/(g+1)
 
 // Fixed weights.
 constexpr int16_t pawnSupportedFactor = 10;
@@ -85,25 +85,25 @@ constexpr int16_t freePawnDistanceFactor = 5;  // weight of a free pawn's target
 constexpr int16_t pawnStormFactor = 3;
 constexpr int16_t rookSeventhRankBonus = 10;
 constexpr int16_t queenNearKingBonus = 12;
-constexpr int16_t heavyPieceTropism = 14;      // 14 - taxicab distance to the enemy king
-constexpr int16_t movingSideBonus = 10;        // having the move
-constexpr int16_t drawishMaterial = 550;       // below: no winning chances without pawns
-constexpr int16_t mateMaterial = 355;          // more is needed to mate a bare king
+constexpr int16_t heavyPieceTropism = 14;  // 14 - taxicab distance to the enemy king
+constexpr int16_t movingSideBonus = 10;    // having the move
+constexpr int16_t drawishMaterial = 550;   // below: no winning chances without pawns
+constexpr int16_t mateMaterial = 355;      // more is needed to mate a bare king
 constexpr int16_t bareKingBonus = 200;
 
 // --- Development and wing flags (set by PrepareEvaluation) ----------------------------
-extern PER_THREAD int16_t minorsDeveloped[2];   // 1 once the minor pieces left their home squares
-extern PER_THREAD int16_t kingsOnOppositeWings; // 1 once seen below stage 5; never cleared
+extern PER_THREAD int16_t minorsDeveloped[2];    // 1 once the minor pieces left their home squares
+extern PER_THREAD int16_t kingsOnOppositeWings;  // 1 once seen below stage 5; never cleared
 
 // --- Fixed square tables (rank 1 first, files a..h) ---------------------------------
-extern const int16_t pawnSquareTable[64];   // from white's side; black reads 63 - s
+extern const int16_t pawnSquareTable[64];  // from white's side; black reads 63 - s
 extern const int16_t knightSquareTable[64];
 extern const int16_t bishopSquareTable[64];
 extern const int16_t kingOpeningTable[64];
 extern const int16_t kingEndingTable[64];
 
 // --- Per-position square tables, rebuilt by every PrepareEvaluation -----------------
-extern PER_THREAD int16_t pawnTables[2][64];    // [colour][square]
+extern PER_THREAD int16_t pawnTables[2][64];  // [colour][square]
 extern PER_THREAD int16_t knightTables[2][64];
 extern PER_THREAD int16_t bishopTables[2][64];
 // The tables by the names of their views; a thread reaches its own tables.
@@ -119,26 +119,26 @@ extern PER_THREAD int16_t kingZoneBonus[2][64];  // [side][square] bonus for a r
 extern PER_THREAD SquareSet kingZoneSquares[2];  // [side] the squares where kingZoneBonus[side] is not 0
 
 // --- Piece scoring -----------------------------------------------------------------------
-extern PER_THREAD int16_t scoringSide;      // colour whose pieces are being scored
-extern PER_THREAD int16_t scoringOpponent;  // 1 - scoringSide
-extern PER_THREAD int16_t pieceScoreSum[2]; // results of the last StaticScore
-extern PER_THREAD int16_t hungCount[2];     // pieces found en prise per side
+extern PER_THREAD int16_t scoringSide;       // colour whose pieces are being scored
+extern PER_THREAD int16_t scoringOpponent;   // 1 - scoringSide
+extern PER_THREAD int16_t pieceScoreSum[2];  // results of the last StaticScore
+extern PER_THREAD int16_t hungCount[2];      // pieces found en prise per side
 
 extern const int16_t bishopMobilityBonus[14];
 extern const int16_t rookMobilityBonus[15];
 
 // --- Pawn and king scoring ---------------------------------------------------------------
-extern const int16_t weakPawnPenalty[16];        // by the number of enemy attackers
-extern const int16_t isolatedPawnPenalty[8];     // by file
-extern const int16_t passedPawnUnstoppable[8];   // by ranks advanced
+extern const int16_t weakPawnPenalty[16];       // by the number of enemy attackers
+extern const int16_t isolatedPawnPenalty[8];    // by file
+extern const int16_t passedPawnUnstoppable[8];  // by ranks advanced
 extern const int16_t passedPawnFree[8];
 extern const int16_t passedPawnHindered[8];
 extern const int16_t passedPawnPawnGuarded[8];
-extern const int16_t kingThreatPenalty[36];      // by the number of threatened squares
+extern const int16_t kingThreatPenalty[36];  // by the number of threatened squares
 
 // --- Evaluation entry and endings ----------------------------------------------------------
-extern int16_t randomRange;      // modulus of the random term, 0 = none
-extern int16_t lazyEvalMargin;   // estimate window at searchDepth + 1 and + 2
+extern int16_t randomRange;                          // modulus of the random term, 0 = none
+extern int16_t lazyEvalMargin;                       // estimate window at searchDepth + 1 and + 2
 extern PER_THREAD int16_t positionalScore[MAX_PLY];  // per ply: score minus material balance
 // per ply p: the piece-list index of the piece that gave check with the move
 // made at ply p, 0 when that move gave none; EvaluateNode notes it at ply
@@ -148,7 +148,7 @@ extern PER_THREAD int16_t checkerAtPly[MAX_PLY];
 extern const int16_t centralityTable[64];
 extern const int16_t cornerMateTable[64];  // high in a1 and h8, the dark-bishop corners
 
-constexpr int16_t ESTIMATE_MARGIN = 10;        // window beyond searchDepth + 2
+constexpr int16_t ESTIMATE_MARGIN = 10;  // window beyond searchDepth + 2
 
 // The square a pawn on s heads for in a race: two ahead, or the promotion
 // square from its seventh rank. A pawn on its last rank (possible only in an
@@ -199,23 +199,45 @@ int16_t ScoreKing(int16_t s);
 int16_t KingThreatScore(int16_t s);
 
 // Evaluation entry, with the endings against a bare king (evaluate.cpp).
-int16_t EvaluateNode(int16_t side, int16_t ply, int16_t alpha, int16_t beta, int16_t incremental,
-                     int16_t& loneKing, int16_t& inCheck);
+int16_t EvaluateNode(int16_t side, int16_t ply, int16_t alpha, int16_t beta, int16_t incremental, int16_t& loneKing,
+                     int16_t& inCheck);
 
 // Calls visit(variable) for every variable of the evaluation that each search
 // thread keeps for itself (those marked PER_THREAD above); see
 // VisitThreadGameState in core/game_state.h.
 template <typename Visit>
 void VisitThreadEvaluationState(Visit&& visit) {
-    visit(attackTable); visit(attackedSquares); visit(nonPawnMaterial); visit(totalNonPawnMaterial);
-    visit(gameStage); visit(endgameStage);
-    visit(pawnStageBonus); visit(bishopStageBonus); visit(rookStageBonus);
-    visit(knightProximityBonus); visit(knightOutpostBonus); visit(bishopOutpostBonus);
-    visit(kingZoneWeight); visit(pawnShelterBonus); visit(kingFileNoOwnPawnPenalty);
-    visit(kingFileNoEnemyPawnPenalty); visit(kingSafetyWeight); visit(castledBonus); visit(kingMovedPenalty);
-    visit(minorsDeveloped); visit(kingsOnOppositeWings);
-    visit(pawnTables); visit(knightTables); visit(bishopTables); visit(kingTable); visit(kingZoneBonus);
+    visit(attackTable);
+    visit(attackedSquares);
+    visit(nonPawnMaterial);
+    visit(totalNonPawnMaterial);
+    visit(gameStage);
+    visit(endgameStage);
+    visit(pawnStageBonus);
+    visit(bishopStageBonus);
+    visit(rookStageBonus);
+    visit(knightProximityBonus);
+    visit(knightOutpostBonus);
+    visit(bishopOutpostBonus);
+    visit(kingZoneWeight);
+    visit(pawnShelterBonus);
+    visit(kingFileNoOwnPawnPenalty);
+    visit(kingFileNoEnemyPawnPenalty);
+    visit(kingSafetyWeight);
+    visit(castledBonus);
+    visit(kingMovedPenalty);
+    visit(minorsDeveloped);
+    visit(kingsOnOppositeWings);
+    visit(pawnTables);
+    visit(knightTables);
+    visit(bishopTables);
+    visit(kingTable);
+    visit(kingZoneBonus);
     visit(kingZoneSquares);
-    visit(scoringSide); visit(scoringOpponent); visit(pieceScoreSum); visit(hungCount);
-    visit(positionalScore); visit(checkerAtPly);
+    visit(scoringSide);
+    visit(scoringOpponent);
+    visit(pieceScoreSum);
+    visit(hungCount);
+    visit(positionalScore);
+    visit(checkerAtPly);
 }

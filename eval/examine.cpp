@@ -102,8 +102,8 @@ const int16_t kingEndingTable[64] = {
 
 namespace {
 
-constexpr int16_t WING_STAGE_LIMIT = 5;  // kings on opposite wings are noted below this stage
-constexpr int16_t KNIGHT_CENTRE_REACH = 5;  // knight bonus 5 - distance to each king
+constexpr int16_t WING_STAGE_LIMIT = 5;           // kings on opposite wings are noted below this stage
+constexpr int16_t KNIGHT_CENTRE_REACH = 5;        // knight bonus 5 - distance to each king
 constexpr int16_t KNIGHT_PROXIMITY_DISTANCE = 3;  // pieces closer than this count
 constexpr int16_t B1 = 1, C1 = 2, F1 = 5, G1 = 6;
 constexpr int16_t RANK_8_OFFSET = 56;  // b8 = b1 + 56
@@ -165,9 +165,11 @@ using WordBitSets = std::array<SquareSet, WORD_BITS>;
 
 WordBitSets WordBitSetsOf(const AttackSets& sets) {
     const SquareSet* kinds = sets.byKind;
+    // clang-format off
     return {sets.counts[0], sets.counts[1], sets.counts[2], sets.counts[3], sets.counts[4], 0, 0, 0,
             kinds[KING], kinds[QUEEN], kinds[ROOK], kinds[KNIGHT] | kinds[BISHOP], kinds[BISHOP], kinds[KNIGHT],
             kinds[PAWN], 0};
+    // clang-format on
 }
 
 #if defined(__SSE2__)
@@ -183,12 +185,12 @@ void GatherRankBytes(const WordBitSets& bits, __m128i (&ranks)[8]) {
         const __m128i high = _mm_cvtsi64_si128(static_cast<long long>(bits[2 * i + 1]));
         pairs[i] = _mm_unpacklo_epi8(low, high);  // 16-bit lane n: byte n of sets 2i, 2i + 1
     }
-    for (int j = 0; j < 4; j++) {  // 32-bit lane: byte n of sets 4j to 4j + 3
-        quads[2 * j] = _mm_unpacklo_epi16(pairs[2 * j], pairs[2 * j + 1]);      // bytes 0..3
+    for (int j = 0; j < 4; j++) {                                           // 32-bit lane: byte n of sets 4j to 4j + 3
+        quads[2 * j] = _mm_unpacklo_epi16(pairs[2 * j], pairs[2 * j + 1]);  // bytes 0..3
         quads[2 * j + 1] = _mm_unpackhi_epi16(pairs[2 * j], pairs[2 * j + 1]);  // bytes 4..7
     }
-    for (int k = 0; k < 2; k++) {  // 64-bit lane: byte n of sets 8k to 8k + 7
-        octets[4 * k] = _mm_unpacklo_epi32(quads[4 * k], quads[4 * k + 2]);          // bytes 0, 1
+    for (int k = 0; k < 2; k++) {                                            // 64-bit lane: byte n of sets 8k to 8k + 7
+        octets[4 * k] = _mm_unpacklo_epi32(quads[4 * k], quads[4 * k + 2]);  // bytes 0, 1
         octets[4 * k + 1] = _mm_unpackhi_epi32(quads[4 * k], quads[4 * k + 2]);      // bytes 2, 3
         octets[4 * k + 2] = _mm_unpacklo_epi32(quads[4 * k + 1], quads[4 * k + 3]);  // bytes 4, 5
         octets[4 * k + 3] = _mm_unpackhi_epi32(quads[4 * k + 1], quads[4 * k + 3]);  // bytes 6, 7
@@ -266,8 +268,8 @@ void NoteDevelopment() {
     for (int16_t side = WHITE; side <= BLACK; side++) {
         if (minorsDeveloped[side]) continue;
         const int16_t base = side == WHITE ? 0 : RANK_8_OFFSET;
-        const bool atHome = board[base + B1] == KNIGHT || board[base + C1] == BISHOP ||
-                            board[base + F1] == BISHOP || board[base + G1] == KNIGHT;
+        const bool atHome = board[base + B1] == KNIGHT || board[base + C1] == BISHOP || board[base + F1] == BISHOP ||
+                            board[base + G1] == KNIGHT;
         if (!atHome) minorsDeveloped[side] = 1;
     }
 }

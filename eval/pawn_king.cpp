@@ -7,8 +7,7 @@
 #include "board/move_tables.h"
 #include "eval/evaluation.h"
 
-const int16_t weakPawnPenalty[16] = {-6, -10, -15, -21, -28, -28, -28, -28,
-                                     -28, -28, -28, -28, -28, -28, -28, -28};
+const int16_t weakPawnPenalty[16] = {-6, -10, -15, -21, -28, -28, -28, -28, -28, -28, -28, -28, -28, -28, -28, -28};
 const int16_t isolatedPawnPenalty[8] = {-12, -16, -20, -24, -24, -20, -16, -12};
 const int16_t passedPawnUnstoppable[8] = {0, 60, 80, 120, 200, 360, 600, 800};
 const int16_t passedPawnFree[8] = {0, 30, 40, 60, 100, 180, 300, 800};
@@ -31,8 +30,8 @@ constexpr int16_t PAWN_HOME_RANK[2] = {1, 6};
 constexpr int16_t LAST_PAWN_RANK[2] = {7, 0};  // the rank a pawn of the side promotes on
 constexpr int16_t LAST_WEAK_COUNT = 15;
 constexpr int16_t KING_THREAT_SCALE = 16;
-constexpr int16_t DEFENDED_SQUARE_THREAT = 3;   // single attacker against a defended square
-constexpr int16_t QUEEN_SUPPORTED = 0x0201;     // queen plus at least one more attacker
+constexpr int16_t DEFENDED_SQUARE_THREAT = 3;  // single attacker against a defended square
+constexpr int16_t QUEEN_SUPPORTED = 0x0201;    // queen plus at least one more attacker
 constexpr int16_t QUEEN_CONTACT_FACTOR = 4;
 constexpr int16_t KING_ALSO_ATTACKED = 0x0101;  // more than a lone king's attack on the king
 
@@ -41,9 +40,7 @@ constexpr int16_t PATH_FREE = 0;
 constexpr int16_t PATH_HINDERED = 1;
 constexpr int16_t PATH_PAWN_GUARDED = 2;
 
-int16_t ScaledByStage(const int16_t* table, int16_t q) {
-    return static_cast<int16_t>(table[q] * gameStage / 10);
-}
+int16_t ScaledByStage(const int16_t* table, int16_t q) { return static_cast<int16_t>(table[q] * gameStage / 10); }
 
 // Passed-pawn term for the pawn of p on s (no enemy pawn on its file).
 int16_t PassedPawnTerm(int16_t s, int16_t side, int16_t a) {
@@ -53,8 +50,8 @@ int16_t PassedPawnTerm(int16_t s, int16_t side, int16_t a) {
     const int16_t t = side == o ? 1 : 0;
     const int16_t k = pieceList[o][0];
     const int16_t kr = k >> 3;
-    const bool inSquare = p == WHITE ? (r - t <= kr && distance[s][k] < 8 - (r - t))
-                                     : (r + t >= kr && distance[s][k] < r + t + 1);
+    const bool inSquare =
+        p == WHITE ? (r - t <= kr && distance[s][k] < 8 - (r - t)) : (r + t >= kr && distance[s][k] < r + t + 1);
     // The path: every square ahead of the pawn.
     const SquareSet path = p == WHITE ? SquaresAbove(SquareBit(s)) : SquaresBelow(SquareBit(s));
     const AttackedSquares& enemy = attackedSquares[o];
@@ -97,8 +94,7 @@ int16_t ScorePawn(int16_t s, int16_t side, const PawnFeatures& features) {
     // Square table.
     int16_t score = pawnTables[p][s];
     // A centre pawn at home behind a piece blocks its own development.
-    if (features.blockedCentre & pawn)
-        score = static_cast<int16_t>(score + blockedCentrePawnPenalty);
+    if (features.blockedCentre & pawn) score = static_cast<int16_t>(score + blockedCentrePawnPenalty);
     // Isolated, or else doubled.
     if (features.isolated & pawn) score = static_cast<int16_t>(score + isolatedPawnPenalty[f]);
     else if (features.doubled & pawn) score = static_cast<int16_t>(score + doubledPawnPenalty);
@@ -135,10 +131,10 @@ int16_t KingThreatScore(int16_t s) {
     // pressed where the own side also covers a square attacked just once.
     const SquareSet occupied = OccupiedSquares();
     const AttackedSquares& by = attackedSquares[o];
-    const SquareSet threatened = ((DiagonalAttacks(s, occupied) & by.diagonals) |
-                                  (StraightAttacks(s, occupied) & by.straights) |
-                                  (leaperTargets[KNIGHT][s].reach & by.knights)) &
-                                 ~colorSquares[o];
+    const SquareSet threatened =
+        ((DiagonalAttacks(s, occupied) & by.diagonals) | (StraightAttacks(s, occupied) & by.straights) |
+         (leaperTargets[KNIGHT][s].reach & by.knights)) &
+        ~colorSquares[o];
     const SquareSet pressed = threatened & attackedSquares[scoringSide].any & ~by.several;
     score = static_cast<int16_t>(score - DEFENDED_SQUARE_THREAT * CountSquares(pressed));
     const int16_t n = static_cast<int16_t>(CountSquares(threatened & ~pressed));

@@ -78,8 +78,10 @@ int16_t ApplyDrawishMaterial(int16_t score, int16_t side, int16_t x) {
 }
 
 int16_t ApplyBareKing(int16_t score, int16_t side, int16_t x) {
-    if (material[x] == KING_VALUE && nonPawnMaterial[side] > mateMaterial) score = static_cast<int16_t>(score + bareKingBonus);
-    if (material[side] == KING_VALUE && nonPawnMaterial[x] > mateMaterial) score = static_cast<int16_t>(score - bareKingBonus);
+    if (material[x] == KING_VALUE && nonPawnMaterial[side] > mateMaterial)
+        score = static_cast<int16_t>(score + bareKingBonus);
+    if (material[side] == KING_VALUE && nonPawnMaterial[x] > mateMaterial)
+        score = static_cast<int16_t>(score - bareKingBonus);
     return score;
 }
 
@@ -255,8 +257,8 @@ int16_t ScoreQueen(int16_t s) {
     for (int16_t c : {side, x})
         if (hungCount[c] > 1) pieceScoreSum[c] = static_cast<int16_t>(pieceScoreSum[c] + multipleHungPenalty);
     // Positional and material balance, plus having the move.
-    int16_t score = static_cast<int16_t>(pieceScoreSum[side] - pieceScoreSum[x] + material[side] - material[x] +
-                                         movingSideBonus);
+    int16_t score =
+        static_cast<int16_t>(pieceScoreSum[side] - pieceScoreSum[x] + material[side] - material[x] + movingSideBonus);
     // Random term.
     if (randomRange != 0) score = static_cast<int16_t>(score + RandomTerm());
     // Material rules for drawish and won endings.

@@ -71,8 +71,7 @@ void ListDataPlaces(DataPlaces& places) {
     const char* variable = std::getenv(DATA_DIRECTORY_VARIABLE);
     if (variable != nullptr) AddPlace(places, variable, DATA_DIRECTORY_VARIABLE);
     char installed[DATA_PATH_SIZE];
-    if (InstalledDataDirectory(installed, sizeof installed))
-        AddPlace(places, installed, "the installed data");
+    if (InstalledDataDirectory(installed, sizeof installed)) AddPlace(places, installed, "the installed data");
 }
 
 bool JoinDataPath(const char* directory, const char* name, char* path, size_t size) {
@@ -82,8 +81,8 @@ bool JoinDataPath(const char* directory, const char* name, char* path, size_t si
 
 bool DataFileIn(const char* directory, const char* name, char* path, size_t size) {
     struct stat status;
-    return JoinDataPath(directory, name, path, size) && stat(path, &status) == 0 &&
-           S_ISREG(status.st_mode) && access(path, R_OK) == 0;
+    return JoinDataPath(directory, name, path, size) && stat(path, &status) == 0 && S_ISREG(status.st_mode) &&
+           access(path, R_OK) == 0;
 }
 
 bool FindDataFile(const char* name, char* path, size_t size) {
@@ -98,11 +97,9 @@ void ReportPlacesSearched(const char* name, std::FILE* stream) {
     DataPlaces places;
     ListDataPlaces(places);
     std::fprintf(stream, "%s was looked for in:\n", name);
-    for (int i = 0; i < places.count; i++)
-        std::fprintf(stream, "  %s (%s)\n", places.directory[i], places.kind[i]);
+    for (int i = 0; i < places.count; i++) std::fprintf(stream, "  %s (%s)\n", places.directory[i], places.kind[i]);
     const char* variable = std::getenv(DATA_DIRECTORY_VARIABLE);
-    if (variable == nullptr)
-        std::fprintf(stream, "  (%s is not set)\n", DATA_DIRECTORY_VARIABLE);
+    if (variable == nullptr) std::fprintf(stream, "  (%s is not set)\n", DATA_DIRECTORY_VARIABLE);
     else if (variable[0] == '\0' || std::strlen(variable) >= DATA_PATH_SIZE)
         std::fprintf(stream, "  (%s is empty or too long, not used)\n", DATA_DIRECTORY_VARIABLE);
     std::fflush(stream);
@@ -110,8 +107,7 @@ void ReportPlacesSearched(const char* name, std::FILE* stream) {
 
 void SetInstalledDataDirectoryForTest(const char* directory) {
     testInstalledDirectory[0] = '\0';
-    if (directory != nullptr && std::strlen(directory) < DATA_PATH_SIZE)
-        std::strcpy(testInstalledDirectory, directory);
+    if (directory != nullptr && std::strlen(directory) < DATA_PATH_SIZE) std::strcpy(testInstalledDirectory, directory);
 }
 
 }  // namespace platform

@@ -10,6 +10,7 @@ constexpr uint8_t LAST_PRINTABLE = 0x7E;
 constexpr uint8_t UPPER_HALF = 0x80;
 
 // Unicode characters of the bytes 80h to FFh, in byte order.
+// clang-format off
 constexpr char32_t UPPER_HALF_CHARACTERS[128] = {
     0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7,  // 80h Çüéâäàåç
     0x00EA, 0x00EB, 0x00E8, 0x00EF, 0x00EE, 0x00EC, 0x00C4, 0x00C5,  // 88h êëèïîìÄÅ
@@ -28,6 +29,7 @@ constexpr char32_t UPPER_HALF_CHARACTERS[128] = {
     0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7, 0x2248,  // F0h ≡±≥≤⌠⌡÷≈
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,  // F8h °∙·√ⁿ²■ and no-break space
 };
+// clang-format on
 
 bool IsContinuationByte(uint8_t byte) { return (byte & 0xC0) == 0x80; }
 
@@ -59,12 +61,9 @@ uint8_t CellByteOf(char32_t character) {
 }  // namespace
 
 void AppendGlyph(std::string& out, uint8_t ch) {
-    if (ch >= UPPER_HALF)
-        AppendUtf8(out, UPPER_HALF_CHARACTERS[ch - UPPER_HALF]);
-    else if (ch >= FIRST_PRINTABLE && ch <= LAST_PRINTABLE)
-        out += static_cast<char>(ch);
-    else
-        out += static_cast<char>(UNKNOWN_GLYPH);
+    if (ch >= UPPER_HALF) AppendUtf8(out, UPPER_HALF_CHARACTERS[ch - UPPER_HALF]);
+    else if (ch >= FIRST_PRINTABLE && ch <= LAST_PRINTABLE) out += static_cast<char>(ch);
+    else out += static_cast<char>(UNKNOWN_GLYPH);
 }
 
 uint8_t NextCellByte(const char*& text) {

@@ -114,7 +114,8 @@ uint16_t ReadControlSequence(ByteSource& source) {
         if (byte < 0) return KEY_OTHER;
         if (IsFinalByte(byte)) return byte == '~' ? EditingKey(number) : CursorKey(byte);
         if (byte == ';') firstParameter = false;
-        if (firstParameter && byte >= '0' && byte <= '9' && number < MAX_KEY_NUMBER) number = number * 10 + (byte - '0');
+        if (firstParameter && byte >= '0' && byte <= '9' && number < MAX_KEY_NUMBER)
+            number = number * 10 + (byte - '0');
         if (byte < 0x20 || byte > 0x3F) return KEY_OTHER;  // not a sequence after all
     }
     return KEY_OTHER;

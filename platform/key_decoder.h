@@ -16,12 +16,12 @@ constexpr int WAIT_FOREVER = -1;
 constexpr uint16_t KEY_ESCAPE = 0x011B;
 
 class ByteSource {
-  public:
+public:
     // The next byte (0..255), NO_BYTE after timeoutMs without one, or
     // END_OF_INPUT once the input has ended (and from then on).
     virtual int Next(int timeoutMs) = 0;
 
-  protected:
+protected:
     ~ByteSource() = default;
 };
 

@@ -33,7 +33,7 @@ bool Readable(short events) { return (events & (POLLIN | POLLHUP | POLLERR | POL
 // Standard input as a byte source, with the bytes already read but not yet
 // decoded held back so that KeyWaiting sees them.
 class StandardInput final : public ByteSource {
-  public:
+public:
     int Next(int timeoutMs) override {
         while (start_ == end_) {
             if (ended_) return END_OF_INPUT;
@@ -46,7 +46,7 @@ class StandardInput final : public ByteSource {
 
     bool HasBuffered() const { return start_ < end_ || ended_; }
 
-  private:
+private:
     static int WaitReadable(int timeoutMs) {
         pollfd input{STDIN_FILENO, POLLIN, 0};
         int ready = poll(&input, 1, timeoutMs);

@@ -18,11 +18,11 @@ constexpr uint8_t REVERSE_BITS = 0x70;  // any background makes a cell reverse v
 
 struct Shown {
     Cell cells[ROWS][COLUMNS];
-    bool valid = false;       // cells mirror the terminal
-    int column = UNKNOWN;     // terminal cursor
+    bool valid = false;    // cells mirror the terminal
+    int column = UNKNOWN;  // terminal cursor
     int row = UNKNOWN;
-    int reverse = UNKNOWN;    // terminal attribute: 1 reverse, 0 normal
-    int noticeColumns = 0;    // terminal size the notice was shown for
+    int reverse = UNKNOWN;  // terminal attribute: 1 reverse, 0 normal
+    int noticeColumns = 0;  // terminal size the notice was shown for
     int noticeRows = 0;
 } shown;
 
@@ -73,10 +73,8 @@ void SendCell(std::string& out, int column, int row, const Cell& cell) {
     shown.cells[row][column] = cell;
     // After the last column the terminal cursor is in a pending-wrap state
     // that terminals treat differently, so the next cell repositions.
-    if (column + 1 < COLUMNS)
-        shown.column = column + 1;
-    else
-        shown.column = shown.row = UNKNOWN;
+    if (column + 1 < COLUMNS) shown.column = column + 1;
+    else shown.column = shown.row = UNKNOWN;
 }
 
 bool SameCell(const Cell& a, const Cell& b) {

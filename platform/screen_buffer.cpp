@@ -22,13 +22,9 @@ struct BlankAtStart {
     BlankAtStart() { BlankWindow(0, 0, ROWS - 1, COLUMNS - 1, NORMAL_ATTRIBUTE); }
 } blankAtStart;
 
-bool OnScreen(int column, int row) {
-    return column >= 0 && column < COLUMNS && row >= 0 && row < ROWS;
-}
+bool OnScreen(int column, int row) { return column >= 0 && column < COLUMNS && row >= 0 && row < ROWS; }
 
-int Clamp(int value, int low, int high) {
-    return value < low ? low : (value > high ? high : value);
-}
+int Clamp(int value, int low, int high) { return value < low ? low : (value > high ? high : value); }
 
 }  // namespace
 
@@ -64,10 +60,8 @@ void WriteCharAttribute(uint8_t ch, uint8_t attribute, int count) {
 
 void WriteCharAdvance(uint8_t ch, uint8_t attribute) {
     WriteCharAttribute(ch, attribute, 1);
-    if (cursorColumn + 1 < COLUMNS)
-        SetCursor(cursorColumn + 1, cursorRow);
-    else
-        SetCursor(0, cursorRow + 1);
+    if (cursorColumn + 1 < COLUMNS) SetCursor(cursorColumn + 1, cursorRow);
+    else SetCursor(0, cursorRow + 1);
 }
 
 void EraseBackward(uint8_t attribute) {
@@ -79,9 +73,7 @@ void Bell() { pendingBells.fetch_add(1); }
 
 int TakePendingBells() { return pendingBells.exchange(0); }
 
-const Cell& CellAt(int column, int row) {
-    return cells[Clamp(row, 0, ROWS - 1)][Clamp(column, 0, COLUMNS - 1)];
-}
+const Cell& CellAt(int column, int row) { return cells[Clamp(row, 0, ROWS - 1)][Clamp(column, 0, COLUMNS - 1)]; }
 
 std::string RowText(int row) {
     std::string text;

@@ -16,8 +16,8 @@
 #include <string>
 
 #include "platform/internal.h"
-#include "platform/renderer.h"
 #include "platform/platform.h"
+#include "platform/renderer.h"
 
 namespace platform {
 
@@ -69,7 +69,7 @@ void ReadTerminalSize() {
 }
 
 void Install(int signal, void (*handler)(int), int extraFlags = 0) {
-    struct sigaction action{};
+    struct sigaction action {};
     action.sa_handler = handler;
     sigemptyset(&action.sa_mask);
     action.sa_flags = extraFlags;
@@ -191,8 +191,7 @@ void WakeMainThread() {
 void DrainWakePipe() {
     char bytes[64];
     if (wakePipe[0] < 0) return;
-    while (read(wakePipe[0], bytes, sizeof bytes) > 0) {
-    }
+    while (read(wakePipe[0], bytes, sizeof bytes) > 0) {}
 }
 
 void StartTerminal() {

@@ -103,9 +103,7 @@ long RecordsInFile(FILE* file) {
     return bytes < 0 ? 0 : bytes / HASH_RECORD_SIZE;
 }
 
-void PrintMessage(Msg message) {
-    std::fputs(Message(message), stdout);
-}
+void PrintMessage(Msg message) { std::fputs(Message(message), stdout); }
 
 }  // namespace
 
@@ -152,8 +150,8 @@ ProbeResult ProbeHashFile(int16_t side, int16_t depth, int16_t ply) {
     return found;
 }
 
-void StoreHashFile(int16_t side, int16_t score, int16_t depth, int16_t ply, int16_t alpha,
-                   int16_t beta, int16_t from, int16_t to) {
+void StoreHashFile(int16_t side, int16_t score, int16_t depth, int16_t ply, int16_t alpha, int16_t beta, int16_t from,
+                   int16_t to) {
     Record fresh;
     BuildPlacement(fresh);
     fresh[FROM_BYTE] = static_cast<uint8_t>(from);

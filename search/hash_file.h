@@ -11,8 +11,8 @@ constexpr uint8_t CASTLE_KINGSIDE_OPEN = 0x08;
 constexpr uint8_t CASTLE_QUEENSIDE_OPEN = 0x10;
 constexpr int HASH_RECORD_SIZE = 38;
 
-extern FILE* hashFile;          // the open file, or null
-extern uint32_t hashFileMask;   // record index mask
+extern FILE* hashFile;             // the open file, or null
+extern uint32_t hashFileMask;      // record index mask
 extern int16_t hashFileMinDepth;   // 4
 extern int16_t hashFileMoveLimit;  // 40
 
@@ -22,8 +22,8 @@ void CloseHashFile();
 // The record of the current position with side to move, when one was
 // searched at least depth deep; its score is counted from the root at ply.
 ProbeResult ProbeHashFile(int16_t side, int16_t depth, int16_t ply);
-void StoreHashFile(int16_t side, int16_t score, int16_t depth, int16_t ply, int16_t alpha,
-                   int16_t beta, int16_t from, int16_t to);
+void StoreHashFile(int16_t side, int16_t score, int16_t depth, int16_t ply, int16_t alpha, int16_t beta, int16_t from,
+                   int16_t to);
 // Option c (n absent: hasNumber false) and option t; both end the program.
 [[noreturn]] void CreateHashFile(bool hasNumber, long n);
 [[noreturn]] void ReportHashFile();

@@ -16,15 +16,15 @@ extern PER_THREAD int16_t rootRepetitions;
 extern PER_THREAD int16_t previousRootScore;
 extern PER_THREAD int16_t initialRootScore;
 extern int16_t alphaWindowWhite, betaWindowWhite, alphaWindowBlack, betaWindowBlack;
-extern PER_THREAD int16_t plyLimit;        // deepest ply at which moves are generated
-extern int16_t maxSearchDepth;  // depth limit (34 when 0 at a new game)
+extern PER_THREAD int16_t plyLimit;                     // deepest ply at which moves are generated
+extern int16_t maxSearchDepth;                          // depth limit (34 when 0 at a new game)
 extern PER_THREAD int16_t principalVariation[MAX_PLY];  // root's best line by ply, ended by 0
 extern PER_THREAD int16_t previousLine[MAX_PLY];        // principalVariation after the previous iteration
-extern PER_THREAD MoveNode bestNode;       // copy of the root entry that is played
-extern PER_THREAD MoveNode* rootNode;      // &moveTree[0], set by each search
-extern int16_t hintMove;        // move suggested to the user, 0 = none
-extern PER_THREAD const char* drawMessage; // text naming why the game or line is drawn
-extern PER_THREAD int16_t quietSearch;     // nothing of the search is shown
+extern PER_THREAD MoveNode bestNode;                    // copy of the root entry that is played
+extern PER_THREAD MoveNode* rootNode;                   // &moveTree[0], set by each search
+extern int16_t hintMove;                                // move suggested to the user, 0 = none
+extern PER_THREAD const char* drawMessage;              // text naming why the game or line is drawn
+extern PER_THREAD int16_t quietSearch;                  // nothing of the search is shown
 extern PER_THREAD uint32_t nodeCount;
 // When set, SelectMove searches only the root moves it accepts (the others
 // get NOT_SEARCHED, core/score.h). At least one legal root move must be accepted.
@@ -57,8 +57,8 @@ void SelectMove(int16_t side, int16_t mode);
 // copied into the helper's): the same iterations, skip plies deeper, until
 // the stop signal or the depth limit.
 void DeepenHelperSearch(int16_t side, int16_t alphaMargin, int16_t betaMargin, int16_t skip);
-int16_t SearchNode(int16_t side, int16_t ply, int16_t depth, int16_t alpha, int16_t beta,
-                   int16_t* bestLine, int16_t* repetitions);
+int16_t SearchNode(int16_t side, int16_t ply, int16_t depth, int16_t alpha, int16_t beta, int16_t* bestLine,
+                   int16_t* repetitions);
 
 // Calls visit(variable) for every variable of the search that each search
 // thread keeps for itself (those marked PER_THREAD above but rootNode, which
@@ -66,9 +66,21 @@ int16_t SearchNode(int16_t side, int16_t ply, int16_t depth, int16_t alpha, int1
 // VisitThreadGameState in core/game_state.h.
 template <typename Visit>
 void VisitThreadSearchState(Visit&& visit) {
-    visit(rootScore); visit(rootAlpha); visit(rootBeta); visit(rootRepetitions);
-    visit(previousRootScore); visit(initialRootScore); visit(plyLimit);
-    visit(principalVariation); visit(previousLine); visit(bestNode);
-    visit(drawMessage); visit(quietSearch); visit(nodeCount);
-    visit(captureAtPly); visit(pawnThreatAtPly); visit(plyScore); visit(moveScoreChange);
+    visit(rootScore);
+    visit(rootAlpha);
+    visit(rootBeta);
+    visit(rootRepetitions);
+    visit(previousRootScore);
+    visit(initialRootScore);
+    visit(plyLimit);
+    visit(principalVariation);
+    visit(previousLine);
+    visit(bestNode);
+    visit(drawMessage);
+    visit(quietSearch);
+    visit(nodeCount);
+    visit(captureAtPly);
+    visit(pawnThreatAtPly);
+    visit(plyScore);
+    visit(moveScoreChange);
 }

@@ -24,26 +24,25 @@ int16_t contempt;
 namespace {
 
 constexpr int16_t FIFTY_MOVE_PLIES = 99;
-constexpr int16_t FIRST_SHOWN_DEPTH = 3;      // new best root lines are shown from here on
+constexpr int16_t FIRST_SHOWN_DEPTH = 3;  // new best root lines are shown from here on
 
 // The depth adjustment (check, pawn threat, recapture and the extensions of
 // the capture search).
-int16_t AdjustDepth(int16_t side, int16_t ply, int16_t depth, int16_t alpha, int16_t beta,
-                    int16_t score, int16_t inCheck) {
+int16_t AdjustDepth(int16_t side, int16_t ply, int16_t depth, int16_t alpha, int16_t beta, int16_t score,
+                    int16_t inCheck) {
     if (depth > 0) {
         if (inCheck) return depth < 2 ? 2 : depth;
         if (pawnThreatAtPly[ply - 1]) return static_cast<int16_t>(depth + 1);
-        if (flags.captureExtensionOn && alpha < score && score < beta && ply > 2 &&
-            captureAtPly[ply - 1] && captureAtPly[ply - 2])
+        if (flags.captureExtensionOn && alpha < score && score < beta && ply > 2 && captureAtPly[ply - 1] &&
+            captureAtPly[ply - 2])
             return static_cast<int16_t>(depth + 1);
         return depth;
     }
-    if (score >= alpha &&
-        (inCheck || pawnThreatAtPly[ply - 1] || (hungCount[side] > 1 && ply == searchDepth + 1)))
+    if (score >= alpha && (inCheck || pawnThreatAtPly[ply - 1] || (hungCount[side] > 1 && ply == searchDepth + 1)))
         return 1;
     // Side gave check with each of its last two moves, by different pieces.
-    if (score <= beta && ply < searchDepth + 4 && ply > 4 && checkerAtPly[ply - 2] &&
-        checkerAtPly[ply - 4] && checkerAtPly[ply - 2] != checkerAtPly[ply - 4])
+    if (score <= beta && ply < searchDepth + 4 && ply > 4 && checkerAtPly[ply - 2] && checkerAtPly[ply - 4] &&
+        checkerAtPly[ply - 2] != checkerAtPly[ply - 4])
         return 1;
     return depth;
 }
@@ -94,7 +93,7 @@ void CopyLine(int16_t* bestLine, const int16_t* childLine, int16_t ply, int16_t 
 // Flattened: the evaluation, the move generators, making and unmaking moves
 // and the table probes run inline; only the recursion is a call.
 [[gnu::flatten]] int16_t SearchNode(int16_t side, int16_t ply, int16_t depth, int16_t alpha, int16_t beta,
-                   int16_t* bestLine, int16_t* repetitions) {
+                                    int16_t* bestLine, int16_t* repetitions) {
     // Count the node; the time check, or a helper's count for the playing
     // thread.
     ++nodeCount;
@@ -188,10 +187,9 @@ void CopyLine(int16_t* bestLine, const int16_t* childLine, int16_t ply, int16_t 
             pawnThreatAtPly[ply] = static_cast<int16_t>(node.flags & MOVE_PAWN_THREAT);
             plyScore[ply] = node.score;
             int16_t childRepetitions = 0;
-            node.score = static_cast<int16_t>(
-                -SearchNode(side ^ 1, static_cast<int16_t>(ply + 1), depth > 0 ? depth - 1 : 0,
-                            static_cast<int16_t>(-beta), static_cast<int16_t>(-alpha), line,
-                            &childRepetitions));
+            node.score = static_cast<int16_t>(-SearchNode(side ^ 1, static_cast<int16_t>(ply + 1),
+                                                          depth > 0 ? depth - 1 : 0, static_cast<int16_t>(-beta),
+                                                          static_cast<int16_t>(-alpha), line, &childRepetitions));
             node.replyCount = (ply & 1) ? static_cast<int16_t>(treeStart[ply + 2] - treeStart[ply + 1]) : 0;
             if (std::abs(node.score) > MATE_THRESHOLD) node.flags |= MOVE_EXACT;
             // A drawn line: repetition, fifty moves, or stalemate one ply down.
@@ -204,8 +202,7 @@ void CopyLine(int16_t* bestLine, const int16_t* childLine, int16_t ply, int16_t 
             UnmakeMove(side, node, undo);
         }
 
-        if (!flags.searchTimeout &&
-            (node.score > best || (node.score == best && node.replyCount > bestReplies))) {
+        if (!flags.searchTimeout && (node.score > best || (node.score == best && node.replyCount > bestReplies))) {
             bestReplies = node.replyCount;
             if (depth > 0 && node.score > alpha && !(node.flags & MOVE_EXACT))
                 node.score = static_cast<int16_t>(node.score + depth);

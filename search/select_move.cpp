@@ -108,8 +108,7 @@ void SearchIteration(int16_t side) {
 // More time when the line or the score moved.
 void ExtendForUnsettledSearch() {
     if (!timeControlOn || searchDepth <= 2 || timeExtensions >= TIME_EXTENSION_CAP) return;
-    if (principalVariation[1] != previousLine[1] || principalVariation[2] != previousLine[2])
-        GrantTimeExtension();
+    if (principalVariation[1] != previousLine[1] || principalVariation[2] != previousLine[2]) GrantTimeExtension();
     if (std::abs(rootScore - initialRootScore) / searchDepth > SCORE_SWING_PER_PLY) GrantTimeExtension();
 }
 
@@ -221,8 +220,7 @@ bool PlayBestNode(int16_t side, bool stalemated) {
     if (flags.materialDrawCheck && pawnMaterial[WHITE] == 0 && pawnMaterial[BLACK] == 0 &&
         material[WHITE] < INSUFFICIENT_MATERIAL && material[BLACK] < INSUFFICIENT_MATERIAL)
         MarkDrawn(MSG_INSUFFICIENT_MATERIAL);
-    else if (pieceCount[WHITE] == 0 && pieceCount[BLACK] == 0)
-        MarkDrawn(MSG_BARE_KINGS);
+    else if (pieceCount[WHITE] == 0 && pieceCount[BLACK] == 0) MarkDrawn(MSG_BARE_KINGS);
     FormatMove(bestNode.from, bestNode.to, bestNode.flags, moveTexts);
     return true;
 }

@@ -50,8 +50,7 @@ void UpdateElapsedTime(int16_t mode) {
     if (elapsedTime < 0) elapsedTime = 0;
     // A reset tests the allotment and restarts the clock.
     if (mode == 1) {
-        if (responseTime + extraTime < elapsedTime && searchDepth >= FIRST_TIMED_DEPTH)
-            flags.searchTimeout = 1;
+        if (responseTime + extraTime < elapsedTime && searchDepth >= FIRST_TIMED_DEPTH) flags.searchTimeout = 1;
         clockStart = now;
     }
     // A search that is shown shows the clocks.

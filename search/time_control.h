@@ -5,27 +5,27 @@
 #include <cstdint>
 
 constexpr int MAX_EXTRA_PERIODS = 3;
-constexpr int16_t FIRST_TIMED_DEPTH = 4;     // the program's clock and keys stop no iteration below this depth
-constexpr int16_t TIME_EXTENSION_CAP = 5;    // extensions are granted while timeExtensions is below
+constexpr int16_t FIRST_TIMED_DEPTH = 4;   // the program's clock and keys stop no iteration below this depth
+constexpr int16_t TIME_EXTENSION_CAP = 5;  // extensions are granted while timeExtensions is below
 
 extern int16_t timeControlOn;
 extern int16_t tcMoves, tcMinutes, tcSeconds;  // the current period
 extern int16_t movesLeft[2];
 extern int32_t clockLeft[2];
-extern int32_t fixedMoveTime;    // per move without a time control, 0 = no limit
-extern int16_t moveOverhead;     // charged per computer move on top of the elapsed time
+extern int32_t fixedMoveTime;  // per move without a time control, 0 = no limit
+extern int16_t moveOverhead;   // charged per computer move on top of the elapsed time
 extern int16_t extraPeriodCount;
 extern int16_t nextPeriod;
 extern int16_t periodMoves[MAX_EXTRA_PERIODS];
 extern int16_t periodMinutes[MAX_EXTRA_PERIODS];
 extern int16_t periodSeconds[MAX_EXTRA_PERIODS];
-extern int32_t clockStart;       // clock reading at the last reset (centiseconds)
-extern int32_t elapsedTime;      // time since clockStart
-extern int32_t responseTime;     // allotted to the current computer move
-extern int32_t extraTime;        // added during the move
+extern int32_t clockStart;    // clock reading at the last reset (centiseconds)
+extern int32_t elapsedTime;   // time since clockStart
+extern int32_t responseTime;  // allotted to the current computer move
+extern int32_t extraTime;     // added during the move
 extern int16_t timeExtensions;
 extern int16_t extensionStep;
-extern uint32_t nextTimeCheck;   // nodeCount at which the search reads the clock next
+extern uint32_t nextTimeCheck;  // nodeCount at which the search reads the clock next
 
 // mode 1 = reset (measure, test the allotment, restart); other = read only.
 void UpdateElapsedTime(int16_t mode);

@@ -111,8 +111,7 @@ ProbeResult ProbeTransTable(int16_t side, int16_t depth, int16_t ply) {
     return found;
 }
 
-int16_t StoreTransTable(int16_t side, int16_t score, int16_t depth, int16_t ply, int16_t,
-                        int16_t beta, int16_t move) {
+int16_t StoreTransTable(int16_t side, int16_t score, int16_t depth, int16_t ply, int16_t, int16_t beta, int16_t move) {
     if (!EnsureTable()) return 0;
     TTEntry& entry = LocateEntry(side);
     const TTEntryData old = ReadTTEntry(entry);

@@ -13,10 +13,10 @@ enum class Bound : uint8_t { None, Exact, Lower, Upper };
 // What a probe of the table or of the hash file found for the current
 // position.
 struct ProbeResult {
-    bool hit = false;           // an entry of the position, searched at least as deep as asked
+    bool hit = false;  // an entry of the position, searched at least as deep as asked
     Bound bound = Bound::None;
     int16_t score = 0;
-    int16_t move = 0;           // the entry's best move word
+    int16_t move = 0;  // the entry's best move word
 };
 
 // One entry of the table, which every search thread reads and writes field
@@ -72,8 +72,8 @@ bool AllocateTransTable();
 // least depth deep. An exact score is counted from the root at ply; a lower
 // bound is the stored value as it stands, also for a mate score.
 ProbeResult ProbeTransTable(int16_t side, int16_t depth, int16_t ply);
-int16_t StoreTransTable(int16_t side, int16_t score, int16_t depth, int16_t ply, int16_t alpha,
-                        int16_t beta, int16_t move);
+int16_t StoreTransTable(int16_t side, int16_t score, int16_t depth, int16_t ply, int16_t alpha, int16_t beta,
+                        int16_t move);
 void ClearTransTable();
 // Starts loading the current position's home entry in half side into the
 // cache, so that a probe some time later finds it there.

@@ -53,8 +53,7 @@ void RunBench(int depth) {
         totalNodes += nodes;
         Send("info string bench position %d nodes %llu", number, static_cast<unsigned long long>(nodes));
     }
-    const long long ms =
-        std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
+    const long long ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
     // The bench leaves a new game at the start position behind.
     HandleCommand("ucinewgame");
     Send("Nodes searched: %llu", static_cast<unsigned long long>(totalNodes));

@@ -39,7 +39,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int MIN_TT_LOG2 = 11;
 constexpr int MAX_TT_LOG2 = 23;
-constexpr int PV_PLY = 2;  // move-tree ply used for the legality test of info lines
+constexpr int PV_PLY = 2;             // move-tree ply used for the legality test of info lines
 constexpr int PERFT_PIECE_DEPTH = 4;  // plies "go perft" counts between two looks at the input
 
 // --- Engine state ----------------------------------------------------------
@@ -50,8 +50,8 @@ static std::deque<std::string> queuedCommands;
 
 // The search in progress ("go" to "bestmove").
 struct ActiveSearch {
-    bool running = false;       // the input poll and the info lines are live
-    bool waitForStop = false;   // infinite or ponder: bestmove only after stop/ponderhit
+    bool running = false;      // the input poll and the info lines are live
+    bool waitForStop = false;  // infinite or ponder: bestmove only after stop/ponderhit
     bool pondering = false;
     bool stopRequested = false;
     int16_t side = WHITE;
@@ -161,8 +161,8 @@ static void SendPrincipalVariation(int16_t score, const int16_t* line, char mark
     long long nps = ms > 0 ? nodes * 1000 / ms : 0;
     const char* bound = marker == '+' ? " lowerbound" : marker == '-' ? " upperbound" : "";
     Send("info depth %d seldepth %d score %s%s nodes %lld nps %lld time %lld pv %s", searchDepth,
-         std::max<int>(searchDepth, pvLength), ScoreText(score).c_str(), bound, nodes, nps,
-         static_cast<long long>(ms), moves.c_str());
+         std::max<int>(searchDepth, pvLength), ScoreText(score).c_str(), bound, nodes, nps, static_cast<long long>(ms),
+         moves.c_str());
 }
 
 // --- Input while searching ------------------------------------------------------
@@ -298,9 +298,8 @@ static GoCommand ParseGo(const std::vector<std::string>& words) {
         else if (word == "perft" && number(1, MAX_PERFT_DEPTH)) command.perftDepth = static_cast<int>(value);
         else if (word == "searchmoves") {
             while (i + 1 < words.size() && LooksLikeMove(words[i + 1])) command.searchMoves.push_back(words[++i]);
-        } else if (word != "wtime" && word != "btime" && word != "winc" && word != "binc" &&
-                   word != "movestogo" && word != "movetime" && word != "depth" && word != "mate" &&
-                   word != "nodes" && word != "perft") {
+        } else if (word != "wtime" && word != "btime" && word != "winc" && word != "binc" && word != "movestogo" &&
+                   word != "movetime" && word != "depth" && word != "mate" && word != "nodes" && word != "perft") {
             Send("info string go: unknown word %.40s ignored", word.c_str());
         }
     }
@@ -616,8 +615,7 @@ void RunProtocolLoop() {
             if (status == LineStatus::End) return;
             if (status != LineStatus::Line) continue;
         }
-        for (int dropped = TakeDroppedLineCount(); dropped > 0; dropped--)
-            Send("info string line too long, ignored");
+        for (int dropped = TakeDroppedLineCount(); dropped > 0; dropped--) Send("info string line too long, ignored");
         HandleCommand(line);
     }
 }
@@ -628,8 +626,7 @@ void StartEngine() {
     OpenProtocolOutput();
     platform::UseMillisecondClock();
     char languagePath[platform::DATA_PATH_SIZE];
-    if (platform::FindDataFile(LANGUAGE_FILE_NAME, languagePath, sizeof languagePath))
-        LoadLanguageFile(nullptr);
+    if (platform::FindDataFile(LANGUAGE_FILE_NAME, languagePath, sizeof languagePath)) LoadLanguageFile(nullptr);
     transTableSize = TransTableEntriesForMegabytes(DEFAULT_HASH_MB);
     if (!StartEngineTables()) {
         transTableSize = 1 << MIN_TT_LOG2;

@@ -39,7 +39,7 @@ void Send(const char* format, ...) {
     if (std::fflush(protocolOut) != 0) std::exit(0);  // the interface has gone
 }
 
-static std::string pending;    // bytes read, not yet handed out
+static std::string pending;  // bytes read, not yet handed out
 static bool inputClosed = false;
 static bool dropping = false;  // inside a line that was too long
 static int droppedLines = 0;

@@ -22,7 +22,7 @@ constexpr size_t FULLMOVE_FIELD = 5;
 constexpr const char* CASTLING_LETTERS = "KQkq";
 
 struct StoredPosition {
-    bool usable = true;              // false after a position command that could not be set up
+    bool usable = true;  // false after a position command that could not be set up
     bool fromStart = true;
     std::string fen;                 // when not from the start position: six fields
     std::vector<std::string> moves;  // each one legal in turn
@@ -120,8 +120,8 @@ std::string CheckPositionSound(int16_t sideToMove) {
         }
         if (kings != 1) return "each side needs exactly one king";
         if (pieces > 16 || pawns > 8) return "too many pieces";
-        int promoted = std::max(0, knights - 2) + std::max(0, bishops - 2) + std::max(0, rooks - 2) +
-                       std::max(0, queens - 1);
+        int promoted =
+            std::max(0, knights - 2) + std::max(0, bishops - 2) + std::max(0, rooks - 2) + std::max(0, queens - 1);
         if (promoted > 8 - pawns) return "more pieces than promotions allow";
     }
     if (KingInCheck(sideToMove ^ 1)) return "the side not to move is in check";
@@ -252,8 +252,8 @@ static bool Replay(const StoredPosition& position, size_t& played, std::string& 
     else if (!SetUpFen(position.fen, error)) return false;
     for (; played < position.moves.size(); played++) {
         if (!PlayMoveText(position.moves[played])) {
-            error = "illegal move " + position.moves[played].substr(0, 8) +
-                    ", the position stays at the move before it";
+            error =
+                "illegal move " + position.moves[played].substr(0, 8) + ", the position stays at the move before it";
             break;
         }
     }

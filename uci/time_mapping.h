@@ -12,13 +12,13 @@
 
 namespace uci {
 
-constexpr int32_t UNREACHABLE_MOVE_TIME = 1 << 30;  // centiseconds
-constexpr int MOVES_LEFT_EARLY = 30;    // assumed moves to go in sudden death, early
-constexpr int MOVES_LEFT_LATE = 15;     // and at the latest
-constexpr int MOVES_LEFT_EARLY_UNTIL = 20;  // move number up to which the early figure holds
-constexpr int MAX_MOVES_TO_GO = 100;    // movestogo beyond this counts as this
-constexpr int64_t SAFETY_MS_PER_MOVE = 30;  // kept back per move for pipes and scheduling
-constexpr int64_t HARD_SAFETY_MS = 50;      // never think closer than this to the flag
+constexpr int32_t UNREACHABLE_MOVE_TIME = 1 << 30;           // centiseconds
+constexpr int MOVES_LEFT_EARLY = 30;                         // assumed moves to go in sudden death, early
+constexpr int MOVES_LEFT_LATE = 15;                          // and at the latest
+constexpr int MOVES_LEFT_EARLY_UNTIL = 20;                   // move number up to which the early figure holds
+constexpr int MAX_MOVES_TO_GO = 100;                         // movestogo beyond this counts as this
+constexpr int64_t SAFETY_MS_PER_MOVE = 30;                   // kept back per move for pipes and scheduling
+constexpr int64_t HARD_SAFETY_MS = 50;                       // never think closer than this to the flag
 constexpr int64_t MAX_CLOCK_MS = 1000LL * 60 * 60 * 24 * 7;  // longer clocks count as a week
 constexpr int64_t NO_LIMIT = -1;
 
@@ -39,13 +39,13 @@ struct GoParameters {
 struct SearchPlan {
     int16_t timeControlOn = 0;
     int16_t movesLeft = 0;
-    int32_t clockLeft = 0;       // centiseconds
-    int32_t fixedMoveTime = 0;   // centiseconds, 0 = no limit
-    int32_t responseCeiling = 0; // centiseconds; the allotment without its one-second floor
+    int32_t clockLeft = 0;        // centiseconds
+    int32_t fixedMoveTime = 0;    // centiseconds, 0 = no limit
+    int32_t responseCeiling = 0;  // centiseconds; the allotment without its one-second floor
     int16_t maxDepth = MAX_SEARCH_DEPTH;
-    int64_t nodeLimit = 0;       // 0 = none
+    int64_t nodeLimit = 0;  // 0 = none
     int64_t hardLimitMs = NO_LIMIT;
-    bool waitForStop = false;    // infinite or ponder: bestmove only after stop or ponderhit
+    bool waitForStop = false;  // infinite or ponder: bestmove only after stop or ponderhit
 };
 
 inline int EstimateMovesLeft(int moveNumber) {
@@ -60,18 +60,16 @@ inline int64_t ClampMs(int64_t ms) { return std::clamp<int64_t>(ms, 0, MAX_CLOCK
 inline void PlanClock(const GoParameters& go, int16_t side, int moveNumber, SearchPlan& plan) {
     const int64_t time = ClampMs(go.time[side]);
     const int64_t increment = ClampMs(go.increment[side]);
-    const int movesLeft = go.movesToGo > 0 ? std::min(go.movesToGo, MAX_MOVES_TO_GO)
-                                           : EstimateMovesLeft(moveNumber);
+    const int movesLeft = go.movesToGo > 0 ? std::min(go.movesToGo, MAX_MOVES_TO_GO) : EstimateMovesLeft(moveNumber);
     int64_t budgetMs = time + increment * movesLeft - SAFETY_MS_PER_MOVE * movesLeft;
     budgetMs = std::max(budgetMs, time / 2);
     plan.timeControlOn = 1;
     plan.movesLeft = static_cast<int16_t>(movesLeft);
     plan.clockLeft = static_cast<int32_t>(std::min<int64_t>(budgetMs / 10, UNREACHABLE_MOVE_TIME));
-    int32_t ceiling = movesLeft == 1 ? plan.clockLeft - static_cast<int32_t>(HARD_SAFETY_MS / 10)
-                                     : plan.clockLeft / (2 * movesLeft);
+    int32_t ceiling =
+        movesLeft == 1 ? plan.clockLeft - static_cast<int32_t>(HARD_SAFETY_MS / 10) : plan.clockLeft / (2 * movesLeft);
     plan.responseCeiling = std::max<int32_t>(ceiling, 1);
-    int64_t hard = movesLeft == 1 ? time - HARD_SAFETY_MS
-                                  : std::min(time / 4 + increment, time - HARD_SAFETY_MS);
+    int64_t hard = movesLeft == 1 ? time - HARD_SAFETY_MS : std::min(time / 4 + increment, time - HARD_SAFETY_MS);
     plan.hardLimitMs = std::max<int64_t>(hard, std::max<int64_t>(time / 4, 1));
 }
 

@@ -367,8 +367,8 @@ CommandResult RunCommand(const char* word, const char* rest) {
 // Letters, digits, "-" and the blank, and the signs of standard move
 // notation (e8=Q, Qxf7+, Qf7#, Nf3!?); every other key is ignored.
 bool IsLineCharacter(char ch) {
-    return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') ||
-           ch == '-' || ch == ' ' || ch == '=' || ch == '+' || ch == '#' || ch == '!' || ch == '?';
+    return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '-' || ch == ' ' ||
+           ch == '=' || ch == '+' || ch == '#' || ch == '!' || ch == '?';
 }
 
 // A word that is no command is the user's move. None is taken while the

@@ -152,13 +152,9 @@ void WriteFormattedMessage(std::FILE* file, Msg message, Args... args) {
     std::fputs(text, file);
 }
 
-const char* PlayerWord(int16_t side) {
-    return Message(computerColor == side ? MSG_COMPUTER_WORD : MSG_USER_WORD);
-}
+const char* PlayerWord(int16_t side) { return Message(computerColor == side ? MSG_COMPUTER_WORD : MSG_USER_WORD); }
 
-const char* CastledWord(int16_t side) {
-    return Message(hasCastled[side] ? MSG_CASTLED_WORD : MSG_NOT_CASTLED_WORD);
-}
+const char* CastledWord(int16_t side) { return Message(hasCastled[side] ? MSG_CASTLED_WORD : MSG_NOT_CASTLED_WORD); }
 
 void WriteBoardLines(std::FILE* file) {
     for (int rank = 7; rank >= 0; rank--) {
@@ -181,8 +177,7 @@ void WriteMoveLine(std::FILE* file, const GameRecordEntry& e) {
     const char* colorName = e.capturedColor == NEUTRAL ? "     " : colorNames[e.capturedColor & 1];
     std::fprintf(file, "%s %5d %5d %7ld %5d %5d  %#08lx %#08lx  %c   %s\n", texts[0], e.score, e.depth,
                  static_cast<long>(e.nodes), e.time, e.flags, static_cast<unsigned long>(e.hashKey),
-                 static_cast<unsigned long>(e.hashLock), MessageChar(MSG_PIECE_LETTERS, e.capturedKind),
-                 colorName);
+                 static_cast<unsigned long>(e.hashLock), MessageChar(MSG_PIECE_LETTERS, e.capturedKind), colorName);
 }
 
 // --- Loading a game file, line by line --------------------------------------
@@ -356,8 +351,7 @@ void TakeGameFile(const GameFileContents& game) {
 // message that says why it is not.
 Msg ReadPositionFile(std::FILE* file, Diagram& diagram) {
     char line[LINE_SIZE];
-    if (!NextLine(file, line) ||
-        std::strncmp(line, Message(MSG_POSITION_SIGNATURE), POSITION_SIGNATURE) != 0) {
+    if (!NextLine(file, line) || std::strncmp(line, Message(MSG_POSITION_SIGNATURE), POSITION_SIGNATURE) != 0) {
         return MSG_NOT_A_POSITION_FILE;
     }
     if (!NextLine(file, line) || !NextLine(file, line)) return MSG_NOT_A_POSITION_FILE;
@@ -508,8 +502,7 @@ void ListGame() {
         const GameRecordEntry& e = gameRecord[i];
         MoveTexts texts;
         FormatMove(MoveFrom(e.move), MoveTo(e.move), e.flags, texts);
-        std::fprintf(file, "%5s  %5d     %2d %7ld %5d", texts[0], e.score, e.depth, static_cast<long>(e.nodes),
-                     e.time);
+        std::fprintf(file, "%5s  %5d     %2d %7ld %5d", texts[0], e.score, e.depth, static_cast<long>(e.nodes), e.time);
         std::fputs(i % 2 == 1 ? "         " : "\n", file);
     }
     std::fputs("\n\n", file);

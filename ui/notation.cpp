@@ -19,12 +19,12 @@ MoveUndo enteredUndo;
 
 namespace {
 
-constexpr int USER_MOVE_PLY = 2;   // the user's moves are generated at this ply
+constexpr int USER_MOVE_PLY = 2;  // the user's moves are generated at this ply
 
 // --- Reading typed words the standard way ----------------------------------
 
 constexpr int TYPED_WORD_SIZE = 2 * MOVE_TEXT_SIZE;  // a longer word is no move form
-const char TRAILING_MARKS[] = "+#!?";               // check, mate and annotation marks
+const char TRAILING_MARKS[] = "+#!?";                // check, mate and annotation marks
 constexpr char CAPTURE_SIGN = 'x';
 constexpr char PROMOTION_SIGN = '=';
 constexpr int COORDINATE_MOVE_LENGTH = 4;
@@ -38,9 +38,9 @@ enum class Castling { None, TowardsHFile, TowardsAFile };
 // beside the plain word.
 struct StandardReading {
     char plain[TYPED_WORD_SIZE] = "";
-    bool differs = false;   // plain is not the typed word
-    bool capture = false;   // an "x" was written: the move must capture
-    int16_t kind = EMPTY;   // the piece letter written before a coordinate move
+    bool differs = false;                // plain is not the typed word
+    bool capture = false;                // an "x" was written: the move must capture
+    int16_t kind = EMPTY;                // the piece letter written before a coordinate move
     Castling castling = Castling::None;  // O-O, O-O-O, 0-0 or 0-0-0
 };
 
@@ -183,7 +183,6 @@ void RecordPlayedMove() {
 
 }  // namespace
 
-
 int16_t ParseUserMove(const char* text, int16_t mode, int16_t* outMove) {
     *outMove = 0;
     if (mode == MOVE_INPUT_RETRACT) {
@@ -218,4 +217,3 @@ int16_t ParseUserMove(const char* text, int16_t mode, int16_t* outMove) {
     FormatMove(enteredMove.from, enteredMove.to, 0, moveTexts);
     return 1;
 }
-

@@ -34,8 +34,8 @@ const char UNKNOWN[] = "?";
 constexpr int FEN_TEXT_SIZE = 128;
 constexpr int TAG_NAME_SIZE = 32;
 constexpr int TAG_VALUE_SIZE = 256;
-constexpr int TOKEN_SIZE = 32;        // a move longer than a SAN text can be is cut, and then names no move
-constexpr int SHOWN_MOVE_LENGTH = 10; // of a refused move on the status line
+constexpr int TOKEN_SIZE = 32;         // a move longer than a SAN text can be is cut, and then names no move
+constexpr int SHOWN_MOVE_LENGTH = 10;  // of a refused move on the status line
 constexpr int PGN_LINE_WIDTH = 79;
 constexpr int DATE_SIZE = 16;
 constexpr int STATUS_TEXT_SIZE = 256;
@@ -294,15 +294,13 @@ void SkipByteOrderMark(std::FILE* file) {
 
 void SkipLine(std::FILE* file) {
     int ch;
-    while ((ch = std::fgetc(file)) != EOF && ch != '\n') {
-    }
+    while ((ch = std::fgetc(file)) != EOF && ch != '\n') {}
 }
 
 // A comment in braces, whose "{" is read.
 void SkipBraceComment(std::FILE* file) {
     int ch;
-    while ((ch = std::fgetc(file)) != EOF && ch != '}') {
-    }
+    while ((ch = std::fgetc(file)) != EOF && ch != '}') {}
 }
 
 // A variation with the variations and comments inside it, whose "(" is read.
@@ -320,8 +318,7 @@ void SkipVariation(std::FILE* file) {
 // A numeric annotation glyph, whose "$" is read.
 void SkipGlyph(std::FILE* file) {
     int ch;
-    while ((ch = std::fgetc(file)) != EOF && IsDigit(ch)) {
-    }
+    while ((ch = std::fgetc(file)) != EOF && IsDigit(ch)) {}
     if (ch != EOF) std::ungetc(ch, file);
 }
 
@@ -350,8 +347,7 @@ void ReadTag(std::FILE* file, PgnGame& game) {
     char rest[TAG_VALUE_SIZE];
     bool nameCut = false, valueCut = false, restCut = false;
     int ch;
-    while ((ch = std::fgetc(file)) == ' ' || ch == '\t') {
-    }
+    while ((ch = std::fgetc(file)) == ' ' || ch == '\t') {}
     if (ch != EOF) std::ungetc(ch, file);
     // Each part stops at the end of its line: a broken tag never eats the next.
     const bool whole = ReadUntil(file, '"', name, sizeof name, nameCut) &&
@@ -465,8 +461,8 @@ void ShowRefusedMove(const PgnGame& game, int16_t firstSide, int refused) {
     const int16_t side = static_cast<int16_t>(firstSide ^ (refused & 1));
     const int number = 1 + (refused + (firstSide == BLACK ? 1 : 0)) / 2;
     char text[STATUS_TEXT_SIZE];
-    std::snprintf(text, sizeof text, "%s%d%s %.*s", Message(MSG_PGN_MOVE_REFUSED), number,
-                  side == WHITE ? "." : "...", SHOWN_MOVE_LENGTH, game.moves[refused]);
+    std::snprintf(text, sizeof text, "%s%d%s %.*s", Message(MSG_PGN_MOVE_REFUSED), number, side == WHITE ? "." : "...",
+                  SHOWN_MOVE_LENGTH, game.moves[refused]);
     ShowMessage(text);
 }
 
@@ -547,8 +543,7 @@ bool StartsAsPgn(std::FILE* file) {
     }
     bool pgn = ch == '[';
     if (IsDigit(ch)) {
-        while ((ch = std::fgetc(file)) != EOF && IsDigit(ch)) {
-        }
+        while ((ch = std::fgetc(file)) != EOF && IsDigit(ch)) {}
         pgn = ch == '.';
     }
     std::rewind(file);

@@ -115,7 +115,8 @@ TEST(SquareAttacked, AgreesWithAGeometricTestOnEverySquare) {
         SetupTestPosition(fen);
         for (int16_t s = 0; s < 64; s++)
             for (int16_t side = WHITE; side <= BLACK; side++)
-                EXPECT_EQ(SquareAttacked(s, side) == 1, NaiveAttacked(s, side)) << fen << " square " << s << " side " << side;
+                EXPECT_EQ(SquareAttacked(s, side) == 1, NaiveAttacked(s, side))
+                    << fen << " square " << s << " side " << side;
     }
 }
 

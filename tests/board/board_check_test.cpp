@@ -24,7 +24,8 @@ TEST(BoardIsOk, FindsEachKindOfFault) {
         {"pieceIndex", [] { pieceIndex[1] = 3; }},
         {"king index", [] { pieceList[WHITE][0] = 3; }},
         {"empty square with a colour", [] { color[20] = WHITE; }},
-        {"second king", [] {
+        {"second king",
+         [] {
              board[20] = KING;
              color[20] = WHITE;
          }},

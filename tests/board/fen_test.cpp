@@ -43,16 +43,14 @@ TEST(SetupFen, CastlingRightsBecomeSquareMoveCounts) {
         const char* rights;
         int counts[6];
     } cases[] = {
-        {"KQkq", {0, 0, 0, 0, 0, 0}},
-        {"Kq", {0, 1, 0, 0, 0, 1}},
-        {"Qk", {0, 0, 1, 0, 1, 0}},
-        {"-", {1, 1, 1, 1, 1, 1}},
-        {"kq", {1, 1, 1, 0, 0, 0}},
+        {"KQkq", {0, 0, 0, 0, 0, 0}}, {"Kq", {0, 1, 0, 0, 0, 1}}, {"Qk", {0, 0, 1, 0, 1, 0}},
+        {"-", {1, 1, 1, 1, 1, 1}},    {"kq", {1, 1, 1, 0, 0, 0}},
     };
     for (const auto& c : cases) {
         std::string fen = std::string("r3k2r/8/8/8/8/8/8/R3K2R w ") + c.rights + " - 0 1";
         SetupTestPosition(fen.c_str());
-        for (int i = 0; i < 6; i++) EXPECT_EQ(squareMoveCount[squares[i]], c.counts[i]) << c.rights << " " << squares[i];
+        for (int i = 0; i < 6; i++)
+            EXPECT_EQ(squareMoveCount[squares[i]], c.counts[i]) << c.rights << " " << squares[i];
         EXPECT_EQ(hasCastled[WHITE], 0);
         EXPECT_EQ(hasCastled[BLACK], 0);
         EXPECT_EQ(CurrentFen(WHITE), fen);

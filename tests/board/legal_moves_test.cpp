@@ -58,8 +58,8 @@ TEST(LegalMoves, CountsOfKnownPositions) {
         {"8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1", 14},
         {"r3k2r/Pppp1ppp/1b3nbN/nP6/BBP1P3/q4N2/Pp1P2PP/R2Q1RK1 w kq - 0 1", 6},
         {"rnbq1k1r/pp1Pbppp/2p5/8/2B5/8/PPP1NnPP/RNBQK2R w KQ - 1 8", 44},
-        {"k7/8/1K6/8/8/8/8/8 b - - 0 1", 1},          // the black king keeps off the white one
-        {"7k/5Q2/6K1/8/8/8/8/8 b - - 0 1", 0},       // stalemate
+        {"k7/8/1K6/8/8/8/8/8 b - - 0 1", 1},    // the black king keeps off the white one
+        {"7k/5Q2/6K1/8/8/8/8/8 b - - 0 1", 0},  // stalemate
     };
     for (const Case& c : cases) {
         const int16_t side = SetupTestPosition(c.fen);
@@ -78,8 +78,7 @@ TEST(LegalMoves, PinsAndChecksLeaveOnlyTheMovesThatKeepTheKingSafe) {
         // The queen next to the king must be taken: every other square is attacked.
         {"4k3/8/8/8/8/8/4q3/4K3 w - - 0 1", {"e1e2"}},
         // The knight on d2 is pinned by the bishop; the king and the other knight move.
-        {"4k3/8/8/8/1b6/8/3N4/4K1N1 w - - 0 1",
-         {"g1f3", "g1h3", "g1e2", "e1d1", "e1f1", "e1e2", "e1f2"}},
+        {"4k3/8/8/8/1b6/8/3N4/4K1N1 w - - 0 1", {"g1f3", "g1h3", "g1e2", "e1d1", "e1f1", "e1e2", "e1f2"}},
         // Taking en passant would open the rank to the rook.
         {"8/8/8/KPp4r/8/8/8/7k w - c6 0 1", {"b5b6", "a5a4", "a5a6", "a5b6"}},
     };

@@ -54,12 +54,11 @@ TEST(LongAlgebraic, ATextNamesOnlyALegalMoveInItsOwnForm) {
         const char* found;  // null: no move
     };
     const Case cases[] = {
-        {"e7e8q", "e7e8q"}, {"e7e8Q", "e7e8q"}, {"e7d8N", "e7d8n"}, {"e1f1", "e1f1"},
-        {"e7e8", nullptr},    // a promotion needs its letter
-        {"e1f1q", nullptr},   // other moves take none
-        {"e7e8k", nullptr},   {"e7e8x", nullptr}, {"e7e6", nullptr},
-        {"e1d1", nullptr},    // the rook on d8 holds d1
-        {"i7e8q", nullptr},   {"e7e8qq", nullptr}, {"e7e", nullptr}, {"", nullptr},
+        {"e7e8q", "e7e8q"}, {"e7e8Q", "e7e8q"},  {"e7d8N", "e7d8n"}, {"e1f1", "e1f1"},
+        {"e7e8", nullptr},                                                               // a promotion needs its letter
+        {"e1f1q", nullptr},                                                              // other moves take none
+        {"e7e8k", nullptr}, {"e7e8x", nullptr},  {"e7e6", nullptr},  {"e1d1", nullptr},  // the rook on d8 holds d1
+        {"i7e8q", nullptr}, {"e7e8qq", nullptr}, {"e7e", nullptr},   {"", nullptr},
     };
     const int16_t side = SetupTestPosition("3r3k/4P3/8/8/8/8/8/4K3 w - - 0 1");
     LegalMoveList legal;

@@ -192,8 +192,8 @@ TEST(MakeMove, PromotionCountsTheNewPieceOfItsKind) {
         int16_t kind;
         int16_t change;  // from-square score 20 taken off; the capture adds the rook's 9 and an even file swap
     } cases[] = {
-        {"e7e8q", QUEEN, -20},   {"e7e8n", KNIGHT, -20},        {"e7e8r", ROOK, -20},
-        {"e7e8b", BISHOP, -20},  {"e7d8n", KNIGHT, 9 - 15 - 20}, {"e7d8b", BISHOP, 9 - 15 - 20},
+        {"e7e8q", QUEEN, -20},  {"e7e8n", KNIGHT, -20},         {"e7e8r", ROOK, -20},
+        {"e7e8b", BISHOP, -20}, {"e7d8n", KNIGHT, 9 - 15 - 20}, {"e7d8b", BISHOP, 9 - 15 - 20},
     };
     for (const auto& c : cases) {
         SetupTestPosition("3r3k/4P3/8/8/8/8/8/K7 w - - 0 1");

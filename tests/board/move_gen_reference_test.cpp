@@ -176,9 +176,9 @@ const char* const startPositions[] = {
 };
 
 constexpr int WALK_PLIES = 2;
-constexpr int16_t WALK_PLY = 10;  // the walk's own lists start at this ply of the tree ...
+constexpr int16_t WALK_PLY = 10;           // the walk's own lists start at this ply of the tree ...
 constexpr int16_t WALK_TREE_START = 1024;  // ... behind the lists compared
-constexpr int16_t COMPARE_DEPTH = 3; // searchDepth: sixth-rank threats count at ply 4 and 5
+constexpr int16_t COMPARE_DEPTH = 3;       // searchDepth: sixth-rank threats count at ply 4 and 5
 
 using Generator = void (*)(int16_t side, int16_t ply);
 
@@ -222,7 +222,7 @@ std::string PositionText(int16_t side) {
 }
 
 class GeneratorComparison {
-  public:
+public:
     void Walk(int16_t side, int pliesLeft, int16_t ply) {
         CompareHere(side);
         if (pliesLeft == 0 || ::testing::Test::HasFailure()) return;
@@ -240,7 +240,7 @@ class GeneratorComparison {
         }
     }
 
-  private:
+private:
     // Both generators at a ply where sixth-rank threats count and at one
     // where they do not; distinct square scores show a wrong victim square.
     void CompareHere(int16_t side) {

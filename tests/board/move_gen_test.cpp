@@ -115,7 +115,7 @@ TEST(GenerateMoves, CaptureScores) {
 }
 
 TEST(GenerateMoves, PawnThreatRules) {
-    const char* endgame = "k7/8/8/4P3/8/8/4P3/K7 w - - 0 1";        // kings and pawns only
+    const char* endgame = "k7/8/8/4P3/8/8/4P3/K7 w - - 0 1";  // kings and pawns only
     // Knights to queens of both sides, 2961 together is the limit.
     const char* heavy = "kq6/8/8/4P3/8/8/4P3/KRRRB3 w - - 0 1";  // 3105
     const char* light = "kq6/8/8/4P3/8/8/4P3/KRRBN3 w - - 0 1";  // 2905

@@ -65,7 +65,7 @@ TEST(Perft, RefusesWalksPastTheRecord) {
 // compared relative to the walk's start: a game started anew counts its keys
 // from 0, and every move, en passant included, keeps that offset.
 class MakeUnmakeWalk {
-  public:
+public:
     void Run(int16_t side, int depth, int16_t ply, uint32_t keyOffset, uint32_t lockOffset) {
         GenerateMoves(side, ply);
         const int16_t enPassant = enPassantSquare;
@@ -89,7 +89,7 @@ class MakeUnmakeWalk {
         }
     }
 
-  private:
+private:
     static void Check(const MoveNode& node, const char* step, uint32_t keyOffset, uint32_t lockOffset) {
         char why[160];
         ASSERT_TRUE(BoardIsOk(why, sizeof why)) << step << " " << MoveText(node) << ": " << why;

@@ -22,12 +22,11 @@ TEST(PickNextMove, BringsTheEarliestHighestScoreToTheFrontByExchange) {
         int16_t frontFrom;  // from square now at first
     };
     const Case cases[] = {
-        {{5, 9, 3, 9}, 0, 3, 1},   // the earliest of equals
-        {{9, 5, 3}, 0, 2, 0},      // already in front
-        {{1, 2, 7, 3}, 1, 3, 2},   // only first..last are looked at
-        {{1, 2, 7, 3}, 0, 1, 1},
-        {{1, 8}, 1, 1, 1},         // first = last: nothing moves
-        {{1, 8}, 1, 0, 1},         // first > last: nothing moves
+        {{5, 9, 3, 9}, 0, 3, 1},                     // the earliest of equals
+        {{9, 5, 3}, 0, 2, 0},                        // already in front
+        {{1, 2, 7, 3}, 1, 3, 2},                     // only first..last are looked at
+        {{1, 2, 7, 3}, 0, 1, 1}, {{1, 8}, 1, 1, 1},  // first = last: nothing moves
+        {{1, 8}, 1, 0, 1},                           // first > last: nothing moves
     };
     for (const Case& c : cases) {
         FillScores(c.scores);

@@ -31,6 +31,7 @@ struct Placement {
 
 // Board edits on top of two kings (e1, e8), in the ways the editor allows;
 // White is to move and the black king is not attacked.
+// clang-format off
 inline const std::initializer_list<Placement> EDITED_POSITIONS[] = {
     // Pawns of both colours on the first and last ranks, edge files included.
     {{0, PAWN, WHITE}, {7, PAWN, WHITE}, {59, PAWN, WHITE}, {56, PAWN, BLACK}, {63, PAWN, BLACK},
@@ -44,6 +45,7 @@ inline const std::initializer_list<Placement> EDITED_POSITIONS[] = {
     {{1, ROOK, WHITE}, {2, ROOK, BLACK}, {10, BISHOP, WHITE}, {17, BISHOP, BLACK}, {24, ROOK, WHITE},
      {26, PAWN, BLACK}, {57, ROOK, BLACK}, {62, BISHOP, WHITE}, {53, KNIGHT, WHITE}, {47, QUEEN, BLACK}},
 };
+// clang-format on
 
 constexpr const char* KINGS_ONLY = "4k3/8/8/8/8/8/8/4K3 w - - 0 1";
 

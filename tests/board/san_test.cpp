@@ -49,24 +49,17 @@ struct NotationCase {
 
 TEST(San, WritesEveryKindOfMove) {
     const NotationCase cases[] = {
-        {START_FEN, "g1f3", "Nf3"},
-        {START_FEN, "e2e4", "e4"},
-        {TWO_KNIGHTS, "b1d2", "Nbd2"},      // by file
-        {TWO_ROOKS, "a1a3", "R1a3"},        // by rank
-        {THREE_QUEENS, "a1b2", "Qa1b2"},    // by both
-        {PINNED_KNIGHT, "g1f3", "Nf3"},     // the pinned knight does not count
-        {PROMOTION, "e7d8q", "exd8=Q+"},
-        {PROMOTION, "e7d8n", "exd8=N"},
-        {PROMOTION, "e7e8r", "e8=R+"},
-        {PROMOTION, "e7e8b", "e8=B"},
-        {EN_PASSANT, "e5d6", "exd6"},
-        {CASTLING, "e1g1", "O-O"},
-        {CASTLING, "e1c1", "O-O-O"},
-        {"5k2/8/8/8/8/8/8/4K2R w K - 0 1", "e1g1", "O-O+"},
-        {BACK_RANK, "d1d8", "Rd8#"},
-        {"4k3/8/8/4p3/8/5N2/8/4K3 w - - 0 1", "f3e5", "Nxe5"},
-        {BLACK_TO_MOVE, "e8g8", "O-O"},
-        {BLACK_TO_MOVE, "e2d1q", "exd1=Q+"},
+        {START_FEN, "g1f3", "Nf3"},      {START_FEN, "e2e4", "e4"},
+        {TWO_KNIGHTS, "b1d2", "Nbd2"},    // by file
+        {TWO_ROOKS, "a1a3", "R1a3"},      // by rank
+        {THREE_QUEENS, "a1b2", "Qa1b2"},  // by both
+        {PINNED_KNIGHT, "g1f3", "Nf3"},   // the pinned knight does not count
+        {PROMOTION, "e7d8q", "exd8=Q+"}, {PROMOTION, "e7d8n", "exd8=N"},
+        {PROMOTION, "e7e8r", "e8=R+"},   {PROMOTION, "e7e8b", "e8=B"},
+        {EN_PASSANT, "e5d6", "exd6"},    {CASTLING, "e1g1", "O-O"},
+        {CASTLING, "e1c1", "O-O-O"},     {"5k2/8/8/8/8/8/8/4K2R w K - 0 1", "e1g1", "O-O+"},
+        {BACK_RANK, "d1d8", "Rd8#"},     {"4k3/8/8/4p3/8/5N2/8/4K3 w - - 0 1", "f3e5", "Nxe5"},
+        {BLACK_TO_MOVE, "e8g8", "O-O"},  {BLACK_TO_MOVE, "e2d1q", "exd1=Q+"},
     };
     for (const NotationCase& c : cases) {
         const int16_t side = SetupTestPosition(c.fen);
@@ -120,7 +113,7 @@ TEST(San, RefusesTextsThatNameNoSingleLegalMove) {
         {START_FEN, "e5", SanMatch::NotFound},
         {START_FEN, "Nf4", SanMatch::NotFound},
         {START_FEN, "nf3", SanMatch::NotFound},
-        {START_FEN, "Nxf3", SanMatch::NotFound},   // nothing to take there
+        {START_FEN, "Nxf3", SanMatch::NotFound},  // nothing to take there
         {START_FEN, "O-O", SanMatch::NotFound},
         {START_FEN, "", SanMatch::NotFound},
         {START_FEN, "zz", SanMatch::NotFound},
@@ -130,9 +123,9 @@ TEST(San, RefusesTextsThatNameNoSingleLegalMove) {
         {TWO_ROOKS, "Ra3", SanMatch::Ambiguous},
         {THREE_QUEENS, "Qab2", SanMatch::Ambiguous},
         {PINNED_KNIGHT, "Ndf3", SanMatch::NotFound},  // pinned
-        {PROMOTION, "e8", SanMatch::NotFound},         // the piece must be named
+        {PROMOTION, "e8", SanMatch::NotFound},        // the piece must be named
         {PROMOTION, "e8=K", SanMatch::NotFound},
-        {PROMOTION, "d8", SanMatch::NotFound},         // a pawn capture names its file
+        {PROMOTION, "d8", SanMatch::NotFound},  // a pawn capture names its file
         {EN_PASSANT, "d6", SanMatch::NotFound},
         {"4k3/8/8/2p1p3/3P4/8/8/4K3 w - - 0 1", "dxe5", SanMatch::Found},
         {"4k3/8/8/2p1p3/3P4/8/8/4K3 w - - 0 1", "d5", SanMatch::Found},

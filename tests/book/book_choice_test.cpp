@@ -85,8 +85,8 @@ TEST_F(BookChoice, DrawIsWeightedByTheCounts) {
     };
     // The first candidate's share is count * 1000 / total: 750 and 666 here.
     const Case cases[] = {
-        {3, 1, 0, D2D4},     {3, 1, 749, D2D4},   {3, 1, 750, D2D4},   {3, 1, 751, G1F3},
-        {3, 1, 999, G1F3},   {200, 100, 666, D2D4}, {200, 100, 667, G1F3}, {1, 1, 500, D2D4},
+        {3, 1, 0, D2D4},   {3, 1, 749, D2D4},     {3, 1, 750, D2D4},     {3, 1, 751, G1F3},
+        {3, 1, 999, G1F3}, {200, 100, 666, D2D4}, {200, 100, 667, G1F3}, {1, 1, 500, D2D4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << int(c.first) << "/" << int(c.second) << " r " << c.r);

@@ -54,16 +54,17 @@ const TokenCase tokenCases[] = {
     {"newlines do not end a line", "e2e4\n\n e7e5\n", WHITE, {{1, E2E4}, {1, E7E5}, {-1, 0}}},
     {"carriage returns dropped", "e2e4\r\ne7e5\r\n", WHITE, {{1, E2E4}, {1, E7E5}, {-1, 0}}},
     {"token cut by the end of the file", "e2e4 e7e5", WHITE, {{1, E2E4}, {-1, 0}}},
-    {"tab before a token ends the line", "e2e4\n\te7e5 e7e5\nd2d4 ", WHITE,
-     {{1, E2E4}, {0, 0}, {1, D2D4}, {-1, 0}}},
+    {"tab before a token ends the line", "e2e4\n\te7e5 e7e5\nd2d4 ", WHITE, {{1, E2E4}, {0, 0}, {1, D2D4}, {-1, 0}}},
     {"tab after a token separates", "e2e4\te7e5 ", WHITE, {{1, E2E4}, {1, E7E5}, {-1, 0}}},
     {"comment skips its line", "; e2e4 e7e5\nd2d4 ", WHITE, {{0, 0}, {1, D2D4}, {-1, 0}}},
     {"short token skips its line", "x e2e4\nd2d4 ", WHITE, {{0, 0}, {1, D2D4}, {-1, 0}}},
     {"short token at a line end", "e2e4 x\nd2d4 ", WHITE, {{1, E2E4}, {0, 0}, {1, D2D4}, {-1, 0}}},
     {"question mark first is a short token", "?e2e4\nd2d4 ", WHITE, {{0, 0}, {1, D2D4}, {-1, 0}}},
     {"title ends the line", "!Title e2e4\nd2d4 ", WHITE, {{0, 0}, {1, D2D4}, {-1, 0}}},
-    {"overlong token keeps its start", "e2e4" + std::string(200, 'x') + " d2d4 ",
-     WHITE, {{1, E2E4}, {1, D2D4}, {-1, 0}}},
+    {"overlong token keeps its start",
+     "e2e4" + std::string(200, 'x') + " d2d4 ",
+     WHITE,
+     {{1, E2E4}, {1, D2D4}, {-1, 0}}},
 };
 
 }  // namespace
@@ -242,8 +243,8 @@ TEST_F(BookCompile, FullTableKeepsCompilingWithoutNewRecords) {
             for (int w2 = 0; w2 < 16 && lines < LINES; ++w2)
                 for (int b2 = 0; b2 < 16 && lines < LINES; ++b2) {
                     if (w1 % 8 == w2 % 8 || b1 % 8 == b2 % 8) continue;
-                    text += std::string(whiteMoves[w1]) + " " + blackMoves[b1] + " " +
-                            whiteMoves[w2] + " " + blackMoves[b2] + "\n;\n";
+                    text += std::string(whiteMoves[w1]) + " " + blackMoves[b1] + " " + whiteMoves[w2] + " " +
+                            blackMoves[b2] + "\n;\n";
                     ++lines;
                 }
     CompileBook(text + "!last\ne2e4\n;\n");

@@ -19,16 +19,15 @@ constexpr size_t RECORDS_BYTES = static_cast<size_t>(BOOK_SIZE) * BOOK_RECORD_BY
 
 uint32_t LittleEndian(const std::string& bytes, size_t offset, int size) {
     uint32_t value = 0;
-    for (int i = size - 1; i >= 0; --i)
-        value = (value << 8) | static_cast<uint8_t>(bytes[offset + i]);
+    for (int i = size - 1; i >= 0; --i) value = (value << 8) | static_cast<uint8_t>(bytes[offset + i]);
     return value;
 }
 
 std::vector<BookEntry> CopyTable() { return std::vector<BookEntry>(openingBook, openingBook + BOOK_SIZE); }
 
 bool SameRecord(const BookEntry& a, const BookEntry& b) {
-    return a.key == b.key && a.lock == b.lock && a.move == b.move && a.next == b.next &&
-           a.count == b.count && a.flags == b.flags;
+    return a.key == b.key && a.lock == b.lock && a.move == b.move && a.next == b.next && a.count == b.count &&
+           a.flags == b.flags;
 }
 
 void ExpectTableEquals(const std::vector<BookEntry>& expected) {

@@ -41,8 +41,8 @@ const BookEntry* FindRecord(const Keys& keys, int16_t side, uint16_t move);
 
 // Empty table with the bucket starts set, and records entered by hand.
 void ClearBookForTest();
-void AddBookRecord(const Keys& keys, int16_t side, uint16_t move, uint8_t count,
-                   uint16_t next = 0, uint8_t lineEnd = 0);
+void AddBookRecord(const Keys& keys, int16_t side, uint16_t move, uint8_t count, uint16_t next = 0,
+                   uint8_t lineEnd = 0);
 
 // Calendar seconds whose seeded first draw, modulo 1000, equals r.
 int64_t SecondsForDraw(uint16_t r);
@@ -88,17 +88,15 @@ inline const BookEntry* FindRecord(const Keys& keys, int16_t side, uint16_t move
 inline void ClearBookForTest() {
     if (openingBook == nullptr) openingBook = new BookEntry[BOOK_SIZE];
     for (int i = 0; i < BOOK_SIZE; ++i) openingBook[i] = BookEntry{};
-    for (int k = 0; k < BOOK_BUCKETS; ++k)
-        bookBuckets[k] = static_cast<int16_t>(BOOK_BUCKET_SPACING * k);
+    for (int k = 0; k < BOOK_BUCKETS; ++k) bookBuckets[k] = static_cast<int16_t>(BOOK_BUCKET_SPACING * k);
     bookEntryCount = 0;
 }
 
 inline void AddBookRecord(const Keys& keys, int16_t side, uint16_t move, uint8_t count, uint16_t next,
-                   uint8_t lineEnd) {
+                          uint8_t lineEnd) {
     int index = FindBookRecord(keys.key, keys.lock, side, move);
     ASSERT_GE(index, 0);
-    openingBook[index] = BookEntry{keys.key, keys.lock, move, next, count,
-                                   static_cast<uint8_t>(side | lineEnd), 0};
+    openingBook[index] = BookEntry{keys.key, keys.lock, move, next, count, static_cast<uint8_t>(side | lineEnd), 0};
     ++bookEntryCount;
 }
 

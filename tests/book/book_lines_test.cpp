@@ -72,8 +72,7 @@ std::string PlayLine(const BookLine& line) {
         const std::string where = line.title + ", move " + std::to_string(n + 1);
         uint16_t move = line.moves[n];
         int record = FindBookRecord(hashKey, hashLock, side, move);
-        if (record < 0 || openingBook[record].count == 0)
-            return where + ": no book record in the game's position";
+        if (record < 0 || openingBook[record].count == 0) return where + ": no book record in the game's position";
         treeStart[LINE_PLY] = 0;
         GenerateMoves(side, LINE_PLY);
         int index = FindGeneratedMove(move);

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-
 TEST(RandomGenerator, SeedOneGivesTheKnownSequence) {
     SeedRandom(1);
     const uint16_t expected[] = {16838, 38526, 10113, 50283, 63819, 38395};

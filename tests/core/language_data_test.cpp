@@ -40,8 +40,7 @@ const Msg KEYWORDS[] = {
 };
 constexpr Msg HELP_KEYWORD = MSG_KEYWORD_HELP;  // the help screen is where that word led
 
-const char* const TABLE_WORDS[] = {"Mwpawn",   "Mbpawn",   "Mwknight",
-                                   "Mbknight", "Mwbishop", "Mbbishop"};
+const char* const TABLE_WORDS[] = {"Mwpawn", "Mbpawn", "Mwknight", "Mbknight", "Mwbishop", "Mbbishop"};
 
 // Every message the program formats, with the argument types it passes:
 // none for the help lines and the usage text, which go through a format
@@ -104,16 +103,16 @@ const FormatCase FORMATS[] = {
 };
 
 const Msg HELP_LINES_FROM_TOP[] = {
-    MSG_HELP_TITLE,          MSG_HELP_MOVES,           MSG_HELP_BEEP,          MSG_HELP_DRAW_CHECK,
-    MSG_HELP_EASY,           MSG_HELP_HASH_TABLE,      MSG_HELP_GAME_COMMANDS, MSG_HELP_BOOK,
+    MSG_HELP_TITLE,          MSG_HELP_MOVES,          MSG_HELP_BEEP,          MSG_HELP_DRAW_CHECK,
+    MSG_HELP_EASY,           MSG_HELP_HASH_TABLE,     MSG_HELP_GAME_COMMANDS, MSG_HELP_BOOK,
     MSG_HELP_BOARD_COMMANDS, MSG_HELP_COLOR_COMMANDS, MSG_HELP_SIDE_COMMANDS, MSG_HELP_TAKE_BACK_COMMANDS,
-    MSG_HELP_VALUE_COMMANDS, MSG_HELP_SHOW_THINKING,   MSG_HELP_PLAY_COMMANDS, MSG_HELP_SCREEN_COMMANDS,
+    MSG_HELP_VALUE_COMMANDS, MSG_HELP_SHOW_THINKING,  MSG_HELP_PLAY_COMMANDS, MSG_HELP_SCREEN_COMMANDS,
     MSG_HELP_VIEW_COMMANDS,
 };
 constexpr int HELP_TOP_ROWS = 19;  // rows 1-19; the row after the title holds hyphens
 constexpr int SCREEN_COLUMNS = 80;
-constexpr int PANEL_WIDTH = 38;    // status line and panel rows from column 43
-constexpr int PROMPT_WIDTH = 30;   // leaves room for the echoed answer
+constexpr int PANEL_WIDTH = 38;   // status line and panel rows from column 43
+constexpr int PROMPT_WIDTH = 30;  // leaves room for the echoed answer
 constexpr int LABEL_WIDTH = 17;
 constexpr int HELP_LEFT_WIDTH = 30;
 constexpr int HELP_RIGHT_WIDTH = 41;
@@ -156,18 +155,13 @@ std::string TextOfNumber(int n) { return Text(static_cast<Msg>(n)); }
 
 // Screen cells a text takes: one for each UTF-8 character.
 size_t Cells(const std::string& text) {
-    return static_cast<size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
+    return static_cast<size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 bool IsTypeable(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '-'; }
-bool AllTypeable(const std::string& text) {
-    return std::all_of(text.begin(), text.end(), IsTypeable);
-}
-bool IsOneWord(const std::string& text) {
-    return !text.empty() && text.find_first_of(" \t\n") == std::string::npos;
-}
+bool AllTypeable(const std::string& text) { return std::all_of(text.begin(), text.end(), IsTypeable); }
+bool IsOneWord(const std::string& text) { return !text.empty() && text.find_first_of(" \t\n") == std::string::npos; }
 bool IsOneRow(const std::string& text) { return text.find('\n') == std::string::npos; }
 
 // The whole formatted text, trailing blanks and line feeds kept.
@@ -191,8 +185,7 @@ std::vector<std::string> Lines(const std::string& text) {
 std::vector<std::string> Conversions(const std::string& text) {
     static const std::regex conversion("%[-+ #0]*[0-9]*(\\.[0-9]+)?(hh|h|l)?[a-zA-Z%]");
     std::vector<std::string> found;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), conversion);
-         it != std::sregex_iterator(); ++it)
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), conversion); it != std::sregex_iterator(); ++it)
         if (it->str() != "%%") found.push_back(it->str());
     return found;
 }

@@ -7,9 +7,9 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <initializer_list>
 #include <set>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -85,8 +85,8 @@ TEST_F(LanguageFileReader, DecodesTextsOfTheChosenLanguage) {
 }
 
 TEST_F(LanguageFileReader, WithoutACodeTheFirstEntryChoosesTheLanguage) {
-    const std::string file = "!comment first\n" + Entry("001", "deu", "Hallo") +
-                             Entry("001", "eng", "Hello") + Entry("002", "deu", "Welt");
+    const std::string file =
+        "!comment first\n" + Entry("001", "deu", "Hallo") + Entry("001", "eng", "Hello") + Entry("002", "deu", "Welt");
     Load(file, nullptr);
     EXPECT_STREQ(Message(Numbered(1)), "Hallo");
     EXPECT_STREQ(Message(Numbered(2)), "Welt");
@@ -105,8 +105,7 @@ TEST_F(LanguageFileReader, ACodeThatMatchesNoLanguageLeavesEveryMessageMissing) 
 }
 
 TEST_F(LanguageFileReader, ALaterEntryReplacesAnEarlierOne) {
-    Load(Entry("005", "eng", "first") + Entry("  5", "eng", "second") + Entry("005", "deu", "x"),
-         "eng");
+    Load(Entry("005", "eng", "first") + Entry("  5", "eng", "second") + Entry("005", "deu", "x"), "eng");
     EXPECT_STREQ(Message(Numbered(5)), "second");
 }
 
@@ -133,12 +132,11 @@ TEST_F(LanguageFileReader, ErrorsEndTheProgramWithTheirTexts) {
         std::string output;
     };
     const Case cases[] = {
-        {"no closing brace", Entry("001", "eng", "ok") + "002:eng:{abc\n", "eng",
-         "{ error in cinstfile\n"},
+        {"no closing brace", Entry("001", "eng", "ok") + "002:eng:{abc\n", "eng", "{ error in cinstfile\n"},
         {"brace only before the text", "001:eng}{abc\n", "eng", "{ error in cinstfile\n"},
         {"second colon missing", "001:eng {abc}\n", "eng", "Langfile format error 001:eng {abc\n"},
-        {"first colon missing in another language", Entry("001", "eng", "ok") + "001-deu:{x}\n",
-         "eng", "Langfile format error 001-deu:{x\n"},
+        {"first colon missing in another language", Entry("001", "eng", "ok") + "001-deu:{x}\n", "eng",
+         "Langfile format error 001-deu:{x\n"},
         {"opening brace missing", "001:eng:(abc}\n", "eng", "Langfile format error 001:eng:(abc\n"},
         {"short line", "abc\n", nullptr, "Langfile format error abc\n"},
         {"empty line", Entry("001", "eng", "ok") + "\n", "eng", "Langfile format error \n"},
@@ -177,9 +175,7 @@ TEST_F(LanguageFileReader, MissingMessagesAndCharactersPastTheEndAreSafe) {
 }
 
 TEST_F(LanguageFileReader, TextsThatDoNotFitTheirValuesAreShownUnformatted) {
-    Load(Entry("001", "eng", "Score %d") + Entry("002", "eng", "Name %s") +
-             Entry("003", "eng", "Bad %n"),
-         "eng");
+    Load(Entry("001", "eng", "Score %d") + Entry("002", "eng", "Name %s") + Entry("003", "eng", "Bad %n"), "eng");
     char out[64];
     FormatMessage(out, sizeof out, Numbered(1), 42);
     EXPECT_STREQ(out, "Score 42");
@@ -307,8 +303,7 @@ TEST_F(StartUpLanguage, TheFileOfTheFirstDataPlaceHoldingOneIsRead) {
     const char* const names[] = {"current", "variable", "installed"};
     for (const Case& c : cases) {
         for (Place place : {CURRENT, VARIABLE, INSTALLED}) std::remove(PathIn(place, LANGUAGE_FILE_NAME).c_str());
-        for (Place place : c.holders)
-            WriteIn(place, LANGUAGE_FILE_NAME, english + "220:eng:{" + names[place] + "}\n");
+        for (Place place : c.holders) WriteIn(place, LANGUAGE_FILE_NAME, english + "220:eng:{" + names[place] + "}\n");
         LoadLanguageFile(nullptr);
         EXPECT_STREQ(Message(Numbered(220)), c.expected);
     }

@@ -9,14 +9,11 @@ TEST(ScoreScale, MateScoresMoveByThePlyAndOthersStay) {
         int16_t fromRoot, ply, fromNode;
     };
     const Case cases[] = {
-        {9995, 3, 9998},      // a mate for the side to move is nearer from the node
-        {-9995, 3, -9998},    // and so is a mate against it
-        {9001, 4, 9005},      // the first mate score
-        {-9001, 4, -9005},
-        {9000, 4, 9000},      // the threshold itself is no mate score
-        {-9000, 4, -9000},
-        {42, 7, 42},
-        {0, 2, 0},
+        {9995, 3, 9998},                     // a mate for the side to move is nearer from the node
+        {-9995, 3, -9998},                   // and so is a mate against it
+        {9001, 4, 9005},                     // the first mate score
+        {-9001, 4, -9005}, {9000, 4, 9000},  // the threshold itself is no mate score
+        {-9000, 4, -9000}, {42, 7, 42},     {0, 2, 0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ScoreFromRootToNode(c.fromRoot, c.ply), c.fromNode) << c.fromRoot << " at ply " << c.ply;

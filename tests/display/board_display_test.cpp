@@ -51,11 +51,10 @@ struct CellCase {
 TEST_F(BoardDisplay, EmptyCellsSitByOrientationAndShadeByParity) {
     StartInterfaceTest(KINGS_FEN);
     const CellCase cases[] = {
-        {false, false, "a1", 1, 22, LIGHT}, {false, false, "h1", 36, 22, DARK},
-        {false, false, "h8", 36, 1, LIGHT}, {false, false, "a8", 1, 1, DARK},
-        {true, false, "a1", 36, 1, LIGHT},  {true, false, "h8", 1, 22, LIGHT},
-        {true, false, "h1", 1, 1, DARK},    {false, true, "a1", 1, 22, DARK},
-        {false, true, "h1", 36, 22, LIGHT}, {true, true, "a8", 36, 22, LIGHT},
+        {false, false, "a1", 1, 22, LIGHT}, {false, false, "h1", 36, 22, DARK}, {false, false, "h8", 36, 1, LIGHT},
+        {false, false, "a8", 1, 1, DARK},   {true, false, "a1", 36, 1, LIGHT},  {true, false, "h8", 1, 22, LIGHT},
+        {true, false, "h1", 1, 1, DARK},    {false, true, "a1", 1, 22, DARK},   {false, true, "h1", 36, 22, LIGHT},
+        {true, true, "a8", 36, 22, LIGHT},
     };
     for (const CellCase& c : cases) {
         Redraw(c.reversed, c.shading, false);
@@ -80,9 +79,8 @@ struct PieceCase {
 TEST_F(BoardDisplay, PiecesShowTheirLetterInTheMiddleOfTheCell) {
     // White rook a1 and black rook a8 of the start position.
     const PieceCase cases[] = {
-        {false, false, 3, 23, 'R', REVERSE}, {false, false, 3, 2, 'R', NORMAL},
-        {false, true, 3, 23, 'R', NORMAL},   {false, true, 3, 2, 'R', REVERSE},
-        {true, false, 38, 2, 'R', REVERSE},  {true, false, 38, 23, 'R', NORMAL},
+        {false, false, 3, 23, 'R', REVERSE},  {false, false, 3, 2, 'R', NORMAL},  {false, true, 3, 23, 'R', NORMAL},
+        {false, true, 3, 2, 'R', REVERSE},    {true, false, 38, 2, 'R', REVERSE}, {true, false, 38, 23, 'R', NORMAL},
         {false, false, 23, 23, 'K', REVERSE}, {true, false, 18, 2, 'K', REVERSE},
     };
     for (const PieceCase& c : cases) {
@@ -135,9 +133,9 @@ TEST_F(BoardDisplay, EnPassantRedrawsTheCapturedPawnsSquare) {
     board[43] = PAWN, color[43] = WHITE;     // d6
     board[35] = EMPTY, color[35] = NEUTRAL;  // d5, taken
     UpdateDisplay(36, 43, 0, MOVE_CAPTURE | MOVE_EN_PASSANT);
-    EXPECT_EQ(CharAt(18, 8), 'P');    // d6
-    EXPECT_EQ(CharAt(18, 11), DARK);  // d5, the taken pawn's square, empty
-    EXPECT_EQ(CharAt(23, 11), LIGHT); // e5 empty
+    EXPECT_EQ(CharAt(18, 8), 'P');     // d6
+    EXPECT_EQ(CharAt(18, 11), DARK);   // d5, the taken pawn's square, empty
+    EXPECT_EQ(CharAt(23, 11), LIGHT);  // e5 empty
 }
 
 TEST_F(BoardDisplay, PrincipalVariationFillsFourMovesARow) {
@@ -146,8 +144,8 @@ TEST_F(BoardDisplay, PrincipalVariationFillsFourMovesARow) {
         GotoXY(43, row);
         ScreenPuts("old text");
     }
-    const int16_t line[] = {0, MoveWord(12, 28), MoveWord(52, 36), MoveWord(6, 21),
-                            MoveWord(57, 42), MoveWord(5, 33), 0};
+    const int16_t line[] = {0, MoveWord(12, 28), MoveWord(52, 36), MoveWord(6, 21), MoveWord(57, 42), MoveWord(5, 33),
+                            0};
     searchDepth = 3;
     ReportPrincipalVariation(25, line, '.');
     EXPECT_EQ(RowFrom(43, 8), " e2e4  e7e5  g1f3  b8c6");
@@ -184,7 +182,7 @@ TEST_F(BoardDisplay, MoveNumberCountsFullMoves) {
         int16_t plies;
         int16_t side;
         const char* number;
-    } cases[] = {{WHITE, 0, WHITE, " 1:   "}, {WHITE, 1, BLACK, " 1:   "}, {WHITE, 2, WHITE, " 2:   "},
+    } cases[] = {{WHITE, 0, WHITE, " 1:   "},  {WHITE, 1, BLACK, " 1:   "}, {WHITE, 2, WHITE, " 2:   "},
                  {WHITE, 41, BLACK, "21:   "}, {BLACK, 0, BLACK, " 1:   "}, {BLACK, 1, WHITE, " 2:   "},
                  {BLACK, 2, BLACK, " 2:   "}};
     for (const auto& c : cases) {
@@ -203,8 +201,10 @@ TEST_F(BoardDisplay, NodeRateNeedsMoreThanOneSecond) {
         int32_t elapsed;
         uint32_t nodes;
         long rate;
-    } cases[] = {{0, 5000, 0},         {100, 5000, 0},
-                 {200, 5000, 2500},    {1000, 12345, 1234},
+    } cases[] = {{0, 5000, 0},
+                 {100, 5000, 0},
+                 {200, 5000, 2500},
+                 {1000, 12345, 1234},
                  {100000, 3000000000u, 3000000}};  // past 2^31 nodes
     for (const auto& c : cases) {
         elapsedTime = c.elapsed;
@@ -223,9 +223,9 @@ TEST_F(BoardDisplay, ClockShowsTimeUsedOrTimeLeftBesideTheLabel) {
         int row;
         const char* shown;
     } cases[] = {
-        {0, 0, 6500, WHITE, false, 23, "1:05"},   {0, 0, 0, BLACK, false, 2, "0:00"},
+        {0, 0, 6500, WHITE, false, 23, "1:05"},     {0, 0, 0, BLACK, false, 2, "0:00"},
         {1, 30000, 1000, WHITE, false, 23, "4:50"}, {1, 500, 1000, BLACK, false, 2, "0:00"},
-        {0, 0, 100, WHITE, true, 2, "0:01"},       {1, 60000, 0, BLACK, true, 23, "10:00"},
+        {0, 0, 100, WHITE, true, 2, "0:01"},        {1, 60000, 0, BLACK, true, 23, "10:00"},
     };
     for (const auto& c : cases) {
         platform::ResetScreen();

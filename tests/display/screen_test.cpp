@@ -10,7 +10,7 @@
 namespace {
 
 class ScreenTest : public testing::Test {
-  protected:
+protected:
     void SetUp() override {
         platform::ResetScreen();
         SetNormalVideo();
@@ -23,9 +23,7 @@ class ScreenTest : public testing::Test {
         EXPECT_EQ(r, row - 1);
     }
 
-    static char CharAt(int column, int row) {
-        return static_cast<char>(platform::CellAt(column - 1, row - 1).ch);
-    }
+    static char CharAt(int column, int row) { return static_cast<char>(platform::CellAt(column - 1, row - 1).ch); }
 
     static void FillRow(int row, char ch) {
         GotoXY(1, row);

@@ -128,8 +128,10 @@ TEST_F(Views, PieceOnEverySquareShowsThePiecesOwnScore) {
         int colorIndex;
         Msg letters;
         int16_t color, kind;
-    } cases[] = {{START_FEN, 0, MSG_PIECE_LETTERS, WHITE, KNIGHT}, {MIDDLEGAME_FEN, 2, MSG_SECOND_PIECE_LETTERS, BLACK, BISHOP},
-                 {MIDDLEGAME_FEN, 0, MSG_PIECE_LETTERS, WHITE, ROOK}, {MIDDLEGAME_FEN, 3, MSG_SECOND_PIECE_LETTERS, BLACK, PAWN},
+    } cases[] = {{START_FEN, 0, MSG_PIECE_LETTERS, WHITE, KNIGHT},
+                 {MIDDLEGAME_FEN, 2, MSG_SECOND_PIECE_LETTERS, BLACK, BISHOP},
+                 {MIDDLEGAME_FEN, 0, MSG_PIECE_LETTERS, WHITE, ROOK},
+                 {MIDDLEGAME_FEN, 3, MSG_SECOND_PIECE_LETTERS, BLACK, PAWN},
                  {MIDDLEGAME_FEN, 1, MSG_PIECE_LETTERS, WHITE, KING}};
     for (const auto& c : cases) {
         StartInterfaceTest(c.fen);
@@ -145,8 +147,10 @@ TEST_F(Views, PieceOnEverySquareShowsThePiecesOwnScore) {
             color[square] = c.color;
             if (savedColor != NEUTRAL) ToggleSquareSets(savedColor, savedKind, square);
             ToggleSquareSets(c.color, c.kind, square);
+            // clang-format off
             const int16_t scores[] = {0, ScorePawn(square, c.color), ScoreKnight(square), ScoreBishop(square),
                                       ScoreRook(square), ScoreQueen(square), ScoreKing(square)};
+            // clang-format on
             ToggleSquareSets(c.color, c.kind, square);
             if (savedColor != NEUTRAL) ToggleSquareSets(savedColor, savedKind, square);
             board[square] = savedKind;

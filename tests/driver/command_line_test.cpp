@@ -83,11 +83,8 @@ TEST_F(CommandLine, LanguageChoiceOnlyAsFirstArgumentWithACodeAfterIt) {
         int firstOption;
     };
     Case cases[] = {
-        {{"-L", "deu", "-a"}, "deu", 3},
-        {{"-L", "eng"}, "eng", 3},
-        {{"-L"}, nullptr, 1},
-        {{"-a", "-L", "eng"}, nullptr, 1},
-        {{}, nullptr, 1},
+        {{"-L", "deu", "-a"}, "deu", 3},   {{"-L", "eng"}, "eng", 3}, {{"-L"}, nullptr, 1},
+        {{"-a", "-L", "eng"}, nullptr, 1}, {{}, nullptr, 1},
     };
     for (Case& c : cases) {
         int firstOption = 0;
@@ -107,8 +104,8 @@ TEST_F(CommandLine, TableSizeOption) {
         int32_t size;
     };
     Case cases[] = {
-        {{"-T", "0"}, 2048},  {{"-T", "24"}, 2048}, {{"-T", "-1"}, 2048}, {{"-T"}, 2048},
-        {{"-T", "10"}, 1024}, {{"-T", "11"}, 2048}, {{"-T", "1"}, 2},     {{"+T", "10"}, 1024},
+        {{"-T", "0"}, 2048},  {{"-T", "24"}, 2048},    {{"-T", "-1"}, 2048}, {{"-T"}, 2048},
+        {{"-T", "10"}, 1024}, {{"-T", "11"}, 2048},    {{"-T", "1"}, 2},     {{"+T", "10"}, 1024},
         {{"-T", "12"}, 4096}, {{"-T", "23"}, 1 << 23}, {{"-T", "9x"}, 512},
     };
     for (Case& c : cases) {
@@ -193,8 +190,8 @@ TEST_F(CommandLine, EvaluationMarginOption) {
 
 TEST_F(CommandLine, UnknownOptionsShowTheUsageText) {
     ASSERT_NE(Usage(), "");
-    for (Arguments arguments : {Arguments{"-q"}, Arguments{"-a", "-L", "eng"}, Arguments{"-L"},
-                                Arguments{"-"}, Arguments{"+"}}) {
+    for (Arguments arguments :
+         {Arguments{"-q"}, Arguments{"-a", "-L", "eng"}, Arguments{"-L"}, Arguments{"-"}, Arguments{"+"}}) {
         ProgramEnd end = ReadToEnd(arguments);
         EXPECT_TRUE(end.ended);
         EXPECT_EQ(end.code, 1);
@@ -294,10 +291,20 @@ TEST_F(CommandLine, BadTimeControlsEndTheProgram) {
 
 TEST_F(CommandLine, TimeControlsThatAreNotNumbersEndTheProgram) {
     Arguments cases[] = {
-        {"abc"},           {"1:xx"},          {"30s"},         {":30"},
-        {""},              {"1:30:00"},       {" 30"},         {"40", "abc"},
-        {"40", "5x"},      {"40:30", "5"},    {"x40", "5"},    {"40", "-5"},
-        {"40", "5", "20", "1x"},              {"40", "5", "2o", "10"},
+        {"abc"},
+        {"1:xx"},
+        {"30s"},
+        {":30"},
+        {""},
+        {"1:30:00"},
+        {" 30"},
+        {"40", "abc"},
+        {"40", "5x"},
+        {"40:30", "5"},
+        {"x40", "5"},
+        {"40", "-5"},
+        {"40", "5", "20", "1x"},
+        {"40", "5", "2o", "10"},
         {"40", "5", "abc"},
     };
     const std::string message = Message(MSG_BAD_TIME_CONTROL);

@@ -88,9 +88,8 @@ private:
 TEST_F(StartUpTest, OptionsReachTheGameAfterTheFirstNewGame) {
     platform::SetCalendarSeconds(0x12345678);
     platform::PushText("quit\n");
-    char* argv[] = {const_cast<char*>("zembrook"), const_cast<char*>("-h"),
-                    const_cast<char*>("+a"), const_cast<char*>("-x150"),
-                    const_cast<char*>("30"), nullptr};
+    char* argv[] = {const_cast<char*>("zembrook"), const_cast<char*>("-h"), const_cast<char*>("+a"),
+                    const_cast<char*>("-x150"),    const_cast<char*>("30"), nullptr};
     EXPECT_EQ(ExitCodeOf([&] { RunProgram(5, argv); }), 0);
     EXPECT_EQ(startupSeed, 0x5678);
     EXPECT_EQ(flags.ttEnabled, 0);
@@ -148,13 +147,8 @@ TEST_F(ProgramTest, TheBreakQuestionEndsTheProgramOnlyForTheQuitWord) {
         bool quits;
     };
     const Case cases[] = {
-        {"yes\n", true},
-        {"  yes  and more\n", true},
-        {"no\n", false},
-        {"YES\n", false},
-        {"yess\n", false},
-        {"\n", false},
-        {std::string(120, 'y') + "\n", false},
+        {"yes\n", true}, {"  yes  and more\n", true},           {"no\n", false}, {"YES\n", false}, {"yess\n", false},
+        {"\n", false},   {std::string(120, 'y') + "\n", false},
     };
     ASSERT_STREQ(Message(MSG_QUIT_WORD), "yes");
     for (const Case& c : cases) {

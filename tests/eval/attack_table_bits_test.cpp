@@ -80,7 +80,8 @@ TEST(AttackTable, KeepsSetsThatAgreeWithItsWords) {
             for (int s = 0; s < 64; s++) {
                 auto has = [s](SquareSet set) { return (set >> s & 1) != 0; };
                 const int16_t word = words[s];
-                const bool agree = has(sets.any) == (word != 0) && has(sets.several) == ((word & ATTACK_COUNT_MASK) > 1) &&
+                const bool agree = has(sets.any) == (word != 0) &&
+                                   has(sets.several) == ((word & ATTACK_COUNT_MASK) > 1) &&
                                    has(sets.pawns) == ((word & PAWN_ATTACK_BIT) != 0) &&
                                    has(sets.knights) == ((word & KNIGHT_ATTACK_BIT) != 0) &&
                                    has(sets.diagonals) == ((word & DIAGONAL_ATTACK_MASK) != 0) &&

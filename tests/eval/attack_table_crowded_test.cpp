@@ -17,6 +17,7 @@ struct CrowdedCase {
     int16_t expectedC3Word;                       // White's attack word of c3
 };
 
+// clang-format off
 const CrowdedCase CASES[] = {
     {"eight attackers of five kinds",
      {{Sq("b2"), PAWN, WHITE}, {Sq("d2"), PAWN, WHITE}, {Sq("c2"), ROOK, WHITE}, {Sq("b3"), ROOK, WHITE},
@@ -29,6 +30,7 @@ const CrowdedCase CASES[] = {
       {Sq("d1"), KNIGHT, WHITE}, {Sq("d5"), KNIGHT, WHITE}, {Sq("e2"), KNIGHT, WHITE}, {Sq("e4"), KNIGHT, WHITE}},
      0x2800 | 0x0200 | 16},
 };
+// clang-format on
 
 TEST(AttackTable, CountsEveryAttackerOfACrowdedSquare) {
     for (const CrowdedCase& c : CASES) {

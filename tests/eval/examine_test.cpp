@@ -27,27 +27,27 @@ TEST(AttackTable, StartPositionWords) {
         const char* square;
         int16_t word;
     } cases[] = {
-        {WHITE, "f3", 0x4000 | 0x2800 | 3},                   // pawns e2, g2 and knight g1
-        {WHITE, "d2", 0x2800 | 0x1800 | 0x0200 | 0x0100 | 4}, // knight, bishop, queen, king
-        {WHITE, "b1", 0x0400 | 1},                            // rook a1 stops at the first piece
+        {WHITE, "f3", 0x4000 | 0x2800 | 3},                    // pawns e2, g2 and knight g1
+        {WHITE, "d2", 0x2800 | 0x1800 | 0x0200 | 0x0100 | 4},  // knight, bishop, queen, king
+        {WHITE, "b1", 0x0400 | 1},                             // rook a1 stops at the first piece
         {WHITE, "e4", 0},
-        {BLACK, "d6", 0x4000 | 2},                            // pawns c7 and e7
-        {BLACK, "h6", 0x4000 | 0x2800 | 2},                   // pawn g7 and knight g8
+        {BLACK, "d6", 0x4000 | 2},           // pawns c7 and e7
+        {BLACK, "h6", 0x4000 | 0x2800 | 2},  // pawn g7 and knight g8
     };
     for (const Case& c : cases) EXPECT_EQ(attackTable[c.side][Sq(c.square)], c.word) << c.square;
 }
 
 TEST(StageWeights, EveryStageMatchesTheWeightTable) {
     struct Row {
-        int16_t pawnStage, bishopStage, rookStage, knightProximity, outposts, kingZone, shelter, noOwn,
-            noEnemy, kingSafety, kingMoved;
+        int16_t pawnStage, bishopStage, rookStage, knightProximity, outposts, kingZone, shelter, noOwn, noEnemy,
+            kingSafety, kingMoved;
     };
     const Row table[11] = {
-        {0, 0, 0, 0, 3, 5, 10, -15, -7, 16, -40},   {1, 2, 6, 1, 3, 4, 9, -13, -6, 14, -20},
-        {2, 4, 12, 1, 4, 4, 8, -12, -6, 12, -13},   {3, 6, 18, 1, 4, 3, 7, -10, -5, 10, -10},
-        {4, 8, 24, 2, 5, 3, 6, -9, -4, 8, -8},      {5, 10, 30, 2, 5, 2, 5, -7, -3, 6, -6},
-        {6, 12, 36, 2, 6, 2, 4, -6, -3, 4, -5},     {7, 14, 42, 3, 6, 1, 3, -4, -2, 2, -5},
-        {8, 16, 48, 3, 7, 1, 2, -3, -1, 0, -4},     {9, 18, 54, 3, 7, 0, 1, -1, 0, 0, -4},
+        {0, 0, 0, 0, 3, 5, 10, -15, -7, 16, -40}, {1, 2, 6, 1, 3, 4, 9, -13, -6, 14, -20},
+        {2, 4, 12, 1, 4, 4, 8, -12, -6, 12, -13}, {3, 6, 18, 1, 4, 3, 7, -10, -5, 10, -10},
+        {4, 8, 24, 2, 5, 3, 6, -9, -4, 8, -8},    {5, 10, 30, 2, 5, 2, 5, -7, -3, 6, -6},
+        {6, 12, 36, 2, 6, 2, 4, -6, -3, 4, -5},   {7, 14, 42, 3, 6, 1, 3, -4, -2, 2, -5},
+        {8, 16, 48, 3, 7, 1, 2, -3, -1, 0, -4},   {9, 18, 54, 3, 7, 0, 1, -1, 0, 0, -4},
         {10, 20, 60, 4, 8, 0, 0, 0, 0, 0, -3},
     };
     for (int16_t g = 0; g <= 10; g++) {
@@ -74,7 +74,7 @@ TEST(StageWeights, StageThresholdsOfBothMeasures) {
     struct Case {
         int16_t total, stage, endgame;
     } cases[] = {
-        {7220, 0, 0}, {6600, 0, 0}, {6080, 1, 0}, {3600, 5, 0},
+        {7220, 0, 0}, {6600, 0, 0},   {6080, 1, 0},   {3600, 5, 0},
         {3380, 6, 1}, {1400, 10, 10}, {1399, 10, 10}, {0, 10, 10},
     };
     for (const Case& c : cases) {

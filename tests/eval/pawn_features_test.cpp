@@ -33,7 +33,8 @@ TEST(PawnFeatures, AgreeWithTheFileCountsAndTheAttackWordsOnManyPositions) {
                 const int16_t f = s & 7;
                 const bool isolated = !HasPawnOnNeighbourFile(side, f);
                 ASSERT_EQ(Has(features.isolated, s), isolated) << origin << ", square " << s;
-                ASSERT_EQ(Has(features.doubled, s), !isolated && pawnsOnFile[side][f] > 1) << origin << ", square " << s;
+                ASSERT_EQ(Has(features.doubled, s), !isolated && pawnsOnFile[side][f] > 1)
+                    << origin << ", square " << s;
                 ASSERT_EQ(Has(features.weak, s), !GuardedByOwnPawn(side, s) && !GuardedByOwnPawn(side, Ahead(side, s)))
                     << origin << ", square " << s;
                 ASSERT_EQ(Has(features.passed, s), pawnsOnFile[side ^ 1][f] == 0) << origin << ", square " << s;

@@ -42,9 +42,11 @@ TEST(EnPriseRule, AttackedPieces) {
         {"boxed-in rook attacked by a knight", "7k/8/8/8/8/1n6/PP6/RN2K3 w - - 0 1", "a1", hungPenalty, 2},
         // A = 0x0401 < B = 0x0800 and a pawn defends: nothing.
         {"bishop attacked by a rook, defended by a pawn", "3r3k/8/8/8/3B4/4P3/8/K7 w - - 0 1", "d4", 0, 0},
-        {"bishop attacked by a rook, defended by a knight", "3r3k/8/8/8/3B4/5N2/8/K7 w - - 0 1", "d4", attackedPenalty, 0},
+        {"bishop attacked by a rook, defended by a knight", "3r3k/8/8/8/3B4/5N2/8/K7 w - - 0 1", "d4", attackedPenalty,
+         0},
         // One attacker of its own class against a pawn-defended piece.
-        {"knight attacked by a knight, defended by a pawn", "7k/8/5n2/3N4/4P3/8/8/K7 w - - 0 1", "d5", attackedPenalty, 0},
+        {"knight attacked by a knight, defended by a pawn", "7k/8/5n2/3N4/4P3/8/8/K7 w - - 0 1", "d5", attackedPenalty,
+         0},
         {"bishop attacked by a pawn, defended by a pawn", "7k/8/4p3/3B4/4P3/8/8/K7 w - - 0 1", "d5", hungPenalty, 1},
         {"undefended queen attacked by a knight", "7k/8/4n3/8/3Q4/8/8/K7 w - - 0 1", "d4", hungPenalty, 1},
         {"black knight attacked by a rook, undefended", "7k/8/8/3n4/8/8/8/K2R4 b - - 0 1", "d5", hungPenalty, 1},

@@ -18,12 +18,12 @@ void CountingSearchCallback() { searchCallbackRuns++; }
 void CountingCallback() {
     callbackRuns++;
     platform::GetCursor(positionWhileAnswering[0], positionWhileAnswering[1]);
-    platform::SetCursor(0, 23);           // the question goes on the status line
+    platform::SetCursor(0, 23);            // the question goes on the status line
     platform::BreakSignalHandler(SIGINT);  // ignored while answering
 }
 
 class BreakSignalTest : public testing::Test {
-  protected:
+protected:
     void SetUp() override {
         platform::ResetScreen();
         platform::ClearKeys();

@@ -9,7 +9,7 @@
 namespace {
 
 class ConsoleLineTest : public testing::Test {
-  protected:
+protected:
     void SetUp() override {
         platform::ResetScreen();
         platform::ClearKeys();

@@ -34,9 +34,8 @@ TEST_F(DataFiles, TheFirstPlaceHoldingTheFileIsUsed) {
         Place expected;
     };
     const Case cases[] = {
-        {true, true, true, CURRENT},       {true, false, false, CURRENT},
-        {false, true, true, VARIABLE},     {false, true, false, VARIABLE},
-        {false, false, true, INSTALLED},   {true, false, true, CURRENT},
+        {true, true, true, CURRENT},    {true, false, false, CURRENT},   {false, true, true, VARIABLE},
+        {false, true, false, VARIABLE}, {false, false, true, INSTALLED}, {true, false, true, CURRENT},
     };
     for (const Case& c : cases) {
         for (Place place : {CURRENT, VARIABLE, INSTALLED}) std::remove(PathIn(place, NAME).c_str());
@@ -69,7 +68,10 @@ TEST_F(DataFiles, PlacesWithoutAUsableNameAreLeftOut) {
         int count;
     };
     const Case cases[] = {
-        {nullptr, true, 2}, {"", true, 2}, {tooLong.c_str(), true, 2}, {nullptr, false, 1},
+        {nullptr, true, 2},
+        {"", true, 2},
+        {tooLong.c_str(), true, 2},
+        {nullptr, false, 1},
     };
     for (const Case& c : cases) {
         if (c.variable == nullptr) unsetenv(platform::DATA_DIRECTORY_VARIABLE);

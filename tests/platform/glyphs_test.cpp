@@ -19,19 +19,21 @@ TEST(Glyphs, EachCharacterOfATextGivesOneCellByte) {
     const CellCase cases[] = {
         {"a", 'a', 1},
         {"\n", '\n', 1},
-        {"\xC3\xA4", 0x84, 2},          // ä
-        {"\xC3\x9F", 0xE1, 2},          // ß
-        {"\xC3\x89", 0x90, 2},          // É
-        {"\xC3\xA7", 0x87, 2},          // ç
-        {"\xE2\x96\x91", 0xB0, 3},      // light shade
-        {"\xC5\x93", '?', 2},           // œ: not in the code page
-        {"\xE2\x82\xAC", '?', 3},       // euro sign: not in the code page
-        {"\xF0\x9F\x98\x80", '?', 4},   // a character beyond 16 bits
-        {"\xC3" "a", '?', 1},           // cut short: the letter after it stays
-        {"\xC3", '?', 1},               // cut short by the end of the text
-        {"\xA4", '?', 1},               // a continuation byte on its own
-        {"\xC0\x81", '?', 2},           // an overlong form of a control character
-        {"\xFF", '?', 1},               // never a lead byte
+        {"\xC3\xA4", 0x84, 2},         // ä
+        {"\xC3\x9F", 0xE1, 2},         // ß
+        {"\xC3\x89", 0x90, 2},         // É
+        {"\xC3\xA7", 0x87, 2},         // ç
+        {"\xE2\x96\x91", 0xB0, 3},     // light shade
+        {"\xC5\x93", '?', 2},          // œ: not in the code page
+        {"\xE2\x82\xAC", '?', 3},      // euro sign: not in the code page
+        {"\xF0\x9F\x98\x80", '?', 4},  // a character beyond 16 bits
+        {"\xC3"
+         "a",
+         '?', 1},              // cut short: the letter after it stays
+        {"\xC3", '?', 1},      // cut short by the end of the text
+        {"\xA4", '?', 1},      // a continuation byte on its own
+        {"\xC0\x81", '?', 2},  // an overlong form of a control character
+        {"\xFF", '?', 1},      // never a lead byte
     };
     for (const CellCase& c : cases) {
         const char* text = c.text;
@@ -61,6 +63,7 @@ TEST(Glyphs, ControlBytesShowAsQuestionMarksAndAsciiAsItself) {
 }
 
 TEST(Glyphs, APrefixOfCharactersNeverEndsInsideOne) {
+    // clang-format off
     const struct {
         const char* text;
         size_t characters;
@@ -71,6 +74,7 @@ TEST(Glyphs, APrefixOfCharactersNeverEndsInsideOne) {
         {"a\xC3\xA0" "b", 2, 3},   {"a\xC3\xA0" "b", 3, 4},
         {"\xE2\x96\x91x", 1, 3}, {"x", 0, 0},
     };
+    // clang-format on
     for (const auto& c : cases)
         EXPECT_EQ(platform::Utf8PrefixBytes(c.text, c.characters), c.bytes) << c.text << " " << c.characters;
 }

@@ -16,7 +16,7 @@ using platform::NO_BYTE;
 constexpr int PAUSE = NO_BYTE;
 
 class ScriptedBytes final : public platform::ByteSource {
-  public:
+public:
     explicit ScriptedBytes(std::vector<int> bytes) : bytes_(std::move(bytes)) {}
 
     int Next(int timeoutMs) override {
@@ -28,7 +28,7 @@ class ScriptedBytes final : public platform::ByteSource {
         return END_OF_INPUT;
     }
 
-  private:
+private:
     std::vector<int> bytes_;
     size_t next_ = 0;
 };

@@ -13,7 +13,7 @@ constexpr uint8_t REVERSE = 0x70;
 
 // Starts every test from a terminal that shows the blank screen.
 class RendererTest : public testing::Test {
-  protected:
+protected:
     void SetUp() override {
         platform::ResetScreen();
         platform::InvalidateRendering();

@@ -58,7 +58,7 @@ void LoadLanguage() {
 }
 
 class HashFileTest : public testing::Test {
-  protected:
+protected:
     void SetUp() override {
         StartQuietGame();
         std::remove(FILE_NAME);
@@ -77,8 +77,8 @@ TEST_F(HashFileTest, CreateWritesZeroRecordsOfTheRequestedCount) {
         long n;
         size_t records;
     };
-    const Case cases[] = {{false, 0, 2054}, {true, 10, 1030}, {true, 0, 2054}, {true, 24, 2054},
-                          {true, -3, 2054}, {true, 1, 8}};
+    const Case cases[] = {{false, 0, 2054}, {true, 10, 1030}, {true, 0, 2054},
+                          {true, 24, 2054}, {true, -3, 2054}, {true, 1, 8}};
     for (const Case& c : cases) {
         std::remove(FILE_NAME);
         static Case current;

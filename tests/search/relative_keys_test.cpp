@@ -86,7 +86,8 @@ std::vector<uint32_t> ReplayedKeys(const std::vector<std::string>& moves) {
 std::vector<uint32_t> SavedKeys(const char* name) {
     std::ifstream in(name);
     std::vector<uint32_t> keys;
-    const std::regex moveLine(R"(^\S+\s+-?\d+\s+-?\d+\s+-?\d+\s+-?\d+\s+-?\d+\s+((?:0x)?[0-9a-f]+)\s+(?:0x)?[0-9a-f]+\s)");
+    const std::regex moveLine(
+        R"(^\S+\s+-?\d+\s+-?\d+\s+-?\d+\s+-?\d+\s+-?\d+\s+((?:0x)?[0-9a-f]+)\s+(?:0x)?[0-9a-f]+\s)");
     std::string line;
     std::smatch match;
     while (std::getline(in, line))

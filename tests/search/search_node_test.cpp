@@ -213,7 +213,7 @@ TEST_F(SearchNodeHashFileTest, ARecordWhoseMoveIsInTheListEndsTheNodeAndEntersTh
     const int16_t side = SetUpPosition(nullptr, 8);
     PrepareRoot(side, 5);
     StoreHashFile(side, 37, 8, 2, 0, 100, Sq("e2"), Sq("e4"));  // an exact score
-    GenerateMoves(side, 2);  // the list last generated at ply 2 holds e2e4
+    GenerateMoves(side, 2);                                     // the list last generated at ply 2 holds e2e4
     int16_t line[MAX_PLY] = {};
     EXPECT_EQ(SearchBelowRoot(side, 5, -100, 100, line), 37);
     EXPECT_EQ(line[2], Mv("e2e4"));

@@ -29,9 +29,8 @@ void InstallRecordingReports() {
         .searchStarted = [] { heard.push_back("searchStarted"); },
         .depth = [](char marker) { heard.push_back(std::string("depth") + marker); },
         .currentMove = [](int16_t, int16_t, int16_t) { heard.push_back("currentMove"); },
-        .principalVariation = [](int16_t, const int16_t*, char marker) {
-            heard.push_back(std::string("line") + marker);
-        },
+        .principalVariation = [](int16_t, const int16_t*,
+                                 char marker) { heard.push_back(std::string("line") + marker); },
         .computerMove = [] { heard.push_back("computerMove"); },
         .clock = [] { heard.push_back("clock"); },
     };

@@ -29,7 +29,8 @@ SearchOutcome PonderOver(int16_t side) {
     ClearTransTable();
     SelectMove(side, SEARCH_PONDER);
     SearchOutcome outcome{nodeCount, MoveWord(bestNode), rootScore, searchDepth, {}};
-    for (int ply = 1; ply < MAX_PLY && principalVariation[ply] != 0; ++ply) outcome.line.push_back(principalVariation[ply]);
+    for (int ply = 1; ply < MAX_PLY && principalVariation[ply] != 0; ++ply)
+        outcome.line.push_back(principalVariation[ply]);
     return outcome;
 }
 

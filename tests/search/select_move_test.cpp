@@ -61,7 +61,7 @@ TEST_F(SelectMoveTest, PlaysAWholeGameBetweenBothColorsToItsEnd) {
 
 struct MateCase {
     const char* fen;
-    int16_t mateIn;                     // moves of the mating side
+    int16_t mateIn;                       // moves of the mating side
     std::vector<const char*> firstMoves;  // every first move that mates as fast
 };
 

@@ -71,8 +71,10 @@ TEST(MatchReferee, RecognisesTheEndsOfAGame) {
     const EndCase cases[] = {
         {"checkmate", uci::START_FEN, {"f2f3", "e7e5", "g2g4", "d8h4"}, match::GameEnd::Checkmate},
         {"stalemate", "k7/8/8/8/8/8/2Q5/7K w - - 0 1", {"c2c7"}, match::GameEnd::Stalemate},
-        {"third occurrence", uci::START_FEN,
-         {"g1f3", "g8f6", "f3g1", "f6g8", "g1f3", "g8f6", "f3g1", "f6g8"}, match::GameEnd::Repetition},
+        {"third occurrence",
+         uci::START_FEN,
+         {"g1f3", "g8f6", "f3g1", "f6g8", "g1f3", "g8f6", "f3g1", "f6g8"},
+         match::GameEnd::Repetition},
         {"second occurrence only", uci::START_FEN, {"g1f3", "g8f6", "f3g1", "f6g8"}, match::GameEnd::None},
         {"hundredth quiet ply", "8/8/8/4k3/8/8/R7/4K3 w - - 99 80", {"a2a3"}, match::GameEnd::FiftyMoves},
         {"pawn move resets the count", "8/8/8/4k3/8/P7/R7/4K3 w - - 99 80", {"a3a4"}, match::GameEnd::None},

@@ -27,8 +27,8 @@ struct PlanCase {
     SearchPlan expected;
 };
 
-SearchPlan Plan(int16_t timeControlOn, int16_t movesLeft, int32_t clockLeft, int32_t fixedMoveTime,
-                int32_t ceiling, int64_t hardMs, bool waitForStop = false, int16_t maxDepth = MAX_SEARCH_DEPTH) {
+SearchPlan Plan(int16_t timeControlOn, int16_t movesLeft, int32_t clockLeft, int32_t fixedMoveTime, int32_t ceiling,
+                int64_t hardMs, bool waitForStop = false, int16_t maxDepth = MAX_SEARCH_DEPTH) {
     SearchPlan plan;
     plan.timeControlOn = timeControlOn;
     plan.movesLeft = movesLeft;
@@ -52,8 +52,7 @@ TEST(UciTimeMapping, PlansFollowTheGoLimits) {
     depth.depth = 7;
     const PlanCase cases[] = {
         // 10 s + 0.1 s: 30 moves assumed, their increments counted, 30 ms a move kept back.
-        {"sudden death with increment", Clocks(10000, 9000, 100), WHITE, 1,
-         Plan(1, 30, 1210, 0, 20, 2600)},
+        {"sudden death with increment", Clocks(10000, 9000, 100), WHITE, 1, Plan(1, 30, 1210, 0, 20, 2600)},
         {"black's clock for black", Clocks(10000, 9000, 100), BLACK, 1, Plan(1, 30, 1110, 0, 18, 2350)},
         {"fewer moves assumed late", Clocks(60000, 60000, 0), WHITE, 60, Plan(1, 15, 5955, 0, 198, 15000)},
         {"moves to go", Clocks(300000, 300000, 0, 40), WHITE, 1, Plan(1, 40, 29880, 0, 373, 75000)},

@@ -109,8 +109,7 @@ TEST_F(UciSession, HandshakeNamesTheEngineAndItsOptions) {
 }
 
 TEST_F(UciSession, DepthSearchAnswersALegalMoveThatLeadsItsLine) {
-    std::vector<std::string> lines =
-        Exchange({"position startpos moves e2e4 e7e5", "go depth 5"}, "bestmove");
+    std::vector<std::string> lines = Exchange({"position startpos moves e2e4 e7e5", "go depth 5"}, "bestmove");
     ASSERT_GE(lines.size(), 2u);
     const std::string best = Word(lines.back(), 1);
     EXPECT_TRUE(LegalIn("rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 2", best)) << best;
@@ -145,8 +144,7 @@ TEST_F(UciSession, PonderSearchEndsAfterPonderhit) {
 
 TEST_F(UciSession, PerftCountsEachRootMoveAndTheTotal) {
     std::vector<std::string> lines =
-        Exchange({"position fen r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1",
-                  "go perft 4"},
+        Exchange({"position fen r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1", "go perft 4"},
                  "Nodes searched");
     EXPECT_EQ(lines.back(), "Nodes searched: 4085603");
     EXPECT_EQ(lines.size(), 48u + 2u);  // one line per legal root move, a blank line, the total
@@ -291,12 +289,11 @@ TEST_F(UciSession, ForcedPositionsGetTheOnlyAnswer) {
         const char* go;
         const char* answer;
     } cases[] = {
-        {"position fen 7k/6Q1/6K1/8/8/8/8/8 b - - 0 1", "go depth 3", "0000"},        // mated
+        {"position fen 7k/6Q1/6K1/8/8/8/8/8 b - - 0 1", "go depth 3", "0000"},       // mated
         {"position fen k7/8/1Q6/8/8/8/8/7K b - - 0 1", "go movetime 100", "0000"},   // stalemate
         {"position startpos moves e2e4 e7e5 d1h5 b8c6 h5f7", "go depth 3", "e8f7"},  // in check, one way out
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(Word(Answer({c.position, c.go}, "bestmove"), 1), c.answer) << c.position;
+    for (const auto& c : cases) EXPECT_EQ(Word(Answer({c.position, c.go}, "bestmove"), 1), c.answer) << c.position;
 }
 
 TEST_F(UciSession, BenchNodeTotalRepeats) {
@@ -306,7 +303,6 @@ TEST_F(UciSession, BenchNodeTotalRepeats) {
     EXPECT_NE(first, "Nodes searched: 0");
     EXPECT_EQ(Word(Answer({}, "Nodes per second"), 0), "Nodes");
 }
-
 
 // The lines that start with "info depth ".
 std::vector<std::string> SearchInfoLines(const std::vector<std::string>& lines) {
@@ -332,9 +328,17 @@ const char* const EARLY_STOP_POSITIONS[] = {
 TEST_F(UciSession, EverySmallLimitEndsInALegalMoveSoon) {
     // OWN stands for the clock of the side to move.
     const char* const limits[] = {
-        "go nodes 1",    "go nodes 100",   "go nodes 1000",        "go nodes 5000",
-        "go movetime 1", "go movetime 20", "go wtime 10 btime 10", "go wtime 0 btime 0",
-        "go OWN 0",      "go OWN 1 movestogo 1", "go wtime 50 btime 50 winc 0 binc 0 movestogo 1",
+        "go nodes 1",
+        "go nodes 100",
+        "go nodes 1000",
+        "go nodes 5000",
+        "go movetime 1",
+        "go movetime 20",
+        "go wtime 10 btime 10",
+        "go wtime 0 btime 0",
+        "go OWN 0",
+        "go OWN 1 movestogo 1",
+        "go wtime 50 btime 50 winc 0 binc 0 movestogo 1",
     };
     for (const char* position : EARLY_STOP_POSITIONS) {
         const std::string fen = FenOf(Answer({position, "d"}, "Fen:"));
@@ -382,8 +386,13 @@ TEST_F(UciSession, IsreadyIsAnsweredDuringASearchAndOtherCommandsWaitForItsEnd) 
     EXPECT_TRUE(engine.Send("position startpos"));
     EXPECT_TRUE(engine.Send("go infinite"));
     const char* const deferred[] = {
-        "setoption name Hash value 8", "xyzzy", "position startpos moves e2e4", "isready",
-        "position startpos moves d2d4", "d", "isready",
+        "setoption name Hash value 8",
+        "xyzzy",
+        "position startpos moves e2e4",
+        "isready",
+        "position startpos moves d2d4",
+        "d",
+        "isready",
     };
     for (const char* command : deferred) EXPECT_TRUE(engine.Send(command));
     // Both isready are answered while the search runs; nothing else is done yet.
@@ -418,9 +427,11 @@ TEST_F(UciSession, SearchmovesLimitsTheMovesSearched) {
         {"position startpos", "go depth 4 searchmoves a2a3 h2h3", {"a2a3", "h2h3"}},
         // The free queen on g5 is not taken when the capture is not among them.
         {"position fen rnb1kbnr/pppp1ppp/8/4p1q1/4P3/3P4/PPP2PPP/RNBQKBNR w KQkq - 0 3",
-         "go depth 4 searchmoves b1c3", {"b1c3"}},
+         "go depth 4 searchmoves b1c3",
+         {"b1c3"}},
         {"position fen rnb1kbnr/pppp1ppp/8/4p1q1/4P3/3P4/PPP2PPP/RNBQKBNR w KQkq - 0 3",
-         "go movetime 200 searchmoves a2a3 c1g5", {"c1g5"}},
+         "go movetime 200 searchmoves a2a3 c1g5",
+         {"c1g5"}},
         // The underpromotion asked for, not the queen.
         {"position fen 8/P7/8/8/8/8/8/k6K w - - 0 1", "go depth 3 searchmoves a7a8n", {"a7a8n"}},
         // Illegal and malformed moves are ignored; with none left every move is searched.
@@ -452,8 +463,8 @@ TEST_F(UciSession, SearchmovesLimitsTheMovesSearched) {
 TEST_F(UciSession, FenFieldsThePositionCannotHaveAreDropped) {
     const struct {
         const char* fen;
-        const char* taken;      // the FEN that "d" shows
-        const char* note;       // part of the info string, or "" for none
+        const char* taken;  // the FEN that "d" shows
+        const char* note;   // part of the info string, or "" for none
     } cases[] = {
         {"4k3/8/8/8/8/8/8/4K3 w KQkq - 0 1", "4k3/8/8/8/8/8/8/4K3 w - - 0 1", "castling rights KQkq dropped"},
         {"r3k3/8/8/8/8/8/8/4K2R w KQkq - 3 20", "r3k3/8/8/8/8/8/8/4K2R w Kq - 3 20", "castling rights Qk dropped"},
@@ -580,9 +591,8 @@ TEST_F(UciSession, ThreadsTakesANumberHeldWithinOneTo256) {
     // searches go on answering.
     for (const char* value : {"0", "300", "2"}) {
         SCOPED_TRACE(value);
-        std::string best = Answer({std::string("setoption name Threads value ") + value, "position startpos",
-                                   "go depth 3"},
-                                  "bestmove");
+        std::string best = Answer(
+            {std::string("setoption name Threads value ") + value, "position startpos", "go depth 3"}, "bestmove");
         EXPECT_TRUE(LegalIn(uci::START_FEN, Word(best, 1))) << best;
     }
 }
@@ -634,8 +644,7 @@ TEST_F(UciSession, ThreadsAndHashChangeBetweenSearches) {
         EXPECT_TRUE(engine.Send(std::string("setoption name Threads value ") + setting[0]));
         EXPECT_TRUE(engine.Send(std::string("setoption name Hash value ") + setting[1]));
         std::string best = Answer({"ucinewgame", "position startpos moves e2e4 c7c5", "go depth 5"}, "bestmove");
-        EXPECT_TRUE(LegalIn("rnbqkbnr/pp1ppppp/8/2p5/4P3/8/PPPP1PPP/RNBQKBNR w KQkq c6 0 2", Word(best, 1)))
-            << best;
+        EXPECT_TRUE(LegalIn("rnbqkbnr/pp1ppppp/8/2p5/4P3/8/PPPP1PPP/RNBQKBNR w KQkq c6 0 2", Word(best, 1))) << best;
     }
 }
 

@@ -55,9 +55,9 @@ TEST_F(Commands, ReadLineKeepsLettersDigitsHyphensBlanksAndMoveSigns) {
         const char* typed;
         const char* line;
     } cases[] = {
-        {"e2e4\n", "e2e4"}, {"e2,e4.\n", "e2e4"}, {"o-o\n", "o-o"},
-        {"ab\bc\n", "ac"},  {"\b\bx\n", "x"},     {"set 12 3\n", "set 12 3"},
-        {"\n", ""},         {"e8=Q+\n", "e8=Q+"},  {"Nf3!?\n", "Nf3!?"},
+        {"e2e4\n", "e2e4"},   {"e2,e4.\n", "e2e4"},  {"o-o\n", "o-o"},
+        {"ab\bc\n", "ac"},    {"\b\bx\n", "x"},      {"set 12 3\n", "set 12 3"},
+        {"\n", ""},           {"e8=Q+\n", "e8=Q+"},  {"Nf3!?\n", "Nf3!?"},
         {"Qxf7#\n", "Qxf7#"}, {"a*b/c;d\n", "abcd"},
     };
     for (const auto& c : cases) {
@@ -381,8 +381,8 @@ TEST_F(Commands, SetClockTakesItsNumbersFromTheLine) {
         const char* rest;
         int32_t clock;
         int16_t moves;
-    } cases[] = {{" 12345 17", 12345, 17}, {"", 500, 9}, {" 0 5", 500, 5}, {" 800", 800, 9},
-                 {" 100 70000", 100, INT16_MAX}};
+    } cases[] = {
+        {" 12345 17", 12345, 17}, {"", 500, 9}, {" 0 5", 500, 5}, {" 800", 800, 9}, {" 100 70000", 100, INT16_MAX}};
     for (const auto& c : cases) {
         clockLeft[computerColor] = 500;
         movesLeft[computerColor] = 9;

@@ -127,16 +127,15 @@ TEST_F(Editing, RecordsThatDoNotFitTheBoardAreNotTakenBack) {
         {"nothing on the to-square", START_FEN, "e2", "e4", 0, EMPTY, NEUTRAL},
         {"the from-square taken", START_FEN, "e1", "e2", 0, EMPTY, NEUTRAL},
         {"a castling without its rook", "4k3/8/8/8/8/8/8/6K1 w - - 0 1", "e1", "g1", MOVE_CASTLE, EMPTY, WHITE},
-        {"a castling off the king's square", "4k3/8/8/8/8/8/8/5RK1 w - - 0 1", "d1", "g1", MOVE_CASTLE, EMPTY,
-         WHITE},
+        {"a castling off the king's square", "4k3/8/8/8/8/8/8/5RK1 w - - 0 1", "d1", "g1", MOVE_CASTLE, EMPTY, WHITE},
         {"a castling for the other side", "4k3/8/8/8/8/8/8/5RK1 w - - 0 1", "e1", "g1", MOVE_CASTLE, EMPTY, BLACK},
         {"en passant onto the wrong rank", "4k3/8/8/8/8/3P4/8/4K3 w - - 0 1", "e2", "d3",
          MOVE_CAPTURE | MOVE_EN_PASSANT, EMPTY, NEUTRAL},
         {"en passant with the taken pawn's square held", "4k3/8/3P4/3K4/8/8/8/8 w - - 0 1", "e5", "d6",
          MOVE_CAPTURE | MOVE_EN_PASSANT, EMPTY, NEUTRAL},
         {"a captured king put back", "4k3/8/8/8/8/8/4Q3/K7 w - - 0 1", "d1", "e2", MOVE_CAPTURE, KING, BLACK},
-        {"a king turned back into a pawn", "4k3/8/8/8/8/8/8/4K3 w - - 0 1", "e2", "e1", MOVE_PROMOTION | QUEEN,
-         EMPTY, NEUTRAL},
+        {"a king turned back into a pawn", "4k3/8/8/8/8/8/8/4K3 w - - 0 1", "e2", "e1", MOVE_PROMOTION | QUEEN, EMPTY,
+         NEUTRAL},
     };
     for (const auto& c : cases) {
         StartInterfaceTest(c.fen);
@@ -205,7 +204,7 @@ TEST_F(Editing, EditorWordsClearSwitchPlaceAndLeave) {
     const struct {
         const char* square;
         int16_t kind, side;
-    } expected[] = {{"e1", KING, WHITE}, {"e8", KING, BLACK}, {"d8", QUEEN, BLACK},
+    } expected[] = {{"e1", KING, WHITE},   {"e8", KING, BLACK},    {"d8", QUEEN, BLACK},
                     {"d1", BISHOP, BLACK}, {"a1", EMPTY, NEUTRAL}, {"e2", EMPTY, NEUTRAL}};
     for (const auto& e : expected) {
         EXPECT_EQ(board[Sq(e.square)], e.kind) << e.square;
@@ -224,13 +223,11 @@ TEST_F(Editing, EditorWordsChangeOnlyTheSquareTheyName) {
         const char* square;
         int16_t kind, side;
     } cases[] = {
-        {"Qe4", "e4", QUEEN, WHITE},
-        {"qe4", "e4", QUEEN, WHITE},  // either letter set, the colour being placed
-        {"xe2", "e2", EMPTY, NEUTRAL},  // an unknown letter empties the square
-        {"ee2", "e2", EMPTY, NEUTRAL},  // the end key still names a square
-        {"Ne9", "e2", PAWN, WHITE},     // no square: nothing changes
-        {"N", "e2", PAWN, WHITE},
-        {"Rh4 and more words", "h4", ROOK, WHITE},
+        {"Qe4", "e4", QUEEN, WHITE},   {"qe4", "e4", QUEEN, WHITE},  // either letter set, the colour being placed
+        {"xe2", "e2", EMPTY, NEUTRAL},                               // an unknown letter empties the square
+        {"ee2", "e2", EMPTY, NEUTRAL},                               // the end key still names a square
+        {"Ne9", "e2", PAWN, WHITE},                                  // no square: nothing changes
+        {"N", "e2", PAWN, WHITE},      {"Rh4 and more words", "h4", ROOK, WHITE},
     };
     for (const auto& c : cases) {
         StartInterfaceTest();

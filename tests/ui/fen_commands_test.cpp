@@ -14,7 +14,6 @@
 
 namespace {
 
-
 constexpr int PANEL_COLUMN = 43;
 constexpr int LAST_ECHO_COLUMN = 79;
 

@@ -227,7 +227,7 @@ TEST_F(GameFiles, PositionFilesUseTheLettersTheOtherWayRound) {
     WriteFile("letters.pos", text);
     Answer("letters.pos", LoadPosition);
 
-        const struct {
+    const struct {
         const char* square;
         int16_t kind, side;
     } expected[] = {{"d8", QUEEN, BLACK}, {"e8", KING, BLACK}, {"a7", PAWN, BLACK},
@@ -332,7 +332,7 @@ TEST_F(GameFiles, FilesThatCannotBeUsedLeaveTheGameInProgress) {
         EXPECT_EQ(StatusLine(), Message(c.message)) << c.what;
         EXPECT_EQ(CharAt(23, 14), MessageChar(MSG_PIECE_LETTERS, PAWN)) << c.what;  // e4, drawn again
         EXPECT_EQ(CharAt(23, 11), MessageChar(MSG_PIECE_LETTERS, PAWN)) << c.what;  // e5
-        EXPECT_EQ(TextAt(60, 23, 4), "2:03") << c.what;            // and the clocks
+        EXPECT_EQ(TextAt(60, 23, 4), "2:03") << c.what;                             // and the clocks
     }
 }
 
@@ -486,7 +486,7 @@ TEST_F(GameFiles, AListingThatCannotBeCreatedLeavesThePlayGoingOn) {
 }
 
 TEST_F(GameFiles, GameFileMovesAreCoordinatesOrCastlingWords) {
-        const struct {
+    const struct {
         const char* text;
         int16_t side;
         int16_t move;

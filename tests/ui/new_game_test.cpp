@@ -19,7 +19,7 @@ TEST(NewGame, ClearsTheScreenAndStartsAgainFromTheStartPosition) {
     NewGame();
     EXPECT_EQ(TextAt(1, 1, 3), "   ");
     EXPECT_EQ(gameCount, 0);
-    EXPECT_EQ(board[12], PAWN);  // e2
+    EXPECT_EQ(board[12], PAWN);   // e2
     EXPECT_EQ(board[28], EMPTY);  // e4
     EXPECT_EQ(ColorOnMove(), WHITE);
 }

@@ -37,26 +37,16 @@ struct AcceptCase {
 
 TEST_F(Notation, EveryFormOfAMoveIsAcceptedAndPlayed) {
     const AcceptCase cases[] = {
-        {START_FEN, "e2e4", "e2", "e4", PAWN},
-        {START_FEN, "e4", "e2", "e4", PAWN},
-        {START_FEN, "Nf3", "g1", "f3", KNIGHT},
-        {START_FEN, "N1f3", "g1", "f3", KNIGHT},
-        {START_FEN, "Ngf3", "g1", "f3", KNIGHT},
-        {PAWN_CAPTURE_FEN, "e4d5", "e4", "d5", PAWN},
-        {PAWN_CAPTURE_FEN, "ed", "e4", "d5", PAWN},
-        {PAWN_CAPTURE_FEN, "ed5", "e4", "d5", PAWN},
-        {PROMOTION_FEN, "e7e8q", "e7", "e8", QUEEN},
-        {PROMOTION_FEN, "e8n", "e7", "e8", KNIGHT},
-        {PROMOTION_FEN, "e7d8r", "e7", "d8", ROOK},
-        {PROMOTION_FEN, "edb", "e7", "d8", BISHOP},
-        {PROMOTION_FEN, "ed8q", "e7", "d8", QUEEN},
-        {EN_PASSANT_FEN, "ed6", "e5", "d6", PAWN},
-        {CASTLING_FEN, "e1g1", "e1", "g1", KING},
-        {CASTLING_FEN, "Keg1", "e1", "g1", KING},
-        {CASTLING_FEN, "e1c1", "e1", "c1", KING},
-        {TWO_KNIGHTS_FEN, "Ngf3", "g1", "f3", KNIGHT},
-        {TWO_KNIGHTS_FEN, "N1f3", "g1", "f3", KNIGHT},
-        {TWO_KNIGHTS_FEN, "d2f3", "d2", "f3", KNIGHT},
+        {START_FEN, "e2e4", "e2", "e4", PAWN},         {START_FEN, "e4", "e2", "e4", PAWN},
+        {START_FEN, "Nf3", "g1", "f3", KNIGHT},        {START_FEN, "N1f3", "g1", "f3", KNIGHT},
+        {START_FEN, "Ngf3", "g1", "f3", KNIGHT},       {PAWN_CAPTURE_FEN, "e4d5", "e4", "d5", PAWN},
+        {PAWN_CAPTURE_FEN, "ed", "e4", "d5", PAWN},    {PAWN_CAPTURE_FEN, "ed5", "e4", "d5", PAWN},
+        {PROMOTION_FEN, "e7e8q", "e7", "e8", QUEEN},   {PROMOTION_FEN, "e8n", "e7", "e8", KNIGHT},
+        {PROMOTION_FEN, "e7d8r", "e7", "d8", ROOK},    {PROMOTION_FEN, "edb", "e7", "d8", BISHOP},
+        {PROMOTION_FEN, "ed8q", "e7", "d8", QUEEN},    {EN_PASSANT_FEN, "ed6", "e5", "d6", PAWN},
+        {CASTLING_FEN, "e1g1", "e1", "g1", KING},      {CASTLING_FEN, "Keg1", "e1", "g1", KING},
+        {CASTLING_FEN, "e1c1", "e1", "c1", KING},      {TWO_KNIGHTS_FEN, "Ngf3", "g1", "f3", KNIGHT},
+        {TWO_KNIGHTS_FEN, "N1f3", "g1", "f3", KNIGHT}, {TWO_KNIGHTS_FEN, "d2f3", "d2", "f3", KNIGHT},
     };
     for (const AcceptCase& c : cases) {
         StartInterfaceTest(c.fen);
@@ -133,28 +123,17 @@ const char* const THREE_QUEENS_FEN = "4k3/8/8/8/8/Q7/8/Q1Q1K3 w - - 0 1";
 // marks at the end, a piece letter before a coordinate move.
 TEST_F(Notation, MovesWrittenTheStandardWayAreAccepted) {
     const AcceptCase cases[] = {
-        {PAWN_CAPTURE_FEN, "exd5", "e4", "d5", PAWN},
-        {PAWN_CAPTURE_FEN, "exd", "e4", "d5", PAWN},
-        {PAWN_CAPTURE_FEN, "e4xd5", "e4", "d5", PAWN},
-        {EN_PASSANT_FEN, "exd6", "e5", "d6", PAWN},
-        {KNIGHT_TAKES_FEN, "Nxe5", "f3", "e5", KNIGHT},
-        {KNIGHT_TAKES_FEN, "Nfxe5", "f3", "e5", KNIGHT},
-        {KNIGHT_TAKES_FEN, "N3xe5", "f3", "e5", KNIGHT},
-        {QUEEN_TAKES_FEN, "Qxf7+", "f1", "f7", QUEEN},
-        {QUEEN_TAKES_FEN, "Qxf7#!", "f1", "f7", QUEEN},
-        {PROMOTION_FEN, "e8=Q", "e7", "e8", QUEEN},
-        {PROMOTION_FEN, "e8Q", "e7", "e8", QUEEN},
-        {PROMOTION_FEN, "e8=q", "e7", "e8", QUEEN},
-        {PROMOTION_FEN, "e8=R+", "e7", "e8", ROOK},
-        {PROMOTION_FEN, "exd8=N", "e7", "d8", KNIGHT},
-        {PROMOTION_FEN, "e7xd8B", "e7", "d8", BISHOP},
-        {PROMOTION_FEN, "e7e8=Q", "e7", "e8", QUEEN},
-        {CASTLING_FEN, "O-O", "e1", "g1", KING},
-        {CASTLING_FEN, "O-O-O", "e1", "c1", KING},
-        {CASTLING_FEN, "0-0-0!", "e1", "c1", KING},
-        {START_FEN, "Nf3!", "g1", "f3", KNIGHT},
-        {START_FEN, "e4?!", "e2", "e4", PAWN},
-        {START_FEN, "Ng1f3", "g1", "f3", KNIGHT},
+        {PAWN_CAPTURE_FEN, "exd5", "e4", "d5", PAWN},    {PAWN_CAPTURE_FEN, "exd", "e4", "d5", PAWN},
+        {PAWN_CAPTURE_FEN, "e4xd5", "e4", "d5", PAWN},   {EN_PASSANT_FEN, "exd6", "e5", "d6", PAWN},
+        {KNIGHT_TAKES_FEN, "Nxe5", "f3", "e5", KNIGHT},  {KNIGHT_TAKES_FEN, "Nfxe5", "f3", "e5", KNIGHT},
+        {KNIGHT_TAKES_FEN, "N3xe5", "f3", "e5", KNIGHT}, {QUEEN_TAKES_FEN, "Qxf7+", "f1", "f7", QUEEN},
+        {QUEEN_TAKES_FEN, "Qxf7#!", "f1", "f7", QUEEN},  {PROMOTION_FEN, "e8=Q", "e7", "e8", QUEEN},
+        {PROMOTION_FEN, "e8Q", "e7", "e8", QUEEN},       {PROMOTION_FEN, "e8=q", "e7", "e8", QUEEN},
+        {PROMOTION_FEN, "e8=R+", "e7", "e8", ROOK},      {PROMOTION_FEN, "exd8=N", "e7", "d8", KNIGHT},
+        {PROMOTION_FEN, "e7xd8B", "e7", "d8", BISHOP},   {PROMOTION_FEN, "e7e8=Q", "e7", "e8", QUEEN},
+        {CASTLING_FEN, "O-O", "e1", "g1", KING},         {CASTLING_FEN, "O-O-O", "e1", "c1", KING},
+        {CASTLING_FEN, "0-0-0!", "e1", "c1", KING},      {START_FEN, "Nf3!", "g1", "f3", KNIGHT},
+        {START_FEN, "e4?!", "e2", "e4", PAWN},           {START_FEN, "Ng1f3", "g1", "f3", KNIGHT},
         {THREE_QUEENS_FEN, "Qa1b2", "a1", "b2", QUEEN},
     };
     for (const AcceptCase& c : cases) {
@@ -241,9 +220,8 @@ TEST_F(Notation, PawnsTakeThePawnFormsWhateverTheirLetter) {
         const char* word;
         bool accepted;
     } cases[] = {
-        {START_FEN, "e4", true},          {START_FEN, "Be4", false},
-        {START_FEN, "Bee4", false},       {START_FEN, "Sf3", true},
-        {PAWN_CAPTURE_FEN, "ed", true},   {PAWN_CAPTURE_FEN, "ed5", true},
+        {START_FEN, "e4", true},          {START_FEN, "Be4", false},         {START_FEN, "Bee4", false},
+        {START_FEN, "Sf3", true},         {PAWN_CAPTURE_FEN, "ed", true},    {PAWN_CAPTURE_FEN, "ed5", true},
         {PAWN_CAPTURE_FEN, "Bd5", false}, {PAWN_CAPTURE_FEN, "Bed5", false},
     };
     char* saved = messageTable[MSG_PIECE_LETTERS];
@@ -306,10 +284,8 @@ TEST_F(Notation, IrreversibleMovesRestartTheFiftyMoveCount) {
         const char* word;
         bool irreversible;
     } cases[] = {
-        {START_FEN, "Nf3", false},
-        {START_FEN, "e3", true},
-        {PAWN_CAPTURE_FEN, "Kd2", false},
-        {"4k3/8/8/3p4/8/8/8/3RK3 w - - 0 1", "Rd5", true},
+        {START_FEN, "Nf3", false},        {START_FEN, "e3", true},
+        {PAWN_CAPTURE_FEN, "Kd2", false}, {"4k3/8/8/3p4/8/8/8/3RK3 w - - 0 1", "Rd5", true},
         {CASTLING_FEN, "e1c1", true},
     };
     for (const auto& c : cases) {

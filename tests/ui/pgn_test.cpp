@@ -23,7 +23,6 @@
 
 namespace {
 
-
 constexpr int64_t NOON_OF_1_JANUARY_1970 = 12 * 3600;  // the same date in every time zone
 const char* const BARE_KINGS = "4k3/8/8/8/8/8/8/4K3 w - - 0 1";
 
@@ -91,28 +90,44 @@ protected:
 
 struct RoundTrip {
     const char* what;
-    const char* fen;  // null: the start position
+    const char* fen;                           // null: the start position
     std::initializer_list<const char*> moves;  // the same game in coordinates
     const char* movetext;
     const char* result;
 };
 
 const RoundTrip ROUND_TRIPS[] = {
-    {"promotions of every kind, with check marks", "4k3/PPP3PP/8/8/8/8/8/4K3 w - - 0 1",
+    {"promotions of every kind, with check marks",
+     "4k3/PPP3PP/8/8/8/8/8/4K3 w - - 0 1",
      {"a7a8q", "e8d7", "b7b8n", "d7c7", "g7g8r", "c7b6", "h7h8b"},
-     "1. a8=Q+ Kd7 2. b8=N+ Kxc7 3. g8=R Kb6 4. h8=B *", "*"},
-    {"both castlings, disambiguation by file", "r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1",
-     {"e1g1", "e8c8", "f1d1", "d8d1", "a1d1"}, "1. O-O O-O-O 2. Rfd1 Rxd1+ 3. Rxd1 *", "*"},
-    {"disambiguation by rank and by both", "4k3/8/8/7R/8/Q7/8/Q1Q1K2R w - - 0 1",
-     {"h1h3", "e8d7", "a1b2", "d7e6"}, "1. R1h3 Kd7 2. Qa1b2 Ke6 *", "*"},
-    {"en passant and a check", nullptr,
+     "1. a8=Q+ Kd7 2. b8=N+ Kxc7 3. g8=R Kb6 4. h8=B *",
+     "*"},
+    {"both castlings, disambiguation by file",
+     "r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1",
+     {"e1g1", "e8c8", "f1d1", "d8d1", "a1d1"},
+     "1. O-O O-O-O 2. Rfd1 Rxd1+ 3. Rxd1 *",
+     "*"},
+    {"disambiguation by rank and by both",
+     "4k3/8/8/7R/8/Q7/8/Q1Q1K2R w - - 0 1",
+     {"h1h3", "e8d7", "a1b2", "d7e6"},
+     "1. R1h3 Kd7 2. Qa1b2 Ke6 *",
+     "*"},
+    {"en passant and a check",
+     nullptr,
      {"e2e4", "g8f6", "e4e5", "d7d5", "e5d6", "e7e6", "f1b5", "c7c6", "d1e2"},
-     "1. e4 Nf6 2. e5 d5 3. exd6 e6 4. Bb5+ c6 5. Qe2 *", "*"},
+     "1. e4 Nf6 2. e5 d5 3. exd6 e6 4. Bb5+ c6 5. Qe2 *",
+     "*"},
     {"mate", nullptr, {"f2f3", "e7e5", "g2g4", "d8h4"}, "1. f3 e5 2. g4 Qh4# 0-1", "0-1"},
-    {"a game from a FEN with Black to move", "r3k2r/8/8/8/8/8/8/R3K2R b KQkq - 0 1", {"e8g8", "e1c1"},
-     "1... O-O 2. O-O-O *", "*"},
-    {"promotions by Black, capturing", "4k3/8/8/8/8/8/1p4p1/R3K2R b KQ - 0 1", {"b2a1q", "e1e2", "g2h1n"},
-     "1... bxa1=Q+ 2. Ke2 gxh1=N *", "*"},
+    {"a game from a FEN with Black to move",
+     "r3k2r/8/8/8/8/8/8/R3K2R b KQkq - 0 1",
+     {"e8g8", "e1c1"},
+     "1... O-O 2. O-O-O *",
+     "*"},
+    {"promotions by Black, capturing",
+     "4k3/8/8/8/8/8/1p4p1/R3K2R b KQ - 0 1",
+     {"b2a1q", "e1e2", "g2h1n"},
+     "1... bxa1=Q+ 2. Ke2 gxh1=N *",
+     "*"},
 };
 
 // Each text reads to the game played in coordinates, and the writer gives
@@ -246,10 +261,15 @@ TEST_F(Pgn, FilesStartingWithATagOrAMoveNumberAreReadAsPgn) {
         const char* text;
         bool pgn;
     } cases[] = {
-        {"[Event \"x\"]\n", true},  {"\n\n  1. e4 *", true}, {"12... Nf6", true},
-        {"\xEF\xBB\xBF[Site \"y\"]", true}, {"%escape\n[Round \"1\"]", true},
-        {"e4 e5", false},           {"12 is no move number", false},
-        {"", false},                {"Black: computer  White: You  0 is the fifty-move base\n", false},
+        {"[Event \"x\"]\n", true},
+        {"\n\n  1. e4 *", true},
+        {"12... Nf6", true},
+        {"\xEF\xBB\xBF[Site \"y\"]", true},
+        {"%escape\n[Round \"1\"]", true},
+        {"e4 e5", false},
+        {"12 is no move number", false},
+        {"", false},
+        {"Black: computer  White: You  0 is the fifty-move base\n", false},
     };
     for (const auto& c : cases) {
         WriteFile("start.txt", c.text);
@@ -316,8 +336,7 @@ TEST_F(Pgn, ARecordThatDoesNotFitTheBoardIsWrittenAsFarAsItFits) {
     gameRecord[1].move = MoveWord(Sq("d2"), Sq("d4"));  // no pawn stands on d4
     Answer("part.pgn", SavePgnGame);
     EXPECT_EQ(ReadFile("part.pgn"),
-              WrittenPgn("rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq - 0 1", "*", BLACK,
-                         "1... e5 2. Nf3 *"));
+              WrittenPgn("rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq - 0 1", "*", BLACK, "1... e5 2. Nf3 *"));
 
     StartInterfaceTest();
     board_test::PlayMoves({"e2e4"});

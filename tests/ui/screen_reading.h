@@ -13,12 +13,8 @@
 #include "tests/support/test_support.h"
 
 // Character and attribute of the cell at a 1-based column and row.
-inline unsigned char CharAt(int column, int row) {
-    return platform::CellAt(column - 1, row - 1).ch;
-}
-inline uint8_t AttributeAt(int column, int row) {
-    return platform::CellAt(column - 1, row - 1).attribute;
-}
+inline unsigned char CharAt(int column, int row) { return platform::CellAt(column - 1, row - 1).ch; }
+inline uint8_t AttributeAt(int column, int row) { return platform::CellAt(column - 1, row - 1).attribute; }
 
 // The raw bytes of length cells from a column on.
 inline std::string TextAt(int column, int row, int length) {
@@ -37,9 +33,8 @@ inline std::string RowFrom(int column, int row) {
 }
 
 // The text at a place must be exactly the expected one, blanks included.
-#define EXPECT_TEXT_AT(column, row, expected)                                             \
-    EXPECT_EQ(TextAt(column, row, static_cast<int>(std::string(expected).size())), \
-              std::string(expected))                                                      \
+#define EXPECT_TEXT_AT(column, row, expected)                                                             \
+    EXPECT_EQ(TextAt(column, row, static_cast<int>(std::string(expected).size())), std::string(expected)) \
         << "at " << (column) << "," << (row)
 
 // The status line (row 6 from column 43).

@@ -53,8 +53,8 @@ inline bool InsufficientMaterial() {
         }
     }
     if (minors <= 1) return true;
-    return minors == 2 && (bishopSquareColors[0] == 2 || bishopSquareColors[1] == 2) &&
-           pieceCount[WHITE] == 1 && pieceCount[BLACK] == 1;
+    return minors == 2 && (bishopSquareColors[0] == 2 || bishopSquareColors[1] == 2) && pieceCount[WHITE] == 1 &&
+           pieceCount[BLACK] == 1;
 }
 
 // One game on the program's board, from an opening FEN.
@@ -173,9 +173,9 @@ private:
 // --- Match arithmetic -------------------------------------------------------
 
 struct EloEstimate {
-    double score;      // points per game, 0..1
-    double elo;        // difference in the first engine's favour
-    double margin;     // half width of the 95% interval; infinite when undefined
+    double score;   // points per game, 0..1
+    double elo;     // difference in the first engine's favour
+    double margin;  // half width of the 95% interval; infinite when undefined
 };
 
 inline double EloFromScore(double score) {
@@ -191,8 +191,8 @@ inline EloEstimate EstimateElo(int wins, int draws, int losses) {
     if (games == 0) return estimate;
     const double n = games;
     const double score = (wins + 0.5 * draws) / n;
-    const double variance = (wins * std::pow(1.0 - score, 2) + draws * std::pow(0.5 - score, 2) +
-                             losses * std::pow(score, 2)) / n;
+    const double variance =
+        (wins * std::pow(1.0 - score, 2) + draws * std::pow(0.5 - score, 2) + losses * std::pow(score, 2)) / n;
     const double deviation = std::sqrt(variance / n);
     estimate.score = score;
     estimate.elo = EloFromScore(score);

@@ -46,7 +46,7 @@ constexpr int PGN_LINE_WIDTH = 79;
 struct EngineSetup {
     std::vector<std::string> argv;
     std::string name;
-    bool xboard = false;  // speaks the xboard protocol instead of UCI
+    bool xboard = false;               // speaks the xboard protocol instead of UCI
     std::vector<std::string> options;  // NAME=VALUE, for a UCI engine
 };
 
@@ -124,7 +124,8 @@ public:
                  int64_t incrementMs, int16_t side, int64_t marginMs, std::string& move, int64_t& usedMs,
                  std::string& fault) {
         const Clock::time_point start = Clock::now();
-        bool sent = setup_->xboard ? SendXboardTurn(moves, clocks, side) : SendUciTurn(opening, moves, clocks, incrementMs);
+        bool sent =
+            setup_->xboard ? SendXboardTurn(moves, clocks, side) : SendUciTurn(opening, moves, clocks, incrementMs);
         if (!sent) {
             fault = "crash";
             return false;
@@ -229,7 +230,8 @@ private:
         char time[80];
         std::snprintf(time, sizeof time, "time %lld", static_cast<long long>(std::max<int64_t>(clocks[side] / 10, 1)));
         char otim[80];
-        std::snprintf(otim, sizeof otim, "otim %lld", static_cast<long long>(std::max<int64_t>(clocks[side ^ 1] / 10, 1)));
+        std::snprintf(otim, sizeof otim, "otim %lld",
+                      static_cast<long long>(std::max<int64_t>(clocks[side ^ 1] / 10, 1)));
         return engine_.Send(time) && engine_.Send(otim) && engine_.Send("go");
     }
 
@@ -241,13 +243,10 @@ private:
     bool ping_ = false;
 };
 
-std::string ResultText(double whiteScore) {
-    return whiteScore > 0.75 ? "1-0" : whiteScore < 0.25 ? "0-1" : "1/2-1/2";
-}
+std::string ResultText(double whiteScore) { return whiteScore > 0.75 ? "1-0" : whiteScore < 0.25 ? "0-1" : "1/2-1/2"; }
 
 // Movetext with move numbers, wrapped.
-std::string Movetext(const match::Referee& referee, const std::vector<std::string>& sans,
-                     const std::string& result) {
+std::string Movetext(const match::Referee& referee, const std::vector<std::string>& sans, const std::string& result) {
     std::vector<std::string> tokens;
     int number = referee.FirstMoveNumber();
     int16_t side = referee.FirstSide();
@@ -328,9 +327,9 @@ GameOutcome PlayGame(const MatchSettings& settings, const Opening& opening, int 
             whiteScore = side == WHITE ? 0.0 : 1.0;
             outcome.faultEngine = mover;
             outcome.fault = fault;
-            outcome.reason = settings.engines[mover].name +
-                             (fault == "time" ? " lost on time" : fault == "illegal" ? " played an illegal move " + move
-                                                                                     : " crashed");
+            outcome.reason = settings.engines[mover].name + (fault == "time"      ? " lost on time"
+                                                             : fault == "illegal" ? " played an illegal move " + move
+                                                                                  : " crashed");
             break;
         }
         clocks[side] += settings.incrementMs - used;
@@ -346,9 +345,9 @@ GameOutcome PlayGame(const MatchSettings& settings, const Opening& opening, int 
     std::ostringstream out;
     out << "[Event \"Engine match\"]\n[Site \"?\"]\n[Date \"" << date << "\"]\n[Round \"" << round + 1
         << "\"]\n[White \"" << settings.engines[engineOf[WHITE]].name << "\"]\n[Black \""
-        << settings.engines[engineOf[BLACK]].name << "\"]\n[Result \"" << result << "\"]\n[FEN \""
-        << referee.StartFen() << "\"]\n[SetUp \"1\"]\n[TimeControl \"" << TimeControlTag(settings)
-        << "\"]\n[PlyCount \"" << sans.size() << "\"]\n[Termination \"" << outcome.reason << "\"]\n\n"
+        << settings.engines[engineOf[BLACK]].name << "\"]\n[Result \"" << result << "\"]\n[FEN \"" << referee.StartFen()
+        << "\"]\n[SetUp \"1\"]\n[TimeControl \"" << TimeControlTag(settings) << "\"]\n[PlyCount \"" << sans.size()
+        << "\"]\n[Termination \"" << outcome.reason << "\"]\n\n"
         << Movetext(referee, sans, result) << "\n";
     pgn = out.str();
     return outcome;
@@ -365,8 +364,10 @@ std::string GameFile(const MatchSettings& settings, int round, const char* exten
     std::string pgn;
     GameOutcome outcome = PlayGame(settings, opening, round, pgn);
     std::ofstream(GameFile(settings, round, "pgn")) << pgn;
-    std::ofstream(GameFile(settings, round, "res"))
-        << outcome.firstScore << "\n" << outcome.faultEngine << "\n" << outcome.fault << "\n" << outcome.reason << "\n";
+    std::ofstream(GameFile(settings, round, "res")) << outcome.firstScore << "\n"
+                                                    << outcome.faultEngine << "\n"
+                                                    << outcome.fault << "\n"
+                                                    << outcome.reason << "\n";
     _exit(0);
 }
 
@@ -393,8 +394,7 @@ bool ParseArguments(int argc, char** argv, MatchSettings& settings) {
         else if (option == "--first-option" || option == "--second-option") {
             if (value.find('=') == std::string::npos) return false;
             settings.engines[option == "--first-option" ? 0 : 1].options.push_back(value);
-        }
-        else if (option == "--openings") settings.openingsPath = value;
+        } else if (option == "--openings") settings.openingsPath = value;
         else if (option == "--dir") settings.workDir = value;
         else if (option == "--out") settings.outDir = value;
         else if (option == "--time") settings.timeMs = std::llround(std::atof(value.c_str()) * 1000);
@@ -422,8 +422,8 @@ void PrintSummary(const MatchSettings& settings, const std::vector<GameOutcome>&
         if (outcome.faultEngine >= 0) faults[outcome.faultEngine][outcome.fault]++;
     }
     match::EloEstimate elo = match::EstimateElo(wins, draws, losses);
-    out << settings.engines[0].name << " vs " << settings.engines[1].name << ", " << outcomes.size()
-        << " games at " << TimeControlTag(settings) << "\n";
+    out << settings.engines[0].name << " vs " << settings.engines[1].name << ", " << outcomes.size() << " games at "
+        << TimeControlTag(settings) << "\n";
     out << "wins " << wins << ", draws " << draws << ", losses " << losses << "\n";
     char line[160];
     std::snprintf(line, sizeof line, "score %.1f / %zu (%.1f%%)\n", wins + 0.5 * draws, outcomes.size(),
@@ -483,7 +483,9 @@ int main(int argc, char** argv) {
         finished++;
         if (!ReadOutcome(settings, round, outcomes[round])) outcomes[round].reason = "no result";
         std::printf("game %d: %s %s (%s)\n", round + 1, settings.engines[0].name.c_str(),
-                    outcomes[round].firstScore > 0.75 ? "won" : outcomes[round].firstScore < 0.25 ? "lost" : "drew",
+                    outcomes[round].firstScore > 0.75   ? "won"
+                    : outcomes[round].firstScore < 0.25 ? "lost"
+                                                        : "drew",
                     outcomes[round].reason.c_str());
         std::fflush(stdout);
     }
