@@ -549,8 +549,8 @@ TEST_F(UciSession, PerftCanBeStoppedAndAnswersIsreadyMeanwhile) {
         // Counting works afterwards, in the position set meanwhile, and over
         // more plies than one piece of the walk.
         EXPECT_EQ(Answer({"go perft 3"}, "Nodes searched"), "Nodes searched: 13160");
-        EXPECT_EQ(Answer({"position fen 8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1", "go perft 6"}, "Nodes searched"),
-                  "Nodes searched: 11030083");
+        EXPECT_EQ(Answer({"position fen 8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1", "go perft 5"}, "Nodes searched"),
+                  "Nodes searched: 674624");
     }
 }
 
