@@ -2,32 +2,22 @@
 // each tried and taken back with the position restored exactly.
 #include "board/legal_moves.h"
 
-#include <cstring>
-
 #include "board/attack.h"
 #include "board/move_gen.h"
 
-void PositionSnapshot::Take() {
-    enPassant = enPassantSquare;
-    lastFrom = lastMoveFrom;
-    lastTo = lastMoveTo;
-    std::memcpy(lists, pieceList, sizeof lists);
-    std::memcpy(indexes, pieceIndex, sizeof indexes);
-    std::memcpy(counts, pieceCount, sizeof counts);
-    key = hashKey;
-    lock = hashLock;
+void PositionSnapshot::Exchange(CopyDirection direction) {
+    CopyState(enPassant, enPassantSquare, direction);
+    CopyState(lastFrom, lastMoveFrom, direction);
+    CopyState(lastTo, lastMoveTo, direction);
+    CopyState(lists, pieceList, direction);
+    CopyState(indexes, pieceIndex, direction);
+    CopyState(counts, pieceCount, direction);
+    CopyState(key, hashKey, direction);
+    CopyState(lock, hashLock, direction);
 }
 
-void PositionSnapshot::Restore() const {
-    enPassantSquare = enPassant;
-    lastMoveFrom = lastFrom;
-    lastMoveTo = lastTo;
-    std::memcpy(pieceList, lists, sizeof lists);
-    std::memcpy(pieceIndex, indexes, sizeof indexes);
-    std::memcpy(pieceCount, counts, sizeof counts);
-    hashKey = key;
-    hashLock = lock;
-}
+void PositionSnapshot::Take() { Exchange(CopyDirection::IntoSnapshot); }
+void PositionSnapshot::Restore() { Exchange(CopyDirection::BackToState); }
 
 TrialMove::TrialMove(int16_t side, const MoveNode& move) : side_(side), move_(move) {
     before_.Take();

@@ -8,6 +8,7 @@
 
 #include "board/make_move.h"
 #include "core/game_state.h"
+#include "core/state_copy.h"
 
 // What a make/unmake pair may leave different from before: the en-passant
 // square, the last move, the order of the piece lists and, after an
@@ -20,7 +21,11 @@ struct PositionSnapshot {
     uint32_t key, lock;
 
     void Take();
-    void Restore() const;
+    void Restore();
+
+private:
+    // One list of what is kept, for both directions.
+    void Exchange(CopyDirection direction);
 };
 
 // A move made to look at the position after it; taken back when the trial

@@ -1,53 +1,40 @@
 // Taking and putting back the whole position and game record.
 #include "ui/game_snapshot.h"
 
-#include <cstring>
-
 #include "board/board_check.h"
 
-namespace {
-
-template <typename T>
-void Transfer(T& kept, T& live, bool intoSnapshot) {
-    if (intoSnapshot) std::memcpy(&kept, &live, sizeof kept);
-    else std::memcpy(&live, &kept, sizeof kept);
+void GameSnapshot::Exchange(CopyDirection direction) {
+    CopyState(board, ::board, direction);
+    CopyState(color, ::color, direction);
+    CopyState(pieceList, ::pieceList, direction);
+    CopyState(pieceIndex, ::pieceIndex, direction);
+    CopyState(pieceCount, ::pieceCount, direction);
+    CopyState(pieceSquares, ::pieceSquares, direction);
+    CopyState(colorSquares, ::colorSquares, direction);
+    CopyState(material, ::material, direction);
+    CopyState(pawnMaterial, ::pawnMaterial, direction);
+    CopyState(pawnsOnFile, ::pawnsOnFile, direction);
+    CopyState(hashKey, ::hashKey, direction);
+    CopyState(hashLock, ::hashLock, direction);
+    CopyState(enPassantSquare, ::enPassantSquare, direction);
+    CopyState(squareMoveCount, ::squareMoveCount, direction);
+    CopyState(hasCastled, ::hasCastled, direction);
+    CopyState(squareScore, ::squareScore, direction);
+    CopyState(lastMoveFrom, ::lastMoveFrom, direction);
+    CopyState(lastMoveTo, ::lastMoveTo, direction);
+    CopyState(queenCount, ::queenCount, direction);
+    CopyState(rookCount, ::rookCount, direction);
+    CopyState(bishopCount, ::bishopCount, direction);
+    CopyState(knightCount, ::knightCount, direction);
+    CopyState(gameRecord, ::gameRecord, direction);
+    CopyState(gameCount, ::gameCount, direction);
+    CopyState(fiftyMoveBase, ::fiftyMoveBase, direction);
+    CopyState(startingColor, ::startingColor, direction);
+    CopyState(positionCount, ::positionCount, direction);
 }
 
-}  // namespace
-
-void GameSnapshot::Exchange(Direction direction) {
-    const bool intoSnapshot = direction == Direction::IntoSnapshot;
-    Transfer(board, ::board, intoSnapshot);
-    Transfer(color, ::color, intoSnapshot);
-    Transfer(pieceList, ::pieceList, intoSnapshot);
-    Transfer(pieceIndex, ::pieceIndex, intoSnapshot);
-    Transfer(pieceCount, ::pieceCount, intoSnapshot);
-    Transfer(pieceSquares, ::pieceSquares, intoSnapshot);
-    Transfer(colorSquares, ::colorSquares, intoSnapshot);
-    Transfer(material, ::material, intoSnapshot);
-    Transfer(pawnMaterial, ::pawnMaterial, intoSnapshot);
-    Transfer(pawnsOnFile, ::pawnsOnFile, intoSnapshot);
-    Transfer(hashKey, ::hashKey, intoSnapshot);
-    Transfer(hashLock, ::hashLock, intoSnapshot);
-    Transfer(enPassantSquare, ::enPassantSquare, intoSnapshot);
-    Transfer(squareMoveCount, ::squareMoveCount, intoSnapshot);
-    Transfer(hasCastled, ::hasCastled, intoSnapshot);
-    Transfer(squareScore, ::squareScore, intoSnapshot);
-    Transfer(lastMoveFrom, ::lastMoveFrom, intoSnapshot);
-    Transfer(lastMoveTo, ::lastMoveTo, intoSnapshot);
-    Transfer(queenCount, ::queenCount, intoSnapshot);
-    Transfer(rookCount, ::rookCount, intoSnapshot);
-    Transfer(bishopCount, ::bishopCount, intoSnapshot);
-    Transfer(knightCount, ::knightCount, intoSnapshot);
-    Transfer(gameRecord, ::gameRecord, intoSnapshot);
-    Transfer(gameCount, ::gameCount, intoSnapshot);
-    Transfer(fiftyMoveBase, ::fiftyMoveBase, intoSnapshot);
-    Transfer(startingColor, ::startingColor, intoSnapshot);
-    Transfer(positionCount, ::positionCount, intoSnapshot);
-}
-
-void GameSnapshot::Take() { Exchange(Direction::IntoSnapshot); }
+void GameSnapshot::Take() { Exchange(CopyDirection::IntoSnapshot); }
 void GameSnapshot::Restore() {
-    Exchange(Direction::BackToGame);
+    Exchange(CopyDirection::BackToState);
     CheckBoard("GameSnapshot::Restore");
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "core/game_state.h"
+#include "core/state_copy.h"
 
 struct GameSnapshot {
     int16_t board[64], color[64];
@@ -24,7 +25,6 @@ struct GameSnapshot {
     void Restore();
 
 private:
-    enum class Direction { IntoSnapshot, BackToGame };
     // One list of what is kept, for both directions.
-    void Exchange(Direction direction);
+    void Exchange(CopyDirection direction);
 };
