@@ -51,6 +51,13 @@ std::string PvFirstMove(const std::string& line) {
     return at == std::string::npos ? "" : Word(line.substr(at + 4), 0);
 }
 
+// The last of the lines that starts with prefix, or empty.
+std::string LastLineStartingWith(const std::vector<std::string>& lines, const std::string& prefix) {
+    for (auto line = lines.rbegin(); line != lines.rend(); ++line)
+        if (line->compare(0, prefix.size(), prefix) == 0) return *line;
+    return "";
+}
+
 bool LegalIn(const char* fen, const std::string& move) {
     int16_t side = SetupTestPosition(fen);
     LegalMoveList legal;
@@ -370,8 +377,11 @@ TEST_F(UciSession, StopEndsASearchAtAnyMoment) {
             // and after the search has run a little.
             std::string best = Answer({"ucinewgame", position, search, "stop"}, "bestmove", EARLY_STOP_BOUND_MS);
             EXPECT_TRUE(LegalIn(fen.c_str(), Word(best, 1))) << best;
-            Exchange({"ucinewgame", position, search, "isready"}, "readyok", BUSY_ANSWER_BOUND_MS);
-            best = Answer({"stop"}, "bestmove", EARLY_STOP_BOUND_MS);
+            // A search that finds a mate at once may end by itself before
+            // isready is read: its answer then comes before readyok.
+            best = LastLineStartingWith(
+                Exchange({"ucinewgame", position, search, "isready"}, "readyok", BUSY_ANSWER_BOUND_MS), "bestmove");
+            if (best.empty()) best = Answer({"stop"}, "bestmove", EARLY_STOP_BOUND_MS);
             EXPECT_TRUE(LegalIn(fen.c_str(), Word(best, 1))) << best;
             EXPECT_TRUE(engine.Send(position));
             EXPECT_TRUE(engine.Send(search));
