@@ -419,18 +419,23 @@ int16_t ParseGameFileMove(const char* text, int16_t side) {
     return from == to ? 0 : MoveWord(from, to);
 }
 
-void SaveGame() {
+std::FILE* OpenSaveFile(const char* givenName, Msg defaultName, Msg prompt) {
     char name[FILE_NAME_SIZE];
-    if (saveFileName[0] != '\0') {
-        std::snprintf(name, sizeof name, "%s", saveFileName);
-    } else if (!AskFileName(MSG_DEFAULT_GAME_FILE, name)) {
-        return;
-    }
-    std::FILE* file = std::fopen(name, "w");
-    if (file == nullptr) {
-        ShowMessage(Message(MSG_SAVE_FAILED));
-        return;
-    }
+    std::FILE* file = nullptr;
+    if (givenName[0] != '\0') file = std::fopen(givenName, "w");
+    else if (AskFileName(defaultName, name, prompt)) file = std::fopen(name, "w");
+    if (file == nullptr) ShowMessage(Message(MSG_SAVE_FAILED));
+    return file;
+}
+
+bool CloseWrittenFile(std::FILE* file) {
+    const bool written = std::ferror(file) == 0;
+    return std::fclose(file) == 0 && written;
+}
+
+void SaveGame() {
+    std::FILE* file = OpenSaveFile(saveFileName, MSG_DEFAULT_GAME_FILE, MSG_FILE_NAME_PROMPT);
+    if (file == nullptr) return;
     WriteFormattedMessage(file, MSG_PLAYERS_LINE, PlayerWord(BLACK), PlayerWord(WHITE),
                           static_cast<int>(fiftyMoveBase));
     WriteFormattedMessage(file, MSG_CASTLED_LINE, CastledWord(WHITE), CastledWord(BLACK));
@@ -443,8 +448,7 @@ void SaveGame() {
     std::fprintf(file, "  %s\n", Message(MSG_FILE_LETTERS));
     WriteMessage(file, Message(MSG_GAME_FILE_MOVE_HEADING));
     for (int i = 1; i <= gameCount; i++) WriteMoveLine(file, gameRecord[i]);
-    std::fclose(file);
-    ShowMessage(Message(MSG_SAVED));
+    ShowMessage(Message(CloseWrittenFile(file) ? MSG_SAVED : MSG_SAVE_FAILED));
 }
 
 void LoadGame() {
@@ -486,13 +490,23 @@ void LoadPosition() {
     EndLoading(refusal);
 }
 
+namespace {
+
+// The listing names no file when it was written; the game in progress goes
+// on either way.
+void ShowListingFailed(const char* name) {
+    char text[TEXT_SIZE];
+    FormatMessage(text, sizeof text, MSG_LISTING_FAILED, name);
+    ShowMessage(text);
+}
+
+}  // namespace
+
 void ListGame() {
     const char* name = listFileName[0] != '\0' ? listFileName : DEFAULT_LISTING_NAME;
     std::FILE* file = std::fopen(name, "w");
     if (file == nullptr) {
-        char text[TEXT_SIZE];
-        FormatMessage(text, sizeof text, MSG_LISTING_FAILED, name);
-        ShowMessage(text);  // the game in progress goes on
+        ShowListingFailed(name);
         return;
     }
     WriteFormattedMessage(file, MSG_LISTING_HEADING_1, patchText);
@@ -512,5 +526,5 @@ void ListGame() {
         else if (last.score == MATED_SCORE) std::fprintf(file, "%s\n", colorNames[sideToMove & 1]);
         else if (last.score == MATE_IN_ONE) std::fprintf(file, "%s\n", colorNames[(sideToMove ^ 1) & 1]);
     }
-    std::fclose(file);
+    if (!CloseWrittenFile(file)) ShowListingFailed(name);
 }

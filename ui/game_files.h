@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 
 #include "core/messages.h"
 
@@ -17,6 +18,12 @@ extern char listFileName[FILE_NAME_OPTION_SIZE];
 // empty answer gives the default message's text. False for an answer too
 // long to be a name.
 bool AskFileName(Msg defaultName, char* name, Msg prompt = MSG_FILE_NAME_PROMPT);
+// Opens for writing the file givenName names, or, when it is empty, the one
+// named at the prompt. When that fails, or the answer is too long to be a
+// name, the status line says the save failed and the result is null.
+std::FILE* OpenSaveFile(const char* givenName, Msg defaultName, Msg prompt);
+// Closes a written file; false when anything written did not reach it.
+bool CloseWrittenFile(std::FILE* file);
 
 void SaveGame();
 void LoadGame();

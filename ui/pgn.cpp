@@ -515,17 +515,10 @@ void WritePgn(std::FILE* file) {
 }  // namespace
 
 void SavePgnGame() {
-    char name[FILE_NAME_SIZE];
-    if (!AskFileName(MSG_DEFAULT_PGN_FILE, name, MSG_PGN_FILE_PROMPT)) return;
-    std::FILE* file = std::fopen(name, "w");
-    if (file == nullptr) {
-        ShowMessage(Message(MSG_SAVE_FAILED));
-        return;
-    }
+    std::FILE* file = OpenSaveFile("", MSG_DEFAULT_PGN_FILE, MSG_PGN_FILE_PROMPT);
+    if (file == nullptr) return;
     WritePgn(file);
-    const bool written = std::ferror(file) == 0;
-    const bool closed = std::fclose(file) == 0;
-    ShowMessage(Message(written && closed ? MSG_SAVED : MSG_SAVE_FAILED));
+    ShowMessage(Message(CloseWrittenFile(file) ? MSG_SAVED : MSG_SAVE_FAILED));
 }
 
 bool StartsAsPgn(std::FILE* file) {

@@ -14,6 +14,7 @@
 #include "search/search.h"
 #include "tests/board/board_helpers.h"
 #include "tests/ui/screen_reading.h"
+#include "ui/pgn.h"
 
 namespace {
 
@@ -392,11 +393,12 @@ TEST_F(GameFiles, FileNameAnswersOverTwoHundredFiftyFiveCharactersAreRefused) {
     EXPECT_TRUE(FileExists(longest.c_str()));
     std::remove(longest.c_str());
 
+    // Too long to be a name: nothing is written, and the save says so.
     const std::string tooLong(256, 'n');
     platform::ResetScreen();
     Answer(tooLong, SaveGame);
-    EXPECT_NE(StatusLine(), Message(MSG_SAVED));
-    EXPECT_NE(StatusLine(), Message(MSG_SAVE_FAILED));
+    EXPECT_EQ(StatusLine(), Message(MSG_SAVE_FAILED));
+    EXPECT_FALSE(FileExists(tooLong.substr(0, 255).c_str()));
 }
 
 // A file name longer than the rest of the status row is echoed only as far
@@ -439,6 +441,22 @@ TEST_F(GameFiles, AFileThatCannotBeOpenedLeavesTheGameAsItIs) {
 TEST_F(GameFiles, ASaveThatCannotBeOpenedSaysSo) {
     Answer("no-such-folder/game.sav", SaveGame);
     EXPECT_EQ(StatusLine(), Message(MSG_SAVE_FAILED));
+}
+
+// A file that opens but cannot take what is written (a full disk) is a
+// failed save, never a saved one.
+TEST_F(GameFiles, AWriteThatDoesNotReachTheFileSaysSo) {
+    PlayMoves({"e2e4", "e7e5"});
+    for (void (*save)() : {SaveGame, SavePgnGame}) {
+        platform::ResetScreen();
+        Answer("/dev/full", save);
+        EXPECT_EQ(StatusLine(), Message(MSG_SAVE_FAILED));
+    }
+    std::snprintf(listFileName, sizeof listFileName, "%s", "/dev/full");
+    platform::ResetScreen();
+    ListGame();
+    EXPECT_EQ(StatusLine(), Formatted(MSG_LISTING_FAILED, listFileName));
+    listFileName[0] = '\0';
 }
 
 TEST_F(GameFiles, ListingHoldsTwoMovesALineAndTheGameEnd) {
