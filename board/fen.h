@@ -4,6 +4,9 @@
 #include <cstddef>
 #include <cstdint>
 
+// The position every game starts from.
+inline constexpr char START_FEN[] = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
+
 // Sets board, colours, castling availability (through squareMoveCount of the
 // king and rook start squares: a missing right marks its rook's square as
 // moved from, no right at all the king's square too), then

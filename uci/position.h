@@ -9,7 +9,6 @@
 
 namespace uci {
 
-constexpr const char* START_FEN = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
 // The game record keeps the moves since the last irreversible move; a
 // longer game is set up afresh from there once it reaches this many plies.
 constexpr int16_t REPLAY_REBASE_PLIES = 200;

@@ -25,9 +25,9 @@
 
 namespace {
 
-const char INITIAL_FEN[] = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
-// The placement, side, castling and en-passant fields of the start position.
-const char INITIAL_POSITION_FIELDS[] = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - ";
+// The start position's placement, side, castling and en-passant fields: all
+// of its FEN but the move counters "0 1".
+constexpr size_t START_POSITION_FIELDS_LENGTH = sizeof START_FEN - sizeof "0 1";
 const char PROGRAM_NAME[] = "Zembrook";
 const char UNKNOWN[] = "?";
 
@@ -147,7 +147,7 @@ void SetStart(PgnRecord& record, int16_t side, bool atGameStart) {
     WriteFen(side, record.startFen, sizeof record.startFen);
     record.firstSide = side;
     record.fromInitialPosition =
-        atGameStart && std::strncmp(record.startFen, INITIAL_POSITION_FIELDS, sizeof INITIAL_POSITION_FIELDS - 1) == 0;
+        atGameStart && std::strncmp(record.startFen, START_FEN, START_POSITION_FIELDS_LENGTH) == 0;
     record.firstNumber = record.fromInitialPosition ? 1 : FullmoveNumber(record.startFen);
 }
 
@@ -480,7 +480,7 @@ bool IsPlayable(const PgnGame& game) {
     GameSnapshot kept;
     kept.Take();
     int16_t side = WHITE;
-    const bool started = SetUpLegalPosition(game.hasFen ? game.fen : INITIAL_FEN, side);
+    const bool started = SetUpLegalPosition(game.hasFen ? game.fen : START_FEN, side);
     const int16_t firstSide = side;
     int refused = 0;
     const bool played = started && PlayGameMoves(game, side, refused);

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-constexpr const char* START_FEN = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
+#include "board/fen.h"  // START_FEN, for the tests
 
 // Sets up a FEN position (failing the test on a bad FEN); returns the side to move.
 int16_t SetupTestPosition(const char* fen);

@@ -31,8 +31,8 @@ struct SanCase {
 
 TEST(MatchReferee, WritesStandardNotation) {
     const SanCase cases[] = {
-        {uci::START_FEN, "g1f3", "Nf3"},
-        {uci::START_FEN, "e2e4", "e4"},
+        {START_FEN, "g1f3", "Nf3"},
+        {START_FEN, "e2e4", "e4"},
         {"4k3/8/8/8/8/8/8/1N2KN2 w - - 0 1", "b1d2", "Nbd2"},
         {"4k3/8/8/R7/8/8/8/R3K3 w - - 0 1", "a1a3", "R1a3"},
         {"4k3/8/8/8/8/Q7/8/Q1Q1K3 w - - 0 1", "a1b2", "Qa1b2"},
@@ -51,7 +51,7 @@ TEST(MatchReferee, WritesStandardNotation) {
 
 TEST(MatchReferee, RefusesIllegalMovesAndKeepsThePosition) {
     match::Referee referee;
-    PlayAll(referee, uci::START_FEN, {"e2e4"});
+    PlayAll(referee, START_FEN, {"e2e4"});
     std::string san;
     for (const char* move : {"e7e4", "e8e7", "e2e4", "e7e8q", "", "zz", "e7e5x"}) {
         EXPECT_FALSE(referee.Play(move, san)) << move;
@@ -69,13 +69,13 @@ struct EndCase {
 
 TEST(MatchReferee, RecognisesTheEndsOfAGame) {
     const EndCase cases[] = {
-        {"checkmate", uci::START_FEN, {"f2f3", "e7e5", "g2g4", "d8h4"}, match::GameEnd::Checkmate},
+        {"checkmate", START_FEN, {"f2f3", "e7e5", "g2g4", "d8h4"}, match::GameEnd::Checkmate},
         {"stalemate", "k7/8/8/8/8/8/2Q5/7K w - - 0 1", {"c2c7"}, match::GameEnd::Stalemate},
         {"third occurrence",
-         uci::START_FEN,
+         START_FEN,
          {"g1f3", "g8f6", "f3g1", "f6g8", "g1f3", "g8f6", "f3g1", "f6g8"},
          match::GameEnd::Repetition},
-        {"second occurrence only", uci::START_FEN, {"g1f3", "g8f6", "f3g1", "f6g8"}, match::GameEnd::None},
+        {"second occurrence only", START_FEN, {"g1f3", "g8f6", "f3g1", "f6g8"}, match::GameEnd::None},
         {"hundredth quiet ply", "8/8/8/4k3/8/8/R7/4K3 w - - 99 80", {"a2a3"}, match::GameEnd::FiftyMoves},
         {"pawn move resets the count", "8/8/8/4k3/8/P7/R7/4K3 w - - 99 80", {"a3a4"}, match::GameEnd::None},
         {"knight alone", "8/8/8/4k3/8/8/1n6/4K3 w - - 0 1", {}, match::GameEnd::InsufficientMaterial},

@@ -130,14 +130,14 @@ TEST_F(UciSession, DepthSearchAnswersALegalMoveThatLeadsItsLine) {
 
 TEST_F(UciSession, MoveTimeIsKept) {
     std::string best = Answer({"position startpos", "go movetime 500"}, "bestmove", MOVE_TIME_BOUND_MS);
-    EXPECT_TRUE(LegalIn(uci::START_FEN, Word(best, 1))) << best;
+    EXPECT_TRUE(LegalIn(START_FEN, Word(best, 1))) << best;
 }
 
 TEST_F(UciSession, InfiniteSearchAnswersIsreadyAndEndsOnStop) {
     std::vector<std::string> lines = Exchange({"position startpos", "go infinite", "isready"}, "readyok");
     for (const std::string& line : lines) EXPECT_NE(Word(line, 0), "bestmove");
     std::string best = Answer({"stop"}, "bestmove");
-    EXPECT_TRUE(LegalIn(uci::START_FEN, Word(best, 1))) << best;
+    EXPECT_TRUE(LegalIn(START_FEN, Word(best, 1))) << best;
     ExpectReady();
 }
 
@@ -196,7 +196,7 @@ TEST_F(UciSession, MalformedInputIsAnsweredAndSurvived) {
         EXPECT_TRUE(engine.Send(input));
         ExpectReady();
         std::string best = Answer({"stop"}, "bestmove");
-        EXPECT_TRUE(LegalIn(uci::START_FEN, Word(best, 1))) << input << ": " << best;
+        EXPECT_TRUE(LegalIn(START_FEN, Word(best, 1))) << input << ": " << best;
     }
     // An illegal move leaves the position before it.
     EXPECT_EQ(Answer({"position startpos moves e2e4 e7e5 e1e3", "d"}, "Fen:"),
@@ -280,7 +280,7 @@ TEST(UciBook, OwnBookDecidesWhetherTheBookAnswers) {
             }
             ASSERT_FALSE(lines.empty());
             EXPECT_EQ(HasSearchInfo(lines), c.searched) << "OwnBook " << c.option << ", " << c.go;
-            EXPECT_TRUE(LegalIn(uci::START_FEN, Word(lines.back(), 1))) << lines.back();
+            EXPECT_TRUE(LegalIn(START_FEN, Word(lines.back(), 1))) << lines.back();
             if (std::strstr(c.go, "searchmoves") != nullptr) {
                 EXPECT_TRUE(Word(lines.back(), 1) == "a2a3" || Word(lines.back(), 1) == "h2h3") << lines.back();
             }
@@ -419,7 +419,7 @@ TEST_F(UciSession, IsreadyIsAnsweredDuringASearchAndOtherCommandsWaitForItsEnd) 
     size_t at = 0;
     while (at < lines.size() && Word(lines[at], 0) != "bestmove") at++;
     ASSERT_LT(at, lines.size());
-    EXPECT_TRUE(LegalIn(uci::START_FEN, Word(lines[at], 1))) << lines[at];
+    EXPECT_TRUE(LegalIn(START_FEN, Word(lines[at], 1))) << lines[at];
     // Then the deferred commands, in order: the unknown word is reported,
     // and the last position stands.
     ASSERT_LT(at + 1, lines.size());
@@ -534,7 +534,7 @@ TEST_F(UciSession, AFenThatCannotBeUsedLeavesNoPositionToSearch) {
     }
     // The next good position is searched as usual.
     const std::string best = Answer({"position startpos", "go depth 3"}, "bestmove");
-    EXPECT_TRUE(LegalIn(uci::START_FEN, Word(best, 1))) << best;
+    EXPECT_TRUE(LegalIn(START_FEN, Word(best, 1))) << best;
 }
 
 TEST_F(UciSession, PerftCanBeStoppedAndAnswersIsreadyMeanwhile) {
@@ -603,7 +603,7 @@ TEST_F(UciSession, ThreadsTakesANumberHeldWithinOneTo256) {
         SCOPED_TRACE(value);
         std::string best = Answer(
             {std::string("setoption name Threads value ") + value, "position startpos", "go depth 3"}, "bestmove");
-        EXPECT_TRUE(LegalIn(uci::START_FEN, Word(best, 1))) << best;
+        EXPECT_TRUE(LegalIn(START_FEN, Word(best, 1))) << best;
     }
 }
 

@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "board/fen.h"
 #include "core/game_state.h"
 #include "search/start_up.h"
 #include "tools/match/engine_process.h"
@@ -212,7 +213,7 @@ private:
         engine_.Send("force");
         if (setboard_) {
             engine_.Send("setboard " + opening.fen);
-        } else if (!opening.moves.empty() || opening.fen == uci::START_FEN) {
+        } else if (!opening.moves.empty() || opening.fen == START_FEN) {
             for (const std::string& m : opening.moves) SendXboardMove(m);
         } else {
             return false;  // the engine cannot be given this position
