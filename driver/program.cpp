@@ -97,10 +97,19 @@ void ComputerTakesColorOnMove() {
 }  // namespace
 
 void PlayOneRound() {
-    if (flags.bothSides && !flags.gameOver) SelectMove(ColorOnMove(), SEARCH_PLAY);  // the user's side
-    else ReadCommand();
+    // While the computer plays both sides, each of its moves gets its own
+    // time: without a time control the clock is not started again after a
+    // move, and the next search would start with the last one's time spent.
+    const bool computerPlaysBoth = flags.bothSides && !flags.gameOver;
+    if (computerPlaysBoth) {
+        UpdateElapsedTime(1);
+        SelectMove(ColorOnMove(), SEARCH_PLAY);  // the user's side
+    } else {
+        ReadCommand();
+    }
     if (!flags.quitRequested && !flags.gameOver && !flags.forceMode) {
         ComputerTakesColorOnMove();
+        if (computerPlaysBoth) UpdateElapsedTime(1);
         SelectMove(computerColor, SEARCH_PLAY);
     }
 }

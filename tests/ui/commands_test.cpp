@@ -13,6 +13,7 @@
 #include "board/attack.h"
 #include "board/make_move.h"
 #include "book/book.h"
+#include "core/reports.h"
 #include "display/answers.h"
 #include "display/board_display.h"
 #include "display/screen.h"
@@ -703,6 +704,39 @@ TEST_F(ColorCommands, AfterTheComputerIsMatedTheUserCannotMoveTwice) {
 }
 
 // --- Clocks ------------------------------------------------------------------
+
+namespace {
+
+// Stands for the thinking of each computer move: ten seconds pass on the
+// test clock when the move is shown.
+void (*showComputerMove)() = nullptr;
+void TenSecondsPerComputerMove() {
+    platform::SetClockCentiseconds(platform::ClockCentiseconds() + 1000);
+    if (showComputerMove != nullptr) showComputerMove();
+}
+
+}  // namespace
+
+// With a fixed time per move and no time control, the computer playing both
+// sides gives every move its whole time: a move that starts with the time of
+// the one before is cut short at the first depth the clock can stop.
+TEST_F(ColorCommands, EveryMoveOfBothSidesHasItsOwnTime) {
+    StartInterfaceTest("r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 2 3");
+    flags.ponderOff = 1;
+    const int32_t savedMoveTime = fixedMoveTime;
+    timeControlOn = 0;
+    fixedMoveTime = 500;  // five seconds
+    maxSearchDepth = FIRST_TIMED_DEPTH + 1;
+    showComputerMove = engineReports.computerMove;
+    engineReports.computerMove = TenSecondsPerComputerMove;
+    flags.bothSides = 1;
+    PlayOneRound();
+    PlayOneRound();
+    engineReports.computerMove = showComputerMove;
+    fixedMoveTime = savedMoveTime;
+    ASSERT_EQ(gameCount, 4);
+    for (int ply = 1; ply <= gameCount; ply++) EXPECT_EQ(gameRecord[ply].depth, maxSearchDepth) << ply;
+}
 
 namespace {
 
