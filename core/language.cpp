@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "core/typed_text.h"
 #include "platform/data_files.h"
 #include "platform/platform.h"
 
@@ -127,7 +128,8 @@ void ReadEntryLine(char* line, ChosenLanguage& chosen) {
     }
     if (std::strcmp(codeField, chosen.code) != 0) return;
 
-    long number = std::strtol(numberField, nullptr, 10);
+    int32_t number = -1;
+    ParseNumber(numberField, number);
     if (number < 0 || number >= MESSAGE_COUNT) FailLanguageFile("Langfile number error\n");
     char* text = line + TEXT_START;
     DecodeEscapes(text);

@@ -3,11 +3,11 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <limits>
 
 #include "core/language.h"
+#include "core/typed_text.h"
 #include "core/version.h"
 #include "driver/program.h"
 #include "platform/platform.h"
@@ -35,8 +35,12 @@ constexpr int64_t CENTISECONDS_PER_SECOND = 100;
 constexpr int64_t SECONDS_PER_MINUTE = 60;
 
 // Decimal value with the usual sign and leading-digit rules; trailing text
-// is ignored.
-long ReadDecimal(const char* text) { return std::strtol(text, nullptr, 10); }
+// is ignored, and no number reads as 0.
+long ReadDecimal(const char* text) {
+    long long value = 0;
+    ParseNumber(text, LONG_MIN, LONG_MAX, value);
+    return static_cast<long>(value);
+}
 
 int16_t ToShort(long value) {
     return static_cast<int16_t>(

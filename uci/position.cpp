@@ -1,7 +1,6 @@
 #include "uci/position.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <sstream>
 
@@ -11,6 +10,7 @@
 #include "board/long_algebraic.h"
 #include "board/make_move.h"
 #include "core/game_state.h"
+#include "core/typed_text.h"
 
 namespace uci {
 
@@ -200,8 +200,11 @@ static bool SetUpFen(const std::string& fen, std::string& error) {
     baseSide = side;
     // The set-up has checked both counters.
     const std::vector<std::string> fields = SplitFields(fen);
-    halfmoveClock = std::atoi(fields[HALFMOVE_FIELD].c_str());
-    baseMoveNumber = std::max(1, std::atoi(fields[FULLMOVE_FIELD].c_str()));
+    int32_t halfmoves = 0, moveNumber = 1;
+    ParseNumber(fields[HALFMOVE_FIELD].c_str(), halfmoves);
+    ParseNumber(fields[FULLMOVE_FIELD].c_str(), moveNumber);
+    halfmoveClock = halfmoves;
+    baseMoveNumber = std::max(1, moveNumber);
     return true;
 }
 

@@ -5,7 +5,6 @@
 // it was while they try.
 #include "ui/pgn.h"
 
-#include <cstdlib>
 #include <cstring>
 #include <ctime>
 
@@ -17,6 +16,7 @@
 #include "board/san.h"
 #include "core/game_state.h"
 #include "core/language.h"
+#include "core/typed_text.h"
 #include "display/board_display.h"
 #include "platform/platform.h"
 #include "ui/fen_commands.h"
@@ -139,7 +139,8 @@ bool ReplayRecord(const GameSnapshot& game, int16_t side, PgnRecord& record) {
 // The move number of a FEN: its last field.
 int FullmoveNumber(const char* fen) {
     const char* last = std::strrchr(fen, ' ');
-    const int number = last ? std::atoi(last + 1) : 1;
+    int32_t number = 1;
+    if (last != nullptr) ParseNumber(last + 1, number);
     return number > 0 ? number : 1;
 }
 
