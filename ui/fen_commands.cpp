@@ -69,8 +69,9 @@ void GotoPanelCell(int cell) { GotoXY(PANEL_COLUMN + cell % PANEL_WIDTH, FIRST_T
 
 // Reads an answer at the cursor (which stands in the text area) whose echo
 // goes on at the start of the next row instead of running onto the board:
-// printable characters are kept, Backspace edits, Enter ends; at most
-// size - 1 characters, and no more than the area holds.
+// printable characters are kept, Backspace edits, Enter ends, and Alt-X
+// ends the program, as at every prompt; at most size - 1 characters, and no
+// more than the area holds.
 void ReadPanelAnswer(char* answer, int size) {
     int column = 0, row = 0;
     platform::GetCursor(column, row);  // 0-based
@@ -79,7 +80,9 @@ void ReadPanelAnswer(char* answer, int size) {
     const int limit = room < size - 1 ? room : size - 1;
     int length = 0;
     for (;;) {
-        const char ch = static_cast<char>(platform::ReadKey() & KEY_CHARACTER_MASK);
+        const uint16_t key = platform::ReadKey();
+        if (key == platform::KEY_ALT_X) ExitProgram();
+        const char ch = static_cast<char>(key & KEY_CHARACTER_MASK);
         if (ch == CARRIAGE_RETURN || ch == LINE_FEED) break;
         if (ch == BACKSPACE) {
             if (length == 0) continue;

@@ -139,8 +139,8 @@ TEST_F(Commands, AltXAtThePromptEndsTheProgramAtOnce) {
 }
 
 // Alt-X ends the program at once at every prompt, not only at the command
-// line: the file name, the editor, the number prompts, the level menu, the
-// piece-square view, the help screen and the break question.
+// line: the file names, the FEN, the editor, the number prompts, the level
+// menu, the piece-square view, the help screen and the break question.
 TEST_F(Commands, AltXAtEveryPromptEndsTheProgram) {
     const struct {
         const char* what;
@@ -149,6 +149,8 @@ TEST_F(Commands, AltXAtEveryPromptEndsTheProgram) {
         {"load", Line(MSG_KEYWORD_LOAD) + "name"},
         {"position", Line(MSG_KEYWORD_POSITION)},
         {"save", Line(MSG_KEYWORD_SAVE) + "x"},
+        {"pgn", Line(MSG_KEYWORD_PGN) + "x"},
+        {"fen", Line(MSG_KEYWORD_SET_FEN) + "8/8"},
         {"editor", Line(MSG_KEYWORD_EDIT) + "Ke1\n"},
         {"contempt", Line(MSG_KEYWORD_CONTEMPT) + "5"},
         {"depth", Line(MSG_KEYWORD_DEPTH)},
