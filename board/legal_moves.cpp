@@ -3,6 +3,7 @@
 #include "board/legal_moves.h"
 
 #include "board/attack.h"
+#include "board/board_check.h"
 #include "board/move_gen.h"
 
 void PositionSnapshot::Exchange(CopyDirection direction) {
@@ -31,6 +32,15 @@ TrialMove::~TrialMove() {
 }
 
 bool KingInCheck(int16_t side) { return SquareAttacked(pieceList[side][0], static_cast<int16_t>(side ^ 1)) != 0; }
+
+Msg PositionProblem(int16_t side) {
+    if (!HasOneKingEach()) return MSG_NEEDS_ONE_KING_EACH;
+    constexpr int LAST_RANK_START = 56;
+    for (int f = 0; f < 8; f++)
+        if (board[f] == PAWN || board[LAST_RANK_START + f] == PAWN) return MSG_PAWN_ON_END_RANK;
+    RebuildDerivedState();
+    return KingInCheck(static_cast<int16_t>(side ^ 1)) ? MSG_SIDE_NOT_TO_MOVE_IN_CHECK : MSG_NONE;
+}
 
 namespace {
 

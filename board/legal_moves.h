@@ -8,6 +8,7 @@
 
 #include "board/make_move.h"
 #include "core/game_state.h"
+#include "core/messages.h"
 #include "core/state_copy.h"
 
 // What a make/unmake pair may leave different from before: the en-passant
@@ -52,6 +53,12 @@ struct LegalMoveList {
 
 // Whether the side's king is attacked.
 bool KingInCheck(int16_t side);
+
+// Why a game cannot go on from the board in play (board and color, as a
+// file or the editor left them) with side to move: not one king a colour, a
+// pawn on the first or last rank, or the side not on move in check; MSG_NONE
+// when it can. Builds the derived state from the board when the kings allow it.
+Msg PositionProblem(int16_t side);
 
 // The legal moves of side, generated at the given move-tree ply (whose
 // treeStart entry must be set). The position is left exactly as it was.

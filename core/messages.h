@@ -29,6 +29,7 @@ enum Msg : int {
     MSG_FILE_CANNOT_BE_OPENED = 14,        // a file to load cannot be opened
     MSG_NOT_A_POSITION_FILE = 15,          // a file to load as a position is none
     MSG_GAME_FILE_UNREADABLE = 16,         // the header or board of a game file cannot be read
+    MSG_PAWN_ON_END_RANK = 17,             // an edited or loaded board has a pawn on the first or last rank
     MSG_LEVEL_1 = 18,                      // level menu: answer 1, 60 moves in 5 minutes
     MSG_LEVEL_2 = 19,                      // level menu: answer 2, 60 moves in 15 minutes
     MSG_LEVEL_3 = 20,                      // level menu: answer 3, 60 moves in 30 minutes
@@ -80,6 +81,7 @@ enum Msg : int {
     MSG_HASH_FILE_CREATING = 66,           // the hash file is being created
     MSG_PANEL_VERSION = 67,                // the version and patch level on the panel (%s %s)
     MSG_DEFAULT_PGN_FILE = 68,             // the PGN file name for an empty answer
+    MSG_SIDE_NOT_TO_MOVE_IN_CHECK = 69,    // an edited or loaded board has the side not on move in check
     MSG_SAVED = 70,                        // a game or PGN file was written
     MSG_HELP_BACK = 73,                    // help screen: how to leave it
     MSG_USER_WORD = 74,                    // the user: panel label and player word of game files
@@ -211,7 +213,8 @@ inline constexpr Msg REQUIRED_MESSAGES[] = {
     MSG_CASTLE_H_SIDE_SHORT_FORM, MSG_CASTLE_A_SIDE_SHORT_FORM, MSG_CASTLE_H_SIDE_LONG_FORM,
     MSG_CASTLE_A_SIDE_LONG_FORM, MSG_COLOR_LETTERS, MSG_LISTING_HEADING_2, MSG_LISTING_HEADING_3,
     MSG_NEEDS_ONE_KING_EACH, MSG_ENLARGE_TERMINAL, MSG_FILE_CANNOT_BE_OPENED, MSG_NOT_A_POSITION_FILE,
-    MSG_GAME_FILE_UNREADABLE, MSG_LEVEL_1, MSG_LEVEL_2, MSG_LEVEL_3, MSG_LEVEL_4, MSG_LEVEL_5, MSG_LEVEL_6,
+    MSG_GAME_FILE_UNREADABLE, MSG_PAWN_ON_END_RANK, MSG_LEVEL_1, MSG_LEVEL_2, MSG_LEVEL_3, MSG_LEVEL_4,
+    MSG_LEVEL_5, MSG_LEVEL_6,
     MSG_LEVEL_7, MSG_LEVEL_8, MSG_LEVEL_9, MSG_LEVEL_10, MSG_EDITOR_CLEAR_KEY, MSG_EDITOR_END_KEY,
     MSG_KEYWORD_PGN, MSG_QUIT_QUESTION, MSG_MOVE_AMBIGUOUS, MSG_KEYWORD_ALPHA, MSG_LOWER_WINDOW_BLACK_PROMPT,
     MSG_UPPER_WINDOW_BLACK_PROMPT, MSG_PGN_FILE_PROMPT, MSG_PLAYERS_LINE, MSG_KEYWORD_SHOW_FEN,
@@ -221,7 +224,8 @@ inline constexpr Msg REQUIRED_MESSAGES[] = {
     MSG_SEARCH_DEPTH, MSG_LISTING_DRAW, MSG_BAD_SQUARE_COLOR, MSG_GAME_DRAWN, MSG_PGN_TAG_REFUSED,
     MSG_DRAWN_LINE, MSG_HELP_PONDER, MSG_EDITOR_PLACING_COLOR, MSG_PGN_TOO_LONG, MSG_LEVEL_PROMPT,
     MSG_FILE_NAME_PROMPT, MSG_EDITOR_PROMPT, MSG_PIECE_VIEW_PROMPT, MSG_HASH_FILE_CREATING, MSG_PANEL_VERSION,
-    MSG_DEFAULT_PGN_FILE, MSG_SAVED, MSG_HELP_BACK, MSG_USER_WORD, MSG_MOVE_NOT_ACCEPTED,
+    MSG_DEFAULT_PGN_FILE, MSG_SIDE_NOT_TO_MOVE_IN_CHECK, MSG_SAVED, MSG_HELP_BACK, MSG_USER_WORD,
+    MSG_MOVE_NOT_ACCEPTED,
     MSG_KING_LEFT_IN_CHECK, MSG_HELP_MOVE_TIME, MSG_GAME_LENGTH_LIMIT, MSG_TREE_USE,
     MSG_HASH_FILE_MOVE_LIMIT_PROMPT, MSG_COMPUTER_MOVE, MSG_SPEED_TEST_EVALUATION, MSG_HELP_BEEP,
     MSG_STALEMATE, MSG_BARE_KINGS, MSG_NODE_RATE, MSG_ON, MSG_OFF, MSG_COMPUTER_MATED, MSG_HELP_USER_COLOR,

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "board/board_check.h"
+#include "board/legal_moves.h"
 #include "board/move_gen.h"
 #include "board/move_tables.h"
 #include "board/move_text.h"
@@ -212,8 +213,10 @@ void EditBoard() {
         if (word[0] == MessageChar(MSG_EDITOR_SWITCH_KEY, 0)) editColor = otherColor[editColor];
         PlacePiece(word, editColor);
         if (word[0] == MessageChar(MSG_EDITOR_END_KEY, 0)) {
-            if (HasOneKingEach()) break;
-            ShowMessage(Message(MSG_NEEDS_ONE_KING_EACH));  // stay in the editor
+            // The user moves first in the edited position.
+            const Msg problem = PositionProblem(opponentColor);
+            if (problem == MSG_NONE) break;
+            ShowMessage(Message(problem));  // stay in the editor
             showColor = false;
         }
     }

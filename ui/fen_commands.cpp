@@ -109,8 +109,7 @@ bool IsBlank(const char* text) {
 
 bool SetUpLegalPosition(const char* fen, int16_t& side) {
     char error[FEN_ERROR_SIZE];
-    if (!SetupFen(fen, side, error, sizeof error)) return false;
-    return !KingInCheck(static_cast<int16_t>(side ^ 1));
+    return SetupFen(fen, side, error, sizeof error) && PositionProblem(side) == MSG_NONE;
 }
 
 int16_t StartGameFrom(const char* fen) {

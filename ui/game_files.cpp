@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "board/board_check.h"
+#include "board/legal_moves.h"
 #include "board/move_text.h"
 #include "book/book.h"
 #include "core/game_state.h"
@@ -24,6 +25,7 @@
 #include "platform/platform.h"
 #include "search/search.h"
 #include "search/time_control.h"
+#include "ui/game_snapshot.h"
 #include "ui/new_game.h"
 #include "ui/pgn.h"
 
@@ -347,6 +349,17 @@ void TakeGameFile(const GameFileContents& game) {
     SetColorOnMove(ColorOnMoveAfterRecord());
 }
 
+// Why the diagram cannot start a game with White to move, as a loaded
+// position does; the game in progress is put back either way.
+Msg DiagramProblem(const Diagram& diagram) {
+    GameSnapshot game;
+    game.Take();
+    diagram.PutOnBoard();
+    const Msg problem = PositionProblem(WHITE);
+    game.Restore();
+    return problem;
+}
+
 // Reads the position file's diagram; MSG_NONE for a usable file, else the
 // message that says why it is not.
 Msg ReadPositionFile(std::FILE* file, Diagram& diagram) {
@@ -361,8 +374,7 @@ Msg ReadPositionFile(std::FILE* file, Diagram& diagram) {
             diagram.PlaceSquareCharacter(static_cast<int16_t>(rank * 8 + f), line[2 * f], MSG_PIECE_LETTERS,
                                          MSG_SECOND_PIECE_LETTERS);
     }
-    if (!diagram.HasOneKingEach()) return MSG_NEEDS_ONE_KING_EACH;
-    return MSG_NONE;
+    return DiagramProblem(diagram);
 }
 
 // A new game from the diagram, with fresh clocks and no opening book.

@@ -546,6 +546,8 @@ TEST_P(LanguageData, TextsFitTheirPlacesOnTheScreen) {
     const Room rooms[] = {
         // Status line and panel rows.
         {Text(MSG_NEEDS_ONE_KING_EACH), PANEL_WIDTH},
+        {Text(MSG_PAWN_ON_END_RANK), PANEL_WIDTH},
+        {Text(MSG_SIDE_NOT_TO_MOVE_IN_CHECK), PANEL_WIDTH},
         {Text(MSG_MOVE_AMBIGUOUS), PANEL_WIDTH},
         {Text(MSG_SAVE_FAILED), PANEL_WIDTH},
         {Text(MSG_BAD_SQUARE_COLOR), PANEL_WIDTH},

@@ -295,6 +295,29 @@ TEST_F(Editing, TheEditorStaysUntilEachSideHasOneKing) {
     EXPECT_TRUE(Edit("c\ne\nKe1\ns\nKe8\ne\n"));
 }
 
+// The user moves first in the edited position: the editor stays while the
+// computer's king stands in check or a pawn stands where none can.
+TEST_F(Editing, TheEditorStaysUntilThePositionCanBePlayed) {
+    const struct {
+        const char* words;
+        Msg message;
+    } unplayable[] = {
+        {"c\nKe1\nQe7\ns\nKe8\ne\n", MSG_SIDE_NOT_TO_MOVE_IN_CHECK},
+        {"c\nKe1\nPa8\ns\nKe8\ne\n", MSG_PAWN_ON_END_RANK},
+        {"c\nKe1\ns\nKe8\nPh1\ne\n", MSG_PAWN_ON_END_RANK},
+    };
+    for (const auto& c : unplayable) {
+        StartInterfaceTest();
+        EXPECT_FALSE(Edit(c.words)) << c.words;
+        EXPECT_EQ(StatusLine(), Message(c.message)) << c.words;
+    }
+    // The user's own king may stand in check; taking the piece away ends it.
+    StartInterfaceTest();
+    EXPECT_TRUE(Edit("c\nKe1\ns\nKe8\nQe2\ne\n"));
+    StartInterfaceTest();
+    EXPECT_TRUE(Edit("c\nKe1\nQe7\ns\nKe8\ne\nc\nKe1\ns\nKe8\ne\n"));
+}
+
 TEST_F(Editing, SpeedTestsLeaveThePositionAsItWas) {
     SetupTestPosition("r3k2r/pp1n1ppp/2p1pn2/q7/1bPP4/2N1PN2/PP1B1PPP/R2QKB1R w KQkq - 0 1");
     const Snapshot before = Snapshot::Take();

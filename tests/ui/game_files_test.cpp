@@ -271,6 +271,14 @@ TEST_F(GameFiles, FilesThatCannotBeUsedLeaveTheGameInProgress) {
     noBlackKing[noBlackKing.find("\n8 ") + 1 + 2 + 4] = MessageChar(MSG_PIECE_LETTERS, QUEEN);
     std::string twoWhiteKings = PositionFile(signature, 8);
     twoWhiteKings[twoWhiteKings.rfind(". . . . K")] = MessageChar(MSG_PIECE_LETTERS, KING);
+    // White moves first in a loaded position: Black may not stand in check,
+    // and no pawn on an end rank.
+    std::string blackInCheck = PositionFile(signature, 8);
+    blackInCheck[blackInCheck.find(". . . . k") + 10] = MessageChar(MSG_PIECE_LETTERS, QUEEN);
+    std::string pawnOnFirstRank = PositionFile(signature, 8);
+    pawnOnFirstRank[pawnOnFirstRank.rfind(". . . . K")] = MessageChar(MSG_SECOND_PIECE_LETTERS, PAWN);
+    std::string pawnOnLastRank = PositionFile(signature, 8);
+    pawnOnLastRank[pawnOnLastRank.find(". . . . k")] = MessageChar(MSG_PIECE_LETTERS, PAWN);
 
     const struct {
         const char* what;
@@ -286,6 +294,9 @@ TEST_F(GameFiles, FilesThatCannotBeUsedLeaveTheGameInProgress) {
         {"a rank line too short", LoadPosition, "bad.pos", PositionFile(signature, 8, ". . ."),
          MSG_NOT_A_POSITION_FILE},
         {"two white kings", LoadPosition, "bad.pos", twoWhiteKings, MSG_NEEDS_ONE_KING_EACH},
+        {"black in check", LoadPosition, "bad.pos", blackInCheck, MSG_SIDE_NOT_TO_MOVE_IN_CHECK},
+        {"a black pawn on the first rank", LoadPosition, "bad.pos", pawnOnFirstRank, MSG_PAWN_ON_END_RANK},
+        {"a white pawn on the last rank", LoadPosition, "bad.pos", pawnOnLastRank, MSG_PAWN_ON_END_RANK},
         {"a missing position file", LoadPosition, "missing.pos", "", MSG_FILE_CANNOT_BE_OPENED},
         {"a game file with an empty first line", LoadGame, "bad.sav", "\n" + game.substr(game.find('\n') + 1),
          MSG_GAME_FILE_UNREADABLE},
