@@ -67,6 +67,8 @@ int main(int argc, char** argv) {
     int16_t side = WHITE;
     char error[128];
     if (!SetupFen(argv[1], side, error, sizeof error)) return Usage(error);
+    // The side to move could take the king: no game reaches that position.
+    if (KingInCheck(static_cast<int16_t>(side ^ 1))) return Usage("the side not to move is in check");
     treeStart[ROOT_PLY] = 0;
 
     uint64_t total = divide ? Divide(side, depth) : Perft(side, depth, ROOT_PLY);

@@ -37,6 +37,7 @@ bad_args=(
     "$start|3|divide|extra"
     "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNX w KQkq - 0 1|3"
     "not a fen|1"
+    "k6R/8/8/8/8/8/8/K7 w - - 0 1|1"
 )
 for entry in "${bad_args[@]}"; do
     IFS='|' read -r -a args <<< "$entry"
