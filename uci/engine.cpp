@@ -192,12 +192,6 @@ static void StartNormalTiming() {
     }
 }
 
-// Ends the program; a search's helper threads end first.
-[[noreturn]] static void QuitNow() {
-    StopHelperSearches();
-    std::exit(0);
-}
-
 // A line that arrived while searching or counting: stop, ponderhit, isready
 // and quit are answered at once, every other command is carried out after
 // the search, in the order it came.
@@ -205,7 +199,7 @@ static void HandleSearchTimeLine(const std::string& line) {
     std::vector<std::string> words = SplitWords(line);
     if (words.empty()) return;
     const std::string& command = words[0];
-    if (command == "quit") QuitNow();
+    if (command == "quit") EndEngine();
     else if (command == "isready") Send("readyok");
     else if (command == "stop") StopSearch();
     else if (command == "ponderhit") {
@@ -218,7 +212,7 @@ static void ReadWaitingInput() {
     std::string line;
     while (true) {
         LineStatus status = NextLine(line, false);
-        if (status == LineStatus::End) QuitNow();
+        if (status == LineStatus::End) EndEngine();
         if (status == LineStatus::NoLine) return;
         HandleSearchTimeLine(line);
     }
@@ -246,7 +240,7 @@ static void WaitForStopOrPonderhit() {
     std::string line;
     while (!active.stopRequested) {
         LineStatus status = NextLine(line, true);
-        if (status == LineStatus::End) QuitNow();
+        if (status == LineStatus::End) EndEngine();
         if (status != LineStatus::Line) continue;
         std::vector<std::string> words = SplitWords(line);
         if (words.empty()) continue;
@@ -590,7 +584,7 @@ void HandleCommand(const std::string& line) {
     else if (command == "stop" || command == "ponderhit") {
         // No search is running: nothing to stop.
     } else if (command == "setoption") SetOption(words);
-    else if (command == "quit") QuitNow();
+    else if (command == "quit") EndEngine();
     else if (command == "d") ShowBoard();
     else if (command == "bench") {
         long long depth = BENCH_DEPTH;

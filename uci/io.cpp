@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "search/search_threads.h"
+
 namespace uci {
 
 static FILE* protocolOut = stdout;
@@ -36,7 +38,12 @@ void Send(const char* format, ...) {
     std::vfprintf(protocolOut, format, args);
     va_end(args);
     std::fputc('\n', protocolOut);
-    if (std::fflush(protocolOut) != 0) std::exit(0);  // the interface has gone
+    if (std::fflush(protocolOut) != 0) EndEngine();
+}
+
+void EndEngine() {
+    StopHelperSearches();
+    std::exit(0);
 }
 
 static std::string pending;  // bytes read, not yet handed out

@@ -14,8 +14,11 @@ constexpr size_t READ_CHUNK = 4096;
 // Keeps the protocol's own copy of standard output and sends what the rest
 // of the program might print to standard output nowhere.
 void OpenProtocolOutput();
-// Writes one formatted line and flushes it.
+// Writes one formatted line and flushes it. When the interface has gone
+// (the write fails), the engine ends.
 void Send(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// Ends the program, with exit code 0; a search's helper threads end first.
+[[noreturn]] void EndEngine();
 
 enum class LineStatus { Line, NoLine, End };
 
