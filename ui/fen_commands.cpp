@@ -14,6 +14,7 @@
 #include "display/screen.h"
 #include "platform/platform.h"
 #include "search/search.h"
+#include "search/time_control.h"
 #include "ui/game_snapshot.h"
 #include "ui/new_game.h"
 
@@ -114,6 +115,7 @@ bool SetUpLegalPosition(const char* fen, int16_t& side) {
 
 int16_t StartGameFrom(const char* fen) {
     NewGame();
+    RestartClocks();
     if (fen == nullptr) return WHITE;
     int16_t side = WHITE;
     char error[FEN_ERROR_SIZE];
