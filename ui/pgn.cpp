@@ -524,12 +524,19 @@ void SavePgnGame() {
 
 bool StartsAsPgn(std::FILE* file) {
     SkipByteOrderMark(file);
-    // The first character that is not white space or in an escaped line.
+    // The first character that is not white space, in an escaped line or in
+    // a comment: a game may open with a comment before its tags or moves.
     bool lineStart = true;
     int ch;
     while ((ch = std::fgetc(file)) != EOF) {
-        if (ch == '%' && lineStart) {
+        if ((ch == '%' && lineStart) || ch == ';') {
             SkipLine(file);
+            lineStart = true;
+            continue;
+        }
+        if (ch == '{') {
+            SkipBraceComment(file);
+            lineStart = false;
             continue;
         }
         if (!IsSpace(ch)) break;
