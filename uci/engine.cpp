@@ -75,6 +75,22 @@ static std::vector<std::string> SplitWords(const std::string& line) {
     return words;
 }
 
+// Input quoted back to the interface: at most length bytes, cut before a
+// character that would not fit whole, and every control character shown as
+// "?", so that nothing typed can move the interface's cursor or ring its bell.
+static std::string Quoted(const std::string& text, size_t length) {
+    std::string quoted = text.substr(0, length);
+    const auto continues = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; };
+    if (text.size() > length) {
+        while (!quoted.empty() && continues(text[quoted.size()])) quoted.pop_back();
+    }
+    for (char& c : quoted)
+        if (static_cast<unsigned char>(c) < ' ' || c == 0x7F) c = '?';
+    return quoted;
+}
+constexpr size_t QUOTED_LINE_LENGTH = 60;
+constexpr size_t QUOTED_WORD_LENGTH = 40;
+
 // A word that is a decimal number and nothing else, held within low..high.
 static bool ParseNumberWord(const std::string& word, long long low, long long high, long long& value) {
     const char* end = nullptr;
@@ -83,7 +99,7 @@ static bool ParseNumberWord(const std::string& word, long long low, long long hi
 
 static void QueueCommand(const std::string& line) {
     if (queuedCommands.size() >= MAX_QUEUED_COMMANDS) {
-        Send("info string too many commands while searching, dropped: %.60s", line.c_str());
+        Send("info string too many commands while searching, dropped: %s", Quoted(line, QUOTED_LINE_LENGTH).c_str());
         return;
     }
     queuedCommands.push_back(line);
@@ -294,7 +310,7 @@ static GoCommand ParseGo(const std::vector<std::string>& words) {
             while (i + 1 < words.size() && LooksLikeMove(words[i + 1])) command.searchMoves.push_back(words[++i]);
         } else if (word != "wtime" && word != "btime" && word != "winc" && word != "binc" && word != "movestogo" &&
                    word != "movetime" && word != "depth" && word != "mate" && word != "nodes" && word != "perft") {
-            Send("info string go: unknown word %.40s ignored", word.c_str());
+            Send("info string go: unknown word %s ignored", Quoted(word, QUOTED_WORD_LENGTH).c_str());
         }
     }
     return command;
@@ -526,7 +542,7 @@ static void SetOption(const std::vector<std::string>& words) {
     } else if (id == "ponder") {
         // Pondering is asked for by "go ponder"; the option only tells us it may come.
     } else {
-        Send("info string unknown option %.60s ignored", name.c_str());
+        Send("info string unknown option %s ignored", Quoted(name, QUOTED_LINE_LENGTH).c_str());
     }
 }
 
@@ -594,7 +610,7 @@ void HandleCommand(const std::string& line) {
     } else if (command == "debug" || command == "register") {
         // Accepted and ignored.
     } else {
-        Send("info string unknown command: %.60s", command.c_str());
+        Send("info string unknown command: %s", Quoted(command, QUOTED_LINE_LENGTH).c_str());
     }
 }
 

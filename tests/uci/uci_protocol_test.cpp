@@ -392,6 +392,26 @@ TEST_F(UciSession, StopEndsASearchAtAnyMoment) {
     }
 }
 
+// What the engine quotes back of an unknown command holds no control
+// character and no piece of a cut character.
+TEST_F(UciSession, UnknownCommandsAreQuotedAsPlainText) {
+    const std::string sixty(60, 'a');
+    const struct {
+        std::string command;
+        std::string quoted;
+    } cases[] = {
+        {"xyzzy", "xyzzy"},
+        {"\x1b[A\x07\x08x", "?[A??x"},
+        {sixty + "b", sixty},
+        {std::string(59, 'a') + "\xC3\xA9", std::string(59, 'a')},
+        {std::string(58, 'a') + "\xC3\xA9", std::string(58, 'a') + "\xC3\xA9"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Answer({c.command}, "info string"), "info string unknown command: " + c.quoted) << c.quoted;
+    }
+    ExpectReady();
+}
+
 TEST_F(UciSession, IsreadyIsAnsweredDuringASearchAndOtherCommandsWaitForItsEnd) {
     EXPECT_TRUE(engine.Send("position startpos"));
     EXPECT_TRUE(engine.Send("go infinite"));
