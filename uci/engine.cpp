@@ -91,10 +91,17 @@ static std::string Quoted(const std::string& text, size_t length) {
 constexpr size_t QUOTED_LINE_LENGTH = 60;
 constexpr size_t QUOTED_WORD_LENGTH = 40;
 
-// A word that is a decimal number and nothing else, held within low..high.
+// A word that is a decimal number and nothing else, held within low..high;
+// the interface is told when a number outside is held to the nearer end.
 static bool ParseNumberWord(const std::string& word, long long low, long long high, long long& value) {
     const char* end = nullptr;
-    return ParseNumber(word.c_str(), low, high, value, &end) && *end == '\0';
+    long long number = 0;
+    if (!ParseNumber(word.c_str(), LLONG_MIN, LLONG_MAX, number, &end) || *end != '\0') return false;
+    value = std::clamp(number, low, high);
+    if (value != number)
+        Send("info string %s is outside %lld..%lld: %lld used", Quoted(word, QUOTED_WORD_LENGTH).c_str(), low, high,
+             value);
+    return true;
 }
 
 static void QueueCommand(const std::string& line) {

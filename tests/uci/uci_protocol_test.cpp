@@ -392,6 +392,25 @@ TEST_F(UciSession, StopEndsASearchAtAnyMoment) {
     }
 }
 
+// A number outside an option's or a limit's range is held to the nearer
+// end, and the engine says which value it used.
+TEST_F(UciSession, OutOfRangeNumbersAreHeldAndSaidSo) {
+    const struct {
+        const char* command;
+        const char* note;
+    } cases[] = {
+        {"setoption name Hash value 0", "info string 0 is outside 1..192: 1 used"},
+        {"setoption name Hash value 99999999999999999999",
+         "info string 99999999999999999999 is outside 1..192: 192 used"},
+        {"setoption name Threads value 257", "info string 257 is outside 1..256: 256 used"},
+        {"go perft 0", "info string 0 is outside 1..12: 1 used"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Answer({c.command}, "info string"), c.note) << c.command;
+    Exchange({"isready"}, "readyok");
+    EXPECT_TRUE(engine.Send("setoption name Threads value 1"));
+    ExpectReady();
+}
+
 // What the engine quotes back of an unknown command holds no control
 // character and no piece of a cut character.
 TEST_F(UciSession, UnknownCommandsAreQuotedAsPlainText) {
