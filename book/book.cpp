@@ -221,10 +221,12 @@ void CompileTextBook(FILE* file) {
 void NoteBookSource(const char* path) { std::snprintf(bookSource, sizeof bookSource, "%s", path); }
 
 // Loads the book of one data place: a valid compiled book as it is, else the
-// text book compiled. False when the place has neither.
+// text book compiled. False when the place has neither, or only books that
+// hold no move (an empty or damaged file must not hide a later place's book).
 bool LoadBookFrom(const char* directory) {
     char path[platform::DATA_PATH_SIZE];
-    if (platform::DataFileIn(directory, BOOK_COMPILED_FILE, path, sizeof path) && ReadCompiledBook(path)) {
+    if (platform::DataFileIn(directory, BOOK_COMPILED_FILE, path, sizeof path) && ReadCompiledBook(path) &&
+        bookEntryCount > 0) {
         NoteBookSource(path);
         return true;
     }
@@ -234,6 +236,7 @@ bool LoadBookFrom(const char* directory) {
     ClearBookTable();
     CompileTextBook(file);
     std::fclose(file);
+    if (bookEntryCount == 0) return false;
     NoteBookSource(path);
     // Kept beside the text book for later runs; without the file the table
     // still serves this run.

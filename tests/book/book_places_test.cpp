@@ -95,6 +95,27 @@ TEST_F(BookPlaces, ABadCompiledBookWithoutItsTextIsPassedOver) {
     EXPECT_EQ(bookSource, PathIn(VARIABLE, BOOK_TEXT_FILE));
 }
 
+// A book that holds no move is passed over for the next place's, and no
+// compiled book is written for it.
+TEST_F(BookPlaces, ABookWithoutMovesIsPassedOver) {
+    for (const char* text : {"", "\n\n", "! only a title\n"}) {
+        SCOPED_TRACE(text);
+        WriteIn(CURRENT, BOOK_TEXT_FILE, text);
+        WriteIn(INSTALLED, BOOK_TEXT_FILE, QUEEN_PAWN_BOOK);
+        LoadOpeningBook();
+        EXPECT_TRUE(QueenPawnBookLoaded());
+        EXPECT_EQ(bookSource, PathIn(INSTALLED, BOOK_TEXT_FILE));
+        EXPECT_FALSE(ExistsIn(CURRENT, BOOK_COMPILED_FILE));
+        std::remove(PathIn(INSTALLED, BOOK_COMPILED_FILE).c_str());
+    }
+    WriteIn(CURRENT, BOOK_TEXT_FILE, "");
+    std::remove(PathIn(INSTALLED, BOOK_TEXT_FILE).c_str());
+    bookUses = BOOK_USES_FULL;
+    LoadOpeningBook();
+    EXPECT_EQ(bookUses, 0);
+    EXPECT_STREQ(bookSource, "");
+}
+
 TEST_F(BookPlaces, NoBookInAnyPlaceMeansNoBook) {
     WriteIn(CURRENT, BOOK_COMPILED_FILE, "junk");
     bookUses = BOOK_USES_FULL;
