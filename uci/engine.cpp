@@ -230,15 +230,21 @@ static void HandleSearchTimeLine(const std::string& line) {
     } else QueueCommand(line);
 }
 
+// Once the interface has closed the input, nobody can send stop: every
+// search and count then ends as at stop, answers as usual, and the commands
+// that came before the end are still carried out.
+static bool inputEnded = false;
+
 // Answers or queues every complete line that is waiting, without blocking.
 static void ReadWaitingInput() {
     std::string line;
-    while (true) {
-        LineStatus status = NextLine(line, false);
-        if (status == LineStatus::End) EndEngine();
+    while (!inputEnded) {
+        const LineStatus status = NextLine(line, false);
         if (status == LineStatus::NoLine) return;
-        HandleSearchTimeLine(line);
+        if (status == LineStatus::End) inputEnded = true;
+        else HandleSearchTimeLine(line);
     }
+    StopSearch();
 }
 
 static void EnforceLimits() {
@@ -261,9 +267,9 @@ static bool PollDuringSearch() {
 // After a search that ended before stop or ponderhit in infinite or ponder mode.
 static void WaitForStopOrPonderhit() {
     std::string line;
-    while (!active.stopRequested) {
+    while (!active.stopRequested && !inputEnded) {
         LineStatus status = NextLine(line, true);
-        if (status == LineStatus::End) EndEngine();
+        if (status == LineStatus::End) inputEnded = true;
         if (status != LineStatus::Line) continue;
         std::vector<std::string> words = SplitWords(line);
         if (words.empty()) continue;
