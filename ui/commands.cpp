@@ -2,6 +2,7 @@
 // until a move is played, a command hands the turn over or quit is asked.
 #include "ui/commands.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -136,16 +137,16 @@ CommandResult ToggleBeep(const char*) {
     return CommandResult::TurnGoesOn;
 }
 // Two numbers after the command word: the computer's clock time and its
-// moves to the next time control; 0 or nothing leaves a value as it is.
+// moves to the next time control; 0, a negative number or nothing leaves a
+// value as it is. The clocks are drawn again with the new time.
 CommandResult SetClock(const char* rest) {
     int32_t time = 0;
     int32_t moves = 0;
     const char* end = rest;
     if (ParseNumber(rest, time, &end)) ParseNumber(end, moves);
-    if (time != 0) clockLeft[computerColor] = time;
-    if (moves > INT16_MAX) moves = INT16_MAX;
-    if (moves < INT16_MIN) moves = INT16_MIN;
-    if (moves != 0) movesLeft[computerColor] = static_cast<int16_t>(moves);
+    if (time > 0) clockLeft[computerColor] = time;
+    if (moves > 0) movesLeft[computerColor] = static_cast<int16_t>(std::min<int32_t>(moves, INT16_MAX));
+    if (time > 0 || moves > 0) FullRedraw();
     return CommandResult::TurnGoesOn;
 }
 CommandResult LowerWindows(const char*) {

@@ -384,8 +384,8 @@ TEST_F(Commands, SetClockTakesItsNumbersFromTheLine) {
         const char* rest;
         int32_t clock;
         int16_t moves;
-    } cases[] = {
-        {" 12345 17", 12345, 17}, {"", 500, 9}, {" 0 5", 500, 5}, {" 800", 800, 9}, {" 100 70000", 100, INT16_MAX}};
+    } cases[] = {{" 12345 17", 12345, 17},       {"", 500, 9},         {" 0 5", 500, 5},   {" 800", 800, 9},
+                 {" 100 70000", 100, INT16_MAX}, {" -500 -3", 500, 9}, {" -500 4", 500, 4}};
     for (const auto& c : cases) {
         clockLeft[computerColor] = 500;
         movesLeft[computerColor] = 9;
@@ -393,6 +393,12 @@ TEST_F(Commands, SetClockTakesItsNumbersFromTheLine) {
         EXPECT_EQ(clockLeft[computerColor], c.clock) << c.rest;
         EXPECT_EQ(movesLeft[computerColor], c.moves) << c.rest;
     }
+    // The computer's clock on the screen shows the new time at once.
+    timeControlOn = 1;
+    FullRedraw();
+    Turn(std::string(Message(MSG_KEYWORD_SET_CLOCK)) + " 12000 20\n" + quit);
+    EXPECT_EQ(RowFrom(60, computerColor == WHITE ? 23 : 2).substr(0, 4), "2:00");
+    timeControlOn = 0;
 }
 
 TEST_F(Commands, SettingsCommands) {
