@@ -144,10 +144,8 @@ bool ParseEnPassant(const char* text, ParsedPosition& pos, char* error, size_t s
     if (pos.color[square] != NEUTRAL || pos.color[square + forward] != NEUTRAL ||
         !HasPiece(pos, square - forward, mover, PAWN))
         return Fail(error, size, "en-passant square without a pawn that just passed it");
-    int capturerRank = square - forward;
-    bool leftTakes = file > 0 && HasPiece(pos, capturerRank - 1, pos.side, PAWN);
-    bool rightTakes = file < 7 && HasPiece(pos, capturerRank + 1, pos.side, PAWN);
-    if (leftTakes || rightTakes) pos.enPassantSquare = static_cast<int16_t>(square);
+    if (PawnBesideCanTakeEnPassant(pos.board, pos.color, pos.side, static_cast<int16_t>(square - forward)))
+        pos.enPassantSquare = static_cast<int16_t>(square);
     return true;
 }
 
@@ -231,6 +229,12 @@ bool CanCastle(int16_t side, int16_t wing) {
 }
 
 }  // namespace
+
+bool PawnBesideCanTakeEnPassant(const int16_t (&kinds)[64], const int16_t (&colors)[64], int16_t side, int16_t square) {
+    const int file = square & 7;
+    const auto pawnOfSideAt = [&](int s) { return kinds[s] == PAWN && colors[s] == side; };
+    return (file > 0 && pawnOfSideAt(square - 1)) || (file < 7 && pawnOfSideAt(square + 1));
+}
 
 bool SetupFen(const char* fen, int16_t& sideToMoveOut, char* error, size_t errorSize) {
     ParsedPosition pos;

@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "board/board_check.h"
+#include "board/fen.h"
 #include "board/move_text.h"
 #include "book/book.h"
 #include "core/game_state.h"
@@ -327,6 +328,23 @@ int16_t ColorOnMoveAfterRecord() {
     return opponentColor;
 }
 
+// The square the record's last move leaves for an en-passant capture, as
+// making that move sets it: the square a pawn passed on its two-square step,
+// when a pawn of the side now on move stands beside it; else -1. The file has
+// no field for it; a last move that does not fit the board gives -1.
+int16_t EnPassantSquareAfterRecord() {
+    if (gameCount == 0) return -1;
+    const int16_t from = MoveFrom(gameRecord[gameCount].move), to = MoveTo(gameRecord[gameCount].move);
+    const int16_t mover = color[to];
+    if (board[to] != PAWN || mover == NEUTRAL) return -1;
+    const int16_t step = mover == WHITE ? 8 : -8;
+    const int16_t startRank = mover == WHITE ? 1 : 6;
+    const int16_t passed = static_cast<int16_t>(from + step);
+    if (from / 8 != startRank || to != passed + step) return -1;
+    if (color[from] != NEUTRAL || color[passed] != NEUTRAL) return -1;
+    return PawnBesideCanTakeEnPassant(board, color, static_cast<int16_t>(mover ^ 1), to) ? passed : -1;
+}
+
 // A new game in the file's state.
 void TakeGameFile(const GameFileContents& game) {
     NewGame();
@@ -470,6 +488,7 @@ void LoadGame() {
     if (refusal == MSG_NONE) {
         TakeGameFile(game);
         FinishLoading();
+        enPassantSquare = EnPassantSquareAfterRecord();  // the rebuilt derived state has none
     }
     EndLoading(refusal);
 }

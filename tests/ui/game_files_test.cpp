@@ -155,6 +155,50 @@ TEST_F(GameFiles, SavedGameLoadsBackWithEveryValue) {
     }
 }
 
+// The game file has no en-passant field: the record's last move gives the
+// square, when it is a pawn's two-square step and a pawn of the side on move
+// can take it, so that the capture can be played after loading as before.
+TEST_F(GameFiles, ALoadedGameKeepsTheEnPassantCaptureOfItsLastMove) {
+    const struct {
+        const char* what;
+        const char* fen;  // White to move
+        std::initializer_list<const char*> moves;
+        const char* changedLastMove;  // written over the last move line, when given
+        int16_t square;
+        const char* capture;
+    } cases[] = {
+        {"Black's step beside a white pawn", START_FEN, {"e2e4", "a7a6", "e4e5", "d7d5"}, nullptr, Sq("d6"), "e5d6"},
+        {"White's step beside a black pawn", "4k3/8/8/8/1p6/8/P7/4K3 w - - 0 1", {"a2a4"}, nullptr, Sq("a3"), "b4a3"},
+        {"a step with no pawn beside it", START_FEN, {"e2e4"}, nullptr, -1, nullptr},
+        {"a one-square step beside a pawn", START_FEN, {"e2e4", "d7d6", "e4e5", "d6d5"}, nullptr, -1, nullptr},
+        {"a last move that is not the board's", START_FEN, {"e2e4", "a7a6", "e4e5", "d7d5"}, "c7c5", -1, nullptr},
+    };
+    for (const auto& c : cases) {
+        StartInterfaceTest(c.fen);
+        PlayMoves(c.moves);
+        Answer("ep.sav", SaveGame);
+        if (c.changedLastMove != nullptr) {
+            std::string text = ReadFile("ep.sav");
+            text.replace(text.rfind('\n', text.size() - 2) + 1, 4, c.changedLastMove);
+            WriteFile("ep.sav", text);
+        }
+        char before[128];
+        WriteFen(ColorOnMove(), before, sizeof before);
+        StartInterfaceTest();
+        Answer("ep.sav", LoadGame);
+        ASSERT_EQ(gameCount, static_cast<int>(c.moves.size())) << c.what;
+        EXPECT_EQ(enPassantSquare, c.square) << c.what;
+        if (c.capture == nullptr) continue;
+        char after[128];
+        WriteFen(ColorOnMove(), after, sizeof after);
+        EXPECT_STREQ(after, before) << c.what;
+        bool offered = false;
+        for (const MoveNode& node : board_test::RootMoves(ColorOnMove()))
+            offered = offered || (board_test::MoveText(node) == c.capture && (node.flags & MOVE_EN_PASSANT));
+        EXPECT_TRUE(offered) << c.what;
+    }
+}
+
 TEST_F(GameFiles, NewGameSavesSeventeenLinesAndLoadsAsTheStartPosition) {
     Answer("", SaveGame);  // an empty answer names the default file
     const std::string text = ReadFile(Message(MSG_DEFAULT_GAME_FILE));
