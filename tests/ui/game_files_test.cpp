@@ -155,6 +155,54 @@ TEST_F(GameFiles, SavedGameLoadsBackWithEveryValue) {
     }
 }
 
+// A game file holds the words of the language it was saved in: each language
+// reads its own files back whole, whichever colour the computer plays, and
+// refuses the others' files (read by position they would give wrong
+// players and wrong pieces), keeping the game in progress.
+TEST_F(GameFiles, EachLanguageLoadsItsOwnGameFilesAndRefusesTheOthers) {
+    const char* const languages[] = {"eng", "deu", "fra"};
+    for (const char* language : languages) {
+        for (int16_t computer : {WHITE, BLACK}) {
+            LoadTestLanguage(language);
+            StartInterfaceTest();
+            computerColor = computer;
+            opponentColor = static_cast<int16_t>(computer ^ 1);
+            PlayMoves({"e2e4", "d7d5", "e4d5", "g8f6", "g1f3", "f6d5", "f1c4", "e7e6", "e1g1", "b7b5"});
+            FillSearchData();
+            clockLeft[WHITE] = 123456;
+            clockLeft[BLACK] = 40001;
+            movesLeft[WHITE] = 17;
+            movesLeft[BLACK] = 23;
+            timeControlOn = 1;
+            moveOverhead = 250;
+            fiftyMoveBase = 10;
+            const SavedState saved = SavedState::Take();
+            GameRecordEntry entries[GAME_RECORD_SIZE];
+            std::memcpy(entries, gameRecord, sizeof entries);
+            Answer(std::string(language) + ".sav", SaveGame);
+
+            StartInterfaceTest();
+            Answer(std::string(language) + ".sav", LoadGame);
+            EXPECT_EQ(StatusLine(), "") << language;
+            ExpectSameState(SavedState::Take(), saved);
+            for (int i = 1; i <= saved.gameCount; i++) ExpectSameEntry(gameRecord[i], entries[i], i);
+        }
+    }
+    for (const char* reader : languages) {
+        for (const char* writer : languages) {
+            if (reader == writer) continue;
+            LoadTestLanguage(reader);
+            StartInterfaceTest();
+            PlayMoves({"d2d4"});
+            const board_test::Snapshot before = board_test::Snapshot::Take();
+            Answer(std::string(writer) + ".sav", LoadGame);
+            EXPECT_EQ(StatusLine(), Message(MSG_GAME_FILE_UNREADABLE)) << writer << " read in " << reader;
+            EXPECT_EQ(before.DiffersFrom(board_test::Snapshot::Take()), "") << writer << " read in " << reader;
+        }
+    }
+    LoadTestLanguage();
+}
+
 // The game file has no en-passant field: the record's last move gives the
 // square, when it is a pawn's two-square step and a pawn of the side on move
 // can take it, so that the capture can be played after loading as before.
@@ -313,6 +361,8 @@ TEST_F(GameFiles, FilesThatCannotBeUsedLeaveTheGameInProgress) {
     const std::string signature = Message(MSG_POSITION_SIGNATURE);
     std::string noBlackKing = game;
     noBlackKing[noBlackKing.find("\n8 ") + 1 + 2 + 4] = MessageChar(MSG_PIECE_LETTERS, QUEEN);
+    const std::string playersLine = game.substr(0, game.find('\n') + 1);
+    const auto withPlayersLine = [&](const std::string& line) { return line + game.substr(playersLine.size()); };
     std::string twoWhiteKings = PositionFile(signature, 8);
     twoWhiteKings[twoWhiteKings.rfind(". . . . K")] = MessageChar(MSG_PIECE_LETTERS, KING);
 
@@ -334,6 +384,14 @@ TEST_F(GameFiles, FilesThatCannotBeUsedLeaveTheGameInProgress) {
         {"a game file with an empty first line", LoadGame, "bad.sav", "\n" + game.substr(game.find('\n') + 1),
          MSG_GAME_FILE_UNREADABLE},
         {"an empty game file", LoadGame, "bad.sav", "", MSG_GAME_FILE_UNREADABLE},
+        {"a players line with another language's user word", LoadGame, "bad.sav",
+         withPlayersLine(Formatted(MSG_PLAYERS_LINE, Message(MSG_COMPUTER_WORD), "Spieler", 1)),
+         MSG_GAME_FILE_UNREADABLE},
+        {"a players line with the computer on both sides", LoadGame, "bad.sav",
+         withPlayersLine(Formatted(MSG_PLAYERS_LINE, Message(MSG_COMPUTER_WORD), Message(MSG_COMPUTER_WORD), 1)),
+         MSG_GAME_FILE_UNREADABLE},
+        {"a players line of other words around the players", LoadGame, "bad.sav",
+         withPlayersLine("Schwarz: " + playersLine.substr(playersLine.find(' ') + 1)), MSG_GAME_FILE_UNREADABLE},
         {"a position file as a game", LoadGame, "bad.sav", PositionFile(signature, 8), MSG_GAME_FILE_UNREADABLE},
         {"a game file cut in its board", LoadGame, "bad.sav", game.substr(0, game.find("\n4 ") + 1),
          MSG_GAME_FILE_UNREADABLE},
