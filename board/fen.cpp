@@ -144,10 +144,8 @@ bool ParseEnPassant(const char* text, ParsedPosition& pos, char* error, size_t s
     if (pos.color[square] != NEUTRAL || pos.color[square + forward] != NEUTRAL ||
         !HasPiece(pos, square - forward, mover, PAWN))
         return Fail(error, size, "en-passant square without a pawn that just passed it");
-    int capturerRank = square - forward;
-    bool leftTakes = file > 0 && HasPiece(pos, capturerRank - 1, pos.side, PAWN);
-    bool rightTakes = file < 7 && HasPiece(pos, capturerRank + 1, pos.side, PAWN);
-    if (leftTakes || rightTakes) pos.enPassantSquare = static_cast<int16_t>(square);
+    if (PawnBesideCanTakeEnPassant(pos.board, pos.color, pos.side, static_cast<int16_t>(square - forward)))
+        pos.enPassantSquare = static_cast<int16_t>(square);
     return true;
 }
 
@@ -200,6 +198,30 @@ void SetCastlingCounts(const ParsedPosition& pos) {
     }
 }
 
+// The plies since the game record's last pawn move or capture, or since the
+// start of the record when it holds none. An entry's flags tell a capture and
+// a promotion but not which piece moved, so the walk takes the record's
+// quiet moves back, newest first, on a copy of the board's kinds: the kind on
+// a move's to-square is then the piece that made it. A castling move goes
+// back as its king's move alone; the rook's squares lie on the back rank,
+// where no pawn stands, so they never decide. An entry that does not fit the
+// board (its squares off the board, or no piece on its to-square) ends the
+// walk as an irreversible move would.
+int PliesSinceLastPawnMoveOrCapture() {
+    int16_t kinds[64];
+    std::memcpy(kinds, board, sizeof kinds);
+    int ply = gameCount;
+    for (; ply >= 1; ply--) {
+        const GameRecordEntry& e = gameRecord[ply];
+        const int16_t from = MoveFrom(e.move), to = MoveTo(e.move);
+        if (from >= 64 || to >= 64 || kinds[to] == EMPTY || kinds[to] == PAWN) break;
+        if (e.flags & (MOVE_CAPTURE | MOVE_PROMOTION)) break;
+        kinds[from] = kinds[to];
+        kinds[to] = EMPTY;
+    }
+    return gameCount - ply;
+}
+
 bool CanCastle(int16_t side, int16_t wing) {
     int16_t king = kingHome[side], rook = rookHome[side][wing];
     return hasCastled[side] == 0 && board[king] == KING && color[king] == side && squareMoveCount[king] == 0 &&
@@ -207,6 +229,12 @@ bool CanCastle(int16_t side, int16_t wing) {
 }
 
 }  // namespace
+
+bool PawnBesideCanTakeEnPassant(const int16_t (&kinds)[64], const int16_t (&colors)[64], int16_t side, int16_t square) {
+    const int file = square & 7;
+    const auto pawnOfSideAt = [&](int s) { return kinds[s] == PAWN && colors[s] == side; };
+    return (file > 0 && pawnOfSideAt(square - 1)) || (file < 7 && pawnOfSideAt(square + 1));
+}
 
 bool SetupFen(const char* fen, int16_t& sideToMoveOut, char* error, size_t errorSize) {
     ParsedPosition pos;
@@ -265,11 +293,9 @@ void WriteFen(int16_t side, char* out, size_t outSize) {
         WriteSquare(enPassantSquare, enPassant);
         enPassant[2] = '\0';
     }
-    // The record starts at ply 0 with the side that moved first; the move
-    // counters follow from gameCount and the last irreversible move.
-    int halfmoves = gameCount - fiftyMoveBase;
-    if (halfmoves < 0) halfmoves = 0;
+    // The record starts at ply 0 with the side that moved first; the
+    // fullmove number follows from gameCount.
     int firstMover = (side ^ gameCount) & 1;
     int fullmove = 1 + (gameCount + firstMover) / 2;
-    std::snprintf(out, outSize, "%s %s %d %d", text, enPassant, halfmoves, fullmove);
+    std::snprintf(out, outSize, "%s %s %d %d", text, enPassant, PliesSinceLastPawnMoveOrCapture(), fullmove);
 }

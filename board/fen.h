@@ -20,8 +20,13 @@ inline constexpr char START_FEN[] = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR
 // pawns on the first or last rank, more than 16 men or 8 pawns a side)
 // returns false with a reason in error and leaves the position untouched.
 bool SetupFen(const char* fen, int16_t& sideToMoveOut, char* error, size_t errorSize);
+// True when a pawn of side stands beside square on its rank (on the board
+// given by kinds and colors): a pawn of the other side that has just stepped
+// two squares to square can then be taken en passant.
+bool PawnBesideCanTakeEnPassant(const int16_t (&kinds)[64], const int16_t (&colors)[64], int16_t side, int16_t square);
 // Writes the current position as FEN for the given side to move. Castling
-// rights come from squareMoveCount and hasCastled; the halfmove clock is
-// gameCount - fiftyMoveBase (at least 0), the fullmove number counts from 1
-// at the start of the record.
+// rights come from squareMoveCount and hasCastled; the halfmove clock counts
+// the plies since the record's last pawn move or capture (castling does not
+// restart it), or since the record's start when there was none; the
+// fullmove number counts from 1 at the start of the record.
 void WriteFen(int16_t side, char* out, size_t outSize);

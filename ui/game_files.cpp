@@ -1,6 +1,7 @@
 // Saving, loading and listing games, and loading positions: plain text
 // files. The game file's header lines are language-file formats; the loader
-// finds its values in them by position. Every file is outside input: the
+// finds its values in them by position, and takes only a file whose first
+// line is one the language in use writes. Every file is outside input: the
 // loaders read and check a whole file before the game in progress is given
 // up for it, refuse a header or board they cannot use and a board without
 // exactly one king per colour, read moves up to the first line they cannot
@@ -12,6 +13,7 @@
 #include <cstring>
 
 #include "board/board_check.h"
+#include "board/fen.h"
 #include "board/legal_moves.h"
 #include "board/move_text.h"
 #include "book/book.h"
@@ -154,7 +156,16 @@ void WriteFormattedMessage(std::FILE* file, Msg message, Args... args) {
     std::fputs(text, file);
 }
 
-const char* PlayerWord(int16_t side) { return Message(computerColor == side ? MSG_COMPUTER_WORD : MSG_USER_WORD); }
+const char* PlayerWord(int16_t side, int16_t computer) {
+    return Message(computer == side ? MSG_COMPUTER_WORD : MSG_USER_WORD);
+}
+
+// Line 1 of a game file, line feed included: the player words of Black and
+// White, the computer playing computer, and the fifty-move base.
+void FormatPlayersLine(char* text, size_t size, int16_t computer, int16_t base) {
+    FormatMessage(text, size, MSG_PLAYERS_LINE, PlayerWord(BLACK, computer), PlayerWord(WHITE, computer),
+                  static_cast<int>(base));
+}
 
 const char* CastledWord(int16_t side) { return Message(hasCastled[side] ? MSG_CASTLED_WORD : MSG_NOT_CASTLED_WORD); }
 
@@ -198,18 +209,32 @@ struct GameFileContents {
     GameRecordEntry moves[MAX_GAME_PLIES + 1];  // entry n is ply n; entry 0 unused
 };
 
-// The second word says who plays black: a "c" word is the computer.
+// True when line is text without its line feed (a carriage return may end
+// the line as well).
+bool IsLineOf(const char* line, const char* text) {
+    const size_t length = std::strcspn(text, "\n");
+    return std::strncmp(line, text, length) == 0 && IsLineEnd(line[length]);
+}
+
+// Line 1 gives who plays which colour and the fifty-move base (word 5). It
+// must be the very line this language writes for one of the two colours the
+// computer can play: a file saved in another language is refused here, as
+// its header and board, read by position with this language's words and
+// letters, would give wrong players and wrong pieces.
 bool ReadPlayersLine(const char* line, GameFileContents& game) {
     if (!StartAt(line, 0)) return false;
-    SkipWord();
-    game.computerColor = *parsePointer == 'c' ? BLACK : WHITE;
-    SkipWord();
-    SkipWord();
-    SkipWord();
+    for (int word = 1; word < 5; word++) SkipWord();
     int16_t base;
     if (!ReadShort(base)) return false;
-    game.fiftyMoveBase = base < 0 ? 0 : base;
-    return true;
+    for (int16_t computer : {BLACK, WHITE}) {
+        char text[TEXT_SIZE];
+        FormatPlayersLine(text, sizeof text, computer, base);
+        if (!IsLineOf(line, text)) continue;
+        game.computerColor = computer;
+        game.fiftyMoveBase = base < 0 ? 0 : base;
+        return true;
+    }
+    return false;
 }
 
 bool ReadCastledLine(const char* line, GameFileContents& game) {
@@ -327,6 +352,23 @@ int16_t ColorOnMoveAfterRecord() {
         if (color[to] != NEUTRAL) return static_cast<int16_t>(color[to] ^ 1);
     }
     return opponentColor;
+}
+
+// The square the record's last move leaves for an en-passant capture, as
+// making that move sets it: the square a pawn passed on its two-square step,
+// when a pawn of the side now on move stands beside it; else -1. The file has
+// no field for it; a last move that does not fit the board gives -1.
+int16_t EnPassantSquareAfterRecord() {
+    if (gameCount == 0) return -1;
+    const int16_t from = MoveFrom(gameRecord[gameCount].move), to = MoveTo(gameRecord[gameCount].move);
+    const int16_t mover = color[to];
+    if (board[to] != PAWN || mover == NEUTRAL) return -1;
+    const int16_t step = mover == WHITE ? 8 : -8;
+    const int16_t startRank = mover == WHITE ? 1 : 6;
+    const int16_t passed = static_cast<int16_t>(from + step);
+    if (from / 8 != startRank || to != passed + step) return -1;
+    if (color[from] != NEUTRAL || color[passed] != NEUTRAL) return -1;
+    return PawnBesideCanTakeEnPassant(board, color, static_cast<int16_t>(mover ^ 1), to) ? passed : -1;
 }
 
 // A new game in the file's state.
@@ -448,8 +490,9 @@ bool CloseWrittenFile(std::FILE* file) {
 void SaveGame() {
     std::FILE* file = OpenSaveFile(saveFileName, MSG_DEFAULT_GAME_FILE, MSG_FILE_NAME_PROMPT);
     if (file == nullptr) return;
-    WriteFormattedMessage(file, MSG_PLAYERS_LINE, PlayerWord(BLACK), PlayerWord(WHITE),
-                          static_cast<int>(fiftyMoveBase));
+    char playersLine[TEXT_SIZE];
+    FormatPlayersLine(playersLine, sizeof playersLine, computerColor, fiftyMoveBase);
+    WriteMessage(file, playersLine);
     WriteFormattedMessage(file, MSG_CASTLED_LINE, CastledWord(WHITE), CastledWord(BLACK));
     WriteFormattedMessage(file, MSG_CLOCK_SETTINGS_LINE, static_cast<int>(timeControlOn),
                           static_cast<int>(moveOverhead));
@@ -482,6 +525,7 @@ void LoadGame() {
     if (refusal == MSG_NONE) {
         TakeGameFile(game);
         FinishLoading();
+        enPassantSquare = EnPassantSquareAfterRecord();  // the rebuilt derived state has none
     }
     EndLoading(refusal);
 }

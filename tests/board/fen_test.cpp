@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <initializer_list>
 #include <string>
 
 #include "board/board_check.h"
 #include "core/game_state.h"
 #include "search/start_up.h"
+#include "tests/board/board_helpers.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -143,14 +145,52 @@ TEST(SetupFen, BadInputIsRefusedAndLeavesThePositionUntouched) {
     EXPECT_FALSE(SetupFen(nullptr, side, error, sizeof error));
 }
 
+// The halfmove clock counts the plies since the last pawn move or capture;
+// castling and the other quiet moves do not restart it. A game set up from a
+// FEN counts from its set-up.
 TEST(WriteFen, MoveCountersFollowTheGameRecord) {
+    const struct {
+        const char* what;
+        const char* fen;
+        std::initializer_list<const char*> moves;
+        const char* counters;
+    } cases[] = {
+        {"no move yet", START_FEN, {}, " 0 1"},
+        {"quiet knight moves", START_FEN, {"g1f3", "g8f6", "b1c3", "b8c6", "f3g1", "f6g8"}, " 6 4"},
+        {"a pawn move", START_FEN, {"g1f3", "g8f6", "e2e4"}, " 0 2"},
+        {"quiet moves after a pawn move", START_FEN, {"e2e4", "g8f6", "g1f3"}, " 2 2"},
+        {"a capture", START_FEN, {"e2e4", "d7d5", "g1f3", "d5e4", "f3g5", "g8f6"}, " 2 4"},
+        {"a piece takes a piece", START_FEN, {"b1c3", "d7d5", "c3d5", "g8f6", "d5f6"}, " 0 3"},
+        {"castling",
+         START_FEN,
+         {"e2e4", "e7e5", "g1f3", "b8c6", "f1c4", "f8c5", "e1g1", "g8f6", "f1e1", "e8g8"},
+         " 8 6"},
+        {"queen-side castling", "4k3/8/8/8/8/8/8/R3K3 w Q - 0 1", {"e1c1", "e8f7", "d1d2"}, " 3 2"},
+        {"en passant", "4k3/8/8/8/1p6/8/P7/4K3 w - - 0 1", {"a2a4", "b4a3", "e1d1"}, " 1 2"},
+        {"a promotion", "4k3/P7/8/8/8/8/8/4K3 w - - 0 1", {"e1d1", "e8f7", "a7a8q", "f7e6"}, " 1 3"},
+        {"a game from a FEN", "4k3/8/8/8/8/8/8/4K2R w K - 12 40", {"h1h5", "e8d7", "e1f1"}, " 3 2"},
+        {"a game from a FEN, Black first", "4k3/8/8/8/8/8/8/4K2R b K - 12 40", {"e8d7", "h1h5"}, " 2 2"},
+    };
+    for (const auto& c : cases) {
+        const int16_t first = SetupTestPosition(c.fen);
+        const int16_t side = board_test::PlayMoves(c.moves, first);
+        const std::string fen = CurrentFen(side);
+        EXPECT_EQ(fen.substr(fen.rfind(' ', fen.rfind(' ') - 1)), c.counters) << c.what << ": " << fen;
+    }
     SetupTestPosition(START_FEN);
-    gameCount = 3;
-    fiftyMoveBase = 1;
-    EXPECT_EQ(CurrentFen(BLACK).substr(CurrentFen(BLACK).size() - 4), " 2 2");
     char tiny[8];
     WriteFen(WHITE, tiny, sizeof tiny);
     EXPECT_EQ(std::string(tiny), "rnbqkbn");
+}
+
+// The program's own fifty-move base, which guards repetitions in play, is
+// restarted by castling too; the FEN's clock does not follow it.
+TEST(WriteFen, TheHalfmoveClockDoesNotFollowTheFiftyMoveBase) {
+    SetupTestPosition(START_FEN);
+    board_test::PlayMoves({"g1f3", "g8f6", "e2e3", "b8c6", "f1e2", "c6b4", "e1g1", "b4c6"});
+    EXPECT_EQ(fiftyMoveBase, 7);
+    const std::string fen = CurrentFen(WHITE);
+    EXPECT_EQ(fen.substr(fen.size() - 4), " 5 5") << fen;
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 # Plays in German and in French with the real program in an 80x25 tmux
 # window: the level menu, moves typed with the language's piece letters, the
 # help screen (every row where it belongs, letters outside ASCII one cell
-# each), a game saved, a new game and the saved game loaded back, and the
-# quit word.
+# each), a game saved, a new game and the saved game loaded back, a game
+# file of the other language refused with the game kept, and the quit word.
 #
 # Usage: languages.sh <build dir> <source dir>
 set -uo pipefail
@@ -109,9 +109,24 @@ play_language() {
     [[ "$first_line" == "$players"* ]] || fail "the game file begins '$first_line', not '$players'"
     echo "ok ($language): the game file reads '$first_line'"
 
+    # The game file of the language played before is refused, and the game
+    # goes on as it was.
+    if [ -n "$previous_file" ]; then
+        type_line "$(message 160)"
+        type_line "$previous_file"
+        expect_at 6 43 "$(message 16)"
+        expect_piece $BISHOP c4
+        expect_piece $BISHOP c5
+        expect_at 14 43 "$(side_line 4 "$white")"
+        echo "ok ($language): a game file of another language is refused"
+    fi
+    cp "$scratch/partie.sav" "$scratch/$language.sav"
+    previous_file=$language.sav
+
     type_line "$(message 180)"
     expect_end 0 "the quit word"
 }
 
+previous_file=""
 for code in deu fra; do play_language "$code"; done
 echo "PASS"

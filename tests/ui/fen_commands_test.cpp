@@ -64,13 +64,14 @@ TEST_F(FenCommands, TheFenStandsOnThePanelRowsBrokenAtItsFields) {
     EXPECT_EQ(RowFrom(PANEL_COLUMN, 6).back(), '/');
 }
 
-// The user mated the computer: the FEN has the computer to move.
+// The user mated the computer: the FEN has the computer to move, one ply
+// after the set-up.
 TEST_F(FenCommands, TheFenNamesTheSideToMoveOnTheBoard) {
     StartInterfaceTest("6k1/5ppp/8/8/8/8/8/3R2K1 w - - 0 1");
     platform::PushText("Rd8#\n");
     ReadCommand();
     EXPECT_EQ(opponentColor, WHITE);  // the user is at the prompt again
-    EXPECT_EQ(CurrentFen(), "3R2k1/5ppp/8/8/8/8/8/6K1 b - - 0 1");
+    EXPECT_EQ(CurrentFen(), "3R2k1/5ppp/8/8/8/8/8/6K1 b - - 1 1");
 }
 
 TEST_F(FenCommands, ATypedFenStartsAGameFromItsPosition) {

@@ -155,6 +155,98 @@ TEST_F(GameFiles, SavedGameLoadsBackWithEveryValue) {
     }
 }
 
+// A game file holds the words of the language it was saved in: each language
+// reads its own files back whole, whichever colour the computer plays, and
+// refuses the others' files (read by position they would give wrong
+// players and wrong pieces), keeping the game in progress.
+TEST_F(GameFiles, EachLanguageLoadsItsOwnGameFilesAndRefusesTheOthers) {
+    const char* const languages[] = {"eng", "deu", "fra"};
+    for (const char* language : languages) {
+        for (int16_t computer : {WHITE, BLACK}) {
+            LoadTestLanguage(language);
+            StartInterfaceTest();
+            computerColor = computer;
+            opponentColor = static_cast<int16_t>(computer ^ 1);
+            PlayMoves({"e2e4", "d7d5", "e4d5", "g8f6", "g1f3", "f6d5", "f1c4", "e7e6", "e1g1", "b7b5"});
+            FillSearchData();
+            clockLeft[WHITE] = 123456;
+            clockLeft[BLACK] = 40001;
+            movesLeft[WHITE] = 17;
+            movesLeft[BLACK] = 23;
+            timeControlOn = 1;
+            moveOverhead = 250;
+            fiftyMoveBase = 10;
+            const SavedState saved = SavedState::Take();
+            GameRecordEntry entries[GAME_RECORD_SIZE];
+            std::memcpy(entries, gameRecord, sizeof entries);
+            Answer(std::string(language) + ".sav", SaveGame);
+
+            StartInterfaceTest();
+            Answer(std::string(language) + ".sav", LoadGame);
+            EXPECT_EQ(StatusLine(), "") << language;
+            ExpectSameState(SavedState::Take(), saved);
+            for (int i = 1; i <= saved.gameCount; i++) ExpectSameEntry(gameRecord[i], entries[i], i);
+        }
+    }
+    for (const char* reader : languages) {
+        for (const char* writer : languages) {
+            if (reader == writer) continue;
+            LoadTestLanguage(reader);
+            StartInterfaceTest();
+            PlayMoves({"d2d4"});
+            const board_test::Snapshot before = board_test::Snapshot::Take();
+            Answer(std::string(writer) + ".sav", LoadGame);
+            EXPECT_EQ(StatusLine(), Message(MSG_GAME_FILE_UNREADABLE)) << writer << " read in " << reader;
+            EXPECT_EQ(before.DiffersFrom(board_test::Snapshot::Take()), "") << writer << " read in " << reader;
+        }
+    }
+    LoadTestLanguage();
+}
+
+// The game file has no en-passant field: the record's last move gives the
+// square, when it is a pawn's two-square step and a pawn of the side on move
+// can take it, so that the capture can be played after loading as before.
+TEST_F(GameFiles, ALoadedGameKeepsTheEnPassantCaptureOfItsLastMove) {
+    const struct {
+        const char* what;
+        const char* fen;  // White to move
+        std::initializer_list<const char*> moves;
+        const char* changedLastMove;  // written over the last move line, when given
+        int16_t square;
+        const char* capture;
+    } cases[] = {
+        {"Black's step beside a white pawn", START_FEN, {"e2e4", "a7a6", "e4e5", "d7d5"}, nullptr, Sq("d6"), "e5d6"},
+        {"White's step beside a black pawn", "4k3/8/8/8/1p6/8/P7/4K3 w - - 0 1", {"a2a4"}, nullptr, Sq("a3"), "b4a3"},
+        {"a step with no pawn beside it", START_FEN, {"e2e4"}, nullptr, -1, nullptr},
+        {"a one-square step beside a pawn", START_FEN, {"e2e4", "d7d6", "e4e5", "d6d5"}, nullptr, -1, nullptr},
+        {"a last move that is not the board's", START_FEN, {"e2e4", "a7a6", "e4e5", "d7d5"}, "c7c5", -1, nullptr},
+    };
+    for (const auto& c : cases) {
+        StartInterfaceTest(c.fen);
+        PlayMoves(c.moves);
+        Answer("ep.sav", SaveGame);
+        if (c.changedLastMove != nullptr) {
+            std::string text = ReadFile("ep.sav");
+            text.replace(text.rfind('\n', text.size() - 2) + 1, 4, c.changedLastMove);
+            WriteFile("ep.sav", text);
+        }
+        char before[128];
+        WriteFen(ColorOnMove(), before, sizeof before);
+        StartInterfaceTest();
+        Answer("ep.sav", LoadGame);
+        ASSERT_EQ(gameCount, static_cast<int>(c.moves.size())) << c.what;
+        EXPECT_EQ(enPassantSquare, c.square) << c.what;
+        if (c.capture == nullptr) continue;
+        char after[128];
+        WriteFen(ColorOnMove(), after, sizeof after);
+        EXPECT_STREQ(after, before) << c.what;
+        bool offered = false;
+        for (const MoveNode& node : board_test::RootMoves(ColorOnMove()))
+            offered = offered || (board_test::MoveText(node) == c.capture && (node.flags & MOVE_EN_PASSANT));
+        EXPECT_TRUE(offered) << c.what;
+    }
+}
+
 TEST_F(GameFiles, NewGameSavesSeventeenLinesAndLoadsAsTheStartPosition) {
     Answer("", SaveGame);  // an empty answer names the default file
     const std::string text = ReadFile(Message(MSG_DEFAULT_GAME_FILE));
@@ -269,6 +361,8 @@ TEST_F(GameFiles, FilesThatCannotBeUsedLeaveTheGameInProgress) {
     const std::string signature = Message(MSG_POSITION_SIGNATURE);
     std::string noBlackKing = game;
     noBlackKing[noBlackKing.find("\n8 ") + 1 + 2 + 4] = MessageChar(MSG_PIECE_LETTERS, QUEEN);
+    const std::string playersLine = game.substr(0, game.find('\n') + 1);
+    const auto withPlayersLine = [&](const std::string& line) { return line + game.substr(playersLine.size()); };
     std::string twoWhiteKings = PositionFile(signature, 8);
     twoWhiteKings[twoWhiteKings.rfind(". . . . K")] = MessageChar(MSG_PIECE_LETTERS, KING);
     // White moves first in a loaded position: Black may not stand in check,
@@ -301,6 +395,14 @@ TEST_F(GameFiles, FilesThatCannotBeUsedLeaveTheGameInProgress) {
         {"a game file with an empty first line", LoadGame, "bad.sav", "\n" + game.substr(game.find('\n') + 1),
          MSG_GAME_FILE_UNREADABLE},
         {"an empty game file", LoadGame, "bad.sav", "", MSG_GAME_FILE_UNREADABLE},
+        {"a players line with another language's user word", LoadGame, "bad.sav",
+         withPlayersLine(Formatted(MSG_PLAYERS_LINE, Message(MSG_COMPUTER_WORD), "Spieler", 1)),
+         MSG_GAME_FILE_UNREADABLE},
+        {"a players line with the computer on both sides", LoadGame, "bad.sav",
+         withPlayersLine(Formatted(MSG_PLAYERS_LINE, Message(MSG_COMPUTER_WORD), Message(MSG_COMPUTER_WORD), 1)),
+         MSG_GAME_FILE_UNREADABLE},
+        {"a players line of other words around the players", LoadGame, "bad.sav",
+         withPlayersLine("Schwarz: " + playersLine.substr(playersLine.find(' ') + 1)), MSG_GAME_FILE_UNREADABLE},
         {"a position file as a game", LoadGame, "bad.sav", PositionFile(signature, 8), MSG_GAME_FILE_UNREADABLE},
         {"a game file cut in its board", LoadGame, "bad.sav", game.substr(0, game.find("\n4 ") + 1),
          MSG_GAME_FILE_UNREADABLE},
