@@ -340,6 +340,13 @@ void NoteLongStatusText(int rows) {
             statusTextRest.cells[n][column] = StatusAreaCell(column, n + 1);
 }
 
+KeptScreen::KeptScreen() : screen_(platform::CopyOfScreen()), statusTextRest_(statusTextRest) {}
+
+void KeptScreen::PutBack() const {
+    platform::PutBackScreen(screen_);
+    statusTextRest = statusTextRest_;
+}
+
 static void ShowCurrentMove(int16_t number, int16_t from, int16_t to) {
     MoveTexts texts;
     FormatMove(from, to, 0, texts);

@@ -43,6 +43,18 @@ struct StatusTextRest {
     platform::Cell cells[MAX_ROWS][WIDTH];
 };
 
+// The screen as it stands, with what the status line holds of it: kept
+// before a question is drawn over the screen, and put back after it.
+class KeptScreen {
+public:
+    KeptScreen();
+    void PutBack() const;
+
+private:
+    platform::ScreenCells screen_;
+    StatusTextRest statusTextRest_;
+};
+
 // --- Board geometry (1-based screen columns and rows) ------------------------
 // Each square is a cell of five columns and three rows; white is at the
 // bottom unless the board is reversed.

@@ -393,6 +393,23 @@ TEST_F(BoardDisplay, AStatusTextKeepsWhatWasDrawnOverTheLongOnesRows) {
     EXPECT_EQ(RowFrom(43, 7), "ffff");
 }
 
+// The screen kept before a question and put back after it holds the long
+// text's rows as the status line knows them: the next status text still
+// clears them.
+TEST_F(BoardDisplay, AKeptScreenComesBackWithItsLongStatusText) {
+    DrawLongStatusText(3, 'f');
+    const std::string first = RowFrom(43, 7);
+    const KeptScreen kept;
+    ShowMessage("question?");
+    EXPECT_EQ(RowFrom(43, 7), "");
+    kept.PutBack();
+    EXPECT_EQ(RowFrom(43, 6), std::string(37, 'f'));
+    EXPECT_EQ(RowFrom(43, 7), first);
+    ShowMessage("short");
+    EXPECT_EQ(RowFrom(43, 7), "");
+    EXPECT_EQ(RowFrom(43, 8), "");
+}
+
 TEST_F(BoardDisplay, ComputerMoveShowsTheMoveAndTheGameEnd) {
     flags.beepOn = 0;
     const struct {
