@@ -72,6 +72,34 @@ void ClearPanelRow(int row) {
     ClearToEol();
 }
 
+// The status text's rows below the status line, while a long one stands.
+StatusTextRest statusTextRest;
+static_assert(StatusTextRest::MAX_ROWS == LAST_LINE_ROW - STATUS_ROW);
+static_assert(StatusTextRest::WIDTH == STATUS_WIDTH);
+
+const platform::Cell& StatusAreaCell(int column, int row) {
+    return platform::CellAt(PANEL_COLUMN - 1 + column, STATUS_ROW + row);
+}
+
+// Row n below the status line shows the long status text as it left it.
+bool ShowsStatusTextRest(int n) {
+    for (int column = 0; column < StatusTextRest::WIDTH; column++) {
+        const platform::Cell& cell = StatusAreaCell(column, n + 1);
+        const platform::Cell& kept = statusTextRest.cells[n][column];
+        if (cell.ch != kept.ch || cell.attribute != kept.attribute) return false;
+    }
+    return true;
+}
+
+// Clears the rows below the status line that still show the long status
+// text; what was drawn over them since (the search's lines, another screen)
+// stays.
+void ClearStatusTextRest() {
+    for (int n = 0; n < statusTextRest.rows; n++)
+        if (ShowsStatusTextRest(n)) ClearPanelRow(STATUS_ROW + 1 + n);
+    statusTextRest.rows = 0;
+}
+
 // Row of white's label and clock, and of black's.
 int ColorRow(int16_t side) {
     bool bottom = (side == WHITE) != (flags.boardReversed != 0);
@@ -294,11 +322,29 @@ static void ShowScore(int16_t score) {
 }
 
 void ShowMessage(const char* text) {
+    ClearStatusTextRest();
     GotoXY(PANEL_COLUMN, STATUS_ROW);
     // One character a cell, up to the row's end or the first line feed.
     const char* shown = text ? text : "";
     for (int i = 0; i < STATUS_WIDTH && *shown != '\0' && *shown != '\n'; i++) PutChar(platform::NextCellByte(shown));
     ClearToEol();
+}
+
+void NoteLongStatusText(int rows) {
+    int below = rows - 1;
+    if (below < 0) below = 0;
+    if (below > StatusTextRest::MAX_ROWS) below = StatusTextRest::MAX_ROWS;
+    statusTextRest.rows = below;
+    for (int n = 0; n < below; n++)
+        for (int column = 0; column < StatusTextRest::WIDTH; column++)
+            statusTextRest.cells[n][column] = StatusAreaCell(column, n + 1);
+}
+
+KeptScreen::KeptScreen() : screen_(platform::CopyOfScreen()), statusTextRest_(statusTextRest) {}
+
+void KeptScreen::PutBack() const {
+    platform::PutBackScreen(screen_);
+    statusTextRest = statusTextRest_;
 }
 
 static void ShowCurrentMove(int16_t number, int16_t from, int16_t to) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "core/game_state.h"
+#include "platform/platform.h"
 
 // Makes the panel show what the engine reports (core/reports.h): status
 // texts, the search's depth, current move and best lines, the computer's
@@ -19,13 +20,40 @@ void FullRedraw();
 void UpdateDisplay(int16_t from, int16_t to, int16_t redrawAll, int16_t flags);
 void DrawPiece(int16_t square);
 void ShowPlayers();
+// The status line (row 6 of the panel). A status text replaces the one
+// before it whole, the rows below the status line that a long one went on
+// over included (where they still show it).
 void ShowMessage(const char* text);
+// Tells the status line that the text just drawn from it took rows rows of
+// the panel in all, the status line and the rows below it.
+void NoteLongStatusText(int rows);
 void ShowSideToMove();
 void ShowPrompt();
 void ShowNodeRate(int32_t nodes);
 void ShowClock();
 void ShowHint();
 void SelectLevel();
+
+// What the status line holds of a long status text: the rows below it that
+// the text went on over, as the text left them.
+struct StatusTextRest {
+    static constexpr int MAX_ROWS = 7;  // down to the panel's last line row
+    static constexpr int WIDTH = 37;    // the panel's columns but the last
+    int rows = 0;
+    platform::Cell cells[MAX_ROWS][WIDTH];
+};
+
+// The screen as it stands, with what the status line holds of it: kept
+// before a question is drawn over the screen, and put back after it.
+class KeptScreen {
+public:
+    KeptScreen();
+    void PutBack() const;
+
+private:
+    platform::ScreenCells screen_;
+    StatusTextRest statusTextRest_;
+};
 
 // --- Board geometry (1-based screen columns and rows) ------------------------
 // Each square is a cell of five columns and three rows; white is at the

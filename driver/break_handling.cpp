@@ -15,8 +15,12 @@
 
 namespace {
 
-// Asks whether to quit; the quit word ends the program.
+// Asks whether to quit; the quit word ends the program. Any other answer
+// puts back what the question covered, so that the interrupted prompt, its
+// answer typed so far, or the menu stands as it was (the platform puts the
+// cursor back).
 void BreakHandler() {
+    const KeptScreen kept;
     ShowMessage(Message(MSG_QUIT_QUESTION));
     std::fflush(stdout);
     platform::Flush();
@@ -27,6 +31,7 @@ void BreakHandler() {
     const char* quitWord = Message(MSG_QUIT_WORD);
     // An empty answer never confirms, even when the quit word is missing.
     if (word[0] != '\0' && std::strcmp(word, quitWord) == 0) ExitProgram();
+    kept.PutBack();
     InstallBreakHandler();
 }
 

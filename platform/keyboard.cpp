@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <deque>
 
@@ -26,6 +27,8 @@ constexpr uint8_t LAST_PRINTABLE = 0x7E;
 constexpr int INPUT_BUFFER_SIZE = 256;
 
 std::deque<uint16_t> testKeys;
+// Stands in the test key queue for a break; no key has this word.
+constexpr uint16_t TEST_BREAK = 0xFFFF;
 uint8_t consoleAttribute = 0x07;
 
 bool Readable(short events) { return (events & (POLLIN | POLLHUP | POLLERR | POLLNVAL)) != 0; }
@@ -95,12 +98,16 @@ void AnswerBreakKeepingCursor() {
     consoleAttribute = attribute;
 }
 
+// A break in the queue arrives as the signal would, and is answered at once.
 uint16_t ReadTestKey() {
-    AnswerBreakKeepingCursor();
-    if (testKeys.empty()) Exit(0);
-    uint16_t key = testKeys.front();
-    testKeys.pop_front();
-    return key;
+    for (;;) {
+        AnswerBreakKeepingCursor();
+        if (testKeys.empty()) Exit(0);
+        uint16_t key = testKeys.front();
+        testKeys.pop_front();
+        if (key != TEST_BREAK) return key;
+        BreakSignalHandler(SIGINT);
+    }
 }
 
 bool IsPrintable(uint8_t ch) { return ch >= FIRST_PRINTABLE && ch <= LAST_PRINTABLE; }
@@ -171,6 +178,8 @@ void PushKey(uint16_t key) { testKeys.push_back(key); }
 void PushText(const char* text) {
     for (; *text; text++) testKeys.push_back(KeyOfCharacter(static_cast<uint8_t>(*text)));
 }
+
+void PushBreak() { testKeys.push_back(TEST_BREAK); }
 
 void ClearKeys() { testKeys.clear(); }
 

@@ -34,6 +34,13 @@ void EraseBackward(uint8_t attribute);
 const Cell& CellAt(int column, int row);
 // Row text as UTF-8 (shades as U+2591/U+2593), for tests and diagnostics.
 std::string RowText(int row);
+// The cells of the whole screen, kept while something is drawn over them
+// and put back after (the cursor is not part of them).
+struct ScreenCells {
+    Cell cells[ROWS][COLUMNS];
+};
+ScreenCells CopyOfScreen();
+void PutBackScreen(const ScreenCells& screen);
 // Sends the changed cells to the terminal (the points where output is flushed).
 void Flush();
 // The attribute that console line input echoes with; the screen primitives
@@ -107,6 +114,8 @@ struct ProgramExit {
 void StartTestMode();
 void PushKey(uint16_t key);
 void PushText(const char* text);  // characters as keys; '\n' gives Enter
+// A break (Ctrl-C) that arrives once the keys pushed before it have been read.
+void PushBreak();
 void ClearKeys();
 void SetClockCentiseconds(int32_t value);
 void SetCalendarSeconds(int64_t value);

@@ -12,7 +12,7 @@ namespace {
 constexpr uint8_t BLANK = ' ';
 constexpr uint8_t NORMAL_ATTRIBUTE = 0x07;
 
-Cell cells[ROWS][COLUMNS];
+ScreenCells screen;
 int cursorColumn = 0;
 int cursorRow = 0;
 std::atomic<int> pendingBells{0};
@@ -46,7 +46,7 @@ void BlankWindow(int top, int left, int bottom, int right, uint8_t attribute) {
     left = Clamp(left, 0, COLUMNS - 1);
     right = Clamp(right, 0, COLUMNS - 1);
     for (int row = top; row <= bottom; row++)
-        for (int column = left; column <= right; column++) cells[row][column] = Cell{BLANK, attribute};
+        for (int column = left; column <= right; column++) screen.cells[row][column] = Cell{BLANK, attribute};
 }
 
 // Like the video service, a count longer than the row goes on into the
@@ -55,7 +55,7 @@ void WriteCharAttribute(uint8_t ch, uint8_t attribute, int count) {
     if (!OnScreen(cursorColumn, cursorRow)) return;
     int index = cursorRow * COLUMNS + cursorColumn;
     for (int i = 0; i < count && index < ROWS * COLUMNS; i++, index++)
-        cells[index / COLUMNS][index % COLUMNS] = Cell{ch, attribute};
+        screen.cells[index / COLUMNS][index % COLUMNS] = Cell{ch, attribute};
 }
 
 void WriteCharAdvance(uint8_t ch, uint8_t attribute) {
@@ -69,11 +69,15 @@ void EraseBackward(uint8_t attribute) {
     WriteCharAttribute(BLANK, attribute, 1);
 }
 
+ScreenCells CopyOfScreen() { return screen; }
+
+void PutBackScreen(const ScreenCells& kept) { screen = kept; }
+
 void Bell() { pendingBells.fetch_add(1); }
 
 int TakePendingBells() { return pendingBells.exchange(0); }
 
-const Cell& CellAt(int column, int row) { return cells[Clamp(row, 0, ROWS - 1)][Clamp(column, 0, COLUMNS - 1)]; }
+const Cell& CellAt(int column, int row) { return screen.cells[Clamp(row, 0, ROWS - 1)][Clamp(column, 0, COLUMNS - 1)]; }
 
 std::string RowText(int row) {
     std::string text;

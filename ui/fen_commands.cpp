@@ -63,6 +63,7 @@ void ShowPanelText(const char* text) {
         while (*text == ' ') text++;
     }
     ClearPanelRows(row, LAST_TEXT_ROW);
+    NoteLongStatusText(row - FIRST_TEXT_ROW);
 }
 
 // Cell n of the text area, counted row by row from its start.

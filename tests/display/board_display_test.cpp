@@ -346,6 +346,70 @@ TEST_F(BoardDisplay, StatusLineKeepsLongTextsOnItsRow) {
     EXPECT_EQ(TextAt(1, 7, 80), below);
 }
 
+// A long status text drawn from the status line over the rows below it, as
+// the FEN is shown: rows rows in all, each filled with its letter.
+void DrawLongStatusText(int rows, char letter) {
+    for (int row = 6; row < 6 + rows; row++) {
+        GotoXY(43, row);
+        ScreenPuts(std::string(37, letter).c_str());
+    }
+    NoteLongStatusText(rows);
+}
+
+// The next status text replaces a long one whole: its rows below the status
+// line are cleared, the board beside them and the rows below it stay.
+TEST_F(BoardDisplay, AStatusTextClearsTheRowsALongOneWentOnOver) {
+    for (int rows : {2, 4}) {
+        platform::ResetScreen();
+        UpdateDisplay(0, 0, 1, 0);
+        GotoXY(43, 6 + rows);
+        ScreenPuts("below");
+        ClearToEol();
+        const std::string board = TextAt(1, 7, 40);
+        DrawLongStatusText(rows, 'f');
+        ShowMessage("short");
+        EXPECT_EQ(StatusLine(), "short") << rows;
+        for (int row = 7; row < 6 + rows; row++) EXPECT_EQ(RowFrom(43, row), "") << rows << " rows, row " << row;
+        EXPECT_EQ(RowFrom(43, 6 + rows), "below") << rows;
+        EXPECT_EQ(TextAt(1, 7, 40), board) << rows;
+    }
+}
+
+// What has been drawn over the long text's rows since (a search's panel)
+// stays; and once replaced, the long text is forgotten.
+TEST_F(BoardDisplay, AStatusTextKeepsWhatWasDrawnOverTheLongOnesRows) {
+    DrawLongStatusText(3, 'f');
+    ReportSearchStarted();
+    ReportCurrentMove(3, 12, 28);
+    ShowMessage("short");
+    EXPECT_EQ(RowFrom(43, 7), "( 3) e2e4");
+
+    DrawLongStatusText(2, 'f');
+    ShowMessage("first");
+    DrawLongStatusText(1, 'g');  // a one-row text has nothing below
+    GotoXY(43, 7);
+    ScreenPuts("ffff");
+    ShowMessage("second");
+    EXPECT_EQ(RowFrom(43, 7), "ffff");
+}
+
+// The screen kept before a question and put back after it holds the long
+// text's rows as the status line knows them: the next status text still
+// clears them.
+TEST_F(BoardDisplay, AKeptScreenComesBackWithItsLongStatusText) {
+    DrawLongStatusText(3, 'f');
+    const std::string first = RowFrom(43, 7);
+    const KeptScreen kept;
+    ShowMessage("question?");
+    EXPECT_EQ(RowFrom(43, 7), "");
+    kept.PutBack();
+    EXPECT_EQ(RowFrom(43, 6), std::string(37, 'f'));
+    EXPECT_EQ(RowFrom(43, 7), first);
+    ShowMessage("short");
+    EXPECT_EQ(RowFrom(43, 7), "");
+    EXPECT_EQ(RowFrom(43, 8), "");
+}
+
 TEST_F(BoardDisplay, ComputerMoveShowsTheMoveAndTheGameEnd) {
     flags.beepOn = 0;
     const struct {

@@ -27,6 +27,7 @@ namespace {
 
 constexpr int STATUS_COLUMN = 42;  // 0-based column of the status line
 constexpr int STATUS_ROW = 5;      // 0-based row of the status line
+constexpr int STATUS_WIDTH = 38;   // to the row's end
 
 std::string StatusLine() { return platform::RowText(STATUS_ROW).substr(STATUS_COLUMN); }
 
@@ -158,13 +159,15 @@ TEST_F(ProgramTest, TheBreakQuestionEndsTheProgramOnlyForTheQuitWord) {
         // The answer, then a key for the interrupted wait: a quit ends the
         // program before that key is read.
         platform::PushText((c.answer + "x").c_str());
+        // Any other answer takes the question off the screen again.
         if (c.quits) {
             EXPECT_EQ(ExitCodeOf(platform::ReadKey), 0) << c.answer;
             EXPECT_TRUE(platform::KeyWaiting()) << c.answer;
+            EXPECT_EQ(StatusLine().rfind(Message(MSG_QUIT_QUESTION), 0), 0u) << StatusLine();
         } else {
             EXPECT_EQ(platform::ReadKey() & 0xFF, 'x') << c.answer;
+            EXPECT_EQ(StatusLine(), std::string(STATUS_WIDTH, ' ')) << c.answer;
         }
-        EXPECT_EQ(StatusLine().rfind(Message(MSG_QUIT_QUESTION), 0), 0u) << StatusLine();
         platform::ClearKeys();
     }
 }
@@ -174,7 +177,7 @@ TEST_F(ProgramTest, ABreakBetweenSearchesIsAnsweredAtTheNextKeyWait) {
     platform::BreakSignalHandler(SIGINT);
     platform::PushText("no\nx");
     EXPECT_EQ(platform::ReadKey() & 0xFF, 'x');
-    EXPECT_EQ(StatusLine().rfind(Message(MSG_QUIT_QUESTION), 0), 0u);
+    EXPECT_EQ(StatusLine(), std::string(STATUS_WIDTH, ' '));
 
     platform::BreakSignalHandler(SIGINT);
     platform::PushText("yes\n");

@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# The break question in the real program, answered no, leaves the screen as
+# it was: the level menu's row, the file-name prompt with the name typed so
+# far (which then goes on), and the board editor's row come back. A status
+# text over two rows (the FEN) is replaced whole by the next one, after the
+# question as before it.
+#
+# Usage: break_question_screen.sh <build dir> <source dir>
+set -uo pipefail
+build_dir=$(cd "$1" && pwd)
+source_dir=$(cd "$2" && pwd)
+source "$source_dir/tests/e2e/support/session.bash"
+
+question=$(message 31 | sed 's/ *$//')
+
+# Ctrl-C, the question on the status line, the answer no.
+answer_no() {
+    send_keys C-c
+    expect_at 6 43 "$question"
+    type_line no
+}
+
+# Waits until the rest of the row from the column holds the text and nothing
+# after it.
+expect_row_rest() {
+    local deadline=$((SECONDS + WAIT))
+    until [ "$(text_at "$1" "$2" 80)" = "$3" ]; do
+        [ "$SECONDS" -ge "$deadline" ] && fail "$4: row $1 reads '$(text_at "$1" "$2" 80)' from column $2, not '$3'"
+        sleep 0.1
+    done
+    echo "ok: $4: row $1 reads '$3'"
+}
+
+# Waits until the cursor stands at the row and column (1-based).
+expect_cursor() {
+    local expected="$(($2 - 1)),$(($1 - 1))" deadline=$((SECONDS + WAIT))
+    until [ "$(tmux -L "$socket" display -p -t "$session" '#{cursor_x},#{cursor_y}')" = "$expected" ]; do
+        [ "$SECONDS" -ge "$deadline" ] && fail "$3: the cursor is not back at row $1, column $2"
+        sleep 0.1
+    done
+    echo "ok: $3: the cursor is back at row $1, column $2"
+}
+
+start_program
+level=$(message 20)
+expect_at 6 20 "$level"
+answer_no
+expect_row_rest 6 20 "$level" "the level menu"
+level_prompt=$(message_prefix 62)
+expect_cursor 17 $((20 + ${#level_prompt})) "the level menu"
+type_line 1
+
+# The FEN takes the status line and the row below it.
+type_line showfen
+expect_at 7 43 "RNBQKBNR w KQkq - 0 1"
+answer_no
+expect_at 6 43 "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/"
+expect_at 7 43 "RNBQKBNR w KQkq - 0 1"
+type_line e2e5
+expect_at 6 43 "$(message 76)"
+expect_row_rest 7 43 "" "the illegal move's message replaced the whole FEN"
+
+# The file-name prompt with a name begun.
+type_line save
+prompt=$(message 63)
+expect_at 6 43 "${prompt% }"
+type_text abc
+expect_at 6 43 "${prompt}abc"
+answer_no
+expect_row_rest 6 43 "${prompt}abc" "the file-name prompt"
+expect_cursor 6 $((43 + ${#prompt} + 3)) "the file-name prompt"
+type_line def
+expect_at 6 43 "$(message 70)"
+[ -s "$scratch/abcdef" ] || fail "the game was not saved as abcdef"
+echo "ok: the name typed before and after the question named the file"
+
+# The board editor's row of the colour being placed.
+type_line edit
+placing=$(printf "$(message 60)" "$white")
+expect_at 6 43 "$placing"
+answer_no
+expect_row_rest 6 43 "$placing" "the board editor"
+expect_cursor 7 67 "the board editor"
+type_line e
+expect_at 19 43 "$(message 121 | sed 's/ *$//')"
+
+type_line quit
+expect_end 0 quit
+echo "PASS"
