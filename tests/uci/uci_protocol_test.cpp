@@ -653,10 +653,12 @@ TEST_F(UciSession, FourThreadsKeepEveryLimitAndCountTheNodesOfAll) {
     const std::string position = std::string("position fen ") + fen;
 
     // A depth: the last line is of that depth and leads with the move played.
-    std::vector<std::string> lines = Exchange({position, "go depth 6"}, "bestmove");
+    // (A depth within the answer bound of the sanitizer build on a loaded
+    // machine: depth 6 here is about five times the nodes.)
+    std::vector<std::string> lines = Exchange({position, "go depth 5"}, "bestmove");
     const std::vector<std::string> info = SearchInfoLines(lines);
     ASSERT_FALSE(info.empty());
-    EXPECT_EQ(Word(info.back(), 2), "6");
+    EXPECT_EQ(Word(info.back(), 2), "5");
     EXPECT_EQ(PvFirstMove(info.back()), Word(lines.back(), 1));
     EXPECT_TRUE(LegalIn(fen, Word(lines.back(), 1))) << lines.back();
 
