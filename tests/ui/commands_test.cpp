@@ -796,28 +796,36 @@ TEST_F(Commands, FullRedrawsShowBothClocks) {
     timeControlOn = 0;
 }
 
-// A new game starts with the clocks of the time control in force, as at
-// start-up, both shown; play had moved them on to a further period.
-TEST_F(Commands, NewGameStartsWithFreshClocks) {
-    timeControlOn = 1;
-    tcMoves = 40;
-    tcMinutes = 5;
-    tcSeconds = 0;
-    KeepTimeControl();
-    SetTimeControl();
-    Turn("e4\n");
-    clockLeft[WHITE] = 1234;
-    movesLeft[WHITE] = 2;
-    tcMoves = 20;
-    tcMinutes = 1;
-    platform::ResetScreen();
-    Turn(Line(MSG_KEYWORD_NEW) + quit);
-    for (int16_t side : {WHITE, BLACK}) {
-        EXPECT_EQ(clockLeft[side], 30000) << side;
-        EXPECT_EQ(movesLeft[side], 40) << side;
-        EXPECT_EQ(ClockOf(side), "5:00") << side;
+// A new game, and a game from a typed FEN, start with the clocks of the time
+// control in force, as at start-up, both shown; play had moved them on to a
+// further period.
+TEST_F(Commands, NewGamesStartWithFreshClocks) {
+    const std::string commands[] = {Line(MSG_KEYWORD_NEW),
+                                    Line(MSG_KEYWORD_SET_FEN) + "4k3/8/8/8/8/8/4P3/4K3 w - - 0 1\n"};
+    for (const std::string& command : commands) {
+        StartInterfaceTest();
+        flags.ponderOff = 1;
+        bookUses = 0;
+        timeControlOn = 1;
+        tcMoves = 40;
+        tcMinutes = 5;
+        tcSeconds = 0;
+        KeepTimeControl();
+        SetTimeControl();
+        Turn("e4\n");
+        clockLeft[WHITE] = 1234;
+        movesLeft[WHITE] = 2;
+        tcMoves = 20;
+        tcMinutes = 1;
+        platform::ResetScreen();
+        Turn(command + quit);
+        for (int16_t side : {WHITE, BLACK}) {
+            EXPECT_EQ(clockLeft[side], 30000) << command << side;
+            EXPECT_EQ(movesLeft[side], 40) << command << side;
+            EXPECT_EQ(ClockOf(side), "5:00") << command << side;
+        }
+        EXPECT_EQ(tcMoves, 40) << command;
     }
-    EXPECT_EQ(tcMoves, 40);
     timeControlOn = 0;
     tcMoves = tcMinutes = 0;
     KeepTimeControl();

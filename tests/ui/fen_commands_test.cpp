@@ -8,7 +8,6 @@
 
 #include "board/fen.h"
 #include "book/book.h"
-#include "search/time_control.h"
 #include "tests/board/board_helpers.h"
 #include "tests/ui/screen_reading.h"
 #include "ui/commands.h"
@@ -98,26 +97,6 @@ TEST_F(FenCommands, ATypedFenStartsAGameFromItsPosition) {
         EXPECT_EQ(board[Sq("e8")], KING) << c.typed;
         for (int row = 7; row <= 9; row++) EXPECT_EQ(RowFrom(PANEL_COLUMN, row), "") << c.typed;
     }
-}
-
-// A game from a typed FEN starts with full clocks, as a new game does.
-TEST_F(FenCommands, ATypedFenStartsWithFreshClocks) {
-    StartInterfaceTest();
-    timeControlOn = 1;
-    tcMoves = 40;
-    tcMinutes = 5;
-    tcSeconds = 0;
-    KeepTimeControl();
-    SetTimeControl();
-    board_test::PlayMoves({"e2e4", "e7e5"});
-    clockLeft[WHITE] = 12345;
-    movesLeft[WHITE] = 20;
-    Turn(Line(MSG_KEYWORD_SET_FEN) + "4k3/8/8/8/8/8/4P3/4K3 w - - 0 1\n");
-    for (int16_t side : {WHITE, BLACK}) {
-        EXPECT_EQ(clockLeft[side], 5 * 6000) << side;
-        EXPECT_EQ(movesLeft[side], 40) << side;
-    }
-    timeControlOn = 0;
 }
 
 // A FEN that is not a legal position is refused and the game goes on; its

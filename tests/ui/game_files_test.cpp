@@ -87,8 +87,9 @@ void ExpectSameEntry(const GameRecordEntry& a, const GameRecordEntry& b, int ply
     EXPECT_EQ(a.capturedColor, b.capturedColor) << "ply " << ply;
 }
 
-// Search data beyond 16 bits and keys with the top bit set.
-void FillSearchData() {
+// What a game file keeps beside the moves, set to values it must carry
+// whole: search data beyond 16 bits, keys with the top bit set, clocks.
+void FillSavedValues() {
     for (int i = 1; i <= gameCount; i++) {
         GameRecordEntry& e = gameRecord[i];
         e.score = static_cast<int16_t>(i % 2 ? -9999 + i : 9998 - i);
@@ -98,6 +99,12 @@ void FillSearchData() {
         e.hashKey = 0x80000000u | (0x01234567u * static_cast<uint32_t>(i));
         e.hashLock = 0xFEDCBA98u - static_cast<uint32_t>(i);
     }
+    clockLeft[WHITE] = 123456;
+    clockLeft[BLACK] = 40001;
+    movesLeft[WHITE] = 17;
+    movesLeft[BLACK] = 23;
+    timeControlOn = 1;
+    moveOverhead = 250;
 }
 
 class GameFiles : public testing::Test {
@@ -131,13 +138,7 @@ TEST_F(GameFiles, SavedGameLoadsBackWithEveryValue) {
     for (const RoundTripCase& c : cases) {
         StartInterfaceTest(c.fen);
         PlayMoves(c.moves, c.firstSide);
-        FillSearchData();
-        clockLeft[WHITE] = 123456;
-        clockLeft[BLACK] = 40001;
-        movesLeft[WHITE] = 17;
-        movesLeft[BLACK] = 23;
-        timeControlOn = 1;
-        moveOverhead = 250;
+        FillSavedValues();
         fiftyMoveBase = 7;
         const SavedState saved = SavedState::Take();
         GameRecordEntry entries[GAME_RECORD_SIZE];
@@ -168,13 +169,7 @@ TEST_F(GameFiles, EachLanguageLoadsItsOwnGameFilesAndRefusesTheOthers) {
             computerColor = computer;
             opponentColor = static_cast<int16_t>(computer ^ 1);
             PlayMoves({"e2e4", "d7d5", "e4d5", "g8f6", "g1f3", "f6d5", "f1c4", "e7e6", "e1g1", "b7b5"});
-            FillSearchData();
-            clockLeft[WHITE] = 123456;
-            clockLeft[BLACK] = 40001;
-            movesLeft[WHITE] = 17;
-            movesLeft[BLACK] = 23;
-            timeControlOn = 1;
-            moveOverhead = 250;
+            FillSavedValues();
             fiftyMoveBase = 10;
             const SavedState saved = SavedState::Take();
             GameRecordEntry entries[GAME_RECORD_SIZE];
