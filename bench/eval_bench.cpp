@@ -21,23 +21,23 @@ int16_t SetUpMiddlegame() {
     static bool started = false;
     if (!started) {
         platform::StartTestMode();
-        StartEngineTables();
+        StartEngineTables(game);
         started = true;
     }
-    StartQuietGame();
+    StartQuietGame(game);
     int16_t side = WHITE;
     char error[128];
-    if (!SetupFen(MIDDLEGAME, side, error, sizeof error)) std::fprintf(stderr, "bad position: %s\n", error);
-    PrepareEvaluation();
-    searchDepth = DEPTH;
+    if (!SetupFen(game, MIDDLEGAME, side, error, sizeof error)) std::fprintf(stderr, "bad position: %s\n", error);
+    PrepareEvaluation(game);
+    game.searchDepth = DEPTH;
     return side;
 }
 
 void BM_StaticScore(benchmark::State& state) {
     const int16_t side = SetUpMiddlegame();
-    ComputeAttackTable(WHITE, attackTable[WHITE]);
-    ComputeAttackTable(BLACK, attackTable[BLACK]);
-    for (auto _ : state) benchmark::DoNotOptimize(StaticScore(side));
+    ComputeAttackTable(game, WHITE, game.attackTable[WHITE]);
+    ComputeAttackTable(game, BLACK, game.attackTable[BLACK]);
+    for (auto _ : state) benchmark::DoNotOptimize(StaticScore(game, side));
     state.counters["calls/s"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
@@ -49,8 +49,8 @@ void BM_EvaluateNode(benchmark::State& state) {
     const int16_t ply = static_cast<int16_t>(state.range(0));
     int16_t loneKing = 0, inCheck = 0;
     for (auto _ : state) {
-        positionalScore[ply - 1] = 0;
-        benchmark::DoNotOptimize(EvaluateNode(side, ply, 5000, 5001, 0, loneKing, inCheck));
+        game.positionalScore[ply - 1] = 0;
+        benchmark::DoNotOptimize(EvaluateNode(game, side, ply, 5000, 5001, 0, loneKing, inCheck));
     }
     state.counters["calls/s"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);

@@ -42,17 +42,17 @@ constexpr int32_t BENCH_SECONDS_PER_POSITION = 2;
 void StartProgramTables() {
     static bool done = false;
     if (done) return;
-    StartEngineTables();
+    StartEngineTables(game);
     rehashLimit = 5;
     done = true;
 }
 
 // A new game on the position, with the book out of the way.
 int16_t SetUpPosition(const char* fen) {
-    StartQuietGame();
+    StartQuietGame(game);
     int16_t side = WHITE;
     char error[128] = "";
-    if (!SetupFen(fen, side, error, sizeof error)) {
+    if (!SetupFen(game, fen, side, error, sizeof error)) {
         std::fprintf(stderr, "bad bench position %s: %s\n", fen, error);
         std::exit(1);
     }
@@ -88,12 +88,12 @@ void SearchFixedDepth(benchmark::State& state) {
             fixedMoveTime = 0;
             maxSearchDepth = BENCH_DEPTH;
             const uint64_t allocationsBefore = allocationCount;
-            SelectMove(side, SEARCH_PONDER);
+            SelectMove(game, side, SEARCH_PONDER);
             allocations += allocationCount - allocationsBefore;
-            searchDepth = 0;
-            total += nodeCount;
+            game.searchDepth = 0;
+            total += game.nodeCount;
             if (!moves.empty()) moves += ' ';
-            moves += MoveText(bestNode);
+            moves += MoveText(game.bestNode);
         }
     }
     state.SetLabel(moves);
@@ -117,8 +117,8 @@ void SearchFixedTime(benchmark::State& state) {
             timeControlOn = 0;
             fixedMoveTime = BENCH_SECONDS_PER_POSITION * 100;
             maxSearchDepth = MAX_SEARCH_DEPTH;
-            SelectMove(side, SEARCH_PLAY);
-            total += nodeCount;
+            SelectMove(game, side, SEARCH_PLAY);
+            total += game.nodeCount;
         }
     }
     fixedMoveTime = 0;

@@ -72,11 +72,11 @@ constexpr std::array<SquareTable, 64> between = MakeBetween();
 
 }  // namespace
 
-int16_t SquareAttacked(int16_t square, int16_t side) {
+int16_t SquareAttacked(Position& pos, int16_t square, int16_t side) {
     const KindTable& from = attackedFrom[side][square];
-    const SquareSet* men = pieceSquares[side];
+    const SquareSet* men = pos.pieceSquares[side];
     if (((from[PAWN] & men[PAWN]) | (from[KNIGHT] & men[KNIGHT]) | (from[KING] & men[KING])) != 0) return 1;
-    const SquareSet occupied = OccupiedSquares();
+    const SquareSet occupied = OccupiedSquares(pos);
     SquareSet sliders = (from[BISHOP] & (men[BISHOP] | men[QUEEN])) | (from[ROOK] & (men[ROOK] | men[QUEEN]));
     for (; sliders != 0; sliders &= sliders - 1) {
         if ((between[square][__builtin_ctzll(sliders)] & occupied) == 0) return 1;

@@ -1,6 +1,7 @@
 // Is a square attacked by a side?
 #pragma once
+#include "board/position.h"
 
 #include <cstdint>
 
-int16_t SquareAttacked(int16_t square, int16_t side);
+int16_t SquareAttacked(Position& pos, int16_t square, int16_t side);

@@ -2,18 +2,19 @@
 // board and color and compares it with what is kept incrementally. Only the
 // checking build calls it on the hot path.
 #pragma once
+#include "board/position.h"
 
 #include <cstddef>
 
 // True when piece lists, indices, counts, square sets, material and pawn
 // counts agree with the board; otherwise false with the first difference
 // described in why.
-bool BoardIsOk(char* why, size_t size);
+bool BoardIsOk(Position& pos, char* why, size_t size);
 
 #ifdef ZEMBROOK_CHECK_BOARD
 // Ends the program with the place and the first difference when the board
 // and its derived state disagree.
-void AbortUnlessBoardIsOk(const char* where);
+void AbortUnlessBoardIsOk(Position& pos, const char* where);
 extern int boardCheckPauses;
 #endif
 
@@ -47,4 +48,4 @@ public:
 
 // True when each colour has exactly one king on the board (what the derived
 // state and every search assume); used to refuse loaded and edited boards.
-bool HasOneKingEach();
+bool HasOneKingEach(Position& pos);

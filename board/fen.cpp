@@ -66,10 +66,10 @@ int16_t KindOfLetter(char letter) {
     return static_cast<int16_t>(found - pieceLetters);
 }
 
-bool ParsePlacement(const char* text, ParsedPosition& pos, char* error, size_t size) {
+bool ParsePlacement(const char* text, ParsedPosition& parsed, char* error, size_t size) {
     for (int s = 0; s < 64; s++) {
-        pos.board[s] = EMPTY;
-        pos.color[s] = NEUTRAL;
+        parsed.board[s] = EMPTY;
+        parsed.color[s] = NEUTRAL;
     }
     int rank = 7, file = 0;
     int kings[2] = {0, 0}, men[2] = {0, 0}, pawns[2] = {0, 0};
@@ -91,8 +91,8 @@ bool ParsePlacement(const char* text, ParsedPosition& pos, char* error, size_t s
             if (kind == KING) kings[side]++;
             if (kind == PAWN) pawns[side]++;
             men[side]++;
-            pos.board[8 * rank + file] = kind;
-            pos.color[8 * rank + file] = side;
+            parsed.board[8 * rank + file] = kind;
+            parsed.color[8 * rank + file] = side;
             file++;
         }
     }
@@ -105,22 +105,23 @@ bool ParsePlacement(const char* text, ParsedPosition& pos, char* error, size_t s
     return true;
 }
 
-bool HasPiece(const ParsedPosition& pos, int square, int16_t side, int16_t kind) {
-    return pos.color[square] == side && pos.board[square] == kind;
+bool HasPiece(const ParsedPosition& parsed, int square, int16_t side, int16_t kind) {
+    return parsed.color[square] == side && parsed.board[square] == kind;
 }
 
-bool ParseCastling(const char* text, ParsedPosition& pos, char* error, size_t size) {
-    std::memset(pos.castleRight, 0, sizeof pos.castleRight);
+bool ParseCastling(const char* text, ParsedPosition& parsed, char* error, size_t size) {
+    std::memset(parsed.castleRight, 0, sizeof parsed.castleRight);
     if (std::strcmp(text, "-") == 0) return true;
     for (const char* p = text; *p != '\0'; p++) {
         bool known = false;
         for (int16_t side = WHITE; side <= BLACK; side++) {
             for (int16_t wing = CASTLE_KING_SIDE; wing <= CASTLE_QUEEN_SIDE; wing++) {
                 if (*p != castleLetter[side][wing]) continue;
-                if (pos.castleRight[side][wing]) return Fail(error, size, "a castling right is given twice");
-                if (!HasPiece(pos, kingHome[side], side, KING) || !HasPiece(pos, rookHome[side][wing], side, ROOK))
+                if (parsed.castleRight[side][wing]) return Fail(error, size, "a castling right is given twice");
+                if (!HasPiece(parsed, kingHome[side], side, KING) ||
+                    !HasPiece(parsed, rookHome[side][wing], side, ROOK))
                     return Fail(error, size, "a castling right without king and rook on their start squares");
-                pos.castleRight[side][wing] = true;
+                parsed.castleRight[side][wing] = true;
                 known = true;
             }
         }
@@ -131,21 +132,21 @@ bool ParseCastling(const char* text, ParsedPosition& pos, char* error, size_t si
 
 // Keeps the square only when a pawn of the side to move can take there; a
 // square that no pawn could have passed over is refused.
-bool ParseEnPassant(const char* text, ParsedPosition& pos, char* error, size_t size) {
-    pos.enPassantSquare = -1;
+bool ParseEnPassant(const char* text, ParsedPosition& parsed, char* error, size_t size) {
+    parsed.enPassantSquare = -1;
     if (std::strcmp(text, "-") == 0) return true;
     if (std::strlen(text) != 2 || text[0] < 'a' || text[0] > 'h') return Fail(error, size, "bad en-passant field");
     int file = text[0] - 'a';
-    int expectedRank = pos.side == WHITE ? 5 : 2;
+    int expectedRank = parsed.side == WHITE ? 5 : 2;
     if (text[1] - '1' != expectedRank) return Fail(error, size, "bad en-passant field");
     int square = 8 * expectedRank + file;
-    int forward = pos.side == WHITE ? 8 : -8;  // direction the side to move advances
-    int16_t mover = pos.side ^ 1;              // side that made the two-square step
-    if (pos.color[square] != NEUTRAL || pos.color[square + forward] != NEUTRAL ||
-        !HasPiece(pos, square - forward, mover, PAWN))
+    int forward = parsed.side == WHITE ? 8 : -8;  // direction the side to move advances
+    int16_t mover = parsed.side ^ 1;              // side that made the two-square step
+    if (parsed.color[square] != NEUTRAL || parsed.color[square + forward] != NEUTRAL ||
+        !HasPiece(parsed, square - forward, mover, PAWN))
         return Fail(error, size, "en-passant square without a pawn that just passed it");
-    if (PawnBesideCanTakeEnPassant(pos.board, pos.color, pos.side, static_cast<int16_t>(square - forward)))
-        pos.enPassantSquare = static_cast<int16_t>(square);
+    if (PawnBesideCanTakeEnPassant(parsed.board, parsed.color, parsed.side, static_cast<int16_t>(square - forward)))
+        parsed.enPassantSquare = static_cast<int16_t>(square);
     return true;
 }
 
@@ -160,23 +161,23 @@ bool ParseCounter(const char* text, long minimum) {
     return value >= minimum;
 }
 
-bool ParseFen(const char* fen, ParsedPosition& pos, char* error, size_t size) {
+bool ParseFen(const char* fen, ParsedPosition& parsed, char* error, size_t size) {
     if (fen == nullptr) return Fail(error, size, "no FEN given");
     if (strnlen(fen, FEN_MAX_LENGTH + 1) > FEN_MAX_LENGTH) return Fail(error, size, "FEN too long");
     char fields[FEN_MAX_FIELDS][FEN_FIELD_LENGTH];
     int count = 0;
     if (!SplitFields(fen, fields, count) || count < FEN_MIN_FIELDS || count == FEN_MIN_FIELDS + 1)
         return Fail(error, size, "a FEN has 4 or 6 fields");
-    if (!ParsePlacement(fields[0], pos, error, size)) return false;
+    if (!ParsePlacement(fields[0], parsed, error, size)) return false;
     if (std::strcmp(fields[1], "w") == 0) {
-        pos.side = WHITE;
+        parsed.side = WHITE;
     } else if (std::strcmp(fields[1], "b") == 0) {
-        pos.side = BLACK;
+        parsed.side = BLACK;
     } else {
         return Fail(error, size, "side to move must be w or b");
     }
-    if (!ParseCastling(fields[2], pos, error, size)) return false;
-    if (!ParseEnPassant(fields[3], pos, error, size)) return false;
+    if (!ParseCastling(fields[2], parsed, error, size)) return false;
+    if (!ParseEnPassant(fields[3], parsed, error, size)) return false;
     if (count == FEN_MAX_FIELDS && (!ParseCounter(fields[4], 0) || !ParseCounter(fields[5], 1)))
         return Fail(error, size, "bad halfmove clock or fullmove number");
     return true;
@@ -184,17 +185,17 @@ bool ParseFen(const char* fen, ParsedPosition& pos, char* error, size_t size) {
 
 // Castling rights as squareMoveCount: a missing right marks its rook's start
 // square as moved from, no right at all marks the king's too.
-void SetCastlingCounts(const ParsedPosition& pos) {
+void SetCastlingCounts(Position& pos, const ParsedPosition& parsed) {
     for (int16_t side = WHITE; side <= BLACK; side++) {
         bool any = false;
         for (int16_t wing = CASTLE_KING_SIDE; wing <= CASTLE_QUEEN_SIDE; wing++) {
-            if (pos.castleRight[side][wing]) {
+            if (parsed.castleRight[side][wing]) {
                 any = true;
             } else {
-                squareMoveCount[rookHome[side][wing]] = 1;
+                pos.squareMoveCount[rookHome[side][wing]] = 1;
             }
         }
-        if (!any) squareMoveCount[kingHome[side]] = 1;
+        if (!any) pos.squareMoveCount[kingHome[side]] = 1;
     }
 }
 
@@ -207,25 +208,26 @@ void SetCastlingCounts(const ParsedPosition& pos) {
 // where no pawn stands, so they never decide. An entry that does not fit the
 // board (its squares off the board, or no piece on its to-square) ends the
 // walk as an irreversible move would.
-int PliesSinceLastPawnMoveOrCapture() {
+int PliesSinceLastPawnMoveOrCapture(Position& pos) {
     int16_t kinds[64];
-    std::memcpy(kinds, board, sizeof kinds);
-    int ply = gameCount;
+    std::memcpy(kinds, pos.board, sizeof kinds);
+    int ply = pos.gameCount;
     for (; ply >= 1; ply--) {
-        const GameRecordEntry& e = gameRecord[ply];
+        const GameRecordEntry& e = pos.gameRecord[ply];
         const int16_t from = MoveFrom(e.move), to = MoveTo(e.move);
         if (from >= 64 || to >= 64 || kinds[to] == EMPTY || kinds[to] == PAWN) break;
         if (e.flags & (MOVE_CAPTURE | MOVE_PROMOTION)) break;
         kinds[from] = kinds[to];
         kinds[to] = EMPTY;
     }
-    return gameCount - ply;
+    return pos.gameCount - ply;
 }
 
-bool CanCastle(int16_t side, int16_t wing) {
+bool CanCastle(Position& pos, int16_t side, int16_t wing) {
     int16_t king = kingHome[side], rook = rookHome[side][wing];
-    return hasCastled[side] == 0 && board[king] == KING && color[king] == side && squareMoveCount[king] == 0 &&
-           board[rook] == ROOK && color[rook] == side && squareMoveCount[rook] == 0;
+    return pos.hasCastled[side] == 0 && pos.board[king] == KING && pos.color[king] == side &&
+           pos.squareMoveCount[king] == 0 && pos.board[rook] == ROOK && pos.color[rook] == side &&
+           pos.squareMoveCount[rook] == 0;
 }
 
 }  // namespace
@@ -236,44 +238,44 @@ bool PawnBesideCanTakeEnPassant(const int16_t (&kinds)[64], const int16_t (&colo
     return (file > 0 && pawnOfSideAt(square - 1)) || (file < 7 && pawnOfSideAt(square + 1));
 }
 
-bool SetupFen(const char* fen, int16_t& sideToMoveOut, char* error, size_t errorSize) {
-    ParsedPosition pos;
-    if (!ParseFen(fen, pos, error, errorSize)) return false;
+bool SetupFen(Position& pos, const char* fen, int16_t& sideToMoveOut, char* error, size_t errorSize) {
+    ParsedPosition parsed;
+    if (!ParseFen(fen, parsed, error, errorSize)) return false;
     for (int s = 0; s < 64; s++) {
-        board[s] = pos.board[s];
-        color[s] = pos.color[s];
-        squareMoveCount[s] = 0;
-        squareScore[s] = 0;
+        pos.board[s] = parsed.board[s];
+        pos.color[s] = parsed.color[s];
+        pos.squareMoveCount[s] = 0;
+        pos.squareScore[s] = 0;
     }
-    SetCastlingCounts(pos);
-    hasCastled[WHITE] = hasCastled[BLACK] = 0;
-    gameCount = 0;
-    fiftyMoveBase = 1;
-    lastMoveFrom = lastMoveTo = 0;
-    ClearPositionCounts();
-    RebuildDerivedState();
-    enPassantSquare = pos.enPassantSquare;
-    sideToMoveOut = pos.side;
+    SetCastlingCounts(pos, parsed);
+    pos.hasCastled[WHITE] = pos.hasCastled[BLACK] = 0;
+    pos.gameCount = 0;
+    pos.fiftyMoveBase = 1;
+    pos.lastMoveFrom = pos.lastMoveTo = 0;
+    ClearPositionCounts(pos);
+    RebuildDerivedState(pos);
+    pos.enPassantSquare = parsed.enPassantSquare;
+    sideToMoveOut = parsed.side;
     if (errorSize > 0) error[0] = '\0';
     CheckBoard("SetupFen");
     return true;
 }
 
-void WriteFen(int16_t side, char* out, size_t outSize) {
+void WriteFen(Position& pos, int16_t side, char* out, size_t outSize) {
     char text[FEN_MAX_LENGTH + 1];
     size_t n = 0;
     for (int rank = 7; rank >= 0; rank--) {
         int empty = 0;
         for (int file = 0; file < 8; file++) {
             int s = 8 * rank + file;
-            if (color[s] == NEUTRAL) {
+            if (pos.color[s] == NEUTRAL) {
                 empty++;
                 continue;
             }
             if (empty > 0) text[n++] = static_cast<char>('0' + empty);
             empty = 0;
-            char letter = pieceLetters[board[s]];
-            text[n++] = color[s] == WHITE ? static_cast<char>(letter - 'a' + 'A') : letter;
+            char letter = pieceLetters[pos.board[s]];
+            text[n++] = pos.color[s] == WHITE ? static_cast<char>(letter - 'a' + 'A') : letter;
         }
         if (empty > 0) text[n++] = static_cast<char>('0' + empty);
         if (rank > 0) text[n++] = '/';
@@ -284,18 +286,18 @@ void WriteFen(int16_t side, char* out, size_t outSize) {
     size_t castlingStart = n;
     for (int16_t c = WHITE; c <= BLACK; c++)
         for (int16_t wing = CASTLE_KING_SIDE; wing <= CASTLE_QUEEN_SIDE; wing++)
-            if (CanCastle(c, wing)) text[n++] = castleLetter[c][wing];
+            if (CanCastle(pos, c, wing)) text[n++] = castleLetter[c][wing];
     if (n == castlingStart) text[n++] = '-';
     text[n] = '\0';
 
     char enPassant[3] = "-";
-    if (enPassantSquare >= 0 && enPassantSquare < 64) {
-        WriteSquare(enPassantSquare, enPassant);
+    if (pos.enPassantSquare >= 0 && pos.enPassantSquare < 64) {
+        WriteSquare(pos.enPassantSquare, enPassant);
         enPassant[2] = '\0';
     }
     // The record starts at ply 0 with the side that moved first; the
     // fullmove number follows from gameCount.
-    int firstMover = (side ^ gameCount) & 1;
-    int fullmove = 1 + (gameCount + firstMover) / 2;
-    std::snprintf(out, outSize, "%s %s %d %d", text, enPassant, PliesSinceLastPawnMoveOrCapture(), fullmove);
+    int firstMover = (side ^ pos.gameCount) & 1;
+    int fullmove = 1 + (pos.gameCount + firstMover) / 2;
+    std::snprintf(out, outSize, "%s %s %d %d", text, enPassant, PliesSinceLastPawnMoveOrCapture(pos), fullmove);
 }

@@ -1,5 +1,6 @@
 // Setting up a position from a FEN string, and writing one.
 #pragma once
+#include "board/position.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -19,7 +20,7 @@ inline constexpr char START_FEN[] = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR
 // that does not read, or a board no game can reach: not one king a side,
 // pawns on the first or last rank, more than 16 men or 8 pawns a side)
 // returns false with a reason in error and leaves the position untouched.
-bool SetupFen(const char* fen, int16_t& sideToMoveOut, char* error, size_t errorSize);
+bool SetupFen(Position& pos, const char* fen, int16_t& sideToMoveOut, char* error, size_t errorSize);
 // True when a pawn of side stands beside square on its rank (on the board
 // given by kinds and colors): a pawn of the other side that has just stepped
 // two squares to square can then be taken en passant.
@@ -29,4 +30,4 @@ bool PawnBesideCanTakeEnPassant(const int16_t (&kinds)[64], const int16_t (&colo
 // the plies since the record's last pawn move or capture (castling does not
 // restart it), or since the record's start when there was none; the
 // fullmove number counts from 1 at the start of the record.
-void WriteFen(int16_t side, char* out, size_t outSize);
+void WriteFen(Position& pos, int16_t side, char* out, size_t outSize);

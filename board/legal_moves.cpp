@@ -6,48 +6,33 @@
 #include "board/board_check.h"
 #include "board/move_gen.h"
 
-void PositionSnapshot::Exchange(CopyDirection direction) {
-    CopyState(enPassant, enPassantSquare, direction);
-    CopyState(lastFrom, lastMoveFrom, direction);
-    CopyState(lastTo, lastMoveTo, direction);
-    CopyState(lists, pieceList, direction);
-    CopyState(indexes, pieceIndex, direction);
-    CopyState(counts, pieceCount, direction);
-    CopyState(key, hashKey, direction);
-    CopyState(lock, hashLock, direction);
-}
-
-void PositionSnapshot::Take() { Exchange(CopyDirection::IntoSnapshot); }
-void PositionSnapshot::Restore() { Exchange(CopyDirection::BackToState); }
-
-TrialMove::TrialMove(int16_t side, const MoveNode& move) : side_(side), move_(move) {
-    before_.Take();
+TrialMove::TrialMove(Position& pos, int16_t side, const MoveNode& move) : pos_(pos), before_(pos) {
+    MoveUndo undo;
     int16_t scoreChange = 0;
-    MakeMove(side_, move_, undo_, scoreChange);
+    MakeMove(pos_, side, move, undo, scoreChange);
 }
 
-TrialMove::~TrialMove() {
-    UnmakeMove(side_, move_, undo_);
-    before_.Restore();
+TrialMove::~TrialMove() { pos_ = before_; }
+
+bool KingInCheck(Position& pos, int16_t side) {
+    return SquareAttacked(pos, pos.pieceList[side][0], static_cast<int16_t>(side ^ 1)) != 0;
 }
 
-bool KingInCheck(int16_t side) { return SquareAttacked(pieceList[side][0], static_cast<int16_t>(side ^ 1)) != 0; }
-
-Msg PositionProblem(int16_t side) {
-    if (!HasOneKingEach()) return MSG_NEEDS_ONE_KING_EACH;
+Msg PositionProblem(Position& pos, int16_t side) {
+    if (!HasOneKingEach(pos)) return MSG_NEEDS_ONE_KING_EACH;
     constexpr int LAST_RANK_START = 56;
     for (int f = 0; f < 8; f++)
-        if (board[f] == PAWN || board[LAST_RANK_START + f] == PAWN) return MSG_PAWN_ON_END_RANK;
-    RebuildDerivedState();
-    return KingInCheck(static_cast<int16_t>(side ^ 1)) ? MSG_SIDE_NOT_TO_MOVE_IN_CHECK : MSG_NONE;
+        if (pos.board[f] == PAWN || pos.board[LAST_RANK_START + f] == PAWN) return MSG_PAWN_ON_END_RANK;
+    RebuildDerivedState(pos);
+    return KingInCheck(pos, static_cast<int16_t>(side ^ 1)) ? MSG_SIDE_NOT_TO_MOVE_IN_CHECK : MSG_NONE;
 }
 
 namespace {
 
 // Whether the move, made for side, leaves side's king unattacked.
-bool IsLegalMove(int16_t side, const MoveNode& move) {
-    TrialMove trial(side, move);
-    return !KingInCheck(side);
+bool IsLegalMove(Position& pos, int16_t side, const MoveNode& move) {
+    TrialMove trial(pos, side, move);
+    return !KingInCheck(pos, side);
 }
 
 // The same move: squares and, for a promotion, the piece.
@@ -58,18 +43,18 @@ bool SameMove(const MoveNode& a, const MoveNode& b) {
 
 }  // namespace
 
-void ListLegalMoves(int16_t side, int16_t ply, LegalMoveList& list) {
-    GenerateMoves(side, ply);
+void ListLegalMoves(Board& pos, int16_t side, int16_t ply, LegalMoveList& list) {
+    GenerateMoves(pos, side, ply);
     // The trials below generate nothing, so the generated list stays put.
     list.count = 0;
-    for (int i = treeStart[ply]; i < treeStart[ply + 1] && list.count < MOVES_PER_PLY; i++) {
-        if (IsLegalMove(side, moveTree[i])) list.moves[list.count++] = moveTree[i];
+    for (int i = pos.treeStart[ply]; i < pos.treeStart[ply + 1] && list.count < MOVES_PER_PLY; i++) {
+        if (IsLegalMove(pos, side, pos.moveTree[i])) list.moves[list.count++] = pos.moveTree[i];
     }
 }
 
-void ListRootLegalMoves(int16_t side, LegalMoveList& list) {
-    treeStart[1] = 0;
-    ListLegalMoves(side, 1, list);
+void ListRootLegalMoves(Board& pos, int16_t side, LegalMoveList& list) {
+    pos.treeStart[1] = 0;
+    ListLegalMoves(pos, side, 1, list);
 }
 
 int FindMove(const LegalMoveList& list, const MoveNode& move) {

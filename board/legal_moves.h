@@ -7,42 +7,25 @@
 #include <cstdint>
 
 #include "board/make_move.h"
+#include "board/position.h"
 #include "core/game_state.h"
 #include "core/messages.h"
-#include "core/state_copy.h"
 
-// What a make/unmake pair may leave different from before: the en-passant
-// square, the last move, the order of the piece lists and, after an
-// en-passant capture, the key convention. Taking it before and restoring it
-// after lets moves be tried anywhere, also at the root while a search is in
-// progress.
-struct PositionSnapshot {
-    int16_t enPassant, lastFrom, lastTo;
-    int16_t lists[2][64], indexes[64], counts[2];
-    uint32_t key, lock;
-
-    void Take();
-    void Restore();
-
-private:
-    // One list of what is kept, for both directions.
-    void Exchange(CopyDirection direction);
-};
-
-// A move made to look at the position after it; taken back when the trial
-// ends, leaving the position exactly as before.
+// A move made to look at the position after it; when the trial ends the
+// position is put back exactly as it was before (a make/unmake pair alone may
+// leave the en-passant square, the last move, the order of the piece lists
+// and, after an en-passant capture, the key convention different), so moves
+// can be tried anywhere, also at the root while a search is in progress.
 class TrialMove {
 public:
-    TrialMove(int16_t side, const MoveNode& move);
+    TrialMove(Position& pos, int16_t side, const MoveNode& move);
     ~TrialMove();
     TrialMove(const TrialMove&) = delete;
     TrialMove& operator=(const TrialMove&) = delete;
 
 private:
-    int16_t side_;
-    MoveNode move_;
-    MoveUndo undo_;
-    PositionSnapshot before_;
+    Position& pos_;
+    const Position before_;
 };
 
 // The legal moves of a side, in the generator's order.
@@ -52,19 +35,19 @@ struct LegalMoveList {
 };
 
 // Whether the side's king is attacked.
-bool KingInCheck(int16_t side);
+bool KingInCheck(Position& pos, int16_t side);
 
 // Why a game cannot go on from the board in play (board and color, as a
 // file or the editor left them) with side to move: not one king a colour, a
 // pawn on the first or last rank, or the side not on move in check; MSG_NONE
 // when it can. Builds the derived state from the board when the kings allow it.
-Msg PositionProblem(int16_t side);
+Msg PositionProblem(Position& pos, int16_t side);
 
 // The legal moves of side, generated at the given move-tree ply (whose
 // treeStart entry must be set). The position is left exactly as it was.
-void ListLegalMoves(int16_t side, int16_t ply, LegalMoveList& list);
+void ListLegalMoves(Board& pos, int16_t side, int16_t ply, LegalMoveList& list);
 // The same at ply 1, for a position outside the search.
-void ListRootLegalMoves(int16_t side, LegalMoveList& list);
+void ListRootLegalMoves(Board& pos, int16_t side, LegalMoveList& list);
 
 // The index of the move in the list (the same squares and, for a promotion,
 // the same piece), or -1.

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "board/position.h"
 #include "core/game_state.h"
 
 // What MakeMove hands out and UnmakeMove needs back.
@@ -14,5 +15,5 @@ struct MoveUndo {
 };
 
 // scoreChange receives the incremental positional change for the mover.
-void MakeMove(int16_t side, const MoveNode& node, MoveUndo& undo, int16_t& scoreChange);
-void UnmakeMove(int16_t side, const MoveNode& node, const MoveUndo& undo);
+void MakeMove(Position& pos, int16_t side, const MoveNode& node, MoveUndo& undo, int16_t& scoreChange);
+void UnmakeMove(Position& pos, int16_t side, const MoveNode& node, const MoveUndo& undo);

@@ -66,12 +66,12 @@ struct BoardSets {
 
 // --- The list being generated ------------------------------------------------
 
-// Appends to the list whose end is the treeStart entry given. The end stays
+// Appends to the move tree's list whose end is the treeStart entry given. The end stays
 // in a local while a generator runs (stores into the tree cannot move it)
 // and goes back into the entry when the generator is done.
 class MoveList {
 public:
-    explicit MoveList(int16_t* endEntry) : endEntry_(endEntry), end_(*endEntry) {}
+    MoveList(MoveNode* tree, int16_t* endEntry) : tree_(tree), endEntry_(endEntry), end_(*endEntry) {}
     ~MoveList() { *endEntry_ = end_; }
     MoveList(const MoveList&) = delete;
     MoveList& operator=(const MoveList&) = delete;
@@ -80,7 +80,7 @@ public:
     bool HasRoom() const { return end_ <= MOVE_TREE_SIZE - MIN_FREE_ENTRIES; }
 
     void Append(int from, int to, int score, int16_t flags) {
-        MoveNode& node = moveTree[end_++];
+        MoveNode& node = tree_[end_++];
         node.from = static_cast<int16_t>(from);
         node.to = static_cast<int16_t>(to);
         node.score = static_cast<int16_t>(score);
@@ -89,26 +89,27 @@ public:
     }
 
 private:
+    MoveNode* tree_;
     int16_t* endEntry_;
     int16_t end_;
 };
 
-inline void StartPly(int16_t ply) {
-    treeStart[ply + 1] = treeStart[ply];
-    treeEndPointer = &treeStart[ply + 1];
+inline void StartPly(Board& pos, int16_t ply) {
+    pos.treeStart[ply + 1] = pos.treeStart[ply];
+    pos.treeEndPointer = &pos.treeStart[ply + 1];
 }
 
 // --- Full generation -----------------------------------------------------------
 
 // Any move with its ordering score: captures by value and recapture, pawn
 // moves by promotion and by the threat of one.
-void AppendMove(MoveList& list, int16_t ply, int16_t from, int16_t to, int16_t flags) {
+void AppendMove(Board& pos, MoveList& list, int16_t ply, int16_t from, int16_t to, int16_t flags) {
     int16_t s = 0;
-    if (color[to] != NEUTRAL) {
-        if (to == lastMoveTo) s = RECAPTURE_BONUS;
-        s += pieceValue[board[to]] - board[from];
+    if (pos.color[to] != NEUTRAL) {
+        if (to == pos.lastMoveTo) s = RECAPTURE_BONUS;
+        s += pieceValue[pos.board[to]] - pos.board[from];
     }
-    if (board[from] == PAWN) {
+    if (pos.board[from] == PAWN) {
         int rank = to & RANK_MASK;
         if (rank == FIRST_RANK || rank == LAST_RANK) {
             for (int i = 0; i < 4; i++) {
@@ -121,8 +122,8 @@ void AppendMove(MoveList& list, int16_t ply, int16_t from, int16_t to, int16_t f
             flags += MOVE_PAWN_THREAT;
             s += SEVENTH_RANK_BONUS;
         } else if (rank == THIRD_RANK || rank == SIXTH_RANK) {
-            int pieces = material[WHITE] - pawnMaterial[WHITE] + material[BLACK] - pawnMaterial[BLACK];
-            if (ply > PAWN_THREAT_MIN_PLY && ply < searchDepth + PAWN_THREAT_DEPTH_MARGIN &&
+            int pieces = pos.material[WHITE] - pos.pawnMaterial[WHITE] + pos.material[BLACK] - pos.pawnMaterial[BLACK];
+            if (ply > PAWN_THREAT_MIN_PLY && ply < pos.searchDepth + PAWN_THREAT_DEPTH_MARGIN &&
                 pieces < PAWN_THREAT_MATERIAL_LIMIT) {
                 flags += MOVE_PAWN_THREAT;
                 s += SIXTH_RANK_BONUS;
@@ -132,48 +133,48 @@ void AppendMove(MoveList& list, int16_t ply, int16_t from, int16_t to, int16_t f
     list.Append(from, to, s - GENERATION_OFFSET, flags);
 }
 
-void AppendPawnMoves(MoveList& list, int16_t ply, int16_t s, int16_t side, int16_t opponent) {
+void AppendPawnMoves(Board& pos, MoveList& list, int16_t ply, int16_t s, int16_t side, int16_t opponent) {
     // Pushes: a blocked first square also blocks the double step; where
     // there is no second push the table gives s itself, which is occupied.
     const int p = moveKindOf[side][PAWN];
     const uint8_t* step = stepTable[p][s];
     const uint8_t* skip = skipTable[p][s];
     int16_t u = step[s];
-    if (color[u] == NEUTRAL) {
-        AppendMove(list, ply, s, u, 0);
+    if (pos.color[u] == NEUTRAL) {
+        AppendMove(pos, list, ply, s, u, 0);
         u = step[u];
-        if (color[u] == NEUTRAL) AppendMove(list, ply, s, u, 0);
+        if (pos.color[u] == NEUTRAL) AppendMove(pos, list, ply, s, u, 0);
     }
     u = skip[s];
-    if (color[u] == opponent) AppendMove(list, ply, s, u, MOVE_CAPTURE);
+    if (pos.color[u] == opponent) AppendMove(pos, list, ply, s, u, MOVE_CAPTURE);
     u = skip[u];
-    if (color[u] == opponent) AppendMove(list, ply, s, u, MOVE_CAPTURE);
+    if (pos.color[u] == opponent) AppendMove(pos, list, ply, s, u, MOVE_CAPTURE);
 }
 
 // A piece's capture in the full generator: the victim's value less the
 // attacker's kind, more when it takes back on the square of the last move.
-inline void AppendPieceCapture(MoveList& list, int s, int u, int k) {
-    const int bonus = u == lastMoveTo ? RECAPTURE_BONUS : 0;
-    list.Append(s, u, bonus + pieceValue[board[u]] - k - GENERATION_OFFSET, MOVE_CAPTURE);
+inline void AppendPieceCapture(Position& pos, MoveList& list, int s, int u, int k) {
+    const int bonus = u == pos.lastMoveTo ? RECAPTURE_BONUS : 0;
+    list.Append(s, u, bonus + pieceValue[pos.board[u]] - k - GENERATION_OFFSET, MOVE_CAPTURE);
 }
 
 // Every ray square by square: empty squares until a man, who is taken if he
 // is the opponent's; then the next ray.
-void AppendPieceMoves(MoveList& list, int16_t ply, int16_t s, int16_t side, int16_t opponent) {
-    const int k = board[s];
+void AppendPieceMoves(Board& pos, MoveList& list, int16_t ply, int16_t s, int16_t side, int16_t opponent) {
+    const int k = pos.board[s];
     if (k == PAWN) {
-        AppendPawnMoves(list, ply, s, side, opponent);
+        AppendPawnMoves(pos, list, ply, s, side, opponent);
         return;
     }
     const uint8_t* step = stepTable[k][s];
     const uint8_t* skip = skipTable[k][s];
     int u = step[s];
     while (u != s) {
-        if (color[u] == NEUTRAL) {
+        if (pos.color[u] == NEUTRAL) {
             list.Append(s, u, -GENERATION_OFFSET, 0);
             u = step[u];
         } else {
-            if (color[u] == opponent) AppendPieceCapture(list, s, u, k);
+            if (pos.color[u] == opponent) AppendPieceCapture(pos, list, s, u, k);
             u = skip[u];
         }
     }
@@ -183,33 +184,33 @@ void AppendPieceMoves(MoveList& list, int16_t ply, int16_t s, int16_t side, int1
 
 // A capture from the capture-only generator: the victim's last positional
 // score plus its value, less the attacker's kind.
-inline void AppendCapture(MoveList& list, int s, int u, int k) {
-    list.Append(s, u, squareScore[u] + pieceValue[board[u]] - k, MOVE_CAPTURE);
+inline void AppendCapture(Position& pos, MoveList& list, int s, int u, int k) {
+    list.Append(s, u, pos.squareScore[u] + pieceValue[pos.board[u]] - k, MOVE_CAPTURE);
 }
 
 // A slider takes the first man on the line when he is the opponent's.
 template <Line LINE>
-inline void AppendCaptureAlong(MoveList& list, int s, int k, const BoardSets& sets) {
+inline void AppendCaptureAlong(Position& pos, MoveList& list, int s, int k, const BoardSets& sets) {
     const SquareSet blockers = lineRays[LINE][s] & sets.occupied;
     if (blockers == 0) return;
     const int u = Nearest<LINE>(blockers);
-    if (sets.opponent & SquareBit(u)) AppendCapture(list, s, u, k);
+    if (sets.opponent & SquareBit(u)) AppendCapture(pos, list, s, u, k);
 }
 
 template <Line... LINES>
-inline void AppendCapturesAlongLines(MoveList& list, int s, int k, const BoardSets& sets) {
-    (AppendCaptureAlong<LINES>(list, s, k, sets), ...);
+inline void AppendCapturesAlongLines(Position& pos, MoveList& list, int s, int k, const BoardSets& sets) {
+    (AppendCaptureAlong<LINES>(pos, list, s, k, sets), ...);
 }
 
 // Queen promotions only: both captures, then the push.
-inline void AppendPromotions(MoveList& list, int16_t s, int p, int16_t opponent) {
+inline void AppendPromotions(Position& pos, MoveList& list, int16_t s, int p, int16_t opponent) {
     const uint8_t* skip = skipTable[p][s];
     int u = skip[s];
-    if (color[u] == opponent) list.Append(s, u, CAPTURE_PROMOTION_SCORE, MOVE_CAPTURE + MOVE_PROMOTION + QUEEN);
+    if (pos.color[u] == opponent) list.Append(s, u, CAPTURE_PROMOTION_SCORE, MOVE_CAPTURE + MOVE_PROMOTION + QUEEN);
     u = skip[u];
-    if (color[u] == opponent) list.Append(s, u, CAPTURE_PROMOTION_SCORE, MOVE_CAPTURE + MOVE_PROMOTION + QUEEN);
+    if (pos.color[u] == opponent) list.Append(s, u, CAPTURE_PROMOTION_SCORE, MOVE_CAPTURE + MOVE_PROMOTION + QUEEN);
     u = stepTable[p][s][s];
-    if (color[u] == NEUTRAL) list.Append(s, u, CAPTURE_PROMOTION_SCORE, MOVE_PROMOTION + QUEEN);
+    if (pos.color[u] == NEUTRAL) list.Append(s, u, CAPTURE_PROMOTION_SCORE, MOVE_PROMOTION + QUEEN);
 }
 
 // [side][kind][square]: the squares a man could take on from the square on
@@ -238,39 +239,39 @@ constexpr std::array<std::array<std::array<SquareSet, 64>, KING + 1>, 2> capture
 
 // Most men have nothing to take: the list indices of those that may, found
 // without a branch per man, so that the kinds are told apart only for them.
-uint64_t MenThatMayCapture(int16_t side, const BoardSets& sets) {
+uint64_t MenThatMayCapture(Position& pos, int16_t side, const BoardSets& sets) {
     uint64_t men = 0;
-    for (int i = 0; i <= pieceCount[side]; i++) {
-        const int16_t s = pieceList[side][i];
-        men |= static_cast<uint64_t>((captureReach[side][board[s]][s] & sets.opponent) != 0) << i;
+    for (int i = 0; i <= pos.pieceCount[side]; i++) {
+        const int16_t s = pos.pieceList[side][i];
+        men |= static_cast<uint64_t>((captureReach[side][pos.board[s]][s] & sets.opponent) != 0) << i;
     }
     return men;
 }
 
-void AppendPieceCaptures(MoveList& list, int16_t s, int16_t side, const BoardSets& sets) {
-    const int16_t k = board[s];
+void AppendPieceCaptures(Position& pos, MoveList& list, int16_t s, int16_t side, const BoardSets& sets) {
+    const int16_t k = pos.board[s];
     if (k == BISHOP) {
-        AppendCapturesAlongLines<NORTH_WEST, NORTH_EAST, SOUTH_EAST, SOUTH_WEST>(list, s, k, sets);
+        AppendCapturesAlongLines<NORTH_WEST, NORTH_EAST, SOUTH_EAST, SOUTH_WEST>(pos, list, s, k, sets);
         return;
     }
     if (k == ROOK) {
-        AppendCapturesAlongLines<EAST, NORTH, WEST, SOUTH>(list, s, k, sets);
+        AppendCapturesAlongLines<EAST, NORTH, WEST, SOUTH>(pos, list, s, k, sets);
         return;
     }
     if (k == QUEEN) {
-        AppendCapturesAlongLines<EAST, NORTH, WEST, SOUTH, NORTH_WEST, NORTH_EAST, SOUTH_EAST, SOUTH_WEST>(list, s, k,
-                                                                                                           sets);
+        AppendCapturesAlongLines<EAST, NORTH, WEST, SOUTH, NORTH_WEST, NORTH_EAST, SOUTH_EAST, SOUTH_WEST>(pos, list, s,
+                                                                                                           k, sets);
         return;
     }
     const int p = moveKindOf[side][k];
     if (k == PAWN && (s >> 3) == seventhRank[side]) {
-        AppendPromotions(list, s, p, static_cast<int16_t>(side ^ 1));
+        AppendPromotions(pos, list, s, p, static_cast<int16_t>(side ^ 1));
         return;
     }
     const Targets& targets = leaperTargets[p][s];
     for (int i = 0; i < targets.count; ++i) {
         const int u = targets.squares[i];
-        if (sets.opponent & SquareBit(u)) AppendCapture(list, s, u, k);
+        if (sets.opponent & SquareBit(u)) AppendCapture(pos, list, s, u, k);
     }
 }
 
@@ -278,41 +279,42 @@ void AppendPieceCaptures(MoveList& list, int16_t s, int16_t side, const BoardSet
 
 // Flattened: the per-piece generators and the castling test run inline, and
 // the list's end stays in a register.
-[[gnu::flatten]] void GenerateMoves(int16_t side, int16_t ply) {
-    StartPly(ply);
-    MoveList list(treeEndPointer);
+[[gnu::flatten]] void GenerateMoves(Board& pos, int16_t side, int16_t ply) {
+    StartPly(pos, ply);
+    MoveList list(pos.moveTree, pos.treeEndPointer);
     const int16_t opponent = side ^ 1;
     // Pieces from the end of the list, so the king comes last.
-    for (int i = pieceCount[side]; i >= 0; i--) {
+    for (int i = pos.pieceCount[side]; i >= 0; i--) {
         if (!list.HasRoom()) return;
-        AppendPieceMoves(list, ply, pieceList[side][i], side, opponent);
+        AppendPieceMoves(pos, list, ply, pos.pieceList[side][i], side, opponent);
     }
     if (!list.HasRoom()) return;
-    if (hasCastled[side] == 0) {
-        int16_t k = pieceList[side][0];
-        if (Castle(side, k, k + 2, CASTLE_TEST)) AppendMove(list, ply, k, k + 2, MOVE_CASTLE);
-        if (Castle(side, k, k - 2, CASTLE_TEST)) AppendMove(list, ply, k, k - 2, MOVE_CASTLE);
+    if (pos.hasCastled[side] == 0) {
+        int16_t k = pos.pieceList[side][0];
+        if (Castle(pos, side, k, k + 2, CASTLE_TEST)) AppendMove(pos, list, ply, k, k + 2, MOVE_CASTLE);
+        if (Castle(pos, side, k, k - 2, CASTLE_TEST)) AppendMove(pos, list, ply, k, k - 2, MOVE_CASTLE);
     }
-    if (enPassantSquare > 0) {
-        int16_t e = enPassantSquare;
+    if (pos.enPassantSquare > 0) {
+        int16_t e = pos.enPassantSquare;
         for (int16_t q : {epCapturerLeft[e], epCapturerRight[e]}) {
-            if (color[q] == side && board[q] == PAWN) AppendMove(list, ply, q, e, MOVE_CAPTURE + MOVE_EN_PASSANT);
+            if (pos.color[q] == side && pos.board[q] == PAWN)
+                AppendMove(pos, list, ply, q, e, MOVE_CAPTURE + MOVE_EN_PASSANT);
         }
     }
 }
 
-[[gnu::flatten]] void GenerateCaptures(int16_t side, int16_t ply) {
-    StartPly(ply);
-    MoveList list(treeEndPointer);
-    const BoardSets sets = {OccupiedSquares(), colorSquares[side ^ 1]};
+[[gnu::flatten]] void GenerateCaptures(Board& pos, int16_t side, int16_t ply) {
+    StartPly(pos, ply);
+    MoveList list(pos.moveTree, pos.treeEndPointer);
+    const BoardSets sets = {OccupiedSquares(pos), pos.colorSquares[side ^ 1]};
     // King first, up the list.
-    for (uint64_t men = MenThatMayCapture(side, sets); men != 0; men &= men - 1) {
+    for (uint64_t men = MenThatMayCapture(pos, side, sets); men != 0; men &= men - 1) {
         if (!list.HasRoom()) return;
-        AppendPieceCaptures(list, pieceList[side][__builtin_ctzll(men)], side, sets);
+        AppendPieceCaptures(pos, list, pos.pieceList[side][__builtin_ctzll(men)], side, sets);
     }
 }
 
-int16_t Castle(int16_t side, int16_t kf, int16_t kt, int16_t mode) {
+int16_t Castle(Position& pos, int16_t side, int16_t kf, int16_t kt, int16_t mode) {
     int16_t rf, rt;
     if (kt > kf) {  // king side
         rf = kf + 3;
@@ -324,21 +326,22 @@ int16_t Castle(int16_t side, int16_t kf, int16_t kt, int16_t mode) {
     int16_t opponent = side ^ 1;
     if (mode == CASTLE_TEST) {
         // The king's square is checked first, so squares past the board edge are never read.
-        if (kf != kingStartSquare[side] || board[kf] != KING || board[rf] != ROOK || color[kf] != side ||
-            color[rf] != side || squareMoveCount[kf] != 0 || squareMoveCount[rf] != 0)
+        if (kf != kingStartSquare[side] || pos.board[kf] != KING || pos.board[rf] != ROOK || pos.color[kf] != side ||
+            pos.color[rf] != side || pos.squareMoveCount[kf] != 0 || pos.squareMoveCount[rf] != 0)
             return 0;
-        if (color[kt] != NEUTRAL || color[rt] != NEUTRAL || color[kt - 1] != NEUTRAL) return 0;
-        if (SquareAttacked(kf, opponent) || SquareAttacked(kt, opponent) || SquareAttacked(rt, opponent)) return 0;
+        if (pos.color[kt] != NEUTRAL || pos.color[rt] != NEUTRAL || pos.color[kt - 1] != NEUTRAL) return 0;
+        if (SquareAttacked(pos, kf, opponent) || SquareAttacked(pos, kt, opponent) || SquareAttacked(pos, rt, opponent))
+            return 0;
         return 1;
     }
     if (mode == CASTLE_PERFORM) {
-        hasCastled[side] = 1;
-        squareMoveCount[kf] += 1;
-        squareMoveCount[rf] += 1;
+        pos.hasCastled[side] = 1;
+        pos.squareMoveCount[kf] += 1;
+        pos.squareMoveCount[rf] += 1;
     } else {
-        hasCastled[side] = 0;
-        squareMoveCount[kf] -= 1;
-        squareMoveCount[rf] -= 1;
+        pos.hasCastled[side] = 0;
+        pos.squareMoveCount[kf] -= 1;
+        pos.squareMoveCount[rf] -= 1;
         int16_t swap = kf;
         kf = kt;
         kt = swap;
@@ -347,60 +350,60 @@ int16_t Castle(int16_t side, int16_t kf, int16_t kt, int16_t mode) {
         rt = swap;
     }
     // Move king and rook; the rook keeps its list index.
-    board[kt] = KING;
-    color[kt] = side;
-    color[rt] = side;
-    pieceIndex[kt] = 0;
-    board[kf] = EMPTY;
-    color[kf] = NEUTRAL;
-    color[rf] = NEUTRAL;
-    board[rt] = ROOK;
-    pieceIndex[rt] = pieceIndex[rf];
-    board[rf] = EMPTY;
-    pieceList[side][0] = kt;
-    pieceList[side][pieceIndex[rt]] = rt;
+    pos.board[kt] = KING;
+    pos.color[kt] = side;
+    pos.color[rt] = side;
+    pos.pieceIndex[kt] = 0;
+    pos.board[kf] = EMPTY;
+    pos.color[kf] = NEUTRAL;
+    pos.color[rf] = NEUTRAL;
+    pos.board[rt] = ROOK;
+    pos.pieceIndex[rt] = pos.pieceIndex[rf];
+    pos.board[rf] = EMPTY;
+    pos.pieceList[side][0] = kt;
+    pos.pieceList[side][pos.pieceIndex[rt]] = rt;
     for (int16_t sq : {kf, kt}) {
-        ToggleSquareSets(side, KING, sq);
-        hashLock ^= hashCodes[side][KING][sq].lock;
-        hashKey ^= hashCodes[side][KING][sq].key;
+        ToggleSquareSets(pos, side, KING, sq);
+        pos.hashLock ^= hashCodes[side][KING][sq].lock;
+        pos.hashKey ^= hashCodes[side][KING][sq].key;
     }
     for (int16_t sq : {rf, rt}) {
-        ToggleSquareSets(side, ROOK, sq);
-        hashLock ^= hashCodes[side][ROOK][sq].lock;
-        hashKey ^= hashCodes[side][ROOK][sq].key;
+        ToggleSquareSets(pos, side, ROOK, sq);
+        pos.hashLock ^= hashCodes[side][ROOK][sq].lock;
+        pos.hashKey ^= hashCodes[side][ROOK][sq].key;
     }
     return 1;
 }
 
-void EnPassantCapture(int16_t capturedColor, int16_t from, int16_t to, int16_t mode) {
+void EnPassantCapture(Position& pos, int16_t capturedColor, int16_t from, int16_t to, int16_t mode) {
     int16_t q = from < to ? to - 8 : to + 8;
     if (mode == EP_REMOVE) {
-        board[q] = EMPTY;
-        color[q] = NEUTRAL;
+        pos.board[q] = EMPTY;
+        pos.color[q] = NEUTRAL;
     } else {
-        board[q] = PAWN;
-        color[q] = capturedColor;
+        pos.board[q] = PAWN;
+        pos.color[q] = capturedColor;
     }
     // The rebuild brings every derived value along (and sorts the piece lists).
     // The keys are kept in the form they had, changed by the passed pawn's
     // codes only: a game's keys count from its start position, and the book,
     // the hash file and the repetition counts all read them in that form.
-    const uint32_t key = hashKey ^ hashCodes[capturedColor][PAWN][q].key;
-    const uint32_t lock = hashLock ^ hashCodes[capturedColor][PAWN][q].lock;
-    RebuildDerivedState();
-    hashKey = key;
-    hashLock = lock;
-    if (mode != EP_REMOVE) enPassantSquare = to;
+    const uint32_t key = pos.hashKey ^ hashCodes[capturedColor][PAWN][q].key;
+    const uint32_t lock = pos.hashLock ^ hashCodes[capturedColor][PAWN][q].lock;
+    RebuildDerivedState(pos);
+    pos.hashKey = key;
+    pos.hashLock = lock;
+    if (mode != EP_REMOVE) pos.enPassantSquare = to;
 }
 
-void PickNextMove(int16_t first, int16_t last) {
+void PickNextMove(Board& pos, int16_t first, int16_t last) {
     if (first >= last) return;
     // The first of the highest scores. The scan selects rather than branches:
     // where a higher score turns up is hard to predict. Two entries a step.
     int best = first;
-    int16_t bestScore = moveTree[first].score;
-    auto take = [&best, &bestScore](int i) {
-        const int16_t score = moveTree[i].score;
+    int16_t bestScore = pos.moveTree[first].score;
+    auto take = [&pos, &best, &bestScore](int i) {
+        const int16_t score = pos.moveTree[i].score;
         const bool higher = score > bestScore;
         best = higher ? i : best;
         bestScore = higher ? score : bestScore;
@@ -411,5 +414,5 @@ void PickNextMove(int16_t first, int16_t last) {
         take(i + 1);
     }
     if (i == last) take(i);
-    if (best != first) std::swap(moveTree[first], moveTree[best]);
+    if (best != first) std::swap(pos.moveTree[first], pos.moveTree[best]);
 }

@@ -1,6 +1,7 @@
 // Pseudo-legal move generation into the shared move tree; castling and the
 // en-passant capture step; the best-first pick over a generated list.
 #pragma once
+#include "board/position.h"
 
 #include <cstdint>
 
@@ -16,10 +17,10 @@ constexpr int16_t CASTLE_TAKE_BACK = 2;
 constexpr int16_t EP_REMOVE = 1;
 constexpr int16_t EP_RESTORE = 2;
 
-void GenerateMoves(int16_t side, int16_t ply);
-void GenerateCaptures(int16_t side, int16_t ply);
-int16_t Castle(int16_t side, int16_t kingFrom, int16_t kingTo, int16_t mode);
-void EnPassantCapture(int16_t capturedColor, int16_t from, int16_t to, int16_t mode);
+void GenerateMoves(Board& pos, int16_t side, int16_t ply);
+void GenerateCaptures(Board& pos, int16_t side, int16_t ply);
+int16_t Castle(Position& pos, int16_t side, int16_t kingFrom, int16_t kingTo, int16_t mode);
+void EnPassantCapture(Position& pos, int16_t capturedColor, int16_t from, int16_t to, int16_t mode);
 // Brings the first entry of the highest score in moveTree[first..last] to
 // first, by exchange: the lazy best-first step of the search's move loops.
-void PickNextMove(int16_t first, int16_t last);
+void PickNextMove(Board& pos, int16_t first, int16_t last);

@@ -71,7 +71,7 @@ void FormatPieceMove(int from, int to, int16_t moveFlags, char letter, MoveTexts
 
 }  // namespace
 
-void FormatMove(int16_t from, int16_t to, int16_t moveFlags, MoveTexts& texts) {
+void FormatMove(Position& pos, int16_t from, int16_t to, int16_t moveFlags, MoveTexts& texts) {
     ClearTexts(texts);
     if (from == to || !IsSquare(from) || !IsSquare(to)) return;
     AppendSquare(texts[0], from);
@@ -79,7 +79,7 @@ void FormatMove(int16_t from, int16_t to, int16_t moveFlags, MoveTexts& texts) {
     // The piece standing on the from-square now. A pawn takes the pawn
     // forms whatever its letter, so that e4 and ed5 are moves in every
     // language, also where the pawn's letter is not P.
-    const int16_t kind = board[from];
+    const int16_t kind = pos.board[from];
     if (kind == PAWN || (moveFlags & MOVE_PROMOTION)) {
         FormatPawnMove(from, to, moveFlags, texts);
     } else {

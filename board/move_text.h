@@ -6,12 +6,13 @@
 
 #include <cstdint>
 
+#include "board/position.h"
 #include "core/game_state.h"
 
 // Writes the forms of the move into texts, for the piece that stands on the
 // from-square now. A move from a square to itself or off the board leaves
 // every text empty.
-void FormatMove(int16_t from, int16_t to, int16_t flags, MoveTexts& texts);
+void FormatMove(Position& pos, int16_t from, int16_t to, int16_t flags, MoveTexts& texts);
 
 // The kind whose letter (either set of piece letters) is the given one,
 // trying the king first; EMPTY when no kind has that letter.

@@ -23,11 +23,11 @@ void AppendSquare(char* out, int& length, int square) {
 
 // The from-file, the from-rank or both, when another man of the same kind
 // could also go to the move's square.
-void AppendDisambiguation(const MoveNode& move, const LegalMoveList& legal, char* out, int& length) {
+void AppendDisambiguation(Position& pos, const MoveNode& move, const LegalMoveList& legal, char* out, int& length) {
     bool ambiguous = false, sameFile = false, sameRank = false;
     for (int i = 0; i < legal.count; i++) {
         const MoveNode& other = legal.moves[i];
-        if (other.to != move.to || other.from == move.from || board[other.from] != board[move.from]) continue;
+        if (other.to != move.to || other.from == move.from || pos.board[other.from] != pos.board[move.from]) continue;
         ambiguous = true;
         sameFile |= FileOf(other.from) == FileOf(move.from);
         sameRank |= RankOf(other.from) == RankOf(move.from);
@@ -118,12 +118,12 @@ bool ParsePattern(const char* text, SanPattern& pattern) {
     return at == length;
 }
 
-bool FitsPattern(const MoveNode& move, const SanPattern& pattern) {
+bool FitsPattern(Position& pos, const MoveNode& move, const SanPattern& pattern) {
     const bool castles = (move.flags & MOVE_CASTLE) != 0;
     if (pattern.castling != Wing::None) {
         return castles && (pattern.castling == Wing::KingSide) == (move.to > move.from);
     }
-    if (board[move.from] != pattern.kind || move.to != pattern.to) return false;
+    if (pos.board[move.from] != pattern.kind || move.to != pattern.to) return false;
     if (pattern.fromFile >= 0 && FileOf(move.from) != pattern.fromFile) return false;
     if (pattern.fromRank >= 0 && RankOf(move.from) != pattern.fromRank) return false;
     if (pattern.capture && !(move.flags & MOVE_CAPTURE)) return false;
@@ -135,9 +135,9 @@ bool FitsPattern(const MoveNode& move, const SanPattern& pattern) {
 
 }  // namespace
 
-void WriteSan(int16_t side, const MoveNode& move, char* out) {
+void WriteSan(Board& pos, int16_t side, const MoveNode& move, char* out) {
     int length = 0;
-    const int16_t kind = board[move.from];
+    const int16_t kind = pos.board[move.from];
     if (move.flags & MOVE_CASTLE) {
         const char* castling = move.to > move.from ? "O-O" : "O-O-O";
         length = static_cast<int>(std::strlen(castling));
@@ -149,8 +149,8 @@ void WriteSan(int16_t side, const MoveNode& move, char* out) {
         } else {
             out[length++] = PIECE_LETTERS[kind];
             LegalMoveList legal;
-            ListLegalMoves(side, SAN_PLY, legal);
-            AppendDisambiguation(move, legal, out, length);
+            ListLegalMoves(pos, side, SAN_PLY, legal);
+            AppendDisambiguation(pos, move, legal, out, length);
         }
         if (capture) out[length++] = 'x';
         AppendSquare(out, length, move.to);
@@ -160,23 +160,23 @@ void WriteSan(int16_t side, const MoveNode& move, char* out) {
         }
     }
     const int16_t opponent = static_cast<int16_t>(side ^ 1);
-    TrialMove trial(side, move);
-    if (KingInCheck(opponent)) {
+    TrialMove trial(pos, side, move);
+    if (KingInCheck(pos, opponent)) {
         LegalMoveList replies;
-        ListLegalMoves(opponent, SAN_PLY, replies);
+        ListLegalMoves(pos, opponent, SAN_PLY, replies);
         out[length++] = replies.count == 0 ? '#' : '+';
     }
     out[length] = '\0';
 }
 
-SanMatch ReadSan(int16_t side, const char* text, MoveNode& move) {
+SanMatch ReadSan(Board& pos, int16_t side, const char* text, MoveNode& move) {
     SanPattern pattern;
     if (text == nullptr || !ParsePattern(text, pattern)) return SanMatch::NotFound;
     LegalMoveList legal;
-    ListLegalMoves(side, SAN_PLY, legal);
+    ListLegalMoves(pos, side, SAN_PLY, legal);
     int matches = 0;
     for (int i = 0; i < legal.count; i++) {
-        if (!FitsPattern(legal.moves[i], pattern)) continue;
+        if (!FitsPattern(pos, legal.moves[i], pattern)) continue;
         matches++;
         move = legal.moves[i];
     }

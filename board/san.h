@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "board/position.h"
 #include "core/game_state.h"
 
 // Room for the longest text ("Qa1xb2+", "exd8=Q#", "O-O-O#") and more.
@@ -17,7 +18,7 @@ constexpr int16_t SAN_PLY = 2;
 
 // The text of a legal move of side, with "+" for check and "#" for mate;
 // out holds SAN_SIZE characters.
-void WriteSan(int16_t side, const MoveNode& move, char* out);
+void WriteSan(Board& pos, int16_t side, const MoveNode& move, char* out);
 
 enum class SanMatch { Found, NotFound, Ambiguous };
 
@@ -25,4 +26,4 @@ enum class SanMatch { Found, NotFound, Ambiguous };
 // what other programs write: 0-0 for O-O, no "x" on a capture, no "=" or a
 // lower-case letter for a promotion, a full from-square (e2e4, Ng1f3, e2-e4)
 // and trailing "+", "#", "!", "?".
-SanMatch ReadSan(int16_t side, const char* text, MoveNode& move);
+SanMatch ReadSan(Board& pos, int16_t side, const char* text, MoveNode& move);

@@ -87,13 +87,13 @@ void ShowNoBook() {
     bookUses = 0;
 }
 
-void ResetToStartPosition() {
+void ResetToStartPosition(Position& pos) {
     for (int s = 0; s < 64; ++s) {
-        board[s] = initialBoard[s];
-        color[s] = initialColor[s];
+        pos.board[s] = initialBoard[s];
+        pos.color[s] = initialColor[s];
     }
-    hashKey = 0;
-    hashLock = 0;
+    pos.hashKey = 0;
+    pos.hashLock = 0;
 }
 
 // The state of one book line being replayed.
@@ -105,17 +105,17 @@ struct Replay {
     char title[BOOK_TITLE_SIZE] = "";
 };
 
-void StartLine(Replay& replay) {
-    ResetToStartPosition();
+void StartLine(Position& pos, Replay& replay) {
+    ResetToStartPosition(pos);
     replay.side = WHITE;
     replay.moveNumber = 0;
     replay.current = -1;
     replay.previous = -1;
 }
 
-void ReportIllegalMove(const Replay& replay, int from, int to) {
+void ReportIllegalMove(Position& pos, const Replay& replay, int from, int to) {
     MoveTexts texts;
-    FormatMove(static_cast<int16_t>(from), static_cast<int16_t>(to), 0, texts);
+    FormatMove(pos, static_cast<int16_t>(from), static_cast<int16_t>(to), 0, texts);
     char text[STATUS_TEXT_SIZE];
     FormatMessage(text, sizeof text, MSG_ILLEGAL_BOOK_MOVE, replay.moveNumber + 1, static_cast<const char*>(texts[0]),
                   static_cast<const char*>(replay.title));
@@ -125,12 +125,12 @@ void ReportIllegalMove(const Replay& replay, int from, int to) {
 
 // Enters (or counts again) the move in the current position; when the table
 // is full the move gets no record.
-int EnterMove(uint16_t move, int16_t side) {
-    int index = FindBookRecord(hashKey, hashLock, side, move);
+int EnterMove(Position& pos, uint16_t move, int16_t side) {
+    int index = FindBookRecord(pos.hashKey, pos.hashLock, side, move);
     if (index < 0) return -1;
     BookEntry& entry = openingBook[index];
     if (entry.count == 0) {
-        entry = BookEntry{hashKey, hashLock, move, 0, 1, static_cast<uint8_t>(side), 0};
+        entry = BookEntry{pos.hashKey, pos.hashLock, move, 0, 1, static_cast<uint8_t>(side), 0};
         ++bookEntryCount;
     } else if (entry.count < BOOK_MAX_COUNT) {
         ++entry.count;
@@ -138,19 +138,19 @@ int EnterMove(uint16_t move, int16_t side) {
     return index;
 }
 
-void XorCodes(int16_t side, int16_t kind, int square) {
-    hashKey ^= hashCodes[side][kind][square].key;
-    hashLock ^= hashCodes[side][kind][square].lock;
+void XorCodes(Position& pos, int16_t side, int16_t kind, int square) {
+    pos.hashKey ^= hashCodes[side][kind][square].key;
+    pos.hashLock ^= hashCodes[side][kind][square].lock;
 }
 
 // Moves whatever stands on from to the empty or cleared square to.
-void MovePiece(int16_t side, int from, int to) {
-    XorCodes(side, board[from], from);
-    XorCodes(side, board[from], to);
-    board[to] = board[from];
-    color[to] = color[from];
-    board[from] = EMPTY;
-    color[from] = NEUTRAL;
+void MovePiece(Position& pos, int16_t side, int from, int to) {
+    XorCodes(pos, side, pos.board[from], from);
+    XorCodes(pos, side, pos.board[from], to);
+    pos.board[to] = pos.board[from];
+    pos.color[to] = pos.color[from];
+    pos.board[from] = EMPTY;
+    pos.color[from] = NEUTRAL;
 }
 
 bool IsCastlingWord(uint16_t move) {
@@ -160,45 +160,45 @@ bool IsCastlingWord(uint16_t move) {
 
 // Plays the move on the replay board with the keys kept in step. A move that
 // does not fit the position is reported and played all the same.
-void PlayBookMove(const Replay& replay, uint16_t move) {
+void PlayBookMove(Position& pos, const Replay& replay, uint16_t move) {
     int16_t side = replay.side;
     int16_t opponent = side ^ 1;
     const int16_t squares = static_cast<int16_t>(move & BOOK_SQUARES_MASK);
     int from = MoveFrom(squares);
     int to = MoveTo(squares);
     // Take off what stands on the to-square.
-    if (board[to] != EMPTY) {
-        if (color[to] != opponent) ReportIllegalMove(replay, from, to);
-        XorCodes(opponent, board[to], to);
+    if (pos.board[to] != EMPTY) {
+        if (pos.color[to] != opponent) ReportIllegalMove(pos, replay, from, to);
+        XorCodes(pos, opponent, pos.board[to], to);
     }
     // The mover must be one of side's pieces.
-    if (board[from] == EMPTY || color[from] != side) ReportIllegalMove(replay, from, to);
-    MovePiece(side, from, to);
+    if (pos.board[from] == EMPTY || pos.color[from] != side) ReportIllegalMove(pos, replay, from, to);
+    MovePiece(pos, side, from, to);
     // Castling also moves the rook.
-    if (board[to] == KING && IsCastlingWord(move)) {
-        if (to > from) MovePiece(side, from + 3, to - 1);
-        else MovePiece(side, from - 4, to + 1);
+    if (pos.board[to] == KING && IsCastlingWord(move)) {
+        if (to > from) MovePiece(pos, side, from + 3, to - 1);
+        else MovePiece(pos, side, from - 4, to + 1);
     }
 }
 
-void AddLineMove(Replay& replay, uint16_t move) {
+void AddLineMove(Position& pos, Replay& replay, uint16_t move) {
     // The first occurrence of the previous record learns its reply.
     if (replay.moveNumber > 0 && replay.current >= 0 && openingBook[replay.current].count == 1)
         openingBook[replay.current].next = move & BOOK_SQUARES_MASK;
     // Enter the move in the current position.
     replay.previous = replay.current;
-    replay.current = EnterMove(move, replay.side);
+    replay.current = EnterMove(pos, move, replay.side);
     // Play it and hand the move over.
-    PlayBookMove(replay, move);
+    PlayBookMove(pos, replay, move);
     ++replay.moveNumber;
     replay.side ^= 1;
 }
 
-void EndLine(Replay& replay) {
+void EndLine(Position& pos, Replay& replay) {
     if (replay.moveNumber == 0) return;
     if (replay.current >= 0) openingBook[replay.current].flags |= BOOK_LINE_END;
     if (replay.moveNumber > 1 && replay.previous >= 0) openingBook[replay.previous].flags |= BOOK_LINE_END;
-    StartLine(replay);
+    StartLine(pos, replay);
 }
 
 void ClearBookTable() {
@@ -206,14 +206,14 @@ void ClearBookTable() {
     bookEntryCount = 0;
 }
 
-void CompileTextBook(FILE* file) {
+void CompileTextBook(Position& pos, FILE* file) {
     bookErrorCount = 0;
     Replay replay;
-    StartLine(replay);
+    StartLine(pos, replay);
     uint16_t move = 0;
     for (int16_t result; (result = ReadBookToken(file, move, replay.side, replay.title)) != -1;) {
-        if (result == 1) AddLineMove(replay, move);
-        else EndLine(replay);
+        if (result == 1) AddLineMove(pos, replay, move);
+        else EndLine(pos, replay);
         ShowProgress();
     }
 }
@@ -223,7 +223,7 @@ void NoteBookSource(const char* path) { std::snprintf(bookSource, sizeof bookSou
 // Loads the book of one data place: a valid compiled book as it is, else the
 // text book compiled. False when the place has neither, or only books that
 // hold no move (an empty or damaged file must not hide a later place's book).
-bool LoadBookFrom(const char* directory) {
+bool LoadBookFrom(Position& pos, const char* directory) {
     char path[platform::DATA_PATH_SIZE];
     if (platform::DataFileIn(directory, BOOK_COMPILED_FILE, path, sizeof path) && ReadCompiledBook(path) &&
         bookEntryCount > 0) {
@@ -234,7 +234,7 @@ bool LoadBookFrom(const char* directory) {
     FILE* file = std::fopen(path, "r");
     if (file == nullptr) return false;
     ClearBookTable();
-    CompileTextBook(file);
+    CompileTextBook(pos, file);
     std::fclose(file);
     if (bookEntryCount == 0) return false;
     NoteBookSource(path);
@@ -290,7 +290,7 @@ int16_t ReadBookToken(FILE* file, uint16_t& move, int16_t side, char* title) {
     return 1;
 }
 
-void LoadOpeningBook() {
+void LoadOpeningBook(Position& pos) {
     bookSource[0] = '\0';
     // The table is allocated once per run.
     if (openingBook == nullptr) openingBook = new (std::nothrow) BookEntry[BOOK_SIZE];
@@ -304,9 +304,9 @@ void LoadOpeningBook() {
     platform::DataPlaces places;
     platform::ListDataPlaces(places);
     for (int i = 0; i < places.count; ++i) {
-        if (LoadBookFrom(places.directory[i])) {
+        if (LoadBookFrom(pos, places.directory[i])) {
             bookUses = BOOK_USES_FULL;
-            ResetToStartPosition();
+            ResetToStartPosition(pos);
             return;
         }
     }

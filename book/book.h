@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "board/position.h"
 #include "platform/data_files.h"
 
 constexpr int BOOK_SIZE = 16000;
@@ -53,11 +54,11 @@ extern char bookSource[platform::DATA_PATH_SIZE];  // the file the table came fr
 // Loads the book of the first data place that holds one: its compiled book
 // when that is valid, else its text book, compiled (and written beside it
 // for later runs when that directory takes it).
-void LoadOpeningBook();
+void LoadOpeningBook(Position& pos);
 // -1 at the end of the file, 0 at a book-line end, 1 with a move.
 int16_t ReadBookToken(FILE* file, uint16_t& move, int16_t side, char* title);
 // 1 when a book move was found and put first in the root list.
-int16_t ChooseBookMove(int16_t* hint, int16_t side);
+int16_t ChooseBookMove(Board& pos, int16_t* hint, int16_t side);
 
 // Index of the record of (key, lock, side, move), or of the empty record
 // where it would go; -1 when the bucket chain holds neither (a full table).

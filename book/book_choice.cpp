@@ -14,34 +14,34 @@ constexpr uint16_t SEED_MASK = 0xFFFF;
 
 // Calls visit for every record of the current position, in bucket order.
 template <typename Visit>
-void ForEachPositionRecord(int16_t side, Visit visit) {
+void ForEachPositionRecord(Position& pos, int16_t side, Visit visit) {
     if (openingBook == nullptr) return;
-    int index = bookBuckets[hashKey & BOOK_BUCKET_MASK];
+    int index = bookBuckets[pos.hashKey & BOOK_BUCKET_MASK];
     for (int probes = 0; probes < BOOK_SIZE && openingBook[index].count != 0; ++probes) {
         const BookEntry& entry = openingBook[index];
-        if (entry.key == hashKey && entry.lock == hashLock && (entry.flags & BOOK_SIDE) == side) visit(entry);
+        if (entry.key == pos.hashKey && entry.lock == pos.hashLock && (entry.flags & BOOK_SIDE) == side) visit(entry);
         if (++index == BOOK_SIZE) index = 0;
     }
 }
 
 // First root entry whose squares are those of the book move, or null.
-MoveNode* FindRootMove(uint16_t move) {
+MoveNode* FindRootMove(Board& pos, uint16_t move) {
     uint16_t squares = move & ~BOOK_BAD_MOVE;
-    for (int i = treeStart[1]; i < treeStart[2]; ++i)
-        if (MoveWord(moveTree[i]) == squares) return &moveTree[i];
+    for (int i = pos.treeStart[1]; i < pos.treeStart[2]; ++i)
+        if (MoveWord(pos.moveTree[i]) == squares) return &pos.moveTree[i];
     return nullptr;
 }
 
-void SetRootScore(uint16_t move, int16_t score) {
-    if (MoveNode* node = FindRootMove(move)) node->score = score;
+void SetRootScore(Board& pos, uint16_t move, int16_t score) {
+    if (MoveNode* node = FindRootMove(pos, move)) node->score = score;
 }
 
 // Picks among the candidates in proportion to their counts.
-const BookEntry* DrawCandidate(int16_t side, long total) {
-    uint16_t r = NextRandom() % DRAW_RANGE;
+const BookEntry* DrawCandidate(Board& pos, int16_t side, long total) {
+    uint16_t r = NextRandom(pos) % DRAW_RANGE;
     long sum = 0;
     const BookEntry* chosen = nullptr;
-    ForEachPositionRecord(side, [&](const BookEntry& entry) {
+    ForEachPositionRecord(pos, side, [&](const BookEntry& entry) {
         if (chosen != nullptr || (entry.move & BOOK_BAD_MOVE)) return;
         sum += entry.count;
         if (sum * DRAW_RANGE / total >= r) chosen = &entry;
@@ -56,16 +56,16 @@ int16_t MissBook() {
 
 }  // namespace
 
-int16_t ChooseBookMove(int16_t* hint, int16_t side) {
+int16_t ChooseBookMove(Board& pos, int16_t* hint, int16_t side) {
     // The draw is seeded from the clock.
-    SeedRandom(static_cast<uint16_t>(platform::CalendarSeconds() & SEED_MASK));
+    SeedRandom(pos, static_cast<uint16_t>(platform::CalendarSeconds() & SEED_MASK));
     // Mark the bad moves and gather the candidates.
     int candidates = 0;
     long total = 0;
     const BookEntry* chosen = nullptr;
-    ForEachPositionRecord(side, [&](const BookEntry& entry) {
+    ForEachPositionRecord(pos, side, [&](const BookEntry& entry) {
         if (entry.move & BOOK_BAD_MOVE) {
-            SetRootScore(entry.move, NOT_SEARCHED);
+            SetRootScore(pos, entry.move, NOT_SEARCHED);
             return;
         }
         ++candidates;
@@ -75,16 +75,16 @@ int16_t ChooseBookMove(int16_t* hint, int16_t side) {
     // Nothing to play from the book.
     if (candidates == 0) return MissBook();
     // Several candidates: a weighted draw.
-    if (candidates > 1) chosen = DrawCandidate(side, total);
+    if (candidates > 1) chosen = DrawCandidate(pos, side, total);
     // Bring the book move to the front; it must be among the root moves.
-    SetRootScore(chosen->move, BOOK_MOVE_ROOT_SCORE);
-    if (treeStart[2] <= treeStart[1]) return MissBook();
-    PickNextMove(treeStart[1], static_cast<int16_t>(treeStart[2] - 1));
-    if (moveTree[treeStart[1]].score != BOOK_MOVE_ROOT_SCORE) return MissBook();
+    SetRootScore(pos, chosen->move, BOOK_MOVE_ROOT_SCORE);
+    if (pos.treeStart[2] <= pos.treeStart[1]) return MissBook();
+    PickNextMove(pos, pos.treeStart[1], static_cast<int16_t>(pos.treeStart[2] - 1));
+    if (pos.moveTree[pos.treeStart[1]].score != BOOK_MOVE_ROOT_SCORE) return MissBook();
     // The book's expected reply.
     *hint = static_cast<int16_t>(chosen->next);
     // Near a line's end the book may be left.
     bookUses = BOOK_USES_FULL;
-    if ((chosen->flags & BOOK_LINE_END) && NextRandom() % DRAW_RANGE > LEAVE_BOOK_ABOVE) bookUses = 0;
+    if ((chosen->flags & BOOK_LINE_END) && NextRandom(pos) % DRAW_RANGE > LEAVE_BOOK_ABOVE) bookUses = 0;
     return 1;
 }

@@ -1,20 +1,15 @@
-// The shared game state: board, piece lists, material, position keys, the
-// move tree, the game record, the program switches, who plays which colour,
-// the repetition counters, the search depth and the texts of the move played
-// last; the random generator and the reset of this state to a new game.
+// What the whole program shares: the kinds of men and colours, the move and
+// game-record entries, the program switches, who plays which colour, the
+// position codes, the texts of the move played last and the random step.
 //
-// Every search thread keeps its own copy of the state marked PER_THREAD (the
-// board, the lists and keys, the move tree, the game record, the repetition
-// counters, the search depth, the generator): the helper threads of a
-// parallel search start from a copy of the playing thread's. The rest (the
-// tables made at start-up, the settings and switches) is shared, and only
-// changes between searches.
+// The position itself, and what each search keeps for itself, are members of
+// the structs of board/position.h, eval/evaluation.h and search/search.h;
+// what is here is shared by every search thread and only changes between
+// searches.
 #pragma once
 
 #include <atomic>
 #include <cstdint>
-
-#include "core/per_thread.h"
 
 // Colours. The other side of a colour is colour ^ 1.
 constexpr int16_t WHITE = 0;
@@ -110,82 +105,22 @@ struct HashCode {
     uint32_t lock;
 };
 
-// --- Board -----------------------------------------------------------------
-extern PER_THREAD int16_t board[64];    // piece kind per square, 0 if empty
-extern PER_THREAD int16_t color[64];    // colour per square, 2 if empty
+// --- Fixed tables --------------------------------------------------------------
 extern const int16_t initialBoard[64];  // start position kinds
 extern const int16_t initialColor[64];  // start position colours
 extern const int16_t pieceValue[7];     // 0, 100, 350, 355, 550, 1100, 1200
 
-// --- Piece lists ---------------------------------------------------------------
-extern PER_THREAD int16_t pieceList[2][64];  // [colour][index] square; index 0 is the king
-extern PER_THREAD int16_t pieceIndex[64];    // index of the square's piece in its colour's list
-extern PER_THREAD int16_t pieceCount[2];     // last used pieceList index per colour
-
-// --- Square sets, kept with the piece lists -----------------------------------
 // A set of squares: bit n stands for square n (a1 = 0, h8 = 63).
 using SquareSet = uint64_t;
 constexpr SquareSet SquareBit(int square) { return SquareSet{1} << square; }
 
-// [colour][kind] the squares of the colour's men of the kind (kind 0 unused),
-// and [colour] the squares of all the colour's men.
-extern PER_THREAD SquareSet pieceSquares[2][7];
-extern PER_THREAD SquareSet colorSquares[2];
-
-// A man of the colour and kind comes onto the square or leaves it.
-inline void ToggleSquareSets(int16_t side, int16_t kind, int square) {
-    pieceSquares[side][kind] ^= SquareBit(square);
-    colorSquares[side] ^= SquareBit(square);
-}
-
-inline SquareSet OccupiedSquares() { return colorSquares[WHITE] | colorSquares[BLACK]; }
-
-// --- Material and pawns -----------------------------------------------------
-extern PER_THREAD int16_t material[2];        // sum of pieceValue per colour, king included
-extern PER_THREAD int16_t pawnMaterial[2];    // 100 per pawn
-extern PER_THREAD int16_t pawnsOnFile[2][8];  // [colour][file] pawn count
-
-// --- Position keys -------------------------------------------------------------
 extern HashCode hashCodes[2][7][64];  // [colour][kind][square]; kind 0 stays 0
-extern PER_THREAD uint32_t hashKey;   // XOR of key codes (0 at a new game's start)
-extern PER_THREAD uint32_t hashLock;  // XOR of lock codes
-
-// --- Other per-square and per-side state ------------------------------------
-extern PER_THREAD int16_t enPassantSquare;      // square passed by the last two-step pawn, -1 if none
-extern PER_THREAD int16_t squareMoveCount[64];  // moves made from / captures made on each square
-extern PER_THREAD int16_t hasCastled[2];
-extern PER_THREAD int16_t squareScore[64];  // positional score of the piece on each square
-extern PER_THREAD int16_t lastMoveFrom;
-extern PER_THREAD int16_t lastMoveTo;
-extern PER_THREAD int16_t queenCount[2];
-extern PER_THREAD int16_t rookCount[2];
-extern PER_THREAD int16_t bishopCount[2];
-extern PER_THREAD int16_t knightCount[2];
-
-// --- Move tree -------------------------------------------------------------------
-extern PER_THREAD MoveNode moveTree[MOVE_TREE_SIZE];  // all plies' moves, one ply after another
-extern PER_THREAD int16_t treeStart[MAX_PLY];         // ply p's moves are [treeStart[p], treeStart[p+1])
-extern PER_THREAD int16_t* treeEndPointer;  // treeStart entry that the generator increments (set by each generation)
-
-// --- Game record -----------------------------------------------------------------
-extern PER_THREAD GameRecordEntry gameRecord[GAME_RECORD_SIZE];  // entry n = ply n; entry 0 unused
-extern PER_THREAD int16_t gameCount;                             // plies made so far
-extern PER_THREAD int16_t fiftyMoveBase;                         // gameCount at the last irreversible move
 
 // --- Who plays what ------------------------------------------------------------
 extern int16_t computerColor;
 extern int16_t opponentColor;
 extern const char* colorNames[2];  // MSG_WHITE_NAME and MSG_BLACK_NAME
 extern int16_t sideToMove;         // the side whose move number, name and clock the panel shows
-// Colour on move before the game record's first ply: White after a new game;
-// the user's colour after the board editor. The colours then alternate ply
-// by ply, so this and gameCount name the colour on move on the board.
-extern PER_THREAD int16_t startingColor;
-
-// The colour on move on the board.
-inline int16_t ColorOnMove() { return static_cast<int16_t>((startingColor ^ gameCount) & 1); }
-// Makes side the colour on move after the plies made so far.
-inline void SetColorOnMove(int16_t side) { startingColor = static_cast<int16_t>((side ^ gameCount) & 1); }
 // The name of a colour, or an empty text for anything else.
 inline const char* ColorName(int16_t side) {
     const char* name = (side == WHITE || side == BLACK) ? colorNames[side] : nullptr;
@@ -193,15 +128,6 @@ inline const char* ColorName(int16_t side) {
 }
 
 extern ProgramFlags flags;
-
-// --- Repetition counters and the search depth ---------------------------------------
-// [colour to move][hashKey & 255]: positions on the path left by a reversible
-// move. MakeMove and UnmakeMove keep them; the search reads them.
-extern PER_THREAD int16_t positionCount[2][256];
-void ClearPositionCounts();
-// Depth of the search's current iteration; 0 between moves. The move
-// generator and the evaluation look at it too.
-extern PER_THREAD int16_t searchDepth;
 
 // --- Move texts ------------------------------------------------------------------
 constexpr int MOVE_TEXT_SIZE = 16;  // room for the longest castling word kept
@@ -214,61 +140,13 @@ using MoveTexts = char[MOVE_FORM_COUNT][MOVE_TEXT_SIZE];
 extern MoveTexts moveTexts;
 
 // --- Random generator ------------------------------------------------------------
-extern PER_THREAD uint32_t randomState;  // 1 at program start
-extern int16_t startupSeed;              // low 16 bits of the calendar time at start-up
+extern int16_t startupSeed;  // low 16 bits of the calendar time at start-up
 
-// Linear congruential step; returns the upper 16 bits of the new state.
-uint16_t NextRandom();
-// randomState = seed, zero-extended.
-void SeedRandom(uint16_t seed);
-// Fills hashCodes from the generator (seeded with 1 by the caller).
-void FillHashCodes();
-// Recomputes piece lists, square sets, material, pawn counts and keys from
-// board/color.
-void RebuildDerivedState();
-// Calls visit(variable) for every variable above that each search thread
-// keeps for itself (all those marked PER_THREAD but the generator's end
-// pointer, which points into the thread's own treeStart). A new per-thread
-// variable is added here too, or a helper thread would not search the same
-// position.
-template <typename Visit>
-void VisitThreadGameState(Visit&& visit) {
-    visit(board);
-    visit(color);
-    visit(pieceList);
-    visit(pieceIndex);
-    visit(pieceCount);
-    visit(pieceSquares);
-    visit(colorSquares);
-    visit(material);
-    visit(pawnMaterial);
-    visit(pawnsOnFile);
-    visit(hashKey);
-    visit(hashLock);
-    visit(enPassantSquare);
-    visit(squareMoveCount);
-    visit(hasCastled);
-    visit(squareScore);
-    visit(lastMoveFrom);
-    visit(lastMoveTo);
-    visit(queenCount);
-    visit(rookCount);
-    visit(bishopCount);
-    visit(knightCount);
-    visit(moveTree);
-    visit(treeStart);
-    visit(gameRecord);
-    visit(gameCount);
-    visit(fiftyMoveBase);
-    visit(startingColor);
-    visit(positionCount);
-    visit(searchDepth);
-    visit(randomState);
+// One linear congruential step of a generator's state; returns the upper 16
+// bits of the new state.
+inline uint16_t NextRandomOf(uint32_t& state) {
+    state = state * 1103515245u + 12345u;
+    return static_cast<uint16_t>(state >> 16);
 }
-
-// Puts the shared state back to a new game: the switches and counters of
-// a game's start, White to move with the computer on Black, an empty move
-// tree, the generator seeded with 1, and the start position with its keys
-// counted from 0. The settings and clocks of the layers above are theirs to
-// reset (StartQuietGame in search/start_up.h does the whole).
-void ResetGameState();
+// Fills hashCodes from a generator seeded with 1.
+void FillHashCodes();

@@ -108,7 +108,7 @@ int ColorRow(int16_t side) {
 
 // Last used move-tree entry, found by bisection; a free entry has from and to 0.
 int16_t TreeEntriesInUse() {
-    auto isFree = [](int index) { return moveTree[index].from == 0 && moveTree[index].to == 0; };
+    auto isFree = [](int index) { return game.moveTree[index].from == 0 && game.moveTree[index].to == 0; };
     int low = 0;
     int high = MOVE_TREE_SIZE;
     int middle = high / 2;
@@ -125,11 +125,11 @@ int16_t TreeEntriesInUse() {
 
 void ShowGameEnd() {
     GotoXY(PANEL_COLUMN, GAME_END_ROW);
-    if (bestNode.flags & MOVE_DRAW) {
-        ScreenPrintMessage(MSG_GAME_DRAWN, drawMessage ? drawMessage : "");
-    } else if (bestNode.score == MATED_SCORE) {
+    if (game.bestNode.flags & MOVE_DRAW) {
+        ScreenPrintMessage(MSG_GAME_DRAWN, game.drawMessage ? game.drawMessage : "");
+    } else if (game.bestNode.score == MATED_SCORE) {
         ScreenPuts(Message(MSG_COMPUTER_MATED));
-    } else if (bestNode.score == MATE_IN_ONE) {
+    } else if (game.bestNode.score == MATE_IN_ONE) {
         ScreenPuts(Message(MSG_COMPUTER_MATES));
     }
     ClearToEol();
@@ -145,7 +145,7 @@ int32_t ClockTime(int16_t side) {
         return clockLeft[side] - (running ? elapsedTime : 0);
     }
     if (running) return elapsedTime;
-    return gameCount > 0 ? gameRecord[gameCount].time : 0;
+    return game.gameCount > 0 ? game.gameRecord[game.gameCount].time : 0;
 }
 
 void WriteClock(int16_t side) {
@@ -161,7 +161,7 @@ void WriteClock(int16_t side) {
 // Both clocks as they stand now: the clock is read first, so that the
 // running one includes the time since its move began.
 void ShowBothClocks() {
-    UpdateElapsedTime(2);
+    UpdateElapsedTime(game, 2);
     WriteClock(WHITE);
     WriteClock(BLACK);
 }
@@ -253,8 +253,8 @@ static void DrawSquare(int16_t square) {
 void DrawPiece(int16_t square) {
     if (!IsBoardSquare(square)) return;
     GotoXY(CellLeftColumn(square) + 1, CellTopRow(square) + 1);
-    char letter = MessageChar(MSG_PIECE_LETTERS, board[square]);
-    switch (color[square]) {
+    char letter = MessageChar(MSG_PIECE_LETTERS, game.board[square]);
+    switch (game.color[square]) {
         case WHITE:
             if (!flags.pieceShading) SetReverseVideo();
             ScreenPrintf(" %c ", letter);
@@ -311,7 +311,7 @@ static void ShowVersion() {
 
 static void ShowDepth(char marker) {
     GotoXY(PANEL_COLUMN, DEPTH_ROW);
-    ScreenPrintMessage(MSG_SEARCH_DEPTH, static_cast<int>(searchDepth), static_cast<int>(marker));
+    ScreenPrintMessage(MSG_SEARCH_DEPTH, static_cast<int>(game.searchDepth), static_cast<int>(marker));
     ClearToEol();
 }
 
@@ -349,7 +349,7 @@ void KeptScreen::PutBack() const {
 
 static void ShowCurrentMove(int16_t number, int16_t from, int16_t to) {
     MoveTexts texts;
-    FormatMove(from, to, 0, texts);
+    FormatMove(game, from, to, 0, texts);
     GotoXY(PANEL_COLUMN, CURRENT_MOVE_ROW);
     ScreenPrintf("(%2d) %4s", number, texts[0]);
 }
@@ -366,7 +366,7 @@ static void ShowPrincipalVariation(int16_t score, const int16_t* line, char mark
             ClearPanelRow(++row);
         }
         MoveTexts texts;
-        FormatMove(MoveFrom(line[i]), MoveTo(line[i]), 0, texts);
+        FormatMove(game, MoveFrom(line[i]), MoveTo(line[i]), 0, texts);
         ScreenPrintf("%5s ", texts[0]);
     }
     if (row >= FIRST_LINE_ROW) ClearToEol();
@@ -380,19 +380,19 @@ static void ClearSearchPanel() {
 void ShowSideToMove() {
     GotoXY(PANEL_COLUMN, SIDE_TO_MOVE_ROW);
     // Move numbers count from the colour that was on move first.
-    ScreenPrintf("%2d:   %s", (gameCount + startingColor) / 2 + 1, ColorName(sideToMove));
+    ScreenPrintf("%2d:   %s", (game.gameCount + game.startingColor) / 2 + 1, ColorName(sideToMove));
     ClearToEol();
 }
 
 static void ShowComputerMove() {
-    UpdateDisplay(bestNode.from, bestNode.to, 0, bestNode.flags);
+    UpdateDisplay(game.bestNode.from, game.bestNode.to, 0, game.bestNode.flags);
     GotoXY(PANEL_COLUMN, COMPUTER_MOVE_ROW);
     ScreenPrintMessage(MSG_COMPUTER_MOVE, static_cast<const char*>(moveTexts[0]));
     if (flags.beepOn) PutChar(BELL);
     ClearToEol();
     ShowGameEnd();
     if (flags.showThinking) {
-        ShowNodeRate(static_cast<int32_t>(nodeCount));
+        ShowNodeRate(static_cast<int32_t>(game.nodeCount));
         GotoXY(PANEL_COLUMN, TREE_USE_ROW);
         ScreenPrintMessage(MSG_TREE_USE, static_cast<int>(TreeEntriesInUse()));
         ClearToEol();
@@ -417,7 +417,7 @@ void ShowNodeRate(int32_t nodes) {
 
 void ShowClock() {
     WriteClock(sideToMove);
-    if (flags.showThinking) ShowNodeRate(static_cast<int32_t>(nodeCount));
+    if (flags.showThinking) ShowNodeRate(static_cast<int32_t>(game.nodeCount));
     FlushOutput();
 }
 
@@ -427,7 +427,7 @@ void ShowHint() {
         return;
     }
     MoveTexts texts;
-    FormatMove(MoveFrom(hintMove), MoveTo(hintMove), 0, texts);
+    FormatMove(game, MoveFrom(hintMove), MoveTo(hintMove), 0, texts);
     char text[SCREEN_BUFFER_SIZE + MOVE_TEXT_SIZE];
     std::snprintf(text, sizeof text, "%s%s", Message(MSG_HINT), texts[0]);
     ShowMessage(text);
@@ -457,7 +457,7 @@ void SelectLevel() {
     // Load the clocks and draw the game; the next new games keep the level.
     timeControlOn = tcMoves > 0 ? 1 : 0;
     KeepTimeControl();
-    SetTimeControl();
+    SetTimeControl(game);
     ClearScreen();
     UpdateDisplay(0, 0, 1, 0);
 }

@@ -104,11 +104,12 @@ void GotoNumberPosition(int16_t square) {
 }
 
 void ShowSummary() {
-    int16_t score = StaticScore(opponentColor);
+    int16_t score = StaticScore(game, opponentColor);
     GotoXY(SUMMARY_COLUMN, SUMMARY_ROW);
-    ScreenPrintMessage(MSG_SCORE_SUMMARY, static_cast<int>(score), static_cast<int>(material[computerColor]),
-                       static_cast<int>(pieceScoreSum[computerColor]), static_cast<int>(material[opponentColor]),
-                       static_cast<int>(pieceScoreSum[opponentColor]));
+    ScreenPrintMessage(MSG_SCORE_SUMMARY, static_cast<int>(score), static_cast<int>(game.material[computerColor]),
+                       static_cast<int>(game.pieceScoreSum[computerColor]),
+                       static_cast<int>(game.material[opponentColor]),
+                       static_cast<int>(game.pieceScoreSum[opponentColor]));
     ClearToEol();
 }
 
@@ -129,9 +130,9 @@ int16_t ColorOfLetter(char letter) {
 void ShowSquareScore(int16_t square) {
     if (!IsBoardSquare(square)) return;
     GotoNumberPosition(square);
-    if (color[square] == WHITE || color[square] == BLACK) {
-        StaticScore(color[square]);
-        ScreenPrintf("%3d", squareScore[square]);
+    if (game.color[square] == WHITE || game.color[square] == BLACK) {
+        StaticScore(game, game.color[square]);
+        ScreenPrintf("%3d", game.squareScore[square]);
     } else {
         WriteShades(square, PIECE_FIELD_WIDTH);
     }
@@ -141,21 +142,21 @@ void ShowSquareScore(int16_t square) {
 // Puts the piece on every square in turn and shows the score it would have.
 void ShowPieceOnEverySquare(int16_t side, int16_t kind) {
     for (int16_t square = 0; square < 64; square++) {
-        int16_t savedKind = board[square];
-        int16_t savedColor = color[square];
-        int16_t savedEntry = pieceList[side][1];
-        board[square] = kind;
-        color[square] = side;
-        pieceList[side][1] = square;
+        int16_t savedKind = game.board[square];
+        int16_t savedColor = game.color[square];
+        int16_t savedEntry = game.pieceList[side][1];
+        game.board[square] = kind;
+        game.color[square] = side;
+        game.pieceList[side][1] = square;
         // The scoring finds the men by the square sets: they follow the board.
-        if (savedColor != NEUTRAL) ToggleSquareSets(savedColor, savedKind, square);
-        ToggleSquareSets(side, kind, square);
+        if (savedColor != NEUTRAL) ToggleSquareSets(game, savedColor, savedKind, square);
+        ToggleSquareSets(game, side, kind, square);
         ShowSquareScore(square);
-        ToggleSquareSets(side, kind, square);
-        if (savedColor != NEUTRAL) ToggleSquareSets(savedColor, savedKind, square);
-        board[square] = savedKind;
-        color[square] = savedColor;
-        pieceList[side][1] = savedEntry;
+        ToggleSquareSets(game, side, kind, square);
+        if (savedColor != NEUTRAL) ToggleSquareSets(game, savedColor, savedKind, square);
+        game.board[square] = savedKind;
+        game.color[square] = savedColor;
+        game.pieceList[side][1] = savedEntry;
     }
 }
 
@@ -171,13 +172,13 @@ void ShowHelp() {
 }
 
 void ShowPositionScores() {
-    PrepareEvaluation();
+    PrepareEvaluation(game);
     for (int16_t square = 0; square < 64; square++) ShowSquareScore(square);
     ShowSummary();
 }
 
 void ShowPieceSquareScores() {
-    PrepareEvaluation();
+    PrepareEvaluation(game);
     ShowMessage(Message(MSG_PIECE_VIEW_PROMPT));
     std::fflush(stdout);
     platform::Flush();
@@ -191,7 +192,7 @@ void ShowPieceSquareScores() {
 }
 
 void ShowSquareTable(const int16_t* table) {
-    PrepareEvaluation();
+    PrepareEvaluation(game);
     for (int16_t square = 0; square < 64; square++) {
         GotoNumberPosition(square);
         ScreenPrintf("%3d", table[square]);

@@ -30,7 +30,7 @@ constexpr uint16_t LOW_16_BITS = 0xFFFF;
 // The engine's tables; the transposition table's halves are allocated once,
 // for the size the command line chose.
 void StartEngineTablesOrExit() {
-    if (StartEngineTables()) return;
+    if (StartEngineTables(game)) return;
     platform::RestoreTerminal();
     std::fprintf(stderr, "Not enough memory for a transposition table of %ld entries\n",
                  static_cast<long>(transTableSize));
@@ -44,12 +44,12 @@ void StartFirstGame() {
     NewGame();
     KeepTimeControl();
     if (timeControlOn) {
-        SetTimeControl();
+        SetTimeControl(game);
     } else if (fixedMoveTime == 0) {
         SelectLevel();
     }
     UpdateDisplay(0, 0, 1, 0);
-    LoadOpeningBook();
+    LoadOpeningBook(game);
 }
 
 void StartUp(int argc, char** argv) {
@@ -57,7 +57,7 @@ void StartUp(int argc, char** argv) {
     InstallScreenReports();
     // Seed the generator from the calendar clock.
     startupSeed = static_cast<int16_t>(platform::CalendarSeconds() & LOW_16_BITS);
-    SeedRandom(static_cast<uint16_t>(startupSeed));
+    SeedRandom(game, static_cast<uint16_t>(startupSeed));
     // The language choice and the language file, which must hold every
     // text the program uses.
     int firstOption = 1;
@@ -87,7 +87,7 @@ void StartUp(int argc, char** argv) {
 // Whatever asked the computer to move, it plays the colour on move, and the
 // user the other one.
 void ComputerTakesColorOnMove() {
-    const int16_t onMove = ColorOnMove();
+    const int16_t onMove = ColorOnMove(game);
     if (computerColor == onMove) return;
     computerColor = onMove;
     opponentColor = static_cast<int16_t>(onMove ^ 1);
@@ -102,15 +102,15 @@ void PlayOneRound() {
     // move, and the next search would start with the last one's time spent.
     const bool computerPlaysBoth = flags.bothSides && !flags.gameOver;
     if (computerPlaysBoth) {
-        UpdateElapsedTime(1);
-        SelectMove(ColorOnMove(), SEARCH_PLAY);  // the user's side
+        UpdateElapsedTime(game, 1);
+        SelectMove(game, ColorOnMove(game), SEARCH_PLAY);  // the user's side
     } else {
         ReadCommand();
     }
     if (!flags.quitRequested && !flags.gameOver && !flags.forceMode) {
         ComputerTakesColorOnMove();
-        if (computerPlaysBoth) UpdateElapsedTime(1);
-        SelectMove(computerColor, SEARCH_PLAY);
+        if (computerPlaysBoth) UpdateElapsedTime(game, 1);
+        SelectMove(game, computerColor, SEARCH_PLAY);
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "search/search.h"
+
 extern int16_t optionNoPonder;  // 'a' option, copied into flags.ponderOff
 extern int16_t optionHash;      // 'h' option, copied into flags.ttEnabled
 

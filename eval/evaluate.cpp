@@ -7,8 +7,6 @@
 #include "eval/evaluation.h"
 
 int16_t lazyEvalMargin = 90;
-PER_THREAD int16_t positionalScore[MAX_PLY];
-PER_THREAD int16_t checkerAtPly[MAX_PLY];
 
 // clang-format off
 const int16_t centralityTable[64] = {
@@ -47,16 +45,16 @@ constexpr int16_t PAWN_TARGET_DISTANCE_FACTOR = 8;
 
 // A side is alone with its king while the other side has only pieces or
 // only pawns besides its own.
-bool IsLoneKing(int16_t lone, int16_t other) {
-    const int16_t otherPieces = static_cast<int16_t>(material[other] - pawnMaterial[other] - KING_VALUE);
-    return material[lone] == KING_VALUE && (pawnMaterial[other] == 0 || otherPieces == 0);
+bool IsLoneKing(Position& pos, int16_t lone, int16_t other) {
+    const int16_t otherPieces = static_cast<int16_t>(pos.material[other] - pos.pawnMaterial[other] - KING_VALUE);
+    return pos.material[lone] == KING_VALUE && (pos.pawnMaterial[other] == 0 || otherPieces == 0);
 }
 
 // Full scoring is worth its cost near the root and wherever the estimate
 // lies close to the search window.
-bool WantsFullEvaluation(int16_t ply, int16_t alpha, int16_t beta, int16_t estimate) {
-    if (ply == 1 || ply <= searchDepth) return true;
-    if (ply <= searchDepth + 2) return alpha - lazyEvalMargin < estimate && estimate < beta + lazyEvalMargin;
+bool WantsFullEvaluation(Board& pos, int16_t ply, int16_t alpha, int16_t beta, int16_t estimate) {
+    if (ply == 1 || ply <= pos.searchDepth) return true;
+    if (ply <= pos.searchDepth + 2) return alpha - lazyEvalMargin < estimate && estimate < beta + lazyEvalMargin;
     return alpha - ESTIMATE_MARGIN <= estimate && estimate <= beta + ESTIMATE_MARGIN;
 }
 
@@ -66,11 +64,12 @@ int16_t MirrorFile(int16_t s) { return static_cast<int16_t>((s & ~7) | (7 - (s &
 
 // One pawn of the winner racing the bare king: caught or running, and which
 // king stands nearer the square in front of it.
-int16_t ScoreEndingPawn(int16_t side, int16_t winner, int16_t loser, int16_t winnerKing, int16_t loserKing, int16_t s) {
+int16_t ScoreEndingPawn(Position& pos, int16_t side, int16_t winner, int16_t loser, int16_t winnerKing,
+                        int16_t loserKing, int16_t s) {
     const int16_t r = s >> 3;
     const int16_t t = loser == side ? 1 : 0;
     const int16_t kr = loserKing >> 3;
-    const int16_t base = pieceCount[winner] == 1 ? SINGLE_PAWN_BASE : PAWNS_BASE;
+    const int16_t base = pos.pieceCount[winner] == 1 ? SINGLE_PAWN_BASE : PAWNS_BASE;
     int16_t score;
     if (winner == WHITE) {
         const bool caught = r - t <= kr && distance[s][loserKing] < 8 - (r - t);
@@ -86,34 +85,34 @@ int16_t ScoreEndingPawn(int16_t side, int16_t winner, int16_t loser, int16_t win
 }
 
 // Bishop and knight drive the bare king towards a corner they can mate in.
-int16_t ScoreBishopKnightMate(int16_t winner, int16_t winnerKing, int16_t loserKing) {
+int16_t ScoreBishopKnightMate(Evaluation& ev, int16_t winner, int16_t winnerKing, int16_t loserKing) {
     // The bishop's square colour decides the mating corners.
     bool darkBishop = false;
     for (int16_t s = 0; s < 64; s++)
-        if (board[s] == BISHOP) darkBishop = IsDarkSquare(s);
+        if (ev.board[s] == BISHOP) darkBishop = IsDarkSquare(s);
     // Drive the king to a corner of the bishop's colour, keep the men close.
-    int16_t score = static_cast<int16_t>(nonPawnMaterial[winner] - BISHOP_KNIGHT_BASE);
+    int16_t score = static_cast<int16_t>(ev.nonPawnMaterial[winner] - BISHOP_KNIGHT_BASE);
     score = static_cast<int16_t>(score + cornerMateTable[darkBishop ? loserKing : MirrorFile(loserKing)]);
-    score = static_cast<int16_t>(score - distance[pieceList[winner][1]][loserKing] -
-                                 distance[pieceList[winner][2]][loserKing]);
+    score = static_cast<int16_t>(score - distance[ev.pieceList[winner][1]][loserKing] -
+                                 distance[ev.pieceList[winner][2]][loserKing]);
     return static_cast<int16_t>(score - taxicabDistance[winnerKing][loserKing]);
 }
 
 // The endings against a bare king, from side's point of view.
-int16_t ScoreBareKingEnding(int16_t side) {
-    SetStageWeights();
-    const int16_t w = material[BLACK] >= material[WHITE] ? BLACK : WHITE;
+int16_t ScoreBareKingEnding(Evaluation& ev, int16_t side) {
+    SetStageWeights(ev);
+    const int16_t w = ev.material[BLACK] >= ev.material[WHITE] ? BLACK : WHITE;
     const int16_t l = static_cast<int16_t>(w ^ 1);
-    const int16_t wk = pieceList[w][0];
-    const int16_t lk = pieceList[l][0];
+    const int16_t wk = ev.pieceList[w][0];
+    const int16_t lk = ev.pieceList[l][0];
     int16_t score = 0;
-    if (pawnMaterial[w] > 0) {
+    if (ev.pawnMaterial[w] > 0) {
         // King and pawns: every pawn races the bare king.
-        for (int16_t i = 1; i <= pieceCount[w]; i++)
-            score = static_cast<int16_t>(score + ScoreEndingPawn(side, w, l, wk, lk, pieceList[w][i]));
+        for (int16_t i = 1; i <= ev.pieceCount[w]; i++)
+            score = static_cast<int16_t>(score + ScoreEndingPawn(ev, side, w, l, wk, lk, ev.pieceList[w][i]));
     } else {
-        const int16_t m = nonPawnMaterial[w];
-        if (m == BISHOP_AND_KNIGHT) score = ScoreBishopKnightMate(w, wk, lk);
+        const int16_t m = ev.nonPawnMaterial[w];
+        if (m == BISHOP_AND_KNIGHT) score = ScoreBishopKnightMate(ev, w, wk, lk);
         else if (m <= mateMaterial) score = 0;
         else score = static_cast<int16_t>(BARE_KING_BASE - 2 * distance[wk][lk] - centralityTable[lk] + m);
     }
@@ -124,34 +123,34 @@ int16_t ScoreBareKingEnding(int16_t side) {
 
 // Flattened: the attack tables, the attack tests and the scoring run inline at
 // every node.
-[[gnu::flatten]] int16_t EvaluateNode(int16_t side, int16_t ply, int16_t alpha, int16_t beta, int16_t incremental,
-                                      int16_t& loneKing, int16_t& inCheck) {
+[[gnu::flatten]] int16_t EvaluateNode(Evaluation& ev, int16_t side, int16_t ply, int16_t alpha, int16_t beta,
+                                      int16_t incremental, int16_t& loneKing, int16_t& inCheck) {
     const int16_t x = static_cast<int16_t>(1 - side);
-    const int16_t ownKing = pieceList[side][0];
-    const int16_t enemyKing = pieceList[x][0];
+    const int16_t ownKing = ev.pieceList[side][0];
+    const int16_t enemyKing = ev.pieceList[x][0];
     // Estimate from the parent's positional score; bare-king test.
-    const int16_t balance = static_cast<int16_t>(material[side] - material[x]);
-    const int16_t estimate = static_cast<int16_t>(balance - positionalScore[ply - 1] - incremental);
-    hungCount[WHITE] = hungCount[BLACK] = 0;
-    loneKing = IsLoneKing(WHITE, BLACK) || IsLoneKing(BLACK, WHITE) ? 1 : 0;
+    const int16_t balance = static_cast<int16_t>(ev.material[side] - ev.material[x]);
+    const int16_t estimate = static_cast<int16_t>(balance - ev.positionalScore[ply - 1] - incremental);
+    ev.hungCount[WHITE] = ev.hungCount[BLACK] = 0;
+    loneKing = IsLoneKing(ev, WHITE, BLACK) || IsLoneKing(ev, BLACK, WHITE) ? 1 : 0;
     inCheck = 0;
     int16_t score;
-    if (loneKing == 0 && WantsFullEvaluation(ply, alpha, beta, estimate)) {
+    if (loneKing == 0 && WantsFullEvaluation(ev, ply, alpha, beta, estimate)) {
         // Full evaluation: attack tables, king capture, check, scoring.
-        ComputeAttackTable(side, attackTable[side]);
-        if (attackTable[side][enemyKing] != 0) return static_cast<int16_t>(KING_CAPTURE_SCORE - ply);
-        ComputeAttackTable(x, attackTable[x]);
-        inCheck = attackTable[x][ownKing] != 0 ? 1 : 0;
-        score = StaticScore(side);
+        ComputeAttackTable(ev, side, ev.attackTable[side]);
+        if (ev.attackTable[side][enemyKing] != 0) return static_cast<int16_t>(KING_CAPTURE_SCORE - ply);
+        ComputeAttackTable(ev, x, ev.attackTable[x]);
+        inCheck = ev.attackTable[x][ownKing] != 0 ? 1 : 0;
+        score = StaticScore(ev, side);
     } else {
         // Estimate path: two attack tests and no scoring.
-        if (SquareAttacked(enemyKing, side)) return static_cast<int16_t>(KING_CAPTURE_SCORE - ply);
-        inCheck = SquareAttacked(ownKing, x) ? 1 : 0;
-        score = loneKing ? ScoreBareKingEnding(side) : estimate;
+        if (SquareAttacked(ev, enemyKing, side)) return static_cast<int16_t>(KING_CAPTURE_SCORE - ply);
+        inCheck = SquareAttacked(ev, ownKing, x) ? 1 : 0;
+        score = loneKing ? ScoreBareKingEnding(ev, side) : estimate;
     }
     // Keep the positional part for the children; note the checker.
-    positionalScore[ply] = static_cast<int16_t>(score - balance);
+    ev.positionalScore[ply] = static_cast<int16_t>(score - balance);
     // At the root no previous move is known (lastMoveTo is -1): no checker is noted.
-    checkerAtPly[ply - 1] = inCheck && lastMoveTo >= 0 ? pieceIndex[lastMoveTo] : 0;
+    ev.checkerAtPly[ply - 1] = inCheck && ev.lastMoveTo >= 0 ? ev.pieceIndex[ev.lastMoveTo] : 0;
     return score;
 }

@@ -11,37 +11,6 @@
 #include "eval/evaluation.h"
 
 const int16_t pieceControlBit[7] = {0, 0x4000, 0x2800, 0x1800, 0x0400, 0x0200, 0x0100};
-PER_THREAD int16_t attackTable[2][64];
-PER_THREAD AttackedSquares attackedSquares[2];
-
-PER_THREAD int16_t nonPawnMaterial[2];
-PER_THREAD int16_t totalNonPawnMaterial;
-PER_THREAD int16_t gameStage = -1;
-PER_THREAD int16_t endgameStage = -1;
-
-PER_THREAD int16_t pawnStageBonus;
-PER_THREAD int16_t bishopStageBonus;
-PER_THREAD int16_t rookStageBonus;
-PER_THREAD int16_t knightProximityBonus;
-PER_THREAD int16_t knightOutpostBonus;
-PER_THREAD int16_t bishopOutpostBonus;
-PER_THREAD int16_t kingZoneWeight;
-PER_THREAD int16_t pawnShelterBonus;
-PER_THREAD int16_t kingFileNoOwnPawnPenalty;
-PER_THREAD int16_t kingFileNoEnemyPawnPenalty;
-PER_THREAD int16_t kingSafetyWeight;
-PER_THREAD int16_t castledBonus;
-PER_THREAD int16_t kingMovedPenalty;
-
-PER_THREAD int16_t minorsDeveloped[2];
-PER_THREAD int16_t kingsOnOppositeWings;
-
-PER_THREAD int16_t pawnTables[2][64];
-PER_THREAD int16_t knightTables[2][64];
-PER_THREAD int16_t bishopTables[2][64];
-PER_THREAD int16_t kingTable[2][64];
-PER_THREAD int16_t kingZoneBonus[2][64];
-PER_THREAD SquareSet kingZoneSquares[2];
 
 // clang-format off
 const int16_t pawnSquareTable[64] = {
@@ -231,31 +200,31 @@ void WriteAttackWords(const AttackSets& sets, int16_t* table) {
 #endif
 
 // Sets every stage-dependent weight from gameStage.
-void SetWeightsForStage(int16_t g) {
-    pawnStageBonus = g;
-    bishopStageBonus = static_cast<int16_t>(2 * g);
-    rookStageBonus = static_cast<int16_t>(6 * g);
-    knightProximityBonus = static_cast<int16_t>((g + 2) / 3);
-    knightOutpostBonus = static_cast<int16_t>((g + 6) / 2);
-    bishopOutpostBonus = static_cast<int16_t>((g + 6) / 2);
-    kingZoneWeight = static_cast<int16_t>((10 - g) / 2);
-    pawnShelterBonus = static_cast<int16_t>(10 - g);
-    kingFileNoOwnPawnPenalty = static_cast<int16_t>((3 * g - 30) / 2);
-    kingFileNoEnemyPawnPenalty = static_cast<int16_t>(kingFileNoOwnPawnPenalty / 2);
-    kingSafetyWeight = static_cast<int16_t>(g < 8 ? 2 * (8 - g) : 0);
-    castledBonus = static_cast<int16_t>(10 - g);
-    kingMovedPenalty = static_cast<int16_t>(-40 / (g + 1));
+void SetWeightsForStage(Evaluation& ev, int16_t g) {
+    ev.pawnStageBonus = g;
+    ev.bishopStageBonus = static_cast<int16_t>(2 * g);
+    ev.rookStageBonus = static_cast<int16_t>(6 * g);
+    ev.knightProximityBonus = static_cast<int16_t>((g + 2) / 3);
+    ev.knightOutpostBonus = static_cast<int16_t>((g + 6) / 2);
+    ev.bishopOutpostBonus = static_cast<int16_t>((g + 6) / 2);
+    ev.kingZoneWeight = static_cast<int16_t>((10 - g) / 2);
+    ev.pawnShelterBonus = static_cast<int16_t>(10 - g);
+    ev.kingFileNoOwnPawnPenalty = static_cast<int16_t>((3 * g - 30) / 2);
+    ev.kingFileNoEnemyPawnPenalty = static_cast<int16_t>(ev.kingFileNoOwnPawnPenalty / 2);
+    ev.kingSafetyWeight = static_cast<int16_t>(g < 8 ? 2 * (8 - g) : 0);
+    ev.castledBonus = static_cast<int16_t>(10 - g);
+    ev.kingMovedPenalty = static_cast<int16_t>(-40 / (g + 1));
 }
 
-void CountPieces() {
+void CountPieces(Position& pos) {
     for (int16_t side = WHITE; side <= BLACK; side++) {
-        knightCount[side] = bishopCount[side] = rookCount[side] = queenCount[side] = 0;
-        for (int16_t i = 0; i <= pieceCount[side]; i++) {
-            switch (board[pieceList[side][i]]) {
-                case KNIGHT: knightCount[side]++; break;
-                case BISHOP: bishopCount[side]++; break;
-                case ROOK: rookCount[side]++; break;
-                case QUEEN: queenCount[side]++; break;
+        pos.knightCount[side] = pos.bishopCount[side] = pos.rookCount[side] = pos.queenCount[side] = 0;
+        for (int16_t i = 0; i <= pos.pieceCount[side]; i++) {
+            switch (pos.board[pos.pieceList[side][i]]) {
+                case KNIGHT: pos.knightCount[side]++; break;
+                case BISHOP: pos.bishopCount[side]++; break;
+                case ROOK: pos.rookCount[side]++; break;
+                case QUEEN: pos.queenCount[side]++; break;
                 default: break;
             }
         }
@@ -264,27 +233,27 @@ void CountPieces() {
 
 // A side has developed once none of its four minor home squares holds the
 // kind that started there (whoever owns the piece now).
-void NoteDevelopment() {
+void NoteDevelopment(Evaluation& ev) {
     for (int16_t side = WHITE; side <= BLACK; side++) {
-        if (minorsDeveloped[side]) continue;
+        if (ev.minorsDeveloped[side]) continue;
         const int16_t base = side == WHITE ? 0 : RANK_8_OFFSET;
-        const bool atHome = board[base + B1] == KNIGHT || board[base + C1] == BISHOP || board[base + F1] == BISHOP ||
-                            board[base + G1] == KNIGHT;
-        if (!atHome) minorsDeveloped[side] = 1;
+        const bool atHome = ev.board[base + B1] == KNIGHT || ev.board[base + C1] == BISHOP ||
+                            ev.board[base + F1] == BISHOP || ev.board[base + G1] == KNIGHT;
+        if (!atHome) ev.minorsDeveloped[side] = 1;
     }
 }
 
-void NoteKingWings() {
-    if (kingsOnOppositeWings || gameStage >= WING_STAGE_LIMIT) return;
-    const int16_t wf = FileOf(pieceList[WHITE][0]);
-    const int16_t bf = FileOf(pieceList[BLACK][0]);
-    if ((wf < 3 && bf > 4) || (wf > 4 && bf < 3)) kingsOnOppositeWings = 1;
+void NoteKingWings(Evaluation& ev) {
+    if (ev.kingsOnOppositeWings || ev.gameStage >= WING_STAGE_LIMIT) return;
+    const int16_t wf = FileOf(ev.pieceList[WHITE][0]);
+    const int16_t bf = FileOf(ev.pieceList[BLACK][0]);
+    if ((wf < 3 && bf > 4) || (wf > 4 && bf < 3)) ev.kingsOnOppositeWings = 1;
 }
 
 // True when no pawn of the other side attacks s or any square beyond it
 // toward that side (white looks up the board, black down).
-bool IsOutpost(int16_t side, int16_t s) {
-    const int16_t* enemy = attackTable[side ^ 1];
+bool IsOutpost(Evaluation& ev, int16_t side, int16_t s) {
+    const int16_t* enemy = ev.attackTable[side ^ 1];
     const int16_t step = side == WHITE ? 8 : -8;
     for (int16_t u = s; u >= 0 && u < 64; u = static_cast<int16_t>(u + step))
         if (enemy[u] > PAWN_ATTACK_BIT) return false;
@@ -293,33 +262,33 @@ bool IsOutpost(int16_t side, int16_t s) {
 
 // A pawn is free when no square ahead of it is attacked by an enemy pawn or
 // holds a pawn.
-bool PawnPathIsFree(int16_t side, int16_t p) {
-    const int16_t* enemy = attackTable[side ^ 1];
+bool PawnPathIsFree(Evaluation& ev, int16_t side, int16_t p) {
+    const int16_t* enemy = ev.attackTable[side ^ 1];
     const int16_t step = side == WHITE ? 8 : -8;
     for (int16_t u = static_cast<int16_t>(p + step); u >= 0 && u < 64; u = static_cast<int16_t>(u + step))
-        if (enemy[u] > PAWN_ATTACK_BIT || board[u] == PAWN) return false;
+        if (enemy[u] > PAWN_ATTACK_BIT || ev.board[u] == PAWN) return false;
     return true;
 }
 
 // Sum over all pawns of their target distances from s, free pawns weighted more.
-int16_t PawnProximity(int16_t s) {
+int16_t PawnProximity(Evaluation& ev, int16_t s) {
     int16_t total = 0;
     for (int16_t side = WHITE; side <= BLACK; side++) {
-        for (int16_t i = 1; i <= pieceCount[side]; i++) {
-            const int16_t p = pieceList[side][i];
-            if (board[p] != PAWN) continue;
+        for (int16_t i = 1; i <= ev.pieceCount[side]; i++) {
+            const int16_t p = ev.pieceList[side][i];
+            if (ev.board[p] != PAWN) continue;
             const int16_t d = taxicabDistance[s][PawnTargetSquare(side, p)];
-            total = static_cast<int16_t>(total + (PawnPathIsFree(side, p) ? d * freePawnDistanceFactor : d));
+            total = static_cast<int16_t>(total + (PawnPathIsFree(ev, side, p) ? d * freePawnDistanceFactor : d));
         }
     }
     return total;
 }
 
 // Number of pieces of a side within king distance 2 of s.
-int16_t PiecesNear(int16_t side, int16_t s) {
+int16_t PiecesNear(Position& pos, int16_t side, int16_t s) {
     int16_t n = 0;
-    for (int16_t i = 0; i <= pieceCount[side]; i++)
-        if (distance[s][pieceList[side][i]] < KNIGHT_PROXIMITY_DISTANCE) n++;
+    for (int16_t i = 0; i <= pos.pieceCount[side]; i++)
+        if (distance[s][pos.pieceList[side][i]] < KNIGHT_PROXIMITY_DISTANCE) n++;
     return n;
 }
 
@@ -327,84 +296,84 @@ bool IsWingFile(int16_t f) { return f < 2 || f > 5; }
 
 // Shelter bonus for a pawn of side on s: near the king once it has moved,
 // on the wings of its home ranks while it has not.
-int16_t ShelterBonus(int16_t side, int16_t s) {
+int16_t ShelterBonus(Evaluation& ev, int16_t side, int16_t s) {
     const int16_t f = FileOf(s);
     const int16_t r = RankOf(s);
-    if (squareMoveCount[kingStartSquare[side]] != 0) {
+    if (ev.squareMoveCount[kingStartSquare[side]] != 0) {
         const bool centreFile = f == 3 || f == 4;
-        return !centreFile && distance[s][pieceList[side][0]] < 3 ? pawnShelterBonus : 0;
+        return !centreFile && distance[s][ev.pieceList[side][0]] < 3 ? ev.pawnShelterBonus : 0;
     }
     const bool homeRanks = side == WHITE ? r < 3 : r > 4;
-    return homeRanks && IsWingFile(f) ? static_cast<int16_t>(pawnShelterBonus / 2) : 0;
+    return homeRanks && IsWingFile(f) ? static_cast<int16_t>(ev.pawnShelterBonus / 2) : 0;
 }
 
 // Pawn storm term for a pawn of side on s when the kings are on opposite
 // wings: pawns on the far wing from their own king gain as they advance.
-int16_t StormTerm(int16_t side, int16_t s) {
-    const int16_t kf = FileOf(pieceList[side][0]);
+int16_t StormTerm(Position& pos, int16_t side, int16_t s) {
+    const int16_t kf = FileOf(pos.pieceList[side][0]);
     const int16_t f = FileOf(s);
     if (!((kf < 4 && f > 4) || (kf > 3 && f < 3))) return 0;
     const int16_t r = RankOf(s);
     return static_cast<int16_t>(side == WHITE ? pawnStormFactor * (r - 7) : -pawnStormFactor * r);
 }
 
-void BuildPawnEntry(int16_t s) {
+void BuildPawnEntry(Evaluation& ev, int16_t s) {
     const int16_t f = FileOf(s);
-    const int16_t wScale = HasPawnOnNeighbourFile(WHITE, f) ? pawnSupportedFactor : pawnUnsupportedFactor;
-    const int16_t bScale = HasPawnOnNeighbourFile(BLACK, f) ? pawnSupportedFactor : pawnUnsupportedFactor;
-    int16_t white = static_cast<int16_t>(pawnSquareTable[s] * wScale / 10 + pawnStageBonus);
-    int16_t black = static_cast<int16_t>(pawnSquareTable[63 - s] * bScale / 10 + pawnStageBonus);
-    white = static_cast<int16_t>(white + ShelterBonus(WHITE, s));
-    black = static_cast<int16_t>(black + ShelterBonus(BLACK, s));
-    if (kingsOnOppositeWings) {
-        white = static_cast<int16_t>(white + StormTerm(WHITE, s));
-        black = static_cast<int16_t>(black + StormTerm(BLACK, s));
+    const int16_t wScale = HasPawnOnNeighbourFile(ev, WHITE, f) ? pawnSupportedFactor : pawnUnsupportedFactor;
+    const int16_t bScale = HasPawnOnNeighbourFile(ev, BLACK, f) ? pawnSupportedFactor : pawnUnsupportedFactor;
+    int16_t white = static_cast<int16_t>(pawnSquareTable[s] * wScale / 10 + ev.pawnStageBonus);
+    int16_t black = static_cast<int16_t>(pawnSquareTable[63 - s] * bScale / 10 + ev.pawnStageBonus);
+    white = static_cast<int16_t>(white + ShelterBonus(ev, WHITE, s));
+    black = static_cast<int16_t>(black + ShelterBonus(ev, BLACK, s));
+    if (ev.kingsOnOppositeWings) {
+        white = static_cast<int16_t>(white + StormTerm(ev, WHITE, s));
+        black = static_cast<int16_t>(black + StormTerm(ev, BLACK, s));
     }
-    Mwpawn()[s] = white;
-    Mbpawn()[s] = black;
+    Mwpawn(ev)[s] = white;
+    Mbpawn(ev)[s] = black;
 }
 
-void BuildMinorEntries(int16_t s, int16_t dW, int16_t dB) {
+void BuildMinorEntries(Evaluation& ev, int16_t s, int16_t dW, int16_t dB) {
     const int16_t centre = static_cast<int16_t>((KNIGHT_CENTRE_REACH - dB) + (KNIGHT_CENTRE_REACH - dW));
     for (int16_t side = WHITE; side <= BLACK; side++) {
-        int16_t knight = static_cast<int16_t>(knightTables[side][s] + centre);
-        int16_t bishop = static_cast<int16_t>(bishopTables[side][s] + bishopStageBonus);
-        knight = static_cast<int16_t>(knight + knightProximityBonus * PiecesNear(side ^ 1, s));
-        if (IsOutpost(side, s)) {
-            knight = static_cast<int16_t>(knight + knightOutpostBonus);
-            bishop = static_cast<int16_t>(bishop + bishopOutpostBonus);
+        int16_t knight = static_cast<int16_t>(ev.knightTables[side][s] + centre);
+        int16_t bishop = static_cast<int16_t>(ev.bishopTables[side][s] + ev.bishopStageBonus);
+        knight = static_cast<int16_t>(knight + ev.knightProximityBonus * PiecesNear(ev, side ^ 1, s));
+        if (IsOutpost(ev, side, s)) {
+            knight = static_cast<int16_t>(knight + ev.knightOutpostBonus);
+            bishop = static_cast<int16_t>(bishop + ev.bishopOutpostBonus);
         }
-        if (bishopCount[side] == 2) bishop = static_cast<int16_t>(bishop + bishopPairBonus);
-        if (knightCount[side] == 2) knight = static_cast<int16_t>(knight + knightPairBonus);
-        knightTables[side][s] = knight;
-        bishopTables[side][s] = bishop;
+        if (ev.bishopCount[side] == 2) bishop = static_cast<int16_t>(bishop + bishopPairBonus);
+        if (ev.knightCount[side] == 2) knight = static_cast<int16_t>(knight + knightPairBonus);
+        ev.knightTables[side][s] = knight;
+        ev.bishopTables[side][s] = bishop;
     }
 }
 
-void BuildSquareEntries(int16_t s) {
-    const int16_t dW = distance[s][pieceList[WHITE][0]];
-    const int16_t dB = distance[s][pieceList[BLACK][0]];
-    BuildPawnEntry(s);
-    BuildMinorEntries(s, dW, dB);
-    kingZoneBonus[BLACK][s] = dW == 1 ? kingZoneWeight : 0;
-    kingZoneBonus[WHITE][s] = dB == 1 ? kingZoneWeight : 0;
+void BuildSquareEntries(Evaluation& ev, int16_t s) {
+    const int16_t dW = distance[s][ev.pieceList[WHITE][0]];
+    const int16_t dB = distance[s][ev.pieceList[BLACK][0]];
+    BuildPawnEntry(ev, s);
+    BuildMinorEntries(ev, s, dW, dB);
+    ev.kingZoneBonus[BLACK][s] = dW == 1 ? ev.kingZoneWeight : 0;
+    ev.kingZoneBonus[WHITE][s] = dB == 1 ? ev.kingZoneWeight : 0;
     for (int16_t side = WHITE; side <= BLACK; side++) {
-        if (kingZoneBonus[side][s] != 0) kingZoneSquares[side] |= SquareBit(s);
-        else kingZoneSquares[side] &= ~SquareBit(s);
+        if (ev.kingZoneBonus[side][s] != 0) ev.kingZoneSquares[side] |= SquareBit(s);
+        else ev.kingZoneSquares[side] &= ~SquareBit(s);
     }
-    const int16_t proximity = PawnProximity(s);
+    const int16_t proximity = PawnProximity(ev, s);
     if (proximity != 0) {
-        const int16_t d = static_cast<int16_t>(endgameStage * proximity / 10);
-        kingTable[WHITE][s] = static_cast<int16_t>(kingTable[WHITE][s] - d);
-        kingTable[BLACK][s] = static_cast<int16_t>(kingTable[BLACK][s] - d);
+        const int16_t d = static_cast<int16_t>(ev.endgameStage * proximity / 10);
+        ev.kingTable[WHITE][s] = static_cast<int16_t>(ev.kingTable[WHITE][s] - d);
+        ev.kingTable[BLACK][s] = static_cast<int16_t>(ev.kingTable[BLACK][s] - d);
     }
 }
 
 }  // namespace
 
-void ComputeAttackTable(int16_t side, int16_t* table) {
-    const SquareSet occupied = OccupiedSquares();
-    const SquareSet* men = pieceSquares[side];
+void ComputeAttackTable(Evaluation& ev, int16_t side, int16_t* table) {
+    const SquareSet occupied = OccupiedSquares(ev);
+    const SquareSet* men = ev.pieceSquares[side];
     // All pawns of the side at once, by two shifts of the whole set.
     AttackSets sets(PawnCapturesWest(side, men[PAWN]), PawnCapturesEast(side, men[PAWN]));
     AddPieceAttacks<KNIGHT>(men[KNIGHT], occupied, sets);
@@ -415,36 +384,37 @@ void ComputeAttackTable(int16_t side, int16_t* table) {
     WriteAttackWords(sets, table);
     const SquareSet* kinds = sets.byKind;
     const SquareSet* counts = sets.counts;
-    attackedSquares[side] = {counts[0] | counts[1] | counts[2] | counts[3] | counts[4],
-                             counts[1] | counts[2] | counts[3] | counts[4],
-                             kinds[PAWN],
-                             kinds[KNIGHT],
-                             kinds[BISHOP] | kinds[QUEEN],
-                             kinds[ROOK] | kinds[QUEEN]};
+    ev.attackedSquares[side] = {counts[0] | counts[1] | counts[2] | counts[3] | counts[4],
+                                counts[1] | counts[2] | counts[3] | counts[4],
+                                kinds[PAWN],
+                                kinds[KNIGHT],
+                                kinds[BISHOP] | kinds[QUEEN],
+                                kinds[ROOK] | kinds[QUEEN]};
 }
 
-void SetStageWeights() {
-    nonPawnMaterial[BLACK] = static_cast<int16_t>(material[BLACK] - pawnMaterial[BLACK] - KING_VALUE);
-    nonPawnMaterial[WHITE] = static_cast<int16_t>(material[WHITE] - pawnMaterial[WHITE] - KING_VALUE);
-    totalNonPawnMaterial = static_cast<int16_t>(nonPawnMaterial[WHITE] + nonPawnMaterial[BLACK]);
-    const int16_t t = totalNonPawnMaterial;
+void SetStageWeights(Evaluation& ev) {
+    ev.nonPawnMaterial[BLACK] = static_cast<int16_t>(ev.material[BLACK] - ev.pawnMaterial[BLACK] - KING_VALUE);
+    ev.nonPawnMaterial[WHITE] = static_cast<int16_t>(ev.material[WHITE] - ev.pawnMaterial[WHITE] - KING_VALUE);
+    ev.totalNonPawnMaterial = static_cast<int16_t>(ev.nonPawnMaterial[WHITE] + ev.nonPawnMaterial[BLACK]);
+    const int16_t t = ev.totalNonPawnMaterial;
     int16_t stage = static_cast<int16_t>((OPENING_MATERIAL - t) / STAGE_MATERIAL_STEP);
     if (t > OPENING_MATERIAL) stage = 0;
     if (t < ENDING_MATERIAL) stage = LAST_STAGE;
-    if (stage == gameStage) return;
-    gameStage = stage;
-    endgameStage = static_cast<int16_t>((ENDGAME_MATERIAL - t) / ENDGAME_MATERIAL_STEP);
-    if (t > ENDGAME_MATERIAL) endgameStage = 0;
-    if (t < ENDING_MATERIAL) endgameStage = LAST_STAGE;
-    SetWeightsForStage(gameStage);
+    if (stage == ev.gameStage) return;
+    ev.gameStage = stage;
+    ev.endgameStage = static_cast<int16_t>((ENDGAME_MATERIAL - t) / ENDGAME_MATERIAL_STEP);
+    if (t > ENDGAME_MATERIAL) ev.endgameStage = 0;
+    if (t < ENDING_MATERIAL) ev.endgameStage = LAST_STAGE;
+    SetWeightsForStage(ev, ev.gameStage);
 }
 
 namespace {
 
 // The king's table of the current stage, between its opening and its ending tables.
-void BlendTables(const int16_t* opening, const int16_t* ending, int16_t* result) {
+void BlendTables(Evaluation& ev, const int16_t* opening, const int16_t* ending, int16_t* result) {
     for (int s = 0; s < 64; s++)
-        result[s] = static_cast<int16_t>(((LAST_STAGE - gameStage) * opening[s] + gameStage * ending[s]) / LAST_STAGE);
+        result[s] =
+            static_cast<int16_t>(((LAST_STAGE - ev.gameStage) * opening[s] + ev.gameStage * ending[s]) / LAST_STAGE);
 }
 
 void CopyTable(const int16_t* source, int16_t* destination) {
@@ -453,22 +423,22 @@ void CopyTable(const int16_t* source, int16_t* destination) {
 
 }  // namespace
 
-void PrepareEvaluation() {
+void PrepareEvaluation(Evaluation& ev) {
     // Attack tables of the root, then the stage and its weights.
-    ComputeAttackTable(WHITE, attackTable[WHITE]);
-    ComputeAttackTable(BLACK, attackTable[BLACK]);
-    SetStageWeights();
+    ComputeAttackTable(ev, WHITE, ev.attackTable[WHITE]);
+    ComputeAttackTable(ev, BLACK, ev.attackTable[BLACK]);
+    SetStageWeights(ev);
     // Piece counts, development and the wing flag.
-    CountPieces();
-    NoteDevelopment();
-    NoteKingWings();
+    CountPieces(ev);
+    NoteDevelopment(ev);
+    NoteKingWings(ev);
     // Start the square tables from the fixed ones.
-    CopyTable(knightSquareTable, Mwknight());
-    CopyTable(knightSquareTable, Mbknight());
-    CopyTable(bishopSquareTable, Mwbishop());
-    CopyTable(bishopSquareTable, Mbbishop());
-    BlendTables(kingOpeningTable, kingEndingTable, kingTable[WHITE]);
-    BlendTables(kingOpeningTable, kingEndingTable, kingTable[BLACK]);
+    CopyTable(knightSquareTable, Mwknight(ev));
+    CopyTable(knightSquareTable, Mbknight(ev));
+    CopyTable(bishopSquareTable, Mwbishop(ev));
+    CopyTable(bishopSquareTable, Mbbishop(ev));
+    BlendTables(ev, kingOpeningTable, kingEndingTable, ev.kingTable[WHITE]);
+    BlendTables(ev, kingOpeningTable, kingEndingTable, ev.kingTable[BLACK]);
     // The position-dependent terms, square by square.
-    for (int16_t s = 0; s < 64; s++) BuildSquareEntries(s);
+    for (int16_t s = 0; s < 64; s++) BuildSquareEntries(ev, s);
 }

@@ -40,27 +40,27 @@ using Record = uint8_t[HASH_RECORD_SIZE];
 
 // Two squares a byte: kind in the low three bits, 8 added for a square whose
 // colour is not white (so an empty square is 8).
-void BuildPlacement(uint8_t* placement) {
+void BuildPlacement(Position& pos, uint8_t* placement) {
     for (int i = 0; i < PLACEMENT_BYTES; i++) {
-        int high = board[2 * i] + (color[2 * i] != WHITE ? 8 : 0);
-        int low = board[2 * i + 1] + (color[2 * i + 1] != WHITE ? 8 : 0);
+        int high = pos.board[2 * i] + (pos.color[2 * i] != WHITE ? 8 : 0);
+        int low = pos.board[2 * i + 1] + (pos.color[2 * i + 1] != WHITE ? 8 : 0);
         placement[i] = static_cast<uint8_t>((high << 4) | low);
     }
 }
 
 // Castling still open for the side to move, judged by the start squares.
-uint8_t CastlingBits(int16_t side) {
+uint8_t CastlingBits(Position& pos, int16_t side) {
     int16_t king = kingStartSquare[side];
-    if (squareMoveCount[king] != 0) return 0;
+    if (pos.squareMoveCount[king] != 0) return 0;
     uint8_t bits = 0;
-    if (squareMoveCount[king - 4] == 0) bits |= CASTLE_QUEENSIDE_OPEN;
-    if (squareMoveCount[king + 3] == 0) bits |= CASTLE_KINGSIDE_OPEN;
+    if (pos.squareMoveCount[king - 4] == 0) bits |= CASTLE_QUEENSIDE_OPEN;
+    if (pos.squareMoveCount[king + 3] == 0) bits |= CASTLE_KINGSIDE_OPEN;
     return bits;
 }
 
 // Record index of candidate j for the side to move.
-uint32_t CandidateIndex(int16_t side, int j) {
-    uint32_t key = side == WHITE ? (hashKey & ~1u) : (hashKey | 1u);
+uint32_t CandidateIndex(Position& pos, int16_t side, int j) {
+    uint32_t key = side == WHITE ? (pos.hashKey & ~1u) : (pos.hashKey | 1u);
     uint32_t home = key & hashFileMask;
     return (home + 2u * static_cast<uint32_t>(j)) & hashFileMask;
 }
@@ -127,14 +127,14 @@ void CloseHashFile() {
     hashFile = nullptr;
 }
 
-ProbeResult ProbeHashFile(int16_t side, int16_t depth, int16_t ply) {
+ProbeResult ProbeHashFile(Position& pos, int16_t side, int16_t depth, int16_t ply) {
     ProbeResult found;
     uint8_t placement[PLACEMENT_BYTES];
-    BuildPlacement(placement);
-    uint8_t castling = CastlingBits(side);
+    BuildPlacement(pos, placement);
+    uint8_t castling = CastlingBits(pos, side);
     Record record;
     for (int j = 0; j < CANDIDATES; j++) {
-        ReadRecord(CandidateIndex(side, j), record);
+        ReadRecord(CandidateIndex(pos, side, j), record);
         if (record[DEPTH_BYTE] == 0) return found;  // an empty record ends the search
         if (std::memcmp(record, placement, PLACEMENT_BYTES) != 0) continue;
         if (record[DEPTH_BYTE] < depth) continue;
@@ -150,14 +150,14 @@ ProbeResult ProbeHashFile(int16_t side, int16_t depth, int16_t ply) {
     return found;
 }
 
-void StoreHashFile(int16_t side, int16_t score, int16_t depth, int16_t ply, int16_t alpha, int16_t beta, int16_t from,
-                   int16_t to) {
+void StoreHashFile(Position& pos, int16_t side, int16_t score, int16_t depth, int16_t ply, int16_t alpha, int16_t beta,
+                   int16_t from, int16_t to) {
     Record fresh;
-    BuildPlacement(fresh);
+    BuildPlacement(pos, fresh);
     fresh[FROM_BYTE] = static_cast<uint8_t>(from);
     fresh[TO_BYTE] = static_cast<uint8_t>(to);
     uint8_t bound = score < alpha ? FILE_UPPER : score > beta ? TT_LOWER : TT_EXACT;
-    fresh[FLAGS_BYTE] = static_cast<uint8_t>(bound | CastlingBits(side));
+    fresh[FLAGS_BYTE] = static_cast<uint8_t>(bound | CastlingBits(pos, side));
     fresh[DEPTH_BYTE] = static_cast<uint8_t>(depth);
     uint16_t stored = static_cast<uint16_t>(ScoreFromRootToNode(score, ply));
     fresh[SCORE_HIGH_BYTE] = static_cast<uint8_t>(stored >> 8);
@@ -165,7 +165,7 @@ void StoreHashFile(int16_t side, int16_t score, int16_t depth, int16_t ply, int1
 
     Record record;
     for (int j = 0; j < CANDIDATES; j++) {
-        uint32_t index = CandidateIndex(side, j);
+        uint32_t index = CandidateIndex(pos, side, j);
         ReadRecord(index, record);
         if (record[DEPTH_BYTE] <= fresh[DEPTH_BYTE]) {
             WriteRecord(index, fresh);

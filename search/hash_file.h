@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "board/position.h"
 #include "search/trans_table.h"
 
 constexpr uint8_t FILE_UPPER = 4;
@@ -21,9 +22,9 @@ void OpenHashFile();
 void CloseHashFile();
 // The record of the current position with side to move, when one was
 // searched at least depth deep; its score is counted from the root at ply.
-ProbeResult ProbeHashFile(int16_t side, int16_t depth, int16_t ply);
-void StoreHashFile(int16_t side, int16_t score, int16_t depth, int16_t ply, int16_t alpha, int16_t beta, int16_t from,
-                   int16_t to);
+ProbeResult ProbeHashFile(Position& pos, int16_t side, int16_t depth, int16_t ply);
+void StoreHashFile(Position& pos, int16_t side, int16_t score, int16_t depth, int16_t ply, int16_t alpha, int16_t beta,
+                   int16_t from, int16_t to);
 // Option c (n absent: hasNumber false) and option t; both end the program.
 [[noreturn]] void CreateHashFile(bool hasNumber, long n);
 [[noreturn]] void ReportHashFile();

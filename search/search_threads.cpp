@@ -1,20 +1,18 @@
-// The helper threads of a parallel search: started on a copy of the playing
-// thread's state before its first iteration, stopped and joined after its
-// last.
+// The helper threads of a parallel search: each helper's worker is a copy of
+// the playing thread's before its first iteration; the helpers are stopped
+// and joined after its last.
 #include "search/search_threads.h"
 
-#include <cstring>
+#include <functional>
+#include <memory>
 #include <system_error>
 #include <thread>
-#include <type_traits>
 
 #include "core/game_state.h"
 #include "eval/evaluation.h"
 #include "search/trans_table.h"
 
 int16_t searchThreads = 1;
-PER_THREAD bool searchHelper;
-PER_THREAD std::atomic<uint32_t>* helperNodeSlot;
 
 namespace {
 
@@ -27,70 +25,49 @@ struct alignas(64) NodeSlot {
 NodeSlot helperNodes[MAX_SEARCH_THREADS - 1];
 int helperCount = 0;  // helpers of the search that runs or ran last
 std::vector<std::thread> helperThreads;
-SearchStateCopy startState;  // the playing thread's state before its first iteration
-
-template <typename Visit>
-void VisitThreadState(Visit&& visit) {
-    VisitThreadGameState(visit);
-    VisitThreadEvaluationState(visit);
-    VisitThreadSearchState(visit);
-}
+// The helpers' workers, made when first needed and kept for later searches.
+std::vector<std::unique_ptr<Worker>> helperWorkers;
 
 // Odd helpers start one ply deeper than the playing thread, so that not
 // every thread searches the same iteration at the same time.
 int16_t DepthSkip(int number) { return static_cast<int16_t>(number & 1); }
 
-void RunHelper(int number, int16_t side, int16_t alphaMargin, int16_t betaMargin) {
-    startState.Restore();
-    searchHelper = true;
-    quietSearch = 1;
-    rootNode = &moveTree[0];
-    helperNodeSlot = &helperNodes[number - 1].nodes;
-    DeepenHelperSearch(side, alphaMargin, betaMargin, DepthSkip(number));
-    PublishHelperNodeCount();
+void RunHelper(Worker& helper, int number, int16_t side, int16_t alphaMargin, int16_t betaMargin) {
+    DeepenHelperSearch(helper, side, alphaMargin, betaMargin, DepthSkip(number));
+    PublishHelperNodeCount(helper);
+}
+
+// The helper's worker, a copy of the playing thread's as it starts its
+// first iteration.
+Worker& HelperWorker(int number, const Worker& playing) {
+    while (static_cast<int>(helperWorkers.size()) < number) helperWorkers.push_back(std::make_unique<Worker>());
+    Worker& helper = *helperWorkers[number - 1];
+    helper = playing;
+    helper.searchHelper = true;
+    helper.quietSearch = 1;
+    helper.rootNode = &helper.moveTree[0];
+    helper.helperNodeSlot = &helperNodes[number - 1].nodes;
+    return helper;
 }
 
 }  // namespace
 
-void SearchStateCopy::Take() {
-    size_t size = 0;
-    VisitThreadState([&size](const auto& variable) {
-        static_assert(std::is_trivially_copyable_v<std::remove_reference_t<decltype(variable)>>);
-        size += sizeof variable;
-    });
-    bytes_.resize(size);
-    size_t at = 0;
-    VisitThreadState([this, &at](const auto& variable) {
-        std::memcpy(bytes_.data() + at, &variable, sizeof variable);
-        at += sizeof variable;
-    });
-}
-
-void SearchStateCopy::Restore() const {
-    size_t at = 0;
-    VisitThreadState([this, &at](auto& variable) {
-        std::memcpy(&variable, bytes_.data() + at, sizeof variable);
-        at += sizeof variable;
-    });
-}
-
-void StartHelperSearches(int16_t side, int16_t alphaMargin, int16_t betaMargin) {
+void StartHelperSearches(const Worker& w, int16_t side, int16_t alphaMargin, int16_t betaMargin) {
     helperCount = 0;
-    if (!THREADED_SEARCH || searchThreads <= 1 || flags.searchTimeout) return;
+    if (searchThreads <= 1 || flags.searchTimeout) return;
     // The table is made before the threads use it: none of them may make it.
     if (flags.ttEnabled && !AllocateTransTable()) return;
-    startState.Take();
     for (int number = 1; number < searchThreads && number < MAX_SEARCH_THREADS; ++number) {
         helperNodes[number - 1].nodes.store(0, std::memory_order_relaxed);
         try {
-            helperThreads.emplace_back(RunHelper, number, side, alphaMargin, betaMargin);
-        } catch (const std::system_error&) {
-            break;  // no more threads to be had: the search goes on with those it has
+            Worker& helper = HelperWorker(number, w);
+            helperThreads.emplace_back(RunHelper, std::ref(helper), number, side, alphaMargin, betaMargin);
+        } catch (const std::exception&) {
+            break;  // no more threads or memory to be had: the search goes on with those it has
         }
         helperCount = number;
     }
 }
-
 void StopHelperSearches() {
     if (helperThreads.empty()) return;
     flags.searchTimeout = 1;

@@ -19,22 +19,10 @@
 #include "search/search_threads.h"
 #include "search/time_control.h"
 
-PER_THREAD int16_t rootScore;
-PER_THREAD int16_t rootAlpha, rootBeta;
-PER_THREAD int16_t rootRepetitions;
-PER_THREAD int16_t previousRootScore;
-PER_THREAD int16_t initialRootScore;
 int16_t alphaWindowWhite = 90, betaWindowWhite = 90, alphaWindowBlack = 90, betaWindowBlack = 90;
-PER_THREAD int16_t plyLimit;
 int16_t maxSearchDepth;
-PER_THREAD int16_t principalVariation[MAX_PLY];
-PER_THREAD int16_t previousLine[MAX_PLY];
-PER_THREAD MoveNode bestNode;
-PER_THREAD MoveNode* rootNode;
 int16_t hintMove;
-PER_THREAD const char* drawMessage = "";
-PER_THREAD int16_t quietSearch;
-PER_THREAD uint32_t nodeCount;
+Worker game;
 bool (*rootMoveFilter)(const MoveNode& node);
 
 namespace {
@@ -53,63 +41,68 @@ int16_t DepthLimit() {
     return maxSearchDepth < 1 || maxSearchDepth > MAX_SEARCH_DEPTH ? MAX_SEARCH_DEPTH : maxSearchDepth;
 }
 
-void OrderRootList() {
-    for (int16_t i = treeStart[1]; i < treeStart[2]; ++i) PickNextMove(i, static_cast<int16_t>(treeStart[2] - 1));
+void OrderRootList(Board& pos) {
+    for (int16_t i = pos.treeStart[1]; i < pos.treeStart[2]; ++i)
+        PickNextMove(pos, i, static_cast<int16_t>(pos.treeStart[2] - 1));
 }
 
 // The root moves the filter turns away are passed over by the search.
-void PassOverFilteredRootMoves() {
+void PassOverFilteredRootMoves(Board& pos) {
     if (rootMoveFilter == nullptr) return;
-    for (int16_t i = treeStart[1]; i < treeStart[2]; ++i)
-        if (!rootMoveFilter(moveTree[i])) moveTree[i].score = NOT_SEARCHED;
+    for (int16_t i = pos.treeStart[1]; i < pos.treeStart[2]; ++i)
+        if (!rootMoveFilter(pos.moveTree[i])) pos.moveTree[i].score = NOT_SEARCHED;
 }
 
-void MarkDrawn(Msg reason) {
-    bestNode.flags |= MOVE_DRAW;
-    drawMessage = Message(reason);
+void MarkDrawn(Worker& w, Msg reason) {
+    w.bestNode.flags |= MOVE_DRAW;
+    w.drawMessage = Message(reason);
 }
 
 // The time for this move.
-void AllotTime(int16_t side, int16_t mode) {
+void AllotTime(Worker& w, int16_t side, int16_t mode) {
     if (mode == SEARCH_PONDER) {
         responseTime = PONDER_TIME;
-        quietSearch = 1;
+        w.quietSearch = 1;
         return;
     }
     sideToMove = side;
     // Every move the computer plays is shown, also after a ponder without a
     // time control.
-    quietSearch = 0;
-    if (timeControlOn) AllotMoveTime(side);
+    w.quietSearch = 0;
+    if (timeControlOn) AllotMoveTime(w, side);
     else responseTime = fixedMoveTime;
 }
 
 // More time for a re-search, in the thread that keeps the clock.
-void ExtendForResearch() {
-    if (!searchHelper && timeControlOn && timeExtensions < TIME_EXTENSION_CAP) GrantTimeExtension();
+void ExtendForResearch(Worker& w) {
+    if (!w.searchHelper && timeControlOn && timeExtensions < TIME_EXTENSION_CAP) GrantTimeExtension();
 }
 
 // One iteration at searchDepth with its re-search on a fail.
-void SearchIteration(int16_t side) {
-    if (!quietSearch) ReportDepth(' ');
-    rootScore = SearchNode(side, 1, searchDepth, rootAlpha, rootBeta, principalVariation, &rootRepetitions);
-    if (rootScore < rootAlpha) {
-        if (!quietSearch) ReportDepth('-');
-        ExtendForResearch();
-        rootScore = SearchNode(side, 1, searchDepth, -FULL_WINDOW, rootScore, principalVariation, &rootRepetitions);
+void SearchIteration(Worker& w, int16_t side) {
+    if (!w.quietSearch) ReportDepth(' ');
+    w.rootScore =
+        SearchNode(w, side, 1, w.searchDepth, w.rootAlpha, w.rootBeta, w.principalVariation, &w.rootRepetitions);
+    if (w.rootScore < w.rootAlpha) {
+        if (!w.quietSearch) ReportDepth('-');
+        ExtendForResearch(w);
+        w.rootScore =
+            SearchNode(w, side, 1, w.searchDepth, -FULL_WINDOW, w.rootScore, w.principalVariation, &w.rootRepetitions);
     }
-    if (rootScore > rootBeta && !(rootNode->flags & MOVE_EXACT)) {
-        if (!quietSearch) ReportDepth('+');
-        ExtendForResearch();
-        rootScore = SearchNode(side, 1, searchDepth, rootScore, FULL_WINDOW, principalVariation, &rootRepetitions);
+    if (w.rootScore > w.rootBeta && !(w.rootNode->flags & MOVE_EXACT)) {
+        if (!w.quietSearch) ReportDepth('+');
+        ExtendForResearch(w);
+        w.rootScore =
+            SearchNode(w, side, 1, w.searchDepth, w.rootScore, FULL_WINDOW, w.principalVariation, &w.rootRepetitions);
     }
 }
 
 // More time when the line or the score moved.
-void ExtendForUnsettledSearch() {
-    if (!timeControlOn || searchDepth <= 2 || timeExtensions >= TIME_EXTENSION_CAP) return;
-    if (principalVariation[1] != previousLine[1] || principalVariation[2] != previousLine[2]) GrantTimeExtension();
-    if (std::abs(rootScore - initialRootScore) / searchDepth > SCORE_SWING_PER_PLY) GrantTimeExtension();
+void ExtendForUnsettledSearch(Worker& w) {
+    if (!timeControlOn || w.searchDepth <= 2 || timeExtensions >= TIME_EXTENSION_CAP) return;
+    if (w.principalVariation[1] != w.previousLine[1] || w.principalVariation[2] != w.previousLine[2])
+        GrantTimeExtension();
+    if (std::abs(w.rootScore - w.initialRootScore) / w.searchDepth > SCORE_SWING_PER_PLY) GrantTimeExtension();
 }
 
 // The root entry that heads the principal variation is the move to play.
@@ -117,23 +110,23 @@ void ExtendForUnsettledSearch() {
 // same, so that it carries the entry's final score and its MOVE_EXACT /
 // MOVE_DRAW bits; after an interrupted one the entry may hold a half-searched
 // score, and only a changed line is taken over.
-void TakeBestNodeFromLine(bool iterationComplete) {
-    if (!iterationComplete && MoveWord(bestNode) == principalVariation[1]) return;
-    for (int16_t i = treeStart[1]; i < treeStart[2]; ++i) {
-        if (MoveWord(moveTree[i]) == principalVariation[1]) {
-            bestNode = moveTree[i];
+void TakeBestNodeFromLine(Worker& w, bool iterationComplete) {
+    if (!iterationComplete && MoveWord(w.bestNode) == w.principalVariation[1]) return;
+    for (int16_t i = w.treeStart[1]; i < w.treeStart[2]; ++i) {
+        if (MoveWord(w.moveTree[i]) == w.principalVariation[1]) {
+            w.bestNode = w.moveTree[i];
             return;
         }
     }
 }
 
 // The window of the next iteration around the score and the running average.
-void SetNextWindow(int16_t alphaMargin, int16_t betaMargin) {
-    const int average = (previousRootScore + rootScore) >> 1;
-    previousRootScore = rootScore;
-    rootBeta = static_cast<int16_t>(rootScore + betaMargin);
-    const int low = rootScore < average ? rootScore : average;
-    rootAlpha = static_cast<int16_t>(low - alphaMargin - std::abs(average / WINDOW_AVERAGE_SHARE) - WINDOW_WIDENING);
+void SetNextWindow(Worker& w, int16_t alphaMargin, int16_t betaMargin) {
+    const int average = (w.previousRootScore + w.rootScore) >> 1;
+    w.previousRootScore = w.rootScore;
+    w.rootBeta = static_cast<int16_t>(w.rootScore + betaMargin);
+    const int low = w.rootScore < average ? w.rootScore : average;
+    w.rootAlpha = static_cast<int16_t>(low - alphaMargin - std::abs(average / WINDOW_AVERAGE_SHARE) - WINDOW_WIDENING);
 }
 
 // An iteration below FIRST_TIMED_DEPTH can be stopped only from outside the
@@ -141,65 +134,65 @@ void SetNextWindow(int16_t alphaMargin, int16_t betaMargin) {
 // whole: the result stays that of the last completed iteration (bestNode,
 // the line and its score), or the first root move with the static score when
 // none completed.
-void DropStoppedIteration() {
-    --searchDepth;
-    rootScore = previousRootScore;
-    std::memcpy(principalVariation, previousLine, sizeof principalVariation);
+void DropStoppedIteration(Worker& w) {
+    --w.searchDepth;
+    w.rootScore = w.previousRootScore;
+    std::memcpy(w.principalVariation, w.previousLine, sizeof w.principalVariation);
 }
 
 // The iterations count up from 0 (a caller that left a depth behind is not
 // trusted to keep the line arrays in bounds).
-void KeepDepthInRange(int16_t depthLimit) {
-    if (searchDepth < 0 || searchDepth >= depthLimit) searchDepth = 0;
+void KeepDepthInRange(Board& pos, int16_t depthLimit) {
+    if (pos.searchDepth < 0 || pos.searchDepth >= depthLimit) pos.searchDepth = 0;
 }
 
 // The next iteration's depth and its ply limit.
-void StartNextIteration() {
-    ++searchDepth;
-    plyLimit = static_cast<int16_t>(searchDepth + (searchDepth == 1 ? FIRST_PLY_LIMIT_MARGIN : PLY_LIMIT_MARGIN));
+void StartNextIteration(Worker& w) {
+    ++w.searchDepth;
+    w.plyLimit = static_cast<int16_t>(w.searchDepth + (w.searchDepth == 1 ? FIRST_PLY_LIMIT_MARGIN : PLY_LIMIT_MARGIN));
 }
 
 // What an iteration leaves for the next: the move to play, the line and the
 // root list ordered by the scores it found.
-void KeepIterationResult(bool iterationComplete) {
-    TakeBestNodeFromLine(iterationComplete);
-    std::memcpy(previousLine + 1, principalVariation + 1, sizeof(int16_t) * (searchDepth + 1));
-    OrderRootList();
+void KeepIterationResult(Worker& w, bool iterationComplete) {
+    TakeBestNodeFromLine(w, iterationComplete);
+    std::memcpy(w.previousLine + 1, w.principalVariation + 1, sizeof(int16_t) * (w.searchDepth + 1));
+    OrderRootList(w);
 }
 
 // Deepen one ply at a time until a stop rule fires.
-void DeepenSearch(int16_t side, int16_t alphaMargin, int16_t betaMargin) {
+void DeepenSearch(Worker& w, int16_t side, int16_t alphaMargin, int16_t betaMargin) {
     const int16_t depthLimit = DepthLimit();
-    KeepDepthInRange(depthLimit);
+    KeepDepthInRange(w, depthLimit);
     while (!flags.searchTimeout) {
-        StartNextIteration();
-        SearchIteration(side);
-        if (flags.searchTimeout && searchDepth < FIRST_TIMED_DEPTH) {
-            DropStoppedIteration();
+        StartNextIteration(w);
+        SearchIteration(w, side);
+        if (flags.searchTimeout && w.searchDepth < FIRST_TIMED_DEPTH) {
+            DropStoppedIteration(w);
             return;
         }
         const bool iterationComplete = !flags.searchTimeout;
-        if (searchDepth >= depthLimit) flags.searchTimeout = 1;
-        else ExtendForUnsettledSearch();
+        if (w.searchDepth >= depthLimit) flags.searchTimeout = 1;
+        else ExtendForUnsettledSearch(w);
         if (timeControlOn && HalfAllotmentUsed()) flags.searchTimeout = 1;
-        KeepIterationResult(iterationComplete);
-        if ((bestNode.flags & MOVE_EXACT) || rootScore < -MATE_THRESHOLD) flags.searchTimeout = 1;
-        if (!flags.searchTimeout) SetNextWindow(alphaMargin, betaMargin);
-        if (!quietSearch) ReportPrincipalVariation(rootScore, principalVariation, '.');
+        KeepIterationResult(w, iterationComplete);
+        if ((w.bestNode.flags & MOVE_EXACT) || w.rootScore < -MATE_THRESHOLD) flags.searchTimeout = 1;
+        if (!flags.searchTimeout) SetNextWindow(w, alphaMargin, betaMargin);
+        if (!w.quietSearch) ReportPrincipalVariation(w.rootScore, w.principalVariation, '.');
     }
 }
 
 // Repetition, stalemate and the game's length limit. Returns true for a
 // stalemate. A mate stands at the length limit too: every root move loses the
 // king, so none may be played as the drawn last move.
-bool RecogniseDrawnGame(int16_t side) {
-    if (rootRepetitions >= 2) {
-        MarkDrawn(MSG_REPETITION);
-    } else if (bestNode.score == MATED_SCORE && !SquareAttacked(pieceList[side][0], side ^ 1)) {
-        MarkDrawn(MSG_STALEMATE);
+bool RecogniseDrawnGame(Worker& w, int16_t side) {
+    if (w.rootRepetitions >= 2) {
+        MarkDrawn(w, MSG_REPETITION);
+    } else if (w.bestNode.score == MATED_SCORE && !SquareAttacked(w, w.pieceList[side][0], side ^ 1)) {
+        MarkDrawn(w, MSG_STALEMATE);
         return true;
-    } else if (gameCount >= MAX_GAME_PLIES && rootScore > MATED_SCORE) {
-        MarkDrawn(MSG_GAME_LENGTH_LIMIT);
+    } else if (w.gameCount >= MAX_GAME_PLIES && w.rootScore > MATED_SCORE) {
+        MarkDrawn(w, MSG_GAME_LENGTH_LIMIT);
     }
     return false;
 }
@@ -207,55 +200,55 @@ bool RecogniseDrawnGame(int16_t side) {
 // Play the move unless the computer is mated. A stalemated side has only
 // moves that leave its king attacked, so none is played either. Returns
 // whether the move was played.
-bool PlayBestNode(int16_t side, bool stalemated) {
-    const bool noMove = (rootScore <= MATED_SCORE || rootRepetitions > 2) && !(bestNode.flags & MOVE_DRAW);
+bool PlayBestNode(Worker& w, int16_t side, bool stalemated) {
+    const bool noMove = (w.rootScore <= MATED_SCORE || w.rootRepetitions > 2) && !(w.bestNode.flags & MOVE_DRAW);
     if (noMove || stalemated) {
-        FormatMove(0, 0, 0, moveTexts);
-        bestNode.score = rootScore;
+        FormatMove(w, 0, 0, 0, moveTexts);
+        w.bestNode.score = w.rootScore;
         return false;
     }
     MoveUndo undo;
     int16_t scoreChange = 0;
-    MakeMove(side, bestNode, undo, scoreChange);
-    if (flags.materialDrawCheck && pawnMaterial[WHITE] == 0 && pawnMaterial[BLACK] == 0 &&
-        material[WHITE] < INSUFFICIENT_MATERIAL && material[BLACK] < INSUFFICIENT_MATERIAL)
-        MarkDrawn(MSG_INSUFFICIENT_MATERIAL);
-    else if (pieceCount[WHITE] == 0 && pieceCount[BLACK] == 0) MarkDrawn(MSG_BARE_KINGS);
-    FormatMove(bestNode.from, bestNode.to, bestNode.flags, moveTexts);
+    MakeMove(w, side, w.bestNode, undo, scoreChange);
+    if (flags.materialDrawCheck && w.pawnMaterial[WHITE] == 0 && w.pawnMaterial[BLACK] == 0 &&
+        w.material[WHITE] < INSUFFICIENT_MATERIAL && w.material[BLACK] < INSUFFICIENT_MATERIAL)
+        MarkDrawn(w, MSG_INSUFFICIENT_MATERIAL);
+    else if (w.pieceCount[WHITE] == 0 && w.pieceCount[BLACK] == 0) MarkDrawn(w, MSG_BARE_KINGS);
+    FormatMove(w, w.bestNode.from, w.bestNode.to, w.bestNode.flags, moveTexts);
     return true;
 }
 
-void RecordMoveStatistics() {
-    GameRecordEntry& entry = gameRecord[gameCount];
-    entry.score = rootScore;
-    entry.nodes = static_cast<int32_t>(SearchedNodeCount());
+void RecordMoveStatistics(Worker& w) {
+    GameRecordEntry& entry = w.gameRecord[w.gameCount];
+    entry.score = w.rootScore;
+    entry.nodes = static_cast<int32_t>(SearchedNodeCount(w));
     entry.time = static_cast<int16_t>(elapsedTime);
-    entry.depth = searchDepth;
-    entry.flags = moveTree[0].flags;
+    entry.depth = w.searchDepth;
+    entry.flags = w.moveTree[0].flags;
 }
 
 }  // namespace
 
-void DeepenHelperSearch(int16_t side, int16_t alphaMargin, int16_t betaMargin, int16_t skip) {
+void DeepenHelperSearch(Worker& w, int16_t side, int16_t alphaMargin, int16_t betaMargin, int16_t skip) {
     const int16_t depthLimit = DepthLimit();
-    KeepDepthInRange(depthLimit);
-    searchDepth = static_cast<int16_t>(std::min(searchDepth + skip, depthLimit - 1));
-    while (!flags.searchTimeout && searchDepth < depthLimit) {
-        StartNextIteration();
-        SearchIteration(side);
+    KeepDepthInRange(w, depthLimit);
+    w.searchDepth = static_cast<int16_t>(std::min(w.searchDepth + skip, depthLimit - 1));
+    while (!flags.searchTimeout && w.searchDepth < depthLimit) {
+        StartNextIteration(w);
+        SearchIteration(w, side);
         if (flags.searchTimeout) return;
-        KeepIterationResult(true);
-        if ((bestNode.flags & MOVE_EXACT) || rootScore < -MATE_THRESHOLD) return;
-        SetNextWindow(alphaMargin, betaMargin);
+        KeepIterationResult(w, true);
+        if ((w.bestNode.flags & MOVE_EXACT) || w.rootScore < -MATE_THRESHOLD) return;
+        SetNextWindow(w, alphaMargin, betaMargin);
     }
 }
 
-void SelectMove(int16_t side, int16_t mode) {
+void SelectMove(Worker& w, int16_t side, int16_t mode) {
     // A game past its length limit has no room left for a search path in
     // the game record; it is over.
-    if (gameCount > MAX_GAME_PLIES) {
+    if (w.gameCount > MAX_GAME_PLIES) {
         if (mode == SEARCH_PLAY) {
-            drawMessage = Message(MSG_GAME_LENGTH_LIMIT);
+            w.drawMessage = Message(MSG_GAME_LENGTH_LIMIT);
             flags.gameOver = 1;
             flags.quitRequested = 1;
         }
@@ -269,95 +262,95 @@ void SelectMove(int16_t side, int16_t mode) {
     const int16_t opponent = side ^ 1;
 
     // The time for this move.
-    AllotTime(side, mode);
+    AllotTime(w, side, mode);
     extraTime = 0;
 
     // The static score of the root, and more time when it looks bad.
-    PrepareEvaluation();
-    rootScore = StaticScore(side);
+    PrepareEvaluation(w);
+    w.rootScore = StaticScore(w, side);
     // A search that is shown takes the break key for itself: a break stops it.
-    if (!quietSearch) {
+    if (!w.quietSearch) {
         InstallSearchBreakHandler();
         ReportSearchStarted();
     }
-    if (timeControlOn && rootScore < LOSING_ROOT_SCORE) GrantTimeExtension();
+    if (timeControlOn && w.rootScore < LOSING_ROOT_SCORE) GrantTimeExtension();
 
     // No previous move, no line, the first window.
-    lastMoveTo = lastMoveFrom = -1;
+    w.lastMoveTo = w.lastMoveFrom = -1;
     if (mode == SEARCH_PLAY) hintMove = 0;
-    std::memset(principalVariation, 0, sizeof principalVariation);
-    std::memset(previousLine, 0, sizeof previousLine);
+    std::memset(w.principalVariation, 0, sizeof w.principalVariation);
+    std::memset(w.previousLine, 0, sizeof w.previousLine);
     const bool blackWindows = computerColor == BLACK;
     const int16_t alphaMargin = blackWindows ? alphaWindowBlack : alphaWindowWhite;
     const int16_t betaMargin = blackWindows ? betaWindowBlack : betaWindowWhite;
-    rootAlpha = static_cast<int16_t>(rootScore - alphaMargin);
-    rootBeta = static_cast<int16_t>(rootScore + betaMargin);
-    rootRepetitions = 0;
+    w.rootAlpha = static_cast<int16_t>(w.rootScore - alphaMargin);
+    w.rootBeta = static_cast<int16_t>(w.rootScore + betaMargin);
+    w.rootRepetitions = 0;
 
     // The root list, best first.
-    treeStart[1] = 0;
-    rootNode = &moveTree[0];
-    GenerateMoves(side, 1);
-    PassOverFilteredRootMoves();
-    OrderRootList();
-    const bool noRootMoves = treeStart[2] == treeStart[1];
+    w.treeStart[1] = 0;
+    w.rootNode = &w.moveTree[0];
+    GenerateMoves(w, side, 1);
+    PassOverFilteredRootMoves(w);
+    OrderRootList(w);
+    const bool noRootMoves = w.treeStart[2] == w.treeStart[1];
 
     // The book; a book move skips the search.
     if (!noRootMoves && flags.fromStartPosition && bookUses) {
-        bookMove = ChooseBookMove(&hintMove, side);
+        bookMove = ChooseBookMove(w, &hintMove, side);
         flags.searchTimeout = bookMove;
     }
 
     // The first root move stands as the best so far; nodes and time checks
     // count from here.
-    bestNode = moveTree[0];
+    w.bestNode = w.moveTree[0];
     nextTimeCheck = 0;
-    nodeCount = 0;
-    previousRootScore = initialRootScore = rootScore;
+    w.nodeCount = 0;
+    w.previousRootScore = w.initialRootScore = w.rootScore;
     if (noRootMoves) {
         // Nothing can move at all: as mated, or stalemated when not in check.
-        bestNode = MoveNode{};
-        bestNode.score = rootScore = MATED_SCORE;
+        w.bestNode = MoveNode{};
+        w.bestNode.score = w.rootScore = MATED_SCORE;
         flags.searchTimeout = 1;
     }
 
     // Iterative deepening, with the helper threads searching beside it when
     // there are any; they end with the search.
-    StartHelperSearches(side, alphaMargin, betaMargin);
-    DeepenSearch(side, alphaMargin, betaMargin);
+    StartHelperSearches(w, side, alphaMargin, betaMargin);
+    DeepenSearch(w, side, alphaMargin, betaMargin);
     StopHelperSearches();
 
     // Pondering plays nothing.
     if (mode == SEARCH_PONDER) return;
 
     // Drawn and finished games; the move.
-    const bool stalemated = RecogniseDrawnGame(side);
-    if (!bookMove) hintMove = previousLine[1] != 0 ? previousLine[2] : 0;
-    const bool played = PlayBestNode(side, stalemated);
+    const bool stalemated = RecogniseDrawnGame(w, side);
+    if (!bookMove) hintMove = w.previousLine[1] != 0 ? w.previousLine[2] : 0;
+    const bool played = PlayBestNode(w, side, stalemated);
 
     // The move's time is measured and the move shown; a mate ends the game.
-    if (timeControlOn) UpdateElapsedTime(1);
+    if (timeControlOn) UpdateElapsedTime(w, 1);
     ReportComputerMove();
-    if (rootScore == MATED_SCORE || rootScore == MATE_IN_ONE) flags.gameOver = 1;
+    if (w.rootScore == MATED_SCORE || w.rootScore == MATE_IN_ONE) flags.gameOver = 1;
     if (flags.gameOver) hintMove = 0;
 
     // An irreversible move starts a new repetition window; a move that
     // was not played leaves the window as it is.
-    if (played && (board[bestNode.to & 0x3F] == PAWN || (bestNode.flags & IRREVERSIBLE_FLAGS))) {
-        fiftyMoveBase = gameCount;
-        ClearPositionCounts();
+    if (played && (w.board[w.bestNode.to & 0x3F] == PAWN || (w.bestNode.flags & IRREVERSIBLE_FLAGS))) {
+        w.fiftyMoveBase = w.gameCount;
+        ClearPositionCounts(w);
     }
 
     // The record keeps what the search found; the computer's clock is charged.
-    RecordMoveStatistics();
-    if (timeControlOn) ChargeComputerClock(side);
+    RecordMoveStatistics(w);
+    if (timeControlOn) ChargeComputerClock(w, side);
 
     // A draw or a full game record ends the game; else the user is on move.
-    if ((bestNode.flags & MOVE_DRAW) || gameCount >= MAX_GAME_PLIES) {
+    if ((w.bestNode.flags & MOVE_DRAW) || w.gameCount >= MAX_GAME_PLIES) {
         flags.gameOver = 1;
         flags.quitRequested = 1;
     } else {
         sideToMove = opponent;
     }
-    searchDepth = 0;
+    w.searchDepth = 0;
 }

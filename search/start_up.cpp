@@ -15,10 +15,10 @@ namespace {
 
 // The evaluation's and the search's settings and counters a game starts
 // from; a depth limit that was set stays for the next game.
-void ResetSearchSettings() {
-    gameStage = -1;
-    endgameStage = -1;
-    nodeCount = 0;
+void ResetSearchSettings(Worker& w) {
+    w.gameStage = -1;
+    w.endgameStage = -1;
+    w.nodeCount = 0;
     randomRange = 0;
     nextPeriod = 0;
     alphaWindowWhite = betaWindowWhite = alphaWindowBlack = betaWindowBlack = 90;
@@ -26,29 +26,29 @@ void ResetSearchSettings() {
     if (maxSearchDepth == 0) maxSearchDepth = MAX_SEARCH_DEPTH;
     contempt = 0;
     hintMove = MoveWord(12, 20);  // e2-e3
-    positionalScore[0] = 12000;
-    plyScore[0] = 12000;
-    minorsDeveloped[WHITE] = minorsDeveloped[BLACK] = 0;
-    captureAtPly[0] = 0;
-    pawnThreatAtPly[0] = 0;
+    w.positionalScore[0] = 12000;
+    w.plyScore[0] = 12000;
+    w.minorsDeveloped[WHITE] = w.minorsDeveloped[BLACK] = 0;
+    w.captureAtPly[0] = 0;
+    w.pawnThreatAtPly[0] = 0;
 }
 
 }  // namespace
 
-bool StartEngineTables() {
+bool StartEngineTables(Board& pos) {
     InitDistanceTables();
     InitMoveTables();
-    SeedRandom(1);
+    SeedRandom(pos, 1);
     FillHashCodes();
     return AllocateTransTable();
 }
 
-void StartQuietGame() {
-    ResetGameState();
-    ResetSearchSettings();
+void StartQuietGame(Worker& w) {
+    ResetGameState(w);
+    ResetSearchSettings(w);
     ClearTransTable();
     clockStart = platform::ClockCentiseconds();
-    UpdateElapsedTime(1);
+    UpdateElapsedTime(w, 1);
     bookUses = BOOK_USES_FULL;
     CheckBoard("StartQuietGame");
 }

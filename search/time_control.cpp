@@ -40,44 +40,44 @@ Period keptPeriod;
 
 }  // namespace
 
-void UpdateElapsedTime(int16_t mode) {
+void UpdateElapsedTime(Worker& w, int16_t mode) {
     // A waiting key stops the search as the break key does.
     if (platform::KeyWaiting()) SearchBreakHandler();
     // Time since the last reset; a clock that went back reads as 0.
     const int32_t now = platform::ClockCentiseconds();
     elapsedTime = now - clockStart;
-    nextTimeCheck = nodeCount + NODES_PER_TIME_CHECK;
+    nextTimeCheck = w.nodeCount + NODES_PER_TIME_CHECK;
     if (elapsedTime < 0) elapsedTime = 0;
     // A reset tests the allotment and restarts the clock.
     if (mode == 1) {
-        if (responseTime + extraTime < elapsedTime && searchDepth >= FIRST_TIMED_DEPTH) flags.searchTimeout = 1;
+        if (responseTime + extraTime < elapsedTime && w.searchDepth >= FIRST_TIMED_DEPTH) flags.searchTimeout = 1;
         clockStart = now;
     }
     // A search that is shown shows the clocks.
-    if (!quietSearch) ReportClock();
+    if (!w.quietSearch) ReportClock();
 }
 
-void SetTimeControl() {
+void SetTimeControl(Worker& w) {
     const int32_t periodTime = tcMinutes * CENTISECONDS_PER_MINUTE + tcSeconds * CENTISECONDS_PER_SECOND;
     for (int c = 0; c < 2; ++c) {
         movesLeft[c] = timeControlOn ? tcMoves : 0;
         clockLeft[c] = timeControlOn ? periodTime : 0;
     }
     elapsedTime = 0;
-    UpdateElapsedTime(1);
+    UpdateElapsedTime(w, 1);
 }
 
 void KeepTimeControl() { keptPeriod = {tcMoves, tcMinutes, tcSeconds}; }
 
-void RestartClocks() {
+void RestartClocks(Worker& w) {
     tcMoves = keptPeriod.moves;
     tcMinutes = keptPeriod.minutes;
     tcSeconds = keptPeriod.seconds;
     nextPeriod = 0;
-    if (timeControlOn) SetTimeControl();
+    if (timeControlOn) SetTimeControl(w);
 }
 
-void AllotMoveTime(int16_t c) {
+void AllotMoveTime(Worker& w, int16_t c) {
     constexpr int16_t LAST_CAPPED_EXTENSION = 4;  // one capped extension left
     constexpr int16_t NO_CAPPED_EXTENSION = 5;
     constexpr int16_t FEW_MOVES_LEFT = 5;
@@ -85,7 +85,7 @@ void AllotMoveTime(int16_t c) {
     constexpr int32_t SHORT_ALLOTMENT = 200;
 
     timeExtensions = 0;
-    quietSearch = 0;
+    w.quietSearch = 0;
     if (movesLeft[c] < 1) movesLeft[c] = 1;
     if (movesLeft[c] == 1) {
         // The last move of the period may use all but one second.
@@ -104,7 +104,7 @@ void AllotMoveTime(int16_t c) {
     }
 }
 
-void ChargeComputerClock(int16_t c) {
+void ChargeComputerClock(Worker& w, int16_t c) {
     clockLeft[c] -= elapsedTime + static_cast<int32_t>(moveOverhead);
     movesLeft[c] = static_cast<int16_t>(movesLeft[c] - 1);
     if (movesLeft[c] != 0) return;
@@ -116,7 +116,7 @@ void ChargeComputerClock(int16_t c) {
         tcSeconds = periodSeconds[nextPeriod];
         ++nextPeriod;
     }
-    SetTimeControl();
+    SetTimeControl(w);
 }
 
 void GrantTimeExtension() {
@@ -124,14 +124,14 @@ void GrantTimeExtension() {
     extraTime += extensionStep;
 }
 
-void CheckNodeTime() {
+void CheckNodeTime(Worker& w) {
     constexpr int32_t LAST_SECOND_EXTENSION = 100;
     const bool timeLimited = timeControlOn || fixedMoveTime;
     if (timeLimited) {
-        if (nodeCount <= nextTimeCheck) return;
-        UpdateElapsedTime(2);
+        if (w.nodeCount <= nextTimeCheck) return;
+        UpdateElapsedTime(w, 2);
     }
-    if (searchDepth < FIRST_TIMED_DEPTH) return;
+    if (w.searchDepth < FIRST_TIMED_DEPTH) return;
     if (flags.keyInterrupt) {
         flags.searchTimeout = 1;
         flags.keyInterrupt = 0;

@@ -1,6 +1,7 @@
 // Chess clocks, time allotment and the clock reading routine. All times are
 // centiseconds.
 #pragma once
+#include "search/search.h"
 
 #include <cstdint>
 
@@ -28,26 +29,26 @@ extern int16_t extensionStep;
 extern uint32_t nextTimeCheck;  // nodeCount at which the search reads the clock next
 
 // mode 1 = reset (measure, test the allotment, restart); other = read only.
-void UpdateElapsedTime(int16_t mode);
-void SetTimeControl();
+void UpdateElapsedTime(Worker& w, int16_t mode);
+void SetTimeControl(Worker& w);
 // Keeps the first period of the time control now in force (from the command
 // line or the level menu) for the games that follow: playing on moves the
 // period values on to the further periods.
 void KeepTimeControl();
 // Fresh clocks for a new game: the kept first period again, and with a time
 // control both clocks full, as at start-up.
-void RestartClocks();
+void RestartClocks(Worker& w);
 // Allotment at the start of a computer move for colour c (time control on).
-void AllotMoveTime(int16_t c);
+void AllotMoveTime(Worker& w, int16_t c);
 // Clock charge and period switch after the computer's move for colour c;
 // elapsedTime holds the move's time (UpdateElapsedTime(1) measured it).
-void ChargeComputerClock(int16_t c);
+void ChargeComputerClock(Worker& w, int16_t c);
 // One extension of the allotment: timeExtensions += 1, extraTime += extensionStep.
 void GrantTimeExtension();
 // The time check at every search node: reads the clock once per 1000 nodes
 // when a time limit is in force, and sets flags.searchTimeout on a key press
 // or when the time is used up (granting the one-second extensions first).
-void CheckNodeTime();
+void CheckNodeTime(Worker& w);
 // Between iterations: about half of the allotment is used, so no new
 // iteration is started.
 bool HalfAllotmentUsed();

@@ -41,18 +41,18 @@ bool EnsureTable() {
 // The current position's first entry in a half. The mask keeps the low bits
 // of hashKey: for every size up to 65536 the home entry is the one the low
 // 16 bits of the key select.
-uint32_t HomeIndex() { return hashKey & static_cast<uint32_t>(transTableSize - 1); }
+uint32_t HomeIndex(Position& pos) { return pos.hashKey & static_cast<uint32_t>(transTableSize - 1); }
 
 // Walks the probe sequence for the current position in half side: the
 // matching entry, the first empty entry, or the last entry examined. The
 // caller reads the entry again and checks it for itself: another thread may
 // have stored there meanwhile.
-TTEntry& LocateEntry(int16_t side) {
-    TTEntry* entry = &transTable[side][HomeIndex()];
+TTEntry& LocateEntry(Position& pos, int16_t side) {
+    TTEntry* entry = &transTable[side][HomeIndex(pos)];
     const int32_t span = RehashSpan();
     TTEntryData found = ReadTTEntry(*entry);
     if (found.depth == 0) return *entry;
-    for (int32_t k = 1; found.lock != hashLock; ++k) {
+    for (int32_t k = 1; found.lock != pos.hashLock; ++k) {
         if (span < k) break;
         ++entry;
         found = ReadTTEntry(*entry);
@@ -62,9 +62,9 @@ TTEntry& LocateEntry(int16_t side) {
 }
 
 // Stores the fields and the check that ties them to the current position.
-void WriteEntry(TTEntry& entry, uint16_t move, uint8_t entryFlags, uint8_t depth, int16_t score) {
+void WriteEntry(Position& pos, TTEntry& entry, uint16_t move, uint8_t entryFlags, uint8_t depth, int16_t score) {
     constexpr auto order = std::memory_order_relaxed;
-    entry.check.store(hashLock ^ DataCheck(move, entryFlags, depth, score), order);
+    entry.check.store(pos.hashLock ^ DataCheck(move, entryFlags, depth, score), order);
     entry.depth.store(depth, order);
     entry.score.store(score, order);
     entry.move.store(move, order);
@@ -93,11 +93,11 @@ bool AllocateTransTable() {
     return true;
 }
 
-ProbeResult ProbeTransTable(int16_t side, int16_t depth, int16_t ply) {
+ProbeResult ProbeTransTable(Position& pos, int16_t side, int16_t depth, int16_t ply) {
     ProbeResult found;
     if (!EnsureTable()) return found;
-    const TTEntryData entry = ReadTTEntry(LocateEntry(side));
-    if (entry.depth == 0 || entry.lock != hashLock) return found;
+    const TTEntryData entry = ReadTTEntry(LocateEntry(pos, side));
+    if (entry.depth == 0 || entry.lock != pos.hashLock) return found;
     if (entry.depth < depth) return found;
     found.hit = true;
     found.move = static_cast<int16_t>(entry.move);
@@ -111,20 +111,21 @@ ProbeResult ProbeTransTable(int16_t side, int16_t depth, int16_t ply) {
     return found;
 }
 
-int16_t StoreTransTable(int16_t side, int16_t score, int16_t depth, int16_t ply, int16_t, int16_t beta, int16_t move) {
+int16_t StoreTransTable(Position& pos, int16_t side, int16_t score, int16_t depth, int16_t ply, int16_t, int16_t beta,
+                        int16_t move) {
     if (!EnsureTable()) return 0;
-    TTEntry& entry = LocateEntry(side);
+    TTEntry& entry = LocateEntry(pos, side);
     const TTEntryData old = ReadTTEntry(entry);
-    if (old.depth > depth && old.lock == hashLock) return 0;
+    if (old.depth > depth && old.lock == pos.hashLock) return 0;
     const int16_t stored = ScoreFromRootToNode(score, ply);
-    WriteEntry(entry, static_cast<uint16_t>(move), stored > beta ? TT_LOWER : TT_EXACT, static_cast<uint8_t>(depth),
-               stored);
+    WriteEntry(pos, entry, static_cast<uint16_t>(move), stored > beta ? TT_LOWER : TT_EXACT,
+               static_cast<uint8_t>(depth), stored);
     return 1;
 }
 
-void PrefetchTransTable(int16_t side) {
+void PrefetchTransTable(Position& pos, int16_t side) {
     // Only a table of the current size: a new size is allocated at the probe.
-    if (TableIsCurrent()) __builtin_prefetch(&transTable[side][HomeIndex()]);
+    if (TableIsCurrent()) __builtin_prefetch(&transTable[side][HomeIndex(pos)]);
 }
 
 void ClearTransTable() {

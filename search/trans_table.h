@@ -1,5 +1,6 @@
 // The transposition table: two halves, one per colour to move.
 #pragma once
+#include "board/position.h"
 
 #include <atomic>
 #include <cstdint>
@@ -71,10 +72,10 @@ bool AllocateTransTable();
 // The entry of the current position in half side, when it was searched at
 // least depth deep. An exact score is counted from the root at ply; a lower
 // bound is the stored value as it stands, also for a mate score.
-ProbeResult ProbeTransTable(int16_t side, int16_t depth, int16_t ply);
-int16_t StoreTransTable(int16_t side, int16_t score, int16_t depth, int16_t ply, int16_t alpha, int16_t beta,
-                        int16_t move);
+ProbeResult ProbeTransTable(Position& pos, int16_t side, int16_t depth, int16_t ply);
+int16_t StoreTransTable(Position& pos, int16_t side, int16_t score, int16_t depth, int16_t ply, int16_t alpha,
+                        int16_t beta, int16_t move);
 void ClearTransTable();
 // Starts loading the current position's home entry in half side into the
 // cache, so that a probe some time later finds it there.
-void PrefetchTransTable(int16_t side);
+void PrefetchTransTable(Position& pos, int16_t side);

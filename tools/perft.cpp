@@ -9,6 +9,7 @@
 #include "board/long_algebraic.h"
 #include "board/perft.h"
 #include "core/game_state.h"
+#include "search/search.h"
 #include "search/start_up.h"
 
 namespace {
@@ -35,14 +36,14 @@ bool ParseDepth(const char* text, int& depth) {
 
 // The paths of depth plies that start with the root move.
 uint64_t CountAfter(int16_t side, const MoveNode& move, int depth) {
-    TrialMove trial(side, move);
-    return Perft(side ^ 1, depth - 1, ROOT_PLY + 1);
+    TrialMove trial(game, side, move);
+    return Perft(game, side ^ 1, depth - 1, ROOT_PLY + 1);
 }
 
 // The count below each legal root move, printed as it is found, and their sum.
 uint64_t Divide(int16_t side, int depth) {
     LegalMoveList legal;
-    ListRootLegalMoves(side, legal);
+    ListRootLegalMoves(game, side, legal);
     uint64_t total = 0;
     for (int i = 0; i < legal.count; i++) {
         const uint64_t count = CountAfter(side, legal.moves[i], depth);
@@ -63,15 +64,15 @@ int main(int argc, char** argv) {
     bool divide = argc == 4;
     if (divide && std::strcmp(argv[3], "divide") != 0) return Usage("the third argument can only be divide");
 
-    StartEngineTables();
+    StartEngineTables(game);
     int16_t side = WHITE;
     char error[128];
-    if (!SetupFen(argv[1], side, error, sizeof error)) return Usage(error);
+    if (!SetupFen(game, argv[1], side, error, sizeof error)) return Usage(error);
     // The side to move could take the king: no game reaches that position.
-    if (KingInCheck(static_cast<int16_t>(side ^ 1))) return Usage("the side not to move is in check");
-    treeStart[ROOT_PLY] = 0;
+    if (KingInCheck(game, static_cast<int16_t>(side ^ 1))) return Usage("the side not to move is in check");
+    game.treeStart[ROOT_PLY] = 0;
 
-    uint64_t total = divide ? Divide(side, depth) : Perft(side, depth, ROOT_PLY);
+    uint64_t total = divide ? Divide(side, depth) : Perft(game, side, depth, ROOT_PLY);
     std::printf("%llu\n", static_cast<unsigned long long>(total));
     return 0;
 }

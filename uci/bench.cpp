@@ -36,7 +36,7 @@ void RunBench(int depth) {
     int number = 0;
     for (const char* fen : UCI_BENCH_POSITIONS) {
         number++;
-        StartQuietGame();
+        StartQuietGame(game);
         bookUses = 0;
         std::vector<std::string> notes;
         if (!SetPosition(PositionWords(fen), notes)) {
@@ -46,10 +46,10 @@ void RunBench(int depth) {
         timeControlOn = 0;
         fixedMoveTime = 0;  // no clock: the depth alone ends each search
         maxSearchDepth = static_cast<int16_t>(depth);
-        quietSearch = 1;
-        UpdateElapsedTime(1);
-        SelectMove(CurrentSide(), SEARCH_PLAY);
-        const uint64_t nodes = SearchedNodeCount();
+        game.quietSearch = 1;
+        UpdateElapsedTime(game, 1);
+        SelectMove(game, CurrentSide(), SEARCH_PLAY);
+        const uint64_t nodes = SearchedNodeCount(game);
         totalNodes += nodes;
         Send("info string bench position %d nodes %llu", number, static_cast<unsigned long long>(nodes));
     }

@@ -118,42 +118,31 @@ static void QueueCommand(const std::string& line) {
 // root entry with that word, as the move played is chosen (a promotion's
 // word stands for each of its pieces).
 static int FindRootMoveByWord(const LegalMoveList& legal, int16_t word) {
-    for (int i = treeStart[1]; i < treeStart[2]; i++)
-        if (MoveWord(moveTree[i]) == word) return FindMove(legal, moveTree[i]);
+    for (int i = game.treeStart[1]; i < game.treeStart[2]; i++)
+        if (MoveWord(game.moveTree[i]) == word) return FindMove(legal, game.moveTree[i]);
     return -1;
 }
 
 // The line's moves as text, as far as they are legal one after another. The
 // position is left as it was.
 static std::string LegalLineText(int16_t side, const int16_t* line) {
-    PositionSnapshot snapshot;
-    snapshot.Take();
-    MoveNode made[MAX_PLY];
-    MoveUndo undos[MAX_PLY];
-    int16_t sides[MAX_PLY];
-    int count = 0;
+    const Position kept = game;
     std::string text;
     LegalMoveList legal;
     for (int ply = 1; ply < MAX_PLY - PV_PLY - 1 && line[ply] != 0; ply++) {
-        ListLegalMoves(side, PV_PLY, legal);
+        ListLegalMoves(game, side, PV_PLY, legal);
         int index = ply == 1 ? FindRootMoveByWord(legal, line[ply]) : FindMoveByWord(legal, line[ply]);
         if (index < 0) break;
         char moveText[LONG_MOVE_TEXT_SIZE];
         WriteLongMove(legal.moves[index], moveText);
         if (!text.empty()) text += ' ';
         text += moveText;
+        MoveUndo undo;
         int16_t scoreChange;
-        made[count] = legal.moves[index];
-        sides[count] = side;
-        MakeMove(side, made[count], undos[count], scoreChange);
-        count++;
+        MakeMove(game, side, legal.moves[index], undo, scoreChange);
         side ^= 1;
     }
-    while (count > 0) {
-        count--;
-        UnmakeMove(sides[count], made[count], undos[count]);
-    }
-    snapshot.Restore();
+    static_cast<Position&>(game) = kept;
     return text;
 }
 
@@ -174,18 +163,18 @@ static std::string ScoreText(int score) {
 // whole, so its lines are reported only once it has completed.
 static void SendPrincipalVariation(int16_t score, const int16_t* line, char marker) {
     if (!active.running) return;
-    if (marker != '.' && searchDepth < FIRST_TIMED_DEPTH) return;
+    if (marker != '.' && game.searchDepth < FIRST_TIMED_DEPTH) return;
     std::string moves = LegalLineText(active.side, line);
     if (moves.empty()) return;
     int pvLength = 1;
     for (const char& c : moves) pvLength += c == ' ';
     int64_t ms = ElapsedMs();
-    long long nodes = static_cast<long long>(SearchedNodeCount());
+    long long nodes = static_cast<long long>(SearchedNodeCount(game));
     long long nps = ms > 0 ? nodes * 1000 / ms : 0;
     const char* bound = marker == '+' ? " lowerbound" : marker == '-' ? " upperbound" : "";
-    Send("info depth %d seldepth %d score %s%s nodes %lld nps %lld time %lld pv %s", searchDepth,
-         std::max<int>(searchDepth, pvLength), ScoreText(score).c_str(), bound, nodes, nps, static_cast<long long>(ms),
-         moves.c_str());
+    Send("info depth %d seldepth %d score %s%s nodes %lld nps %lld time %lld pv %s", game.searchDepth,
+         std::max<int>(game.searchDepth, pvLength), ScoreText(score).c_str(), bound, nodes, nps,
+         static_cast<long long>(ms), moves.c_str());
 }
 
 // --- Input while searching ------------------------------------------------------
@@ -209,7 +198,7 @@ static void StartNormalTiming() {
     if (timeControlOn) {
         movesLeft[active.side] = active.plan.movesLeft;
         clockLeft[active.side] = active.plan.clockLeft;
-        AllotMoveTime(active.side);
+        AllotMoveTime(game, active.side);
     } else {
         responseTime = fixedMoveTime;
     }
@@ -252,7 +241,7 @@ static void EnforceLimits() {
     // The allotment's one-second floor suits a clock of whole seconds only.
     if (timeControlOn && responseTime > active.plan.responseCeiling) responseTime = active.plan.responseCeiling;
     if (active.plan.hardLimitMs >= 0 && ElapsedMs() >= active.plan.hardLimitMs) flags.searchTimeout = 1;
-    if (active.plan.nodeLimit > 0 && static_cast<int64_t>(SearchedNodeCount()) >= active.plan.nodeLimit)
+    if (active.plan.nodeLimit > 0 && static_cast<int64_t>(SearchedNodeCount(game)) >= active.plan.nodeLimit)
         flags.searchTimeout = 1;
 }
 
@@ -334,7 +323,7 @@ static bool CountPaths(int16_t side, int depth, int16_t ply, uint64_t& count);
 // Adds the paths behind one move of side (generated at move-tree ply) to
 // count; the position is left as it was. False when stop came first.
 static bool CountPathsAfter(int16_t side, const MoveNode& move, int depth, int16_t ply, uint64_t& count) {
-    TrialMove trial(side, move);
+    TrialMove trial(game, side, move);
     return CountPaths(side ^ 1, depth - 1, static_cast<int16_t>(ply + 1), count);
 }
 
@@ -344,12 +333,12 @@ static bool CountPathsAfter(int16_t side, const MoveNode& move, int depth, int16
 // each: stop, quit and isready are answered while a deep count runs.
 static bool CountPaths(int16_t side, int depth, int16_t ply, uint64_t& count) {
     if (depth <= PERFT_PIECE_DEPTH) {
-        count += Perft(side, depth, ply);
+        count += Perft(game, side, depth, ply);
         ReadWaitingInput();
         return !active.stopRequested;
     }
     LegalMoveList legal;
-    ListLegalMoves(side, ply, legal);
+    ListLegalMoves(game, side, ply, legal);
     for (int i = 0; i < legal.count; i++)
         if (!CountPathsAfter(side, legal.moves[i], depth, ply, count)) return false;
     return true;
@@ -359,7 +348,7 @@ static void RunPerft(int depth) {
     active = ActiveSearch();
     const int16_t side = CurrentSide();
     LegalMoveList legal;
-    ListRootLegalMoves(side, legal);
+    ListRootLegalMoves(game, side, legal);
     uint64_t total = 0;
     for (int i = 0; i < legal.count; i++) {
         uint64_t count = 0;
@@ -408,9 +397,9 @@ static bool InSearchMoves(const MoveNode& node) { return FindMove(active.searchM
 // The hint as text when it is legal after the chosen move; empty otherwise.
 static std::string PonderMoveText(int16_t side, const MoveNode& chosen, int16_t hint) {
     if (hint == 0) return "";
-    TrialMove trial(side, chosen);
+    TrialMove trial(game, side, chosen);
     LegalMoveList replies;
-    ListLegalMoves(side ^ 1, PV_PLY, replies);
+    ListLegalMoves(game, side ^ 1, PV_PLY, replies);
     int index = FindMoveByWord(replies, hint);
     char text[LONG_MOVE_TEXT_SIZE] = "";
     if (index >= 0) WriteLongMove(replies.moves[index], text);
@@ -444,20 +433,20 @@ static void StartActiveSearch(const GoParameters& go) {
 // the chosen move; hint: the reply the search expects.
 static MoveNode SearchRootMoves(const LegalMoveList& candidates, int16_t& hint) {
     ApplyPlan(active.plan, active.side);
-    UpdateElapsedTime(1);  // the move's clock starts now
-    quietSearch = 0;
+    UpdateElapsedTime(game, 1);  // the move's clock starts now
+    game.quietSearch = 0;
     const bool useBook = ownBook && bookAvailable && active.searchMoves.count == 0;
     const int16_t savedBookUses = bookUses;
     if (!useBook) bookUses = 0;
     rootMoveFilter = active.searchMoves.count > 0 ? InSearchMoves : nullptr;
     active.running = true;
-    SelectMove(active.side, SEARCH_PLAY);
+    SelectMove(game, active.side, SEARCH_PLAY);
     active.running = false;
     rootMoveFilter = nullptr;
     if (!useBook) bookUses = savedBookUses;
     hint = hintMove;
     RestorePosition();  // the search played its move on the board
-    const int chosen = FindMove(candidates, bestNode);
+    const int chosen = FindMove(candidates, game.bestNode);
     return candidates.moves[chosen >= 0 ? chosen : 0];
 }
 
@@ -478,7 +467,7 @@ static void Go(const std::vector<std::string>& words) {
     ReportBookOnce();
     StartActiveSearch(command.limits);
     LegalMoveList legal;
-    if (positionSetUp) ListRootLegalMoves(active.side, legal);
+    if (positionSetUp) ListRootLegalMoves(game, active.side, legal);
     if (legal.count == 0) {
         if (active.waitForStop) WaitForStopOrPonderhit();
         Send("bestmove 0000");
@@ -572,7 +561,7 @@ static void Identify() {
 }
 
 static void NewUciGame() {
-    StartQuietGame();
+    StartQuietGame(game);
     if (!bookAvailable) bookUses = 0;
     std::vector<std::string> notes;
     SetPosition({"position", "startpos"}, notes);
@@ -586,8 +575,8 @@ static void ShowBoard() {
         int length = std::snprintf(row, sizeof row, "%d ", rank + 1);
         for (int file = 0; file < 8; file++) {
             int square = rank * 8 + file;
-            char c = color[square] == NEUTRAL ? '.' : letters[board[square]];
-            if (color[square] == WHITE) c = static_cast<char>(std::toupper(c));
+            char c = game.color[square] == NEUTRAL ? '.' : letters[game.board[square]];
+            if (game.color[square] == WHITE) c = static_cast<char>(std::toupper(c));
             row[length++] = ' ';
             row[length++] = c;
         }
@@ -651,14 +640,14 @@ void StartEngine() {
     char languagePath[platform::DATA_PATH_SIZE];
     if (platform::FindDataFile(LANGUAGE_FILE_NAME, languagePath, sizeof languagePath)) LoadLanguageFile(nullptr);
     transTableSize = TransTableEntriesForMegabytes(DEFAULT_HASH_MB);
-    if (!StartEngineTables()) {
+    if (!StartEngineTables(game)) {
         transTableSize = 1 << MIN_TT_LOG2;
         AllocateTransTable();
     }
     // The first game without level menu or board drawing; the book is loaded
     // here.
-    StartQuietGame();
-    LoadOpeningBook();
+    StartQuietGame(game);
+    LoadOpeningBook(game);
     bookAvailable = bookUses != 0;
     NewUciGame();
     engineReports.principalVariation = SendPrincipalVariation;

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "search/search.h"
+
 namespace uci {
 
 constexpr int DEFAULT_HASH_MB = 16;

@@ -11,6 +11,7 @@
 #include "board/make_move.h"
 #include "core/game_state.h"
 #include "core/typed_text.h"
+#include "search/search.h"
 
 namespace uci {
 
@@ -44,7 +45,7 @@ int CurrentMoveNumber() {
 
 std::string CurrentFen() {
     char fen[MAX_FEN_LENGTH + 28];
-    WriteFen(currentSide, fen, sizeof fen);
+    WriteFen(game, currentSide, fen, sizeof fen);
     // The board's own counters start again with the game record, which a
     // long game outgrows; the game's counters are kept here.
     std::string text = fen;
@@ -72,24 +73,24 @@ static std::string JoinFields(const std::vector<std::string>& fields) {
 
 // The game record starts empty at the position now on the board.
 static void StartRecordHere() {
-    gameCount = 0;
-    fiftyMoveBase = 1;
-    lastMoveFrom = lastMoveTo = -1;
-    ClearPositionCounts();
+    game.gameCount = 0;
+    game.fiftyMoveBase = 1;
+    game.lastMoveFrom = game.lastMoveTo = -1;
+    ClearPositionCounts(game);
 }
 
 // The start position with the keys of a new game (0), so that the opening
 // book recognises it; the transposition table is kept.
 static void SetUpStartPosition() {
     for (int square = 0; square < 64; square++) {
-        board[square] = initialBoard[square];
-        color[square] = initialColor[square];
-        squareMoveCount[square] = 0;
+        game.board[square] = initialBoard[square];
+        game.color[square] = initialColor[square];
+        game.squareMoveCount[square] = 0;
     }
-    hasCastled[WHITE] = hasCastled[BLACK] = 0;
-    RebuildDerivedState();
-    hashKey = 0;
-    hashLock = 0;
+    game.hasCastled[WHITE] = game.hasCastled[BLACK] = 0;
+    RebuildDerivedState(game);
+    game.hashKey = 0;
+    game.hashLock = 0;
     StartRecordHere();
     CheckBoard("the start position");
     flags.fromStartPosition = 1;
@@ -104,9 +105,9 @@ std::string CheckPositionSound(int16_t sideToMove) {
         int kings = 0, pawns = 0, pieces = 0;
         int knights = 0, bishops = 0, rooks = 0, queens = 0;
         for (int square = 0; square < 64; square++) {
-            if (color[square] != side) continue;
+            if (game.color[square] != side) continue;
             pieces++;
-            switch (board[square]) {
+            switch (game.board[square]) {
                 case KING: kings++; break;
                 case PAWN:
                     pawns++;
@@ -124,7 +125,7 @@ std::string CheckPositionSound(int16_t sideToMove) {
             std::max(0, knights - 2) + std::max(0, bishops - 2) + std::max(0, rooks - 2) + std::max(0, queens - 1);
         if (promoted > 8 - pawns) return "more pieces than promotions allow";
     }
-    if (KingInCheck(sideToMove ^ 1)) return "the side not to move is in check";
+    if (KingInCheck(game, sideToMove ^ 1)) return "the side not to move is in check";
     return "";
 }
 
@@ -137,7 +138,7 @@ static void CompleteFen(std::vector<std::string>& fields) {
 static bool SetsUp(const std::vector<std::string>& fields) {
     int16_t side;
     char reason[128];
-    return SetupFen(JoinFields(fields).c_str(), side, reason, sizeof reason);
+    return SetupFen(game, JoinFields(fields).c_str(), side, reason, sizeof reason);
 }
 
 // The castling letters of the field whose king and rook are not on their
@@ -174,7 +175,7 @@ static void DropUnusableFields(std::vector<std::string>& fields, std::vector<std
     if (square.size() == 2 && ParseSquare(square.c_str()) >= 0) {
         std::vector<std::string> withSquare = bare;
         withSquare[EN_PASSANT_FIELD] = square;
-        if (!SetsUp(withSquare) || enPassantSquare < 0) {
+        if (!SetsUp(withSquare) || game.enPassantSquare < 0) {
             notes.push_back("en-passant square " + square + " dropped: no pawn can take there");
             fields[EN_PASSANT_FIELD] = "-";
         }
@@ -184,7 +185,7 @@ static void DropUnusableFields(std::vector<std::string>& fields, std::vector<std
 static bool SetUpFen(const std::string& fen, std::string& error) {
     int16_t side = WHITE;
     char reason[128] = "";
-    if (!SetupFen(fen.c_str(), side, reason, sizeof reason)) {
+    if (!SetupFen(game, fen.c_str(), side, reason, sizeof reason)) {
         error = std::string("bad FEN: ") + reason;
         return false;
     }
@@ -193,7 +194,7 @@ static bool SetUpFen(const std::string& fen, std::string& error) {
         error = "bad FEN: " + unsound;
         return false;
     }
-    hasCastled[WHITE] = hasCastled[BLACK] = 0;
+    game.hasCastled[WHITE] = game.hasCastled[BLACK] = 0;
     StartRecordHere();
     flags.fromStartPosition = 0;
     currentSide = side;
@@ -211,15 +212,15 @@ static bool SetUpFen(const std::string& fen, std::string& error) {
 // A game longer than the record keeps only the moves since its last
 // irreversible move: the board is set up afresh at that move.
 static void RebaseRecord() {
-    int16_t castled[2] = {hasCastled[WHITE], hasCastled[BLACK]};
+    int16_t castled[2] = {game.hasCastled[WHITE], game.hasCastled[BLACK]};
     int16_t fromStart = flags.fromStartPosition;
     char fen[MAX_FEN_LENGTH + 28];
-    WriteFen(currentSide, fen, sizeof fen);
+    WriteFen(game, currentSide, fen, sizeof fen);
     int16_t side;
     char reason[128];
-    if (!SetupFen(fen, side, reason, sizeof reason)) return;  // our own FEN always reads back
-    hasCastled[WHITE] = castled[WHITE];
-    hasCastled[BLACK] = castled[BLACK];
+    if (!SetupFen(game, fen, side, reason, sizeof reason)) return;  // our own FEN always reads back
+    game.hasCastled[WHITE] = castled[WHITE];
+    game.hasCastled[BLACK] = castled[BLACK];
     StartRecordHere();
     flags.fromStartPosition = fromStart;
 }
@@ -227,23 +228,23 @@ static void RebaseRecord() {
 // Plays one move given as text if it is legal.
 static bool PlayMoveText(const std::string& text) {
     LegalMoveList legal;
-    ListRootLegalMoves(currentSide, legal);
+    ListRootLegalMoves(game, currentSide, legal);
     int index = FindMoveByText(legal, text.c_str());
     if (index < 0) return false;
     MoveNode node = legal.moves[index];
     MoveUndo undo;
     int16_t scoreChange;
-    MakeMove(currentSide, node, undo, scoreChange);
-    const bool pawnOrCapture = board[node.to] == PAWN || (node.flags & (MOVE_CAPTURE | MOVE_PROMOTION));
+    MakeMove(game, currentSide, node, undo, scoreChange);
+    const bool pawnOrCapture = game.board[node.to] == PAWN || (node.flags & (MOVE_CAPTURE | MOVE_PROMOTION));
     const bool irreversible = pawnOrCapture || (node.flags & MOVE_CASTLE);
     halfmoveClock = pawnOrCapture ? 0 : halfmoveClock + 1;
     if (irreversible) {
-        fiftyMoveBase = gameCount;
-        ClearPositionCounts();
+        game.fiftyMoveBase = game.gameCount;
+        ClearPositionCounts(game);
     }
     currentSide ^= 1;
-    if (irreversible && gameCount >= REPLAY_REBASE_PLIES) RebaseRecord();
-    else if (gameCount >= MAX_GAME_PLIES - 1) RebaseRecord();
+    if (irreversible && game.gameCount >= REPLAY_REBASE_PLIES) RebaseRecord();
+    else if (game.gameCount >= MAX_GAME_PLIES - 1) RebaseRecord();
     return true;
 }
 

@@ -55,9 +55,9 @@ CommandResult SetComputerColor(int16_t side) {
     opponentColor = static_cast<int16_t>(side ^ 1);
     lazyEvalMargin = DEFAULT_LAZY_MARGIN;
     flags.forceMode = 0;
-    searchDepth = 0;
+    game.searchDepth = 0;
     ShowPlayers();  // the labels name the new roles
-    return computerColor == ColorOnMove() ? CommandResult::TurnEnds : CommandResult::TurnGoesOn;
+    return computerColor == ColorOnMove(game) ? CommandResult::TurnEnds : CommandResult::TurnGoesOn;
 }
 
 // --- Command actions. `rest` is the line after the command word. ------------
@@ -116,7 +116,7 @@ CommandResult ToggleBook(const char*) {
 }
 CommandResult StartNewGame(const char*) {
     NewGame();
-    RestartClocks();
+    RestartClocks(game);
     FullRedraw();
     return CommandResult::TurnGoesOn;
 }
@@ -172,9 +172,9 @@ CommandResult Hint(const char*) {
 CommandResult BothSides(const char*) {
     flags.bothSides = flags.bothSides ? 0 : 1;
     flags.forceMode = 0;
-    searchDepth = 0;
-    UpdateElapsedTime(1);
-    SelectMove(ColorOnMove(), SEARCH_PLAY);
+    game.searchDepth = 0;
+    UpdateElapsedTime(game, 1);
+    SelectMove(game, ColorOnMove(game), SEARCH_PLAY);
     return CommandResult::TurnEnds;
 }
 CommandResult Reverse(const char*) {
@@ -188,19 +188,19 @@ CommandResult SwitchSides(const char*) {
     computerColor ^= 1;
     lazyEvalMargin = DEFAULT_LAZY_MARGIN;
     flags.forceMode = 0;
-    searchDepth = 0;
+    game.searchDepth = 0;
     ShowPlayers();
     return CommandResult::TurnEnds;
 }
 CommandResult ComputerBlack(const char*) { return SetComputerColor(BLACK); }
 CommandResult ComputerWhite(const char*) { return SetComputerColor(WHITE); }
 CommandResult Undo(const char*) {
-    if (gameCount <= 0) return CommandResult::NotTaken;
+    if (game.gameCount <= 0) return CommandResult::NotTaken;
     TakeBack();
     return CommandResult::TurnGoesOn;
 }
 CommandResult Remove(const char*) {
-    if (gameCount <= 1) return CommandResult::NotTaken;
+    if (game.gameCount <= 1) return CommandResult::NotTaken;
     TakeBack();
     TakeBack();
     return CommandResult::TurnGoesOn;
@@ -281,9 +281,9 @@ CommandResult PieceOnEverySquare(const char*) {
     ShowPieceSquareScores();
     return CommandResult::TurnGoesOn;
 }
-template <SquareTable& (*table)()>
+template <SquareTable& (*table)(Evaluation&)>
 CommandResult Table(const char*) {
-    ShowSquareTable(table());
+    ShowSquareTable(table(game));
     return CommandResult::TurnGoesOn;
 }
 
@@ -377,13 +377,13 @@ bool IsLineCharacter(char ch) {
 // mated), and the user's side must not move twice.
 bool PlayUsersMove(const char* word) {
     bool played = false;
-    if (opponentColor == ColorOnMove()) {
+    if (opponentColor == ColorOnMove(game)) {
         int16_t move = 0;
         played = ParseUserMove(word, MOVE_INPUT_PLAY, &move) != 0;
     } else {
         ShowMessage(Message(MSG_MOVE_NOT_ACCEPTED));
     }
-    searchDepth = 0;
+    game.searchDepth = 0;
     return played;
 }
 
@@ -391,7 +391,7 @@ bool PlayUsersMove(const char* word) {
 bool IsPromotionMove(int16_t move) {
     int from = MoveFrom(move);
     int rank = MoveTo(move) >> 3;
-    return IsBoardSquare(from) && board[from] == PAWN && (rank == 0 || rank == 7);
+    return IsBoardSquare(from) && game.board[from] == PAWN && (rank == 0 || rank == 7);
 }
 
 // Plays the predicted reply, searches the position after it silently
@@ -404,10 +404,10 @@ bool ThinkOnUsersTime() {
     FlushOutput();
     clockStart = platform::ClockCentiseconds();
     MoveTexts texts;
-    FormatMove(MoveFrom(hintMove), MoveTo(hintMove), 0, texts);
+    FormatMove(game, MoveFrom(hintMove), MoveTo(hintMove), 0, texts);
     char word[COMMAND_LINE_SIZE];
     std::snprintf(word, sizeof word, "%s", texts[0]);
-    int16_t savedEnPassant = enPassantSquare;
+    int16_t savedEnPassant = game.enPassantSquare;
     if (flags.showThinking) ShowHint();
     // The prompt goes up before the predicted reply is made, so that the
     // panel shows the user's own move number while the search runs.
@@ -416,12 +416,12 @@ bool ThinkOnUsersTime() {
     int16_t move = 0;
     bool pondered = ParseUserMove(word, MOVE_INPUT_TRY, &move) != 0;
     if (pondered) {
-        searchDepth = 0;
-        SelectMove(computerColor, SEARCH_PONDER);
+        game.searchDepth = 0;
+        SelectMove(game, computerColor, SEARCH_PONDER);
         ParseUserMove(word, MOVE_INPUT_RETRACT, &move);
-        searchDepth = 0;
+        game.searchDepth = 0;
     }
-    enPassantSquare = savedEnPassant;
+    game.enPassantSquare = savedEnPassant;
     return pondered;
 }
 
@@ -462,14 +462,14 @@ void ReadCommand() {
     flags.quitRequested = 0;
     bool turnDone = false;
     bool movePlayed = false;
-    sideToMove = ColorOnMove();
+    sideToMove = ColorOnMove(game);
     // Think on the user's time while the predicted reply waits.
     bool skipPrompt = ThinkOnUsersTime();
     // Read command lines until one ends the turn.
     char line[COMMAND_LINE_SIZE];
     char word[COMMAND_LINE_SIZE];
     while (!turnDone && !flags.quitRequested) {
-        sideToMove = ColorOnMove();
+        sideToMove = ColorOnMove(game);
         if (!skipPrompt) {
             ShowSideToMove();
             ShowPrompt();
@@ -490,7 +490,7 @@ void ReadCommand() {
     }
     // Book the turn's time; in force mode the user plays the other colour
     // after a move, and the labels follow.
-    UpdateElapsedTime(1);
+    UpdateElapsedTime(game, 1);
     if (flags.forceMode && movePlayed) {
         computerColor = opponentColor;
         opponentColor ^= 1;

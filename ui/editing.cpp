@@ -37,29 +37,13 @@ constexpr int PLACING_ROW = 6;
 constexpr int PROMPT_ROW = 7;
 constexpr int EDIT_ANSWER_COLUMN = 67;
 
-// The board and its move counts, kept while a take-back is tried.
-struct BoardSnapshot {
-    int16_t board[64], color[64], squareMoveCount[64];
-
-    void Take() {
-        std::memcpy(board, ::board, sizeof board);
-        std::memcpy(color, ::color, sizeof color);
-        std::memcpy(squareMoveCount, ::squareMoveCount, sizeof squareMoveCount);
-    }
-    void Restore() const {
-        std::memcpy(::board, board, sizeof board);
-        std::memcpy(::color, color, sizeof color);
-        std::memcpy(::squareMoveCount, squareMoveCount, sizeof squareMoveCount);
-    }
-};
-
 // A king that went two or more files along has castled.
-bool IsCastling(int16_t f, int16_t t) { return board[t] == KING && distance[t][f] > 1; }
+bool IsCastling(int16_t f, int16_t t) { return game.board[t] == KING && distance[t][f] > 1; }
 
 // King and rook stand where the castling put them, and the rook's start
 // square is empty again.
 bool CastlingFits(const GameRecordEntry& e, int16_t f, int16_t t) {
-    int16_t side = color[t];
+    int16_t side = game.color[t];
     if (e.capturedColor != side || f != kingStartSquare[side]) return false;
     int16_t rookTo, rookFrom;
     if (t == f + 2) {
@@ -71,23 +55,23 @@ bool CastlingFits(const GameRecordEntry& e, int16_t f, int16_t t) {
     } else {
         return false;
     }
-    return board[rookTo] == ROOK && color[rookTo] == side && color[rookFrom] == NEUTRAL;
+    return game.board[rookTo] == ROOK && game.color[rookTo] == side && game.color[rookFrom] == NEUTRAL;
 }
 
 // A pawn on the capturing rank, and the taken pawn's square empty.
 bool EnPassantFits(int16_t f, int16_t t) {
     constexpr int16_t captureRank[2] = {5, 2};
-    int16_t side = color[t];
-    if (board[t] != PAWN || t / 8 != captureRank[side]) return false;
+    int16_t side = game.color[t];
+    if (game.board[t] != PAWN || t / 8 != captureRank[side]) return false;
     int16_t taken = static_cast<int16_t>(f < t ? t - 8 : t + 8);
-    return color[taken] == NEUTRAL;
+    return game.color[taken] == NEUTRAL;
 }
 
 // Whether the last record can be taken back on this board: the moved piece
 // stands on its to-square and its from-square is empty. A record read from a
 // file may not fit; the squares it names are never trusted beyond this.
 bool RecordFitsBoard(const GameRecordEntry& e, int16_t f, int16_t t) {
-    if (f == t || color[t] == NEUTRAL || color[f] != NEUTRAL) return false;
+    if (f == t || game.color[t] == NEUTRAL || game.color[f] != NEUTRAL) return false;
     if (IsCastling(f, t)) return CastlingFits(e, f, t);
     if (e.flags & MOVE_EN_PASSANT) return EnPassantFits(f, t);
     return true;
@@ -97,18 +81,17 @@ bool RecordFitsBoard(const GameRecordEntry& e, int16_t f, int16_t t) {
 // what it captured. A result without one king per colour (a damaged record)
 // is undone, and the answer is false.
 bool MovePieceBack(const GameRecordEntry& e, int16_t f, int16_t t) {
-    BoardSnapshot before;
-    before.Take();
-    if (e.flags & MOVE_PROMOTION) board[t] = PAWN;
-    board[f] = board[t];
-    color[f] = color[t];
+    const Position before = game;
+    if (e.flags & MOVE_PROMOTION) game.board[t] = PAWN;
+    game.board[f] = game.board[t];
+    game.color[f] = game.color[t];
     bool captured = e.capturedKind > EMPTY && e.capturedKind <= KING && e.capturedColor != NEUTRAL;
-    board[t] = captured ? e.capturedKind : EMPTY;
-    color[t] = captured ? static_cast<int16_t>(e.capturedColor & 1) : NEUTRAL;
-    if (captured) squareMoveCount[t] -= 1;
-    squareMoveCount[f] -= 1;
-    if (HasOneKingEach()) return true;
-    before.Restore();
+    game.board[t] = captured ? e.capturedKind : EMPTY;
+    game.color[t] = captured ? static_cast<int16_t>(e.capturedColor & 1) : NEUTRAL;
+    if (captured) game.squareMoveCount[t] -= 1;
+    game.squareMoveCount[f] -= 1;
+    if (HasOneKingEach(game)) return true;
+    static_cast<Position&>(game) = before;
     return false;
 }
 
@@ -117,15 +100,15 @@ void PlacePiece(const char* word, int16_t editColor) {
     if (word[0] == '\0' || word[1] < 'a' || word[1] > 'h' || word[2] < '1' || word[2] > '8') return;
     int16_t square = static_cast<int16_t>(8 * (word[2] - '1') + (word[1] - 'a'));
     int16_t kind = PieceKindOfLetter(word[0]);
-    board[square] = kind;
-    color[square] = kind == EMPTY ? NEUTRAL : editColor;
+    game.board[square] = kind;
+    game.color[square] = kind == EMPTY ? NEUTRAL : editColor;
     DrawPiece(square);
 }
 
 void ClearBoard() {
     for (int16_t s = 0; s < 64; s++) {
-        board[s] = EMPTY;
-        color[s] = NEUTRAL;
+        game.board[s] = EMPTY;
+        game.color[s] = NEUTRAL;
         DrawPiece(s);
     }
 }
@@ -152,8 +135,8 @@ void ReadEditorWord(char* word) {
 }  // namespace
 
 void TakeBack() {
-    if (gameCount < 1) return;
-    const GameRecordEntry& e = gameRecord[gameCount];
+    if (game.gameCount < 1) return;
+    const GameRecordEntry& e = game.gameRecord[game.gameCount];
     int16_t f = MoveFrom(e.move);
     int16_t t = MoveTo(e.move);
     if (!RecordFitsBoard(e, f, t)) {
@@ -161,30 +144,30 @@ void TakeBack() {
         return;
     }
     // The pieces go back; the derived state follows the board.
-    int16_t mover = color[t];
+    int16_t mover = game.color[t];
     bool castling = IsCastling(f, t);
     if (castling) {
-        Castle(mover, f, t, CASTLE_TAKE_BACK);
+        Castle(game, mover, f, t, CASTLE_TAKE_BACK);
     } else if (!MovePieceBack(e, f, t)) {
         ShowMessage(Message(MSG_MOVE_NOT_ACCEPTED));
         return;
     }
-    if (!castling && (e.flags & MOVE_EN_PASSANT)) EnPassantCapture(otherColor[mover], f, t, EP_RESTORE);
-    else RebuildDerivedState();
+    if (!castling && (e.flags & MOVE_EN_PASSANT)) EnPassantCapture(game, otherColor[mover], f, t, EP_RESTORE);
+    else RebuildDerivedState(game);
     // The move counts again on the clock; the keys before the move.
     if (timeControlOn && tcMoves > 1) movesLeft[mover] += 1;
-    hashKey = e.hashKey;
-    hashLock = e.hashLock;
-    gameCount -= 1;
+    game.hashKey = e.hashKey;
+    game.hashLock = e.hashLock;
+    game.gameCount -= 1;
     // The side whose move was taken back is on move again, and the user
     // plays it (the computer's move as a rule; the user's own when the
     // computer had no reply).
-    SetColorOnMove(mover);
+    SetColorOnMove(game, mover);
     opponentColor = mover;
     computerColor = static_cast<int16_t>(mover ^ 1);
     CheckBoard("TakeBack");
     flags.gameOver = 0;
-    searchDepth = 0;
+    game.searchDepth = 0;
     sideToMove = mover;
     ShowSideToMove();
     FullRedraw();
@@ -214,39 +197,39 @@ void EditBoard() {
         PlacePiece(word, editColor);
         if (word[0] == MessageChar(MSG_EDITOR_END_KEY, 0)) {
             // The user moves first in the edited position.
-            const Msg problem = PositionProblem(opponentColor);
+            const Msg problem = PositionProblem(game, opponentColor);
             if (problem == MSG_NONE) break;
             ShowMessage(Message(problem));  // stay in the editor
             showColor = false;
         }
     }
-    for (int s = 0; s < 64; s++) squareMoveCount[s] = board[s] == initialBoard[s] ? 0 : MOVED_SQUARE_COUNT;
+    for (int s = 0; s < 64; s++) game.squareMoveCount[s] = game.board[s] == initialBoard[s] ? 0 : MOVED_SQUARE_COUNT;
     // The edited position starts a record of its own, with the user on move.
-    gameCount = 0;
-    SetColorOnMove(opponentColor);
-    fiftyMoveBase = 1;
-    ClearPositionCounts();
-    searchDepth = 0;
-    RebuildDerivedState();
+    game.gameCount = 0;
+    SetColorOnMove(game, opponentColor);
+    game.fiftyMoveBase = 1;
+    ClearPositionCounts(game);
+    game.searchDepth = 0;
+    RebuildDerivedState(game);
     CheckBoard("EditBoard");
     ClearScreen();
     FullRedraw();
 }
 
-void RunGeneratorTest(void (*generator)(int16_t side, int16_t ply), int16_t count) {
+void RunGeneratorTest(void (*generator)(Board& pos, int16_t side, int16_t ply), int16_t count) {
     int64_t t0 = platform::CalendarSeconds();
-    for (int i = 0; i < count; i++) generator(opponentColor, 2);
+    for (int i = 0; i < count; i++) generator(game, opponentColor, 2);
     int64_t t1 = platform::CalendarSeconds();
-    int32_t work = static_cast<int32_t>(count) * (treeStart[3] - treeStart[2]);
+    int32_t work = static_cast<int32_t>(count) * (game.treeStart[3] - game.treeStart[2]);
     elapsedTime = t1 == t0 ? 1 : static_cast<int32_t>((t1 - t0) * 100);
     ShowNodeRate(work);
 }
 
 namespace {
 
-void RunScoringTest(int16_t (*scorer)(int16_t side), int16_t count) {
+void RunScoringTest(int16_t (*scorer)(Evaluation& ev, int16_t side), int16_t count) {
     int64_t t0 = platform::CalendarSeconds();
-    for (int i = 0; i < count; i++) scorer(opponentColor);
+    for (int i = 0; i < count; i++) scorer(game, opponentColor);
     int64_t t1 = platform::CalendarSeconds();
     elapsedTime = t1 == t0 ? 1 : static_cast<int32_t>((t1 - t0) * 100);
     ShowNodeRate(count);

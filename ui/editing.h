@@ -3,11 +3,13 @@
 
 #include <cstdint>
 
+#include "board/position.h"
+
 void TakeBack();
 void EditBoard();
 // Calls the generator count times at ply 2 for opponentColor and shows the
 // moves generated per second. Exported for its test: the speed tests show
 // each rate on the same row, so only the last one can be read afterwards.
-void RunGeneratorTest(void (*generator)(int16_t side, int16_t ply), int16_t count);
+void RunGeneratorTest(void (*generator)(Board& pos, int16_t side, int16_t ply), int16_t count);
 // The generator tests and the scoring test, one after the other.
 void RunSpeedTests();

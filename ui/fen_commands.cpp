@@ -15,7 +15,6 @@
 #include "platform/platform.h"
 #include "search/search.h"
 #include "search/time_control.h"
-#include "ui/game_snapshot.h"
 #include "ui/new_game.h"
 
 namespace {
@@ -111,17 +110,17 @@ bool IsBlank(const char* text) {
 
 bool SetUpLegalPosition(const char* fen, int16_t& side) {
     char error[FEN_ERROR_SIZE];
-    return SetupFen(fen, side, error, sizeof error) && PositionProblem(side) == MSG_NONE;
+    return SetupFen(game, fen, side, error, sizeof error) && PositionProblem(game, side) == MSG_NONE;
 }
 
 int16_t StartGameFrom(const char* fen) {
     NewGame();
-    RestartClocks();
+    RestartClocks(game);
     if (fen == nullptr) return WHITE;
     int16_t side = WHITE;
     char error[FEN_ERROR_SIZE];
-    SetupFen(fen, side, error, sizeof error);  // known to read
-    SetColorOnMove(side);
+    SetupFen(game, fen, side, error, sizeof error);  // known to read
+    SetColorOnMove(game, side);
     // A set-up position is outside the opening book.
     flags.fromStartPosition = 0;
     bookUses = 0;
@@ -132,13 +131,13 @@ void ContinueGameWithUser(int16_t side) {
     opponentColor = side;
     computerColor = static_cast<int16_t>(side ^ 1);
     FullRedraw();
-    searchDepth = 0;
+    game.searchDepth = 0;
     hintMove = 0;
 }
 
 void ShowFen() {
     char fen[FEN_TEXT_SIZE];
-    WriteFen(ColorOnMove(), fen, sizeof fen);
+    WriteFen(game, ColorOnMove(game), fen, sizeof fen);
     ShowPanelText(fen);
 }
 
@@ -152,11 +151,10 @@ void EnterFen() {
     if (IsBlank(fen)) return;
     // The position is tried out first; the game in progress stays until the
     // FEN is known to be good.
-    GameSnapshot game;
-    game.Take();
+    const Position kept = game;
     int16_t side = WHITE;
     const bool legal = SetUpLegalPosition(fen, side);
-    game.Restore();
+    static_cast<Position&>(game) = kept;
     if (!legal) {
         ShowMessage(Message(MSG_FEN_REFUSED));
         return;

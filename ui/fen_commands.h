@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "search/search.h"
+
 // Sets up the FEN's position; true when the FEN reads and the side not to
 // move is not in check. The board may change also when false: callers keep
 // a snapshot of the game.

@@ -27,7 +27,6 @@
 #include "platform/platform.h"
 #include "search/search.h"
 #include "search/time_control.h"
-#include "ui/game_snapshot.h"
 #include "ui/new_game.h"
 #include "ui/pgn.h"
 
@@ -130,8 +129,8 @@ struct Diagram {
     }
 
     void PutOnBoard() const {
-        std::memcpy(::board, board, sizeof board);
-        std::memcpy(::color, color, sizeof color);
+        std::memcpy(game.board, board, sizeof board);
+        std::memcpy(game.color, color, sizeof color);
     }
 };
 
@@ -167,7 +166,9 @@ void FormatPlayersLine(char* text, size_t size, int16_t computer, int16_t base) 
                   static_cast<int>(base));
 }
 
-const char* CastledWord(int16_t side) { return Message(hasCastled[side] ? MSG_CASTLED_WORD : MSG_NOT_CASTLED_WORD); }
+const char* CastledWord(int16_t side) {
+    return Message(game.hasCastled[side] ? MSG_CASTLED_WORD : MSG_NOT_CASTLED_WORD);
+}
 
 void WriteBoardLines(std::FILE* file) {
     for (int rank = 7; rank >= 0; rank--) {
@@ -175,18 +176,18 @@ void WriteBoardLines(std::FILE* file) {
         for (int f = 0; f < 8; f++) {
             int s = rank * 8 + f;
             char letter = '.';
-            if (color[s] == WHITE) letter = MessageChar(MSG_SECOND_PIECE_LETTERS, board[s]);
-            if (color[s] == BLACK) letter = MessageChar(MSG_PIECE_LETTERS, board[s]);
+            if (game.color[s] == WHITE) letter = MessageChar(MSG_SECOND_PIECE_LETTERS, game.board[s]);
+            if (game.color[s] == BLACK) letter = MessageChar(MSG_PIECE_LETTERS, game.board[s]);
             std::fputc(letter, file);
         }
-        for (int f = 0; f < 8; f++) std::fprintf(file, " %d", squareMoveCount[rank * 8 + f]);
+        for (int f = 0; f < 8; f++) std::fprintf(file, " %d", game.squareMoveCount[rank * 8 + f]);
         std::fputc('\n', file);
     }
 }
 
 void WriteMoveLine(std::FILE* file, const GameRecordEntry& e) {
     MoveTexts texts;
-    FormatMove(MoveFrom(e.move), MoveTo(e.move), e.flags, texts);
+    FormatMove(game, MoveFrom(e.move), MoveTo(e.move), e.flags, texts);
     const char* colorName = e.capturedColor == NEUTRAL ? "     " : colorNames[e.capturedColor & 1];
     std::fprintf(file, "%s %5d %5d %7ld %5d %5d  %#08lx %#08lx  %c   %s\n", texts[0], e.score, e.depth,
                  static_cast<long>(e.nodes), e.time, e.flags, static_cast<unsigned long>(e.hashKey),
@@ -221,7 +222,7 @@ bool IsLineOf(const char* line, const char* text) {
 // computer can play: a file saved in another language is refused here, as
 // its header and board, read by position with this language's words and
 // letters, would give wrong players and wrong pieces.
-bool ReadPlayersLine(const char* line, GameFileContents& game) {
+bool ReadPlayersLine(const char* line, GameFileContents& contents) {
     if (!StartAt(line, 0)) return false;
     for (int word = 1; word < 5; word++) SkipWord();
     int16_t base;
@@ -230,50 +231,50 @@ bool ReadPlayersLine(const char* line, GameFileContents& game) {
         char text[TEXT_SIZE];
         FormatPlayersLine(text, sizeof text, computer, base);
         if (!IsLineOf(line, text)) continue;
-        game.computerColor = computer;
-        game.fiftyMoveBase = base < 0 ? 0 : base;
+        contents.computerColor = computer;
+        contents.fiftyMoveBase = base < 0 ? 0 : base;
         return true;
     }
     return false;
 }
 
-bool ReadCastledLine(const char* line, GameFileContents& game) {
+bool ReadCastledLine(const char* line, GameFileContents& contents) {
     if (!StartAt(line, 14)) return false;
     char castled = MessageChar(MSG_CASTLED_WORD, 0);
-    game.hasCastled[WHITE] = *parsePointer == castled;
+    contents.hasCastled[WHITE] = *parsePointer == castled;
     SkipWord();
     SkipWord();
-    game.hasCastled[BLACK] = *parsePointer == castled;
+    contents.hasCastled[BLACK] = *parsePointer == castled;
     return true;
 }
 
-bool ReadClockSettingsLine(const char* line, GameFileContents& game) {
+bool ReadClockSettingsLine(const char* line, GameFileContents& contents) {
     if (!StartAt(line, 11)) return false;
     SkipBlanks();
-    if (!ReadShort(game.timeControlOn)) return false;
+    if (!ReadShort(contents.timeControlOn)) return false;
     SkipWord();
     for (int i = 0; i < 14 && !IsLineEnd(*parsePointer); i++) parsePointer++;
     SkipBlanks();
-    return ReadShort(game.moveOverhead);
+    return ReadShort(contents.moveOverhead);
 }
 
-bool ReadClockLine(const char* line, int16_t side, GameFileContents& game) {
+bool ReadClockLine(const char* line, int16_t side, GameFileContents& contents) {
     if (!StartAt(line, 11)) return false;
     SkipBlanks();
-    if (!ParseNumber(parsePointer, game.clockLeft[side])) return false;
+    if (!ParseNumber(parsePointer, contents.clockLeft[side])) return false;
     SkipWord();
     SkipWord();
-    return ReadShort(game.movesLeft[side]);
+    return ReadShort(contents.movesLeft[side]);
 }
 
-bool ReadBoardLine(const char* line, int rank, GameFileContents& game) {
+bool ReadBoardLine(const char* line, int rank, GameFileContents& contents) {
     if (!StartAt(line, 11)) return false;
     for (int f = 0; f < 8; f++)
-        game.diagram.PlaceSquareCharacter(static_cast<int16_t>(rank * 8 + f), line[2 + f], MSG_SECOND_PIECE_LETTERS,
-                                          MSG_PIECE_LETTERS);
+        contents.diagram.PlaceSquareCharacter(static_cast<int16_t>(rank * 8 + f), line[2 + f], MSG_SECOND_PIECE_LETTERS,
+                                              MSG_PIECE_LETTERS);
     SkipBlanks();
     for (int f = 0; f < 8; f++) {
-        if (!ReadShort(game.squareMoveCount[rank * 8 + f])) return false;
+        if (!ReadShort(contents.squareMoveCount[rank * 8 + f])) return false;
         SkipWord();
     }
     return true;
@@ -320,26 +321,26 @@ bool ReadMoveLine(const char* line, int16_t userColor, GameRecordEntry& e) {
 // Reads the whole file into game: the header and the board must be whole,
 // the moves are read up to the first line that cannot be used. Returns
 // MSG_NONE for a usable file, else the message that says why it is not.
-Msg ReadGameFile(std::FILE* file, GameFileContents& game) {
+Msg ReadGameFile(std::FILE* file, GameFileContents& contents) {
     char line[LINE_SIZE];
-    bool whole = NextLine(file, line) && ReadPlayersLine(line, game) && NextLine(file, line) &&
-                 ReadCastledLine(line, game) && NextLine(file, line) && ReadClockSettingsLine(line, game) &&
-                 NextLine(file, line) && ReadClockLine(line, WHITE, game) && NextLine(file, line) &&
-                 ReadClockLine(line, BLACK, game) && NextLine(file, line);
-    for (int rank = 7; whole && rank >= 0; rank--) whole = NextLine(file, line) && ReadBoardLine(line, rank, game);
+    bool whole = NextLine(file, line) && ReadPlayersLine(line, contents) && NextLine(file, line) &&
+                 ReadCastledLine(line, contents) && NextLine(file, line) && ReadClockSettingsLine(line, contents) &&
+                 NextLine(file, line) && ReadClockLine(line, WHITE, contents) && NextLine(file, line) &&
+                 ReadClockLine(line, BLACK, contents) && NextLine(file, line);
+    for (int rank = 7; whole && rank >= 0; rank--) whole = NextLine(file, line) && ReadBoardLine(line, rank, contents);
     if (!whole) return MSG_GAME_FILE_UNREADABLE;
-    if (!game.diagram.HasOneKingEach()) return MSG_NEEDS_ONE_KING_EACH;
+    if (!contents.diagram.HasOneKingEach()) return MSG_NEEDS_ONE_KING_EACH;
 
-    game.moveCount = 0;
+    contents.moveCount = 0;
     bool reading = true;
     for (int skipped = 0; reading && skipped < 3; skipped++) reading = NextLine(file, line);
-    const int16_t userColor = static_cast<int16_t>(game.computerColor ^ 1);
-    while (reading && game.moveCount < MAX_GAME_PLIES && NextLine(file, line)) {
+    const int16_t userColor = static_cast<int16_t>(contents.computerColor ^ 1);
+    while (reading && contents.moveCount < MAX_GAME_PLIES && NextLine(file, line)) {
         GameRecordEntry entry{};
         if (!ReadMoveLine(line, userColor, entry)) break;
-        game.moves[++game.moveCount] = entry;
+        contents.moves[++contents.moveCount] = entry;
     }
-    if (game.clockLeft[WHITE] > 0) game.timeControlOn = 1;
+    if (contents.clockLeft[WHITE] > 0) contents.timeControlOn = 1;
     return MSG_NONE;
 }
 
@@ -347,9 +348,9 @@ Msg ReadGameFile(std::FILE* file, GameFileContents& game) {
 // record's last move, when the piece of that move stands on its to-square;
 // otherwise the user's, who was on move when the game was saved.
 int16_t ColorOnMoveAfterRecord() {
-    if (gameCount > 0) {
-        const int16_t to = MoveTo(gameRecord[gameCount].move);
-        if (color[to] != NEUTRAL) return static_cast<int16_t>(color[to] ^ 1);
+    if (game.gameCount > 0) {
+        const int16_t to = MoveTo(game.gameRecord[game.gameCount].move);
+        if (game.color[to] != NEUTRAL) return static_cast<int16_t>(game.color[to] ^ 1);
     }
     return opponentColor;
 }
@@ -359,46 +360,46 @@ int16_t ColorOnMoveAfterRecord() {
 // when a pawn of the side now on move stands beside it; else -1. The file has
 // no field for it; a last move that does not fit the board gives -1.
 int16_t EnPassantSquareAfterRecord() {
-    if (gameCount == 0) return -1;
-    const int16_t from = MoveFrom(gameRecord[gameCount].move), to = MoveTo(gameRecord[gameCount].move);
-    const int16_t mover = color[to];
-    if (board[to] != PAWN || mover == NEUTRAL) return -1;
+    if (game.gameCount == 0) return -1;
+    const int16_t from = MoveFrom(game.gameRecord[game.gameCount].move),
+                  to = MoveTo(game.gameRecord[game.gameCount].move);
+    const int16_t mover = game.color[to];
+    if (game.board[to] != PAWN || mover == NEUTRAL) return -1;
     const int16_t step = mover == WHITE ? 8 : -8;
     const int16_t startRank = mover == WHITE ? 1 : 6;
     const int16_t passed = static_cast<int16_t>(from + step);
     if (from / 8 != startRank || to != passed + step) return -1;
-    if (color[from] != NEUTRAL || color[passed] != NEUTRAL) return -1;
-    return PawnBesideCanTakeEnPassant(board, color, static_cast<int16_t>(mover ^ 1), to) ? passed : -1;
+    if (game.color[from] != NEUTRAL || game.color[passed] != NEUTRAL) return -1;
+    return PawnBesideCanTakeEnPassant(game.board, game.color, static_cast<int16_t>(mover ^ 1), to) ? passed : -1;
 }
 
 // A new game in the file's state.
-void TakeGameFile(const GameFileContents& game) {
+void TakeGameFile(const GameFileContents& contents) {
     NewGame();
-    computerColor = game.computerColor;
-    opponentColor = static_cast<int16_t>(game.computerColor ^ 1);
-    fiftyMoveBase = game.fiftyMoveBase;
-    std::memcpy(hasCastled, game.hasCastled, sizeof hasCastled);
-    timeControlOn = game.timeControlOn;
-    moveOverhead = game.moveOverhead;
-    std::memcpy(movesLeft, game.movesLeft, sizeof movesLeft);
-    std::memcpy(clockLeft, game.clockLeft, sizeof clockLeft);
-    game.diagram.PutOnBoard();
-    std::memcpy(squareMoveCount, game.squareMoveCount, sizeof squareMoveCount);
+    computerColor = contents.computerColor;
+    opponentColor = static_cast<int16_t>(contents.computerColor ^ 1);
+    game.fiftyMoveBase = contents.fiftyMoveBase;
+    std::memcpy(game.hasCastled, contents.hasCastled, sizeof game.hasCastled);
+    timeControlOn = contents.timeControlOn;
+    moveOverhead = contents.moveOverhead;
+    std::memcpy(movesLeft, contents.movesLeft, sizeof movesLeft);
+    std::memcpy(clockLeft, contents.clockLeft, sizeof clockLeft);
+    contents.diagram.PutOnBoard();
+    std::memcpy(game.squareMoveCount, contents.squareMoveCount, sizeof game.squareMoveCount);
     flags.fromStartPosition = 1;
     bookUses = BOOK_USES_FULL;
-    gameCount = game.moveCount;
-    for (int i = 1; i <= gameCount; i++) gameRecord[i] = game.moves[i];
-    SetColorOnMove(ColorOnMoveAfterRecord());
+    game.gameCount = contents.moveCount;
+    for (int i = 1; i <= game.gameCount; i++) game.gameRecord[i] = contents.moves[i];
+    SetColorOnMove(game, ColorOnMoveAfterRecord());
 }
 
 // Why the diagram cannot start a game with White to move, as a loaded
 // position does; the game in progress is put back either way.
 Msg DiagramProblem(const Diagram& diagram) {
-    GameSnapshot game;
-    game.Take();
+    const Position kept = game;
     diagram.PutOnBoard();
-    const Msg problem = PositionProblem(WHITE);
-    game.Restore();
+    const Msg problem = PositionProblem(game, WHITE);
+    static_cast<Position&>(game) = kept;
     return problem;
 }
 
@@ -422,7 +423,7 @@ Msg ReadPositionFile(std::FILE* file, Diagram& diagram) {
 // A new game from the diagram, with fresh clocks and no opening book.
 void TakePositionFile(const Diagram& diagram) {
     NewGame();
-    RestartClocks();
+    RestartClocks(game);
     flags.fromStartPosition = 0;
     bookUses = 0;
     diagram.PutOnBoard();
@@ -430,8 +431,8 @@ void TakePositionFile(const Diagram& diagram) {
 
 // A loaded game or position starts afresh from its board.
 void FinishLoading() {
-    ClearPositionCounts();
-    RebuildDerivedState();
+    ClearPositionCounts(game);
+    RebuildDerivedState(game);
     hintMove = 0;
     CheckBoard("loading");
 }
@@ -441,7 +442,7 @@ void FinishLoading() {
 // it was.
 void EndLoading(Msg refusal) {
     FullRedraw();
-    searchDepth = 0;
+    game.searchDepth = 0;
     if (refusal != MSG_NONE) ShowMessage(Message(refusal));
 }
 
@@ -491,7 +492,7 @@ void SaveGame() {
     std::FILE* file = OpenSaveFile(saveFileName, MSG_DEFAULT_GAME_FILE, MSG_FILE_NAME_PROMPT);
     if (file == nullptr) return;
     char playersLine[TEXT_SIZE];
-    FormatPlayersLine(playersLine, sizeof playersLine, computerColor, fiftyMoveBase);
+    FormatPlayersLine(playersLine, sizeof playersLine, computerColor, game.fiftyMoveBase);
     WriteMessage(file, playersLine);
     WriteFormattedMessage(file, MSG_CASTLED_LINE, CastledWord(WHITE), CastledWord(BLACK));
     WriteFormattedMessage(file, MSG_CLOCK_SETTINGS_LINE, static_cast<int>(timeControlOn),
@@ -502,14 +503,14 @@ void SaveGame() {
     WriteBoardLines(file);
     std::fprintf(file, "  %s\n", Message(MSG_FILE_LETTERS));
     WriteMessage(file, Message(MSG_GAME_FILE_MOVE_HEADING));
-    for (int i = 1; i <= gameCount; i++) WriteMoveLine(file, gameRecord[i]);
+    for (int i = 1; i <= game.gameCount; i++) WriteMoveLine(file, game.gameRecord[i]);
     ShowMessage(Message(CloseWrittenFile(file) ? MSG_SAVED : MSG_SAVE_FAILED));
 }
 
 void LoadGame() {
     char name[FILE_NAME_SIZE];
     Msg refusal = MSG_FILE_CANNOT_BE_OPENED;
-    GameFileContents game{};
+    GameFileContents contents{};
     std::FILE* file = AskFileName(MSG_DEFAULT_GAME_FILE, name) ? std::fopen(name, "r") : nullptr;
     if (file != nullptr && StartsAsPgn(file)) {
         FullRedraw();       // a refusal's reason then stands over the board as it is
@@ -518,14 +519,14 @@ void LoadGame() {
         return;
     }
     if (file != nullptr) {
-        refusal = ReadGameFile(file, game);
+        refusal = ReadGameFile(file, contents);
         parsePointer = "";  // it pointed into the line buffer of the reading
         std::fclose(file);
     }
     if (refusal == MSG_NONE) {
-        TakeGameFile(game);
+        TakeGameFile(contents);
         FinishLoading();
-        enPassantSquare = EnPassantSquareAfterRecord();  // the rebuilt derived state has none
+        game.enPassantSquare = EnPassantSquareAfterRecord();  // the rebuilt derived state has none
     }
     EndLoading(refusal);
 }
@@ -568,17 +569,18 @@ void ListGame() {
     WriteFormattedMessage(file, MSG_LISTING_HEADING_1, patchText);
     WriteMessage(file, Message(MSG_LISTING_HEADING_2));
     WriteMessage(file, Message(MSG_LISTING_HEADING_3));
-    for (int i = 1; i <= gameCount; i++) {
-        const GameRecordEntry& e = gameRecord[i];
+    for (int i = 1; i <= game.gameCount; i++) {
+        const GameRecordEntry& e = game.gameRecord[i];
         MoveTexts texts;
-        FormatMove(MoveFrom(e.move), MoveTo(e.move), e.flags, texts);
+        FormatMove(game, MoveFrom(e.move), MoveTo(e.move), e.flags, texts);
         std::fprintf(file, "%5s  %5d     %2d %7ld %5d", texts[0], e.score, e.depth, static_cast<long>(e.nodes), e.time);
         std::fputs(i % 2 == 1 ? "         " : "\n", file);
     }
     std::fputs("\n\n", file);
-    if (gameCount >= 1) {
-        const GameRecordEntry& last = gameRecord[gameCount];
-        if (last.flags & MOVE_DRAW) WriteFormattedMessage(file, MSG_LISTING_DRAW, drawMessage ? drawMessage : "");
+    if (game.gameCount >= 1) {
+        const GameRecordEntry& last = game.gameRecord[game.gameCount];
+        if (last.flags & MOVE_DRAW)
+            WriteFormattedMessage(file, MSG_LISTING_DRAW, game.drawMessage ? game.drawMessage : "");
         else if (last.score == MATED_SCORE) std::fprintf(file, "%s\n", colorNames[sideToMove & 1]);
         else if (last.score == MATE_IN_ONE) std::fprintf(file, "%s\n", colorNames[(sideToMove ^ 1) & 1]);
     }

@@ -1,9 +1,10 @@
 #include "ui/new_game.h"
 
 #include "display/screen.h"
+#include "search/search.h"
 #include "search/start_up.h"
 
 void NewGame() {
     ClearScreen();
-    StartQuietGame();
+    StartQuietGame(game);
 }

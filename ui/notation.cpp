@@ -133,13 +133,13 @@ bool IsOneOfTheForms(const char* text, const MoveTexts& forms) {
 // standard way, with what the standard additions ask of the move.
 bool NamesMove(const char* text, const StandardReading& reading, const MoveNode& node) {
     MoveTexts forms;
-    FormatMove(node.from, node.to, node.flags, forms);
+    FormatMove(game, node.from, node.to, node.flags, forms);
     if (IsOneOfTheForms(text, forms)) return true;
     if (reading.castling != Castling::None)
         return (node.flags & MOVE_CASTLE) && (reading.castling == Castling::TowardsHFile) == (node.to > node.from);
     if (!reading.differs) return false;
     if (reading.capture && !(node.flags & MOVE_CAPTURE)) return false;
-    if (reading.kind != EMPTY && board[node.from] != reading.kind) return false;
+    if (reading.kind != EMPTY && game.board[node.from] != reading.kind) return false;
     return IsOneOfTheForms(reading.plain, forms);
 }
 
@@ -148,11 +148,11 @@ bool NamesMove(const char* text, const StandardReading& reading, const MoveNode&
 void FindEnteredMove(const char* text) {
     StandardReading reading;
     ReadStandardForm(text, reading);
-    GenerateMoves(opponentColor, USER_MOVE_PLY);
-    for (int i = treeStart[USER_MOVE_PLY]; i < treeStart[USER_MOVE_PLY + 1]; i++) {
-        if (NamesMove(text, reading, moveTree[i])) {
+    GenerateMoves(game, opponentColor, USER_MOVE_PLY);
+    for (int i = game.treeStart[USER_MOVE_PLY]; i < game.treeStart[USER_MOVE_PLY + 1]; i++) {
+        if (NamesMove(text, reading, game.moveTree[i])) {
             enteredMatchCount++;
-            enteredMove = moveTree[i];
+            enteredMove = game.moveTree[i];
         }
     }
 }
@@ -162,18 +162,18 @@ void RecordPlayedMove() {
     const int from = enteredMove.from;
     const int to = enteredMove.to;
     UpdateDisplay(from, to, 0, enteredMove.flags);
-    if (board[to] == PAWN || (enteredMove.flags & (MOVE_CAPTURE | MOVE_CASTLE))) {
-        fiftyMoveBase = gameCount;
-        ClearPositionCounts();
+    if (game.board[to] == PAWN || (enteredMove.flags & (MOVE_CAPTURE | MOVE_CASTLE))) {
+        game.fiftyMoveBase = game.gameCount;
+        ClearPositionCounts(game);
     }
-    GameRecordEntry& entry = gameRecord[gameCount];
+    GameRecordEntry& entry = game.gameRecord[game.gameCount];
     entry.score = 0;
     entry.depth = 0;
     entry.nodes = 0;
-    UpdateElapsedTime(1);
+    UpdateElapsedTime(game, 1);
     // After thinking on the user's time the search output is off; the
     // user's clock is shown all the same, before the move is charged to it.
-    if (quietSearch) ShowClock();
+    if (game.quietSearch) ShowClock();
     entry.time = static_cast<int16_t>(elapsedTime);
     if (timeControlOn) {
         clockLeft[opponentColor] -= elapsedTime;
@@ -186,11 +186,11 @@ void RecordPlayedMove() {
 int16_t ParseUserMove(const char* text, int16_t mode, int16_t* outMove) {
     *outMove = 0;
     if (mode == MOVE_INPUT_RETRACT) {
-        UnmakeMove(opponentColor, enteredMove, enteredUndo);
+        UnmakeMove(game, opponentColor, enteredMove, enteredUndo);
         return 0;
     }
     // The game record ends at the length limit: no further move fits.
-    if (gameCount >= MAX_GAME_PLIES) {
+    if (game.gameCount >= MAX_GAME_PLIES) {
         ShowMessage(Message(MSG_GAME_LENGTH_LIMIT));
         return 0;
     }
@@ -204,9 +204,9 @@ int16_t ParseUserMove(const char* text, int16_t mode, int16_t* outMove) {
     }
     // Play it; a move that leaves the own king attacked is taken back.
     int16_t scoreChange = 0;
-    MakeMove(opponentColor, enteredMove, enteredUndo, scoreChange);
-    if (SquareAttacked(pieceList[opponentColor][0], computerColor)) {
-        UnmakeMove(opponentColor, enteredMove, enteredUndo);
+    MakeMove(game, opponentColor, enteredMove, enteredUndo, scoreChange);
+    if (SquareAttacked(game, game.pieceList[opponentColor][0], computerColor)) {
+        UnmakeMove(game, opponentColor, enteredMove, enteredUndo);
         ShowMessage(Message(MSG_KING_LEFT_IN_CHECK));
         return 0;
     }
@@ -214,6 +214,6 @@ int16_t ParseUserMove(const char* text, int16_t mode, int16_t* outMove) {
     // The user's move: show it, book it, charge the clock.
     RecordPlayedMove();
     *outMove = MoveWord(enteredMove.from, enteredMove.to);
-    FormatMove(enteredMove.from, enteredMove.to, 0, moveTexts);
+    FormatMove(game, enteredMove.from, enteredMove.to, 0, moveTexts);
     return 1;
 }

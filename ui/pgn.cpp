@@ -19,9 +19,9 @@
 #include "core/typed_text.h"
 #include "display/board_display.h"
 #include "platform/platform.h"
+#include "search/search.h"
 #include "ui/fen_commands.h"
 #include "ui/game_files.h"
-#include "ui/game_snapshot.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ bool FindRecordedMove(int16_t side, const GameRecordEntry& entry, MoveNode& move
     const int16_t to = MoveTo(entry.move);
     const int16_t promotion = (entry.flags & MOVE_PROMOTION) ? (entry.flags & MOVE_PROMOTE_KIND) : EMPTY;
     LegalMoveList legal;
-    ListLegalMoves(side, SAN_PLY, legal);
+    ListLegalMoves(game, side, SAN_PLY, legal);
     for (int i = 0; i < legal.count; i++) {
         const MoveNode& node = legal.moves[i];
         const int16_t kind = (node.flags & MOVE_PROMOTION) ? (node.flags & MOVE_PROMOTE_KIND) : EMPTY;
@@ -80,24 +80,24 @@ bool RecordedMoveFits(const GameRecordEntry& e, int16_t mover) {
     const int16_t from = MoveFrom(e.move);
     const int16_t to = MoveTo(e.move);
     const int16_t other = static_cast<int16_t>(mover ^ 1);
-    if (from == to || color[to] != mover || color[from] != NEUTRAL) return false;
+    if (from == to || game.color[to] != mover || game.color[from] != NEUTRAL) return false;
     if (e.flags & MOVE_CASTLE) {
         const bool kingSide = to == from + 2;
-        if (board[to] != KING || from != kingStartSquare[mover] || (!kingSide && to != from - 2)) return false;
+        if (game.board[to] != KING || from != kingStartSquare[mover] || (!kingSide && to != from - 2)) return false;
         const int16_t rookTo = kingSide ? to - 1 : to + 1;
         const int16_t rookFrom = kingSide ? from + 3 : from - 4;
-        return board[rookTo] == ROOK && color[rookTo] == mover && color[rookFrom] == NEUTRAL;
+        return game.board[rookTo] == ROOK && game.color[rookTo] == mover && game.color[rookFrom] == NEUTRAL;
     }
     if (e.flags & MOVE_PROMOTION) {
         const int16_t kind = e.flags & MOVE_PROMOTE_KIND;
-        if (kind < KNIGHT || kind > QUEEN || board[to] != kind || (from >> 3) != seventhRank[mover]) return false;
+        if (kind < KNIGHT || kind > QUEEN || game.board[to] != kind || (from >> 3) != seventhRank[mover]) return false;
     }
     // Room in the piece list for a piece put back.
     const bool putsBack = e.capturedColor != NEUTRAL || (e.flags & MOVE_EN_PASSANT);
-    if (putsBack && pieceCount[other] >= 15) return false;
+    if (putsBack && game.pieceCount[other] >= 15) return false;
     if (e.flags & MOVE_EN_PASSANT) {
         const int16_t taken = mover == WHITE ? to - 8 : to + 8;
-        return board[to] == PAWN && (to >> 3) == (mover == WHITE ? 5 : 2) && color[taken] == NEUTRAL;
+        return game.board[to] == PAWN && (to >> 3) == (mover == WHITE ? 5 : 2) && game.color[taken] == NEUTRAL;
     }
     if (e.capturedColor == NEUTRAL) return true;
     return e.capturedColor == other && e.capturedKind >= PAWN && e.capturedKind <= QUEEN;
@@ -105,7 +105,7 @@ bool RecordedMoveFits(const GameRecordEntry& e, int16_t mover) {
 
 // Takes back the record's last entry, a move of mover, when it fits.
 bool TakeBackRecordedMove(int16_t mover) {
-    const GameRecordEntry& e = gameRecord[gameCount];
+    const GameRecordEntry& e = game.gameRecord[game.gameCount];
     if (!RecordedMoveFits(e, mover)) return false;
     MoveNode node{};
     node.from = MoveFrom(e.move);
@@ -116,24 +116,25 @@ bool TakeBackRecordedMove(int16_t mover) {
     MoveUndo undo{};
     undo.capturedKind = captured ? e.capturedKind : EMPTY;
     undo.capturedColor = captured ? e.capturedColor : NEUTRAL;
-    UnmakeMove(mover, node, undo);
+    UnmakeMove(game, mover, node, undo);
     return true;
 }
 
 // Plays the recorded moves after the start, writing each one's notation;
 // true when every one is legal and they end on the game's own board.
-bool ReplayRecord(const GameSnapshot& game, int16_t side, PgnRecord& record) {
+bool ReplayRecord(const Position& kept, int16_t side, PgnRecord& record) {
     record.count = 0;
-    for (int ply = gameCount + 1; ply <= game.gameCount; ply++) {
+    for (int ply = game.gameCount + 1; ply <= kept.gameCount; ply++) {
         MoveNode move;
-        if (!FindRecordedMove(side, game.gameRecord[ply], move)) return false;
-        WriteSan(side, move, record.moves[record.count++]);
+        if (!FindRecordedMove(side, kept.gameRecord[ply], move)) return false;
+        WriteSan(game, side, move, record.moves[record.count++]);
         MoveUndo undo;
         int16_t scoreChange = 0;
-        MakeMove(side, move, undo, scoreChange);
+        MakeMove(game, side, move, undo, scoreChange);
         side ^= 1;
     }
-    return std::memcmp(board, game.board, sizeof board) == 0 && std::memcmp(color, game.color, sizeof color) == 0;
+    return std::memcmp(game.board, kept.board, sizeof game.board) == 0 &&
+           std::memcmp(game.color, kept.color, sizeof game.color) == 0;
 }
 
 // The move number of a FEN: its last field.
@@ -145,7 +146,7 @@ int FullmoveNumber(const char* fen) {
 }
 
 void SetStart(PgnRecord& record, int16_t side, bool atGameStart) {
-    WriteFen(side, record.startFen, sizeof record.startFen);
+    WriteFen(game, side, record.startFen, sizeof record.startFen);
     record.firstSide = side;
     record.fromInitialPosition =
         atGameStart && std::strncmp(record.startFen, START_FEN, START_POSITION_FIELDS_LENGTH) == 0;
@@ -156,12 +157,12 @@ void SetStart(PgnRecord& record, int16_t side, bool atGameStart) {
 // declared; "*" for a game that goes on.
 const char* GameResult(int16_t sideToMove) {
     LegalMoveList legal;
-    ListLegalMoves(sideToMove, SAN_PLY, legal);
+    ListLegalMoves(game, sideToMove, SAN_PLY, legal);
     if (legal.count == 0) {
-        if (!KingInCheck(sideToMove)) return "1/2-1/2";
+        if (!KingInCheck(game, sideToMove)) return "1/2-1/2";
         return sideToMove == WHITE ? "0-1" : "1-0";
     }
-    if (gameCount > 0 && (gameRecord[gameCount].flags & MOVE_DRAW)) return "1/2-1/2";
+    if (game.gameCount > 0 && (game.gameRecord[game.gameCount].flags & MOVE_DRAW)) return "1/2-1/2";
     return "*";
 }
 
@@ -169,9 +170,8 @@ const char* GameResult(int16_t sideToMove) {
 // board, then replayed. A record that does not replay to the board gives the
 // current position with no moves.
 void RecordGame(PgnRecord& record) {
-    GameSnapshot game;
-    game.Take();
-    const int16_t sideNow = ColorOnMove();
+    const Position kept = game;
+    const int16_t sideNow = ColorOnMove(game);
     bool replayed;
     {
         // A recorded move can fit its squares and still not be the move
@@ -179,15 +179,15 @@ void RecordGame(PgnRecord& record) {
         // game is put back.
         BoardCheckPause pause;
         int16_t side = sideNow;
-        while (gameCount > 0 && game.gameCount - gameCount < MAX_GAME_PLIES &&
+        while (game.gameCount > 0 && kept.gameCount - game.gameCount < MAX_GAME_PLIES &&
                TakeBackRecordedMove(static_cast<int16_t>(side ^ 1)))
             side ^= 1;
-        SetStart(record, side, gameCount == 0);
-        replayed = ReplayRecord(game, side, record);
+        SetStart(record, side, game.gameCount == 0);
+        replayed = ReplayRecord(kept, side, record);
     }
-    game.Restore();
+    static_cast<Position&>(game) = kept;
     if (!replayed) {
-        SetStart(record, sideNow, gameCount == 0);
+        SetStart(record, sideNow, game.gameCount == 0);
         record.count = 0;
     }
     record.result = GameResult(sideNow);
@@ -342,7 +342,7 @@ bool ReadUntil(std::FILE* file, char end, char* text, int size, bool& cut) {
 
 // A tag pair, whose "[" is read: [Name "value"]. FEN and SetUp are kept; a
 // FEN tag that cannot be read whole makes the game unusable.
-void ReadTag(std::FILE* file, PgnGame& game) {
+void ReadTag(std::FILE* file, PgnGame& pgnGame) {
     char name[TAG_NAME_SIZE];
     char value[TAG_VALUE_SIZE];
     char rest[TAG_VALUE_SIZE];
@@ -356,17 +356,17 @@ void ReadTag(std::FILE* file, PgnGame& game) {
     if (whole) ReadUntil(file, ']', rest, sizeof rest, restCut);
     for (char* end = name + std::strlen(name); end > name && IsSpace(end[-1]);) *--end = '\0';
     if (std::strcmp(name, "FEN") == 0) {
-        game.hasFen = true;
-        game.badTag |= !whole;
-        std::snprintf(game.fen, sizeof game.fen, "%s", whole ? value : "");
+        pgnGame.hasFen = true;
+        pgnGame.badTag |= !whole;
+        std::snprintf(pgnGame.fen, sizeof pgnGame.fen, "%s", whole ? value : "");
     }
-    if (std::strcmp(name, "SetUp") == 0) game.setUp = whole && std::strcmp(value, "1") == 0;
+    if (std::strcmp(name, "SetUp") == 0) pgnGame.setUp = whole && std::strcmp(value, "1") == 0;
 }
 
 // Reads the tags and the main line of the first game in the file.
 class PgnReader {
 public:
-    PgnReader(std::FILE* file, PgnGame& game) : file_(file), game_(game) {}
+    PgnReader(std::FILE* file, PgnGame& pgnGame) : file_(file), game_(pgnGame) {}
 
     void Read() {
         SkipByteOrderMark(file_);
@@ -434,22 +434,22 @@ private:
 // Plays the game's moves for side and the sides after it, booking each as
 // a move entered by hand; false at the first move that is not legal, whose
 // index is then in refused. side ends as the side to move.
-bool PlayGameMoves(const PgnGame& game, int16_t& side, int& refused) {
-    for (int i = 0; i < game.moveCount; i++) {
+bool PlayGameMoves(const PgnGame& pgnGame, int16_t& side, int& refused) {
+    for (int i = 0; i < pgnGame.moveCount; i++) {
         MoveNode move;
-        if (ReadSan(side, game.moves[i], move) != SanMatch::Found) {
+        if (ReadSan(game, side, pgnGame.moves[i], move) != SanMatch::Found) {
             refused = i;
             return false;
         }
-        const bool irreversible = board[move.from] == PAWN || (move.flags & (MOVE_CAPTURE | MOVE_CASTLE));
+        const bool irreversible = game.board[move.from] == PAWN || (move.flags & (MOVE_CAPTURE | MOVE_CASTLE));
         MoveUndo undo;
         int16_t scoreChange = 0;
-        MakeMove(side, move, undo, scoreChange);
+        MakeMove(game, side, move, undo, scoreChange);
         if (irreversible) {
-            fiftyMoveBase = gameCount;
-            ClearPositionCounts();
+            game.fiftyMoveBase = game.gameCount;
+            ClearPositionCounts(game);
         }
-        GameRecordEntry& entry = gameRecord[gameCount];
+        GameRecordEntry& entry = game.gameRecord[game.gameCount];
         entry.score = entry.depth = entry.time = 0;
         entry.nodes = 0;
         side ^= 1;
@@ -458,36 +458,35 @@ bool PlayGameMoves(const PgnGame& game, int16_t& side, int& refused) {
 }
 
 // MSG_PGN_MOVE_REFUSED followed by the move as the file numbers it: "12... Nxe5".
-void ShowRefusedMove(const PgnGame& game, int16_t firstSide, int refused) {
+void ShowRefusedMove(const PgnGame& pgnGame, int16_t firstSide, int refused) {
     const int16_t side = static_cast<int16_t>(firstSide ^ (refused & 1));
     const int number = 1 + (refused + (firstSide == BLACK ? 1 : 0)) / 2;
     char text[STATUS_TEXT_SIZE];
     std::snprintf(text, sizeof text, "%s%d%s %.*s", Message(MSG_PGN_MOVE_REFUSED), number, side == WHITE ? "." : "...",
-                  SHOWN_MOVE_LENGTH, game.moves[refused]);
+                  SHOWN_MOVE_LENGTH, pgnGame.moves[refused]);
     ShowMessage(text);
 }
 
 // Tries the game out on the board and puts the game in progress back;
 // false, with the reason on the status line, when it cannot be played.
-bool IsPlayable(const PgnGame& game) {
-    if (game.badTag || (game.setUp && !game.hasFen)) {
+bool IsPlayable(const PgnGame& pgnGame) {
+    if (pgnGame.badTag || (pgnGame.setUp && !pgnGame.hasFen)) {
         ShowMessage(Message(MSG_PGN_TAG_REFUSED));
         return false;
     }
-    if (game.tooLong) {
+    if (pgnGame.tooLong) {
         ShowMessage(Message(MSG_PGN_TOO_LONG));
         return false;
     }
-    GameSnapshot kept;
-    kept.Take();
+    const Position kept = game;
     int16_t side = WHITE;
-    const bool started = SetUpLegalPosition(game.hasFen ? game.fen : START_FEN, side);
+    const bool started = SetUpLegalPosition(pgnGame.hasFen ? pgnGame.fen : START_FEN, side);
     const int16_t firstSide = side;
     int refused = 0;
-    const bool played = started && PlayGameMoves(game, side, refused);
-    kept.Restore();
+    const bool played = started && PlayGameMoves(pgnGame, side, refused);
+    static_cast<Position&>(game) = kept;
     if (!started) ShowMessage(Message(MSG_PGN_TAG_REFUSED));
-    else if (!played) ShowRefusedMove(game, firstSide, refused);
+    else if (!played) ShowRefusedMove(pgnGame, firstSide, refused);
     return played;
 }
 
@@ -552,12 +551,12 @@ bool StartsAsPgn(std::FILE* file) {
 }
 
 bool LoadPgnGame(std::FILE* file) {
-    PgnGame game;
-    PgnReader(file, game).Read();
-    if (!IsPlayable(game)) return false;
-    int16_t side = StartGameFrom(game.hasFen ? game.fen : nullptr);
+    PgnGame pgnGame;
+    PgnReader(file, pgnGame).Read();
+    if (!IsPlayable(pgnGame)) return false;
+    int16_t side = StartGameFrom(pgnGame.hasFen ? pgnGame.fen : nullptr);
     int refused = 0;
-    PlayGameMoves(game, side, refused);  // they were all played from this position before
+    PlayGameMoves(pgnGame, side, refused);  // they were all played from this position before
     ContinueGameWithUser(side);
     CheckBoard("LoadPgnGame");
     return true;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "board/attack.h"
+#include "search/search.h"
 #include "tests/board/plain_offsets.h"
 #include "tests/board/position_walk.h"
 
@@ -16,7 +17,7 @@ using namespace plain_offsets;
 // Does a man of side and kind stand one offset away from the square?
 bool StepHolds(int file, int rank, const Offset& offset, int16_t side, int16_t kind) {
     const int f = file + offset.file, r = rank + offset.rank;
-    return OnBoard(f, r) && color[8 * r + f] == side && board[8 * r + f] == kind;
+    return OnBoard(f, r) && game.color[8 * r + f] == side && game.board[8 * r + f] == kind;
 }
 
 // Is the first occupied square along one of the offsets a slider of side of
@@ -24,11 +25,12 @@ bool StepHolds(int file, int rank, const Offset& offset, int16_t side, int16_t k
 bool RayHolds(int file, int rank, const Offset* offsets, int16_t side, int16_t kind) {
     for (int i = 0; i < 4; i++) {
         int f = file + offsets[i].file, r = rank + offsets[i].rank;
-        while (OnBoard(f, r) && color[8 * r + f] == NEUTRAL) {
+        while (OnBoard(f, r) && game.color[8 * r + f] == NEUTRAL) {
             f += offsets[i].file;
             r += offsets[i].rank;
         }
-        if (OnBoard(f, r) && color[8 * r + f] == side && (board[8 * r + f] == kind || board[8 * r + f] == QUEEN))
+        if (OnBoard(f, r) && game.color[8 * r + f] == side &&
+            (game.board[8 * r + f] == kind || game.board[8 * r + f] == QUEEN))
             return true;
     }
     return false;
@@ -51,8 +53,8 @@ TEST(SquareAttacked, AgreesWithAPlainWalkOnManyPositions) {
         if (::testing::Test::HasFailure()) return;
         for (int16_t side = WHITE; side <= BLACK; side++) {
             for (int16_t s = 0; s < 64; s++) {
-                ASSERT_EQ(SquareAttacked(s, side), PlainAttacked(s, side) ? 1 : 0)
-                    << "from " << origin << ", game ply " << gameCount << ", side " << side << ", square " << s;
+                ASSERT_EQ(SquareAttacked(game, s, side), PlainAttacked(s, side) ? 1 : 0)
+                    << "from " << origin << ", game ply " << game.gameCount << ", side " << side << ", square " << s;
             }
         }
     });

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/game_state.h"
+#include "search/search.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -63,7 +64,7 @@ const AttackCase attackCases[] = {
 TEST(SquareAttacked, CasesByAttacker) {
     for (const AttackCase& c : attackCases) {
         SetupTestPosition(c.fen);
-        EXPECT_EQ(SquareAttacked(static_cast<int16_t>(Sq(c.square)), c.side), c.attacked)
+        EXPECT_EQ(SquareAttacked(game, static_cast<int16_t>(Sq(c.square)), c.side), c.attacked)
             << c.fen << " " << c.square << " side " << c.side;
     }
 }
@@ -72,10 +73,10 @@ TEST(SquareAttacked, CasesByAttacker) {
 bool NaiveAttacked(int square, int side) {
     int tf = square & 7, tr = square >> 3;
     for (int s = 0; s < 64; s++) {
-        if (color[s] != side) continue;
+        if (game.color[s] != side) continue;
         int df = tf - (s & 7), dr = tr - (s >> 3);
         int adf = df < 0 ? -df : df, adr = dr < 0 ? -dr : dr;
-        switch (board[s]) {
+        switch (game.board[s]) {
             case PAWN:
                 if (adf == 1 && dr == (side == WHITE ? 1 : -1)) return true;
                 break;
@@ -88,12 +89,12 @@ bool NaiveAttacked(int square, int side) {
             default: {
                 bool line = (adf == 0) != (adr == 0);
                 bool diagonal = adf == adr && adf > 0;
-                bool fits = board[s] == QUEEN ? line || diagonal : board[s] == ROOK ? line : diagonal;
+                bool fits = game.board[s] == QUEEN ? line || diagonal : game.board[s] == ROOK ? line : diagonal;
                 if (!fits) break;
                 int stepF = (df > 0) - (df < 0), stepR = (dr > 0) - (dr < 0);
                 int f = (s & 7) + stepF, r = (s >> 3) + stepR;
                 while (f != tf || r != tr) {
-                    if (color[8 * r + f] != NEUTRAL) break;
+                    if (game.color[8 * r + f] != NEUTRAL) break;
                     f += stepF;
                     r += stepR;
                 }
@@ -115,7 +116,7 @@ TEST(SquareAttacked, AgreesWithAGeometricTestOnEverySquare) {
         SetupTestPosition(fen);
         for (int16_t s = 0; s < 64; s++)
             for (int16_t side = WHITE; side <= BLACK; side++)
-                EXPECT_EQ(SquareAttacked(s, side) == 1, NaiveAttacked(s, side))
+                EXPECT_EQ(SquareAttacked(game, s, side) == 1, NaiveAttacked(s, side))
                     << fen << " square " << s << " side " << side;
     }
 }

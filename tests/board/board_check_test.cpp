@@ -6,6 +6,7 @@
 
 #include "board/make_move.h"
 #include "core/game_state.h"
+#include "search/search.h"
 #include "search/start_up.h"
 #include "tests/board/board_helpers.h"
 #include "tests/support/test_support.h"
@@ -17,32 +18,32 @@ TEST(BoardIsOk, FindsEachKindOfFault) {
         const char* fault;
         std::function<void()> corrupt;
     } cases[] = {
-        {"material", [] { material[WHITE] += 1; }},
-        {"pawnMaterial", [] { pawnMaterial[BLACK] -= 100; }},
-        {"pawnsOnFile", [] { pawnsOnFile[WHITE][3] = 2; }},
-        {"pieceCount", [] { pieceCount[BLACK] = 14; }},
-        {"pieceIndex", [] { pieceIndex[1] = 3; }},
-        {"king index", [] { pieceList[WHITE][0] = 3; }},
-        {"empty square with a colour", [] { color[20] = WHITE; }},
+        {"material", [] { game.material[WHITE] += 1; }},
+        {"pawnMaterial", [] { game.pawnMaterial[BLACK] -= 100; }},
+        {"pawnsOnFile", [] { game.pawnsOnFile[WHITE][3] = 2; }},
+        {"pieceCount", [] { game.pieceCount[BLACK] = 14; }},
+        {"pieceIndex", [] { game.pieceIndex[1] = 3; }},
+        {"king index", [] { game.pieceList[WHITE][0] = 3; }},
+        {"empty square with a colour", [] { game.color[20] = WHITE; }},
         {"second king",
          [] {
-             board[20] = KING;
-             color[20] = WHITE;
+             game.board[20] = KING;
+             game.color[20] = WHITE;
          }},
-        {"enPassantSquare occupied", [] { enPassantSquare = 12; }},
-        {"square set of a kind", [] { pieceSquares[BLACK][KNIGHT] ^= SquareBit(57) | SquareBit(42); }},
-        {"square set of no kind", [] { pieceSquares[WHITE][EMPTY] = SquareBit(20); }},
-        {"square set of a colour", [] { colorSquares[WHITE] |= SquareBit(20); }},
+        {"enPassantSquare occupied", [] { game.enPassantSquare = 12; }},
+        {"square set of a kind", [] { game.pieceSquares[BLACK][KNIGHT] ^= SquareBit(57) | SquareBit(42); }},
+        {"square set of no kind", [] { game.pieceSquares[WHITE][EMPTY] = SquareBit(20); }},
+        {"square set of a colour", [] { game.colorSquares[WHITE] |= SquareBit(20); }},
     };
     char why[160];
     for (const auto& c : cases) {
-        StartQuietGame();
-        ASSERT_TRUE(BoardIsOk(why, sizeof why)) << why;
+        StartQuietGame(game);
+        ASSERT_TRUE(BoardIsOk(game, why, sizeof why)) << why;
         c.corrupt();
-        EXPECT_FALSE(BoardIsOk(why, sizeof why)) << c.fault;
+        EXPECT_FALSE(BoardIsOk(game, why, sizeof why)) << c.fault;
         EXPECT_NE(why[0], '\0') << c.fault;
     }
-    StartQuietGame();
+    StartQuietGame(game);
 }
 
 // The checking build ends the program at the first operation that leaves the
@@ -50,16 +51,16 @@ TEST(BoardIsOk, FindsEachKindOfFault) {
 // the other builds do not look.
 #ifdef ZEMBROOK_CHECK_BOARD
 TEST(CheckBoard, EndsTheProgramNamingTheOperationAndTheFault) {
-    StartQuietGame();
+    StartQuietGame(game);
     EXPECT_DEATH(
         {
-            material[WHITE] += 1;
+            game.material[WHITE] += 1;
             CheckBoard("a test");
         },
         "board check failed after a test: material differs");
     EXPECT_DEATH(
         {
-            pawnsOnFile[BLACK][2] = 0;
+            game.pawnsOnFile[BLACK][2] = 0;
             board_test::PlayMoves({"e2e4"});
         },
         "board check failed after MakeMove: pawnsOnFile differs");
@@ -67,28 +68,28 @@ TEST(CheckBoard, EndsTheProgramNamingTheOperationAndTheFault) {
 }
 
 TEST(CheckBoard, WaitsWhileAPauseLives) {
-    StartQuietGame();
+    StartQuietGame(game);
     {
         BoardCheckPause pause;
-        material[WHITE] += 1;
+        game.material[WHITE] += 1;
         CheckBoard("a walk over a record");
-        material[WHITE] -= 1;
+        game.material[WHITE] -= 1;
     }
     EXPECT_DEATH(
         {
-            material[WHITE] += 1;
+            game.material[WHITE] += 1;
             CheckBoard("the walk");
         },
         "board check failed after the walk: material differs");
 }
 #else
 TEST(CheckBoard, LooksOnlyInTheCheckingBuild) {
-    StartQuietGame();
-    material[WHITE] += 1;
+    StartQuietGame(game);
+    game.material[WHITE] += 1;
     CheckBoard("a test");
     board_test::PlayMoves({"e2e4"});
-    EXPECT_EQ(gameCount, 1);
-    StartQuietGame();
+    EXPECT_EQ(game.gameCount, 1);
+    StartQuietGame(game);
 }
 #endif
 

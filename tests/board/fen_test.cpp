@@ -8,6 +8,7 @@
 
 #include "board/board_check.h"
 #include "core/game_state.h"
+#include "search/search.h"
 #include "search/start_up.h"
 #include "tests/board/board_helpers.h"
 #include "tests/support/test_support.h"
@@ -16,27 +17,27 @@ namespace {
 
 std::string CurrentFen(int16_t side) {
     char out[128];
-    WriteFen(side, out, sizeof out);
+    WriteFen(game, side, out, sizeof out);
     return out;
 }
 
 TEST(SetupFen, StartPositionMatchesANewGame) {
-    StartQuietGame();
+    StartQuietGame(game);
     int16_t expectedBoard[64], expectedColor[64];
-    std::memcpy(expectedBoard, board, sizeof board);
-    std::memcpy(expectedColor, color, sizeof color);
+    std::memcpy(expectedBoard, game.board, sizeof game.board);
+    std::memcpy(expectedColor, game.color, sizeof game.color);
     int16_t side = SetupTestPosition(START_FEN);
     EXPECT_EQ(side, WHITE);
-    EXPECT_EQ(std::memcmp(expectedBoard, board, sizeof board), 0);
-    EXPECT_EQ(std::memcmp(expectedColor, color, sizeof color), 0);
-    for (int s = 0; s < 64; s++) EXPECT_EQ(squareMoveCount[s], 0) << s;
-    EXPECT_EQ(enPassantSquare, -1);
-    EXPECT_EQ(gameCount, 0);
-    EXPECT_EQ(fiftyMoveBase, 1);
-    EXPECT_EQ(pieceCount[WHITE], 15);
-    EXPECT_EQ(material[BLACK], 5610);
+    EXPECT_EQ(std::memcmp(expectedBoard, game.board, sizeof game.board), 0);
+    EXPECT_EQ(std::memcmp(expectedColor, game.color, sizeof game.color), 0);
+    for (int s = 0; s < 64; s++) EXPECT_EQ(game.squareMoveCount[s], 0) << s;
+    EXPECT_EQ(game.enPassantSquare, -1);
+    EXPECT_EQ(game.gameCount, 0);
+    EXPECT_EQ(game.fiftyMoveBase, 1);
+    EXPECT_EQ(game.pieceCount[WHITE], 15);
+    EXPECT_EQ(game.material[BLACK], 5610);
     char why[128];
-    EXPECT_TRUE(BoardIsOk(why, sizeof why)) << why;
+    EXPECT_TRUE(BoardIsOk(game, why, sizeof why)) << why;
 }
 
 TEST(SetupFen, CastlingRightsBecomeSquareMoveCounts) {
@@ -52,9 +53,9 @@ TEST(SetupFen, CastlingRightsBecomeSquareMoveCounts) {
         std::string fen = std::string("r3k2r/8/8/8/8/8/8/R3K2R w ") + c.rights + " - 0 1";
         SetupTestPosition(fen.c_str());
         for (int i = 0; i < 6; i++)
-            EXPECT_EQ(squareMoveCount[squares[i]], c.counts[i]) << c.rights << " " << squares[i];
-        EXPECT_EQ(hasCastled[WHITE], 0);
-        EXPECT_EQ(hasCastled[BLACK], 0);
+            EXPECT_EQ(game.squareMoveCount[squares[i]], c.counts[i]) << c.rights << " " << squares[i];
+        EXPECT_EQ(game.hasCastled[WHITE], 0);
+        EXPECT_EQ(game.hasCastled[BLACK], 0);
         EXPECT_EQ(CurrentFen(WHITE), fen);
     }
 }
@@ -72,7 +73,7 @@ TEST(SetupFen, EnPassantSquareIsKeptOnlyWhenItCanBeTaken) {
     };
     for (const auto& c : cases) {
         int16_t side = SetupTestPosition(c.fen);
-        EXPECT_EQ(enPassantSquare, c.square) << c.fen;
+        EXPECT_EQ(game.enPassantSquare, c.square) << c.fen;
         EXPECT_NE(CurrentFen(side).find(std::string(" ") + c.written + " "), std::string::npos) << c.fen;
     }
 }
@@ -134,15 +135,15 @@ TEST(SetupFen, BadInputIsRefusedAndLeavesThePositionUntouched) {
         std::string before = CurrentFen(BLACK);
         int16_t side = 7;
         char error[128] = "";
-        EXPECT_FALSE(SetupFen(fen, side, error, sizeof error)) << fen;
+        EXPECT_FALSE(SetupFen(game, fen, side, error, sizeof error)) << fen;
         EXPECT_NE(error[0], '\0') << fen;
         EXPECT_EQ(CurrentFen(BLACK), before) << fen;
     }
     std::string overlong(300, '8');
     int16_t side = 0;
     char error[128] = "";
-    EXPECT_FALSE(SetupFen(overlong.c_str(), side, error, sizeof error));
-    EXPECT_FALSE(SetupFen(nullptr, side, error, sizeof error));
+    EXPECT_FALSE(SetupFen(game, overlong.c_str(), side, error, sizeof error));
+    EXPECT_FALSE(SetupFen(game, nullptr, side, error, sizeof error));
 }
 
 // The halfmove clock counts the plies since the last pawn move or capture;
@@ -179,7 +180,7 @@ TEST(WriteFen, MoveCountersFollowTheGameRecord) {
     }
     SetupTestPosition(START_FEN);
     char tiny[8];
-    WriteFen(WHITE, tiny, sizeof tiny);
+    WriteFen(game, WHITE, tiny, sizeof tiny);
     EXPECT_EQ(std::string(tiny), "rnbqkbn");
 }
 
@@ -188,7 +189,7 @@ TEST(WriteFen, MoveCountersFollowTheGameRecord) {
 TEST(WriteFen, TheHalfmoveClockDoesNotFollowTheFiftyMoveBase) {
     SetupTestPosition(START_FEN);
     board_test::PlayMoves({"g1f3", "g8f6", "e2e3", "b8c6", "f1e2", "c6b4", "e1g1", "b4c6"});
-    EXPECT_EQ(fiftyMoveBase, 7);
+    EXPECT_EQ(game.fiftyMoveBase, 7);
     const std::string fen = CurrentFen(WHITE);
     EXPECT_EQ(fen.substr(fen.size() - 4), " 5 5") << fen;
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "search/search.h"
 #include "tests/board/board_helpers.h"
 #include "tests/support/test_support.h"
 
@@ -30,9 +31,9 @@ struct ExactState {
     int16_t enPassant, lastFrom, lastTo;
 
     static ExactState Take() {
-        ExactState s{board_test::Snapshot::Take(), {}, {}, enPassantSquare, lastMoveFrom, lastMoveTo};
-        std::memcpy(s.lists, pieceList, sizeof s.lists);
-        std::memcpy(s.indexes, pieceIndex, sizeof s.indexes);
+        ExactState s{board_test::Snapshot::Take(), {}, {}, game.enPassantSquare, game.lastMoveFrom, game.lastMoveTo};
+        std::memcpy(s.lists, game.pieceList, sizeof s.lists);
+        std::memcpy(s.indexes, game.pieceIndex, sizeof s.indexes);
         return s;
     }
     // Differences as text (empty when the same).
@@ -64,7 +65,7 @@ TEST(LegalMoves, CountsOfKnownPositions) {
     for (const Case& c : cases) {
         const int16_t side = SetupTestPosition(c.fen);
         LegalMoveList legal;
-        ListRootLegalMoves(side, legal);
+        ListRootLegalMoves(game, side, legal);
         EXPECT_EQ(legal.count, c.count) << c.fen;
     }
 }
@@ -85,7 +86,7 @@ TEST(LegalMoves, PinsAndChecksLeaveOnlyTheMovesThatKeepTheKingSafe) {
     for (const Case& c : cases) {
         const int16_t side = SetupTestPosition(c.fen);
         LegalMoveList legal;
-        ListRootLegalMoves(side, legal);
+        ListRootLegalMoves(game, side, legal);
         std::vector<std::string> texts = Texts(legal);
         std::vector<std::string> expected = c.moves;
         std::sort(texts.begin(), texts.end());
@@ -101,16 +102,16 @@ TEST(LegalMoves, TheListAndATrialLeaveThePositionExactlyAsItWas) {
     for (const char* fen : {"r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1",
                             "4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 1"}) {
         const int16_t side = SetupTestPosition(fen);
-        lastMoveFrom = 12;
-        lastMoveTo = 28;
+        game.lastMoveFrom = 12;
+        game.lastMoveTo = 28;
         const ExactState before = ExactState::Take();
         LegalMoveList legal;
-        ListRootLegalMoves(side, legal);
+        ListRootLegalMoves(game, side, legal);
         EXPECT_EQ(ExactState::Take().DiffersFrom(before), "") << fen;
         for (int i = 0; i < legal.count; i++) {
             {
-                TrialMove trial(side, legal.moves[i]);
-                EXPECT_EQ(color[legal.moves[i].to], side) << MoveText(legal.moves[i]) << ": the move is made";
+                TrialMove trial(game, side, legal.moves[i]);
+                EXPECT_EQ(game.color[legal.moves[i].to], side) << MoveText(legal.moves[i]) << ": the move is made";
             }
             ASSERT_EQ(ExactState::Take().DiffersFrom(before), "") << fen << " " << MoveText(legal.moves[i]);
         }
@@ -120,7 +121,7 @@ TEST(LegalMoves, TheListAndATrialLeaveThePositionExactlyAsItWas) {
 TEST(LegalMoves, MovesAreFoundBySquaresAndPromotionPiece) {
     const int16_t side = SetupTestPosition("3r3k/4P3/8/8/8/8/8/4K3 w - - 0 1");
     LegalMoveList legal;
-    ListRootLegalMoves(side, legal);
+    ListRootLegalMoves(game, side, legal);
     // A promotion's word names its squares only: the queen, listed first, stands for it.
     const int byWord = FindMoveByWord(legal, MoveWord(52, 60));
     ASSERT_GE(byWord, 0);

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "search/search.h"
 #include "tests/board/board_helpers.h"
 #include "tests/support/test_support.h"
 
@@ -39,7 +40,7 @@ TEST(LongAlgebraic, MovesAreWrittenWithTheirSquaresAndPromotionLetter) {
     for (const Case& c : cases) {
         const int16_t side = SetupTestPosition(c.fen);
         LegalMoveList legal;
-        ListRootLegalMoves(side, legal);
+        ListRootLegalMoves(game, side, legal);
         const int index = FindMoveByText(legal, c.move);
         ASSERT_GE(index, 0) << c.move;
         char text[LONG_MOVE_TEXT_SIZE];
@@ -62,7 +63,7 @@ TEST(LongAlgebraic, ATextNamesOnlyALegalMoveInItsOwnForm) {
     };
     const int16_t side = SetupTestPosition("3r3k/4P3/8/8/8/8/8/4K3 w - - 0 1");
     LegalMoveList legal;
-    ListRootLegalMoves(side, legal);
+    ListRootLegalMoves(game, side, legal);
     for (const Case& c : cases) {
         const int index = FindMoveByText(legal, c.text);
         if (c.found == nullptr) {

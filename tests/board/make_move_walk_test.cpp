@@ -9,54 +9,16 @@
 #include "board/board_check.h"
 #include "board/make_move.h"
 #include "board/move_gen.h"
+#include "search/search.h"
 #include "tests/board/board_helpers.h"
 #include "tests/board/position_walk.h"
 
 namespace {
 
-// Everything a move and its take-back touch, piece list order included
-// (move generation follows it).
-struct RawState {
-    int16_t board[64], color[64], squareScore[64], squareMoveCount[64], pieceIndex[64];
-    int16_t pieceList[2][64], pieceCount[2], material[2], pawnMaterial[2], pawnsOnFile[2][8];
-    int16_t queenCount[2], rookCount[2], bishopCount[2], knightCount[2], hasCastled[2];
-    int16_t positionCount[2][256];
-    SquareSet pieceSquares[2][7], colorSquares[2];
-    int16_t gameCount, fiftyMoveBase;
-    uint32_t hashKey, hashLock;
-
-    static RawState Take() {
-        RawState s;
-        std::memcpy(s.board, ::board, sizeof s.board);
-        std::memcpy(s.color, ::color, sizeof s.color);
-        std::memcpy(s.squareScore, ::squareScore, sizeof s.squareScore);
-        std::memcpy(s.squareMoveCount, ::squareMoveCount, sizeof s.squareMoveCount);
-        std::memcpy(s.pieceIndex, ::pieceIndex, sizeof s.pieceIndex);
-        std::memcpy(s.pieceList, ::pieceList, sizeof s.pieceList);
-        std::memcpy(s.pieceCount, ::pieceCount, sizeof s.pieceCount);
-        std::memcpy(s.material, ::material, sizeof s.material);
-        std::memcpy(s.pawnMaterial, ::pawnMaterial, sizeof s.pawnMaterial);
-        std::memcpy(s.pawnsOnFile, ::pawnsOnFile, sizeof s.pawnsOnFile);
-        std::memcpy(s.queenCount, ::queenCount, sizeof s.queenCount);
-        std::memcpy(s.rookCount, ::rookCount, sizeof s.rookCount);
-        std::memcpy(s.bishopCount, ::bishopCount, sizeof s.bishopCount);
-        std::memcpy(s.knightCount, ::knightCount, sizeof s.knightCount);
-        std::memcpy(s.hasCastled, ::hasCastled, sizeof s.hasCastled);
-        std::memcpy(s.positionCount, ::positionCount, sizeof s.positionCount);
-        std::memcpy(s.pieceSquares, ::pieceSquares, sizeof s.pieceSquares);
-        std::memcpy(s.colorSquares, ::colorSquares, sizeof s.colorSquares);
-        s.gameCount = ::gameCount;
-        s.fiftyMoveBase = ::fiftyMoveBase;
-        s.hashKey = ::hashKey;
-        s.hashLock = ::hashLock;
-        return s;
-    }
-};
-
 // The mover's list keeps its order, unless the rebuild of en passant sorted
 // it; a captured piece comes back at the end of its own list, so that list is
 // compared as a set.
-bool SameState(const RawState& a, const RawState& b, int16_t orderedSide) {
+bool SameState(const Position& a, const Position& b, int16_t orderedSide) {
     for (int side = WHITE; side <= BLACK; ++side) {
         if (a.pieceCount[side] != b.pieceCount[side]) return false;
         std::vector<int16_t> listA(a.pieceList[side], a.pieceList[side] + a.pieceCount[side] + 1);
@@ -91,40 +53,40 @@ constexpr int16_t SPARE_PLY = 20;  // move tree level above the walk's
 // Moves of the side not to move can take the king or take en passant with
 // no pawn to take: those are left out.
 bool CanBeMade(int16_t mover, const MoveNode& node) {
-    if (board[node.to] == KING) return false;
+    if (game.board[node.to] == KING) return false;
     if (!(node.flags & MOVE_EN_PASSANT)) return true;
     const int16_t passed = static_cast<int16_t>(node.from < node.to ? node.to - 8 : node.to + 8);
-    return board[passed] == PAWN && color[passed] == (mover ^ 1);
+    return game.board[passed] == PAWN && game.color[passed] == (mover ^ 1);
 }
 
 TEST(MakeMoveWalk, EveryMoveKeepsTheDerivedStateAndItsTakeBackRestoresAll) {
     int moves = 0;
     position_walk::ForEachPosition(1, [&moves](const char* origin) {
         for (int16_t mover : {WHITE, BLACK}) {
-            treeStart[SPARE_PLY] = SPARE_PLY * MOVES_PER_PLY;
-            GenerateMoves(mover, SPARE_PLY);
-            for (int16_t i = treeStart[SPARE_PLY]; i < treeStart[SPARE_PLY + 1]; ++i) {
-                const MoveNode node = moveTree[i];
+            game.treeStart[SPARE_PLY] = SPARE_PLY * MOVES_PER_PLY;
+            GenerateMoves(game, mover, SPARE_PLY);
+            for (int16_t i = game.treeStart[SPARE_PLY]; i < game.treeStart[SPARE_PLY + 1]; ++i) {
+                const MoveNode node = game.moveTree[i];
                 if (!CanBeMade(mover, node)) continue;
-                const RawState before = RawState::Take();
-                const int16_t enPassant = enPassantSquare;
+                const Position before = game;
+                const int16_t enPassant = game.enPassantSquare;
                 MoveUndo undo;
                 int16_t scoreChange;
-                MakeMove(mover, node, undo, scoreChange);
+                MakeMove(game, mover, node, undo, scoreChange);
                 char why[160];
-                ASSERT_TRUE(BoardIsOk(why, sizeof why)) << origin << ": " << why;
+                ASSERT_TRUE(BoardIsOk(game, why, sizeof why)) << origin << ": " << why;
                 uint32_t key, lock;
                 board_test::FullKeys(key, lock);
-                ASSERT_EQ(hashKey, key) << origin << " move " << node.from << "-" << node.to;
-                ASSERT_EQ(hashLock, lock) << origin << " move " << node.from << "-" << node.to;
-                const GameRecordEntry& g = gameRecord[gameCount];
+                ASSERT_EQ(game.hashKey, key) << origin << " move " << node.from << "-" << node.to;
+                ASSERT_EQ(game.hashLock, lock) << origin << " move " << node.from << "-" << node.to;
+                const GameRecordEntry& g = game.gameRecord[game.gameCount];
                 ASSERT_EQ(g.hashKey, before.hashKey);
                 ASSERT_EQ(g.hashLock, before.hashLock);
                 ASSERT_EQ(g.move, MoveWord(node.from, node.to));
-                UnmakeMove(mover, node, undo);
-                enPassantSquare = enPassant;
+                UnmakeMove(game, mover, node, undo);
+                game.enPassantSquare = enPassant;
                 const int16_t orderedSide = (node.flags & MOVE_EN_PASSANT) ? NEUTRAL : mover;
-                ASSERT_TRUE(SameState(RawState::Take(), before, orderedSide))
+                ASSERT_TRUE(SameState(Position(game), before, orderedSide))
                     << origin << " move " << node.from << "-" << node.to;
                 ++moves;
             }

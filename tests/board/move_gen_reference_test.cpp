@@ -24,31 +24,31 @@ using board_test::MoveText;
 namespace reference {
 
 void AppendNode(int16_t from, int16_t to, int16_t score, int16_t flags) {
-    MoveNode& node = moveTree[*treeEndPointer];
+    MoveNode& node = game.moveTree[*game.treeEndPointer];
     node.from = from;
     node.to = to;
     node.score = score;
     node.reply = 0;
     node.flags = flags;
-    ++*treeEndPointer;
+    ++*game.treeEndPointer;
 }
 
-bool TreeHasRoom() { return *treeEndPointer <= MOVE_TREE_SIZE - 32; }
+bool TreeHasRoom() { return *game.treeEndPointer <= MOVE_TREE_SIZE - 32; }
 
 void StartPly(int16_t ply) {
-    treeStart[ply + 1] = treeStart[ply];
-    treeEndPointer = &treeStart[ply + 1];
+    game.treeStart[ply + 1] = game.treeStart[ply];
+    game.treeEndPointer = &game.treeStart[ply + 1];
 }
 
 void AddMove(int16_t ply, int16_t from, int16_t to, int16_t flags) {
     const int16_t promotionKinds[4] = {QUEEN, KNIGHT, ROOK, BISHOP};
     const int16_t promotionBonus[4] = {800, 600, 550, 500};
     int16_t s = 0;
-    if (color[to] != NEUTRAL) {
-        if (to == lastMoveTo) s = 500;
-        s += pieceValue[board[to]] - board[from];
+    if (game.color[to] != NEUTRAL) {
+        if (to == game.lastMoveTo) s = 500;
+        s += pieceValue[game.board[to]] - game.board[from];
     }
-    if (board[from] == PAWN) {
+    if (game.board[from] == PAWN) {
         const int rank = to >> 3;
         if (rank == 0 || rank == 7) {
             for (int i = 0; i < 4; i++)
@@ -60,8 +60,9 @@ void AddMove(int16_t ply, int16_t from, int16_t to, int16_t flags) {
             flags += MOVE_PAWN_THREAT;
             s += 600;
         } else if (rank == 2 || rank == 5) {
-            const int pieces = material[WHITE] - pawnMaterial[WHITE] + material[BLACK] - pawnMaterial[BLACK];
-            if (ply > 3 && ply < searchDepth + 3 && pieces < 5361) {
+            const int pieces =
+                game.material[WHITE] - game.pawnMaterial[WHITE] + game.material[BLACK] - game.pawnMaterial[BLACK];
+            if (ply > 3 && ply < game.searchDepth + 3 && pieces < 5361) {
                 flags += MOVE_PAWN_THREAT;
                 s += 400;
             }
@@ -71,29 +72,29 @@ void AddMove(int16_t ply, int16_t from, int16_t to, int16_t flags) {
 }
 
 void GeneratePieceMoves(int16_t ply, int16_t s, int16_t side, int16_t opponent) {
-    const int p = moveKindOf[side][board[s]];
+    const int p = moveKindOf[side][game.board[s]];
     const uint8_t* step = stepTable[p][s];
     const uint8_t* skip = skipTable[p][s];
-    if (board[s] == PAWN) {
+    if (game.board[s] == PAWN) {
         int u = step[s];
-        if (color[u] == NEUTRAL) {
+        if (game.color[u] == NEUTRAL) {
             AddMove(ply, s, u, 0);
             u = step[u];
-            if (color[u] == NEUTRAL) AddMove(ply, s, u, 0);
+            if (game.color[u] == NEUTRAL) AddMove(ply, s, u, 0);
         }
         u = skip[s];
-        if (color[u] == opponent) AddMove(ply, s, u, MOVE_CAPTURE);
+        if (game.color[u] == opponent) AddMove(ply, s, u, MOVE_CAPTURE);
         u = skip[u];
-        if (color[u] == opponent) AddMove(ply, s, u, MOVE_CAPTURE);
+        if (game.color[u] == opponent) AddMove(ply, s, u, MOVE_CAPTURE);
         return;
     }
     int u = step[s];
     while (u != s) {
-        if (color[u] == NEUTRAL) {
+        if (game.color[u] == NEUTRAL) {
             AddMove(ply, s, u, 0);
             u = step[u];
         } else {
-            if (color[u] == opponent) AddMove(ply, s, u, MOVE_CAPTURE);
+            if (game.color[u] == opponent) AddMove(ply, s, u, MOVE_CAPTURE);
             u = skip[u];
         }
     }
@@ -102,43 +103,43 @@ void GeneratePieceMoves(int16_t ply, int16_t s, int16_t side, int16_t opponent) 
 void GenerateMoves(int16_t side, int16_t ply) {
     StartPly(ply);
     const int16_t opponent = side ^ 1;
-    for (int i = pieceCount[side]; i >= 0; i--) {
+    for (int i = game.pieceCount[side]; i >= 0; i--) {
         if (!TreeHasRoom()) return;
-        GeneratePieceMoves(ply, pieceList[side][i], side, opponent);
+        GeneratePieceMoves(ply, game.pieceList[side][i], side, opponent);
     }
     if (!TreeHasRoom()) return;
-    if (hasCastled[side] == 0) {
-        const int16_t k = pieceList[side][0];
-        if (Castle(side, k, k + 2, CASTLE_TEST)) AddMove(ply, k, k + 2, MOVE_CASTLE);
-        if (Castle(side, k, k - 2, CASTLE_TEST)) AddMove(ply, k, k - 2, MOVE_CASTLE);
+    if (game.hasCastled[side] == 0) {
+        const int16_t k = game.pieceList[side][0];
+        if (Castle(game, side, k, k + 2, CASTLE_TEST)) AddMove(ply, k, k + 2, MOVE_CASTLE);
+        if (Castle(game, side, k, k - 2, CASTLE_TEST)) AddMove(ply, k, k - 2, MOVE_CASTLE);
     }
-    if (enPassantSquare > 0) {
-        const int16_t e = enPassantSquare;
+    if (game.enPassantSquare > 0) {
+        const int16_t e = game.enPassantSquare;
         for (int16_t q : {epCapturerLeft[e], epCapturerRight[e]})
-            if (color[q] == side && board[q] == PAWN) AddMove(ply, q, e, MOVE_CAPTURE + MOVE_EN_PASSANT);
+            if (game.color[q] == side && game.board[q] == PAWN) AddMove(ply, q, e, MOVE_CAPTURE + MOVE_EN_PASSANT);
     }
 }
 
 void AppendCapture(int s, int u, int k) {
-    AppendNode(s, u, static_cast<int16_t>(squareScore[u] + pieceValue[board[u]] - k), MOVE_CAPTURE);
+    AppendNode(s, u, static_cast<int16_t>(game.squareScore[u] + pieceValue[game.board[u]] - k), MOVE_CAPTURE);
 }
 
 void GenerateCaptures(int16_t side, int16_t ply) {
     StartPly(ply);
     const int16_t opponent = side ^ 1;
-    for (int i = 0; i <= pieceCount[side]; i++) {
+    for (int i = 0; i <= game.pieceCount[side]; i++) {
         if (!TreeHasRoom()) return;
-        const int16_t s = pieceList[side][i];
-        const int16_t k = board[s];
+        const int16_t s = game.pieceList[side][i];
+        const int16_t k = game.board[s];
         if (isSlider[k]) {
             const uint8_t* step = stepTable[k][s];
             const uint8_t* skip = skipTable[k][s];
             int u = step[s];
             while (u != s) {
-                if (color[u] == NEUTRAL) {
+                if (game.color[u] == NEUTRAL) {
                     u = step[u];
                 } else {
-                    if (color[u] == opponent) AppendCapture(s, u, k);
+                    if (game.color[u] == opponent) AppendCapture(s, u, k);
                     u = skip[u];
                 }
             }
@@ -148,15 +149,15 @@ void GenerateCaptures(int16_t side, int16_t ply) {
         const uint8_t* skip = skipTable[p][s];
         if (k == PAWN && (s >> 3) == seventhRank[side]) {
             int u = skip[s];
-            if (color[u] == opponent) AppendNode(s, u, 1100, MOVE_CAPTURE + MOVE_PROMOTION + QUEEN);
+            if (game.color[u] == opponent) AppendNode(s, u, 1100, MOVE_CAPTURE + MOVE_PROMOTION + QUEEN);
             u = skip[u];
-            if (color[u] == opponent) AppendNode(s, u, 1100, MOVE_CAPTURE + MOVE_PROMOTION + QUEEN);
+            if (game.color[u] == opponent) AppendNode(s, u, 1100, MOVE_CAPTURE + MOVE_PROMOTION + QUEEN);
             u = stepTable[p][s][s];
-            if (color[u] == NEUTRAL) AppendNode(s, u, 1100, MOVE_PROMOTION + QUEEN);
+            if (game.color[u] == NEUTRAL) AppendNode(s, u, 1100, MOVE_PROMOTION + QUEEN);
             continue;
         }
         for (int u = skip[s]; u != s; u = skip[u])
-            if (color[u] == opponent) AppendCapture(s, u, k);
+            if (game.color[u] == opponent) AppendCapture(s, u, k);
     }
 }
 
@@ -184,7 +185,7 @@ using Generator = void (*)(int16_t side, int16_t ply);
 
 std::vector<MoveNode> ListOf(Generator generate, int16_t side, int16_t ply) {
     generate(side, ply);
-    return std::vector<MoveNode>(moveTree + treeStart[ply], moveTree + treeStart[ply + 1]);
+    return std::vector<MoveNode>(game.moveTree + game.treeStart[ply], game.moveTree + game.treeStart[ply + 1]);
 }
 
 std::string Describe(const MoveNode& node) {
@@ -211,13 +212,14 @@ struct Comparison {
 };
 
 const Comparison comparisons[] = {
-    {GenerateMoves, reference::GenerateMoves, "GenerateMoves"},
-    {GenerateCaptures, reference::GenerateCaptures, "GenerateCaptures"},
+    {[](int16_t side, int16_t ply) { GenerateMoves(game, side, ply); }, reference::GenerateMoves, "GenerateMoves"},
+    {[](int16_t side, int16_t ply) { GenerateCaptures(game, side, ply); }, reference::GenerateCaptures,
+     "GenerateCaptures"},
 };
 
 std::string PositionText(int16_t side) {
     char fen[128];
-    WriteFen(side, fen, sizeof fen);
+    WriteFen(game, side, fen, sizeof fen);
     return fen;
 }
 
@@ -226,17 +228,17 @@ public:
     void Walk(int16_t side, int pliesLeft, int16_t ply) {
         CompareHere(side);
         if (pliesLeft == 0 || ::testing::Test::HasFailure()) return;
-        GenerateMoves(side, ply);
-        const int16_t enPassant = enPassantSquare;
-        for (int16_t i = treeStart[ply]; i < treeStart[ply + 1]; ++i) {
-            const MoveNode node = moveTree[i];
+        GenerateMoves(game, side, ply);
+        const int16_t enPassant = game.enPassantSquare;
+        for (int16_t i = game.treeStart[ply]; i < game.treeStart[ply + 1]; ++i) {
+            const MoveNode node = game.moveTree[i];
             MoveUndo undo;
             int16_t scoreChange;
-            MakeMove(side, node, undo, scoreChange);
-            if (!SquareAttacked(pieceList[side][0], static_cast<int16_t>(side ^ 1)))
+            MakeMove(game, side, node, undo, scoreChange);
+            if (!SquareAttacked(game, game.pieceList[side][0], static_cast<int16_t>(side ^ 1)))
                 Walk(static_cast<int16_t>(side ^ 1), pliesLeft - 1, static_cast<int16_t>(ply + 1));
-            UnmakeMove(side, node, undo);
-            enPassantSquare = enPassant;
+            UnmakeMove(game, side, node, undo);
+            game.enPassantSquare = enPassant;
         }
     }
 
@@ -244,10 +246,10 @@ private:
     // Both generators at a ply where sixth-rank threats count and at one
     // where they do not; distinct square scores show a wrong victim square.
     void CompareHere(int16_t side) {
-        for (int sq = 0; sq < 64; ++sq) squareScore[sq] = static_cast<int16_t>((sq * 37) % 101 - 50);
-        searchDepth = COMPARE_DEPTH;
+        for (int sq = 0; sq < 64; ++sq) game.squareScore[sq] = static_cast<int16_t>((sq * 37) % 101 - 50);
+        game.searchDepth = COMPARE_DEPTH;
         for (int16_t ply : {int16_t{2}, int16_t{4}}) {
-            treeStart[ply] = 0;
+            game.treeStart[ply] = 0;
             for (const Comparison& c : comparisons) {
                 const std::vector<MoveNode> expected = ListOf(c.reference, side, ply);
                 const std::vector<MoveNode> actual = ListOf(c.generator, side, ply);
@@ -255,14 +257,14 @@ private:
                 ASSERT_EQ(difference, "") << c.name << " at ply " << ply << " in " << PositionText(side);
             }
         }
-        searchDepth = 0;
+        game.searchDepth = 0;
     }
 };
 
 TEST(GeneratorsAgainstRayWalks, SameListsAlongEveryLegalLine) {
     for (const char* fen : startPositions) {
         const int16_t side = SetupTestPosition(fen);
-        treeStart[WALK_PLY] = WALK_TREE_START;
+        game.treeStart[WALK_PLY] = WALK_TREE_START;
         GeneratorComparison().Walk(side, WALK_PLIES, WALK_PLY);
         if (HasFailure()) return;
     }

@@ -33,7 +33,7 @@ const MoveNode* Find(const std::vector<MoveNode>& moves, const std::string& text
 }
 
 TEST(GenerateMoves, StartPositionOrder) {
-    StartQuietGame();
+    StartQuietGame(game);
     std::vector<MoveNode> moves = RootMoves(WHITE);
     EXPECT_EQ(Texts(moves),
               "h2h3 h2h4 g2g3 g2g4 f2f3 f2f4 e2e3 e2e4 d2d3 d2d4 c2c3 c2c4 b2b3 b2b4 a2a3 a2a4 "
@@ -43,9 +43,9 @@ TEST(GenerateMoves, StartPositionOrder) {
         EXPECT_EQ(node.flags, 0) << MoveText(node);
         EXPECT_EQ(node.reply, 0) << MoveText(node);
     }
-    EXPECT_EQ(treeStart[1], 0);
-    EXPECT_EQ(treeStart[2], 20);
-    EXPECT_EQ(treeEndPointer, &treeStart[2]);
+    EXPECT_EQ(game.treeStart[1], 0);
+    EXPECT_EQ(game.treeStart[2], 20);
+    EXPECT_EQ(game.treeEndPointer, &game.treeStart[2]);
 }
 
 TEST(GenerateMoves, PromotionsComeInFourKindsWithTheirScores) {
@@ -84,7 +84,7 @@ TEST(GenerateCaptures, OnlyQueenPromotionsAndCapturesScoredByValue) {
 
     // Ordinary captures: squareScore of the victim + its value - the attacker's kind.
     SetupTestPosition("k7/8/8/3p4/8/4N3/8/K2Q4 w - - 0 1");
-    squareScore[Sq("d5")] = 7;
+    game.squareScore[Sq("d5")] = 7;
     moves = RootMoves(WHITE, true);
     ASSERT_EQ(Texts(moves), "d1d5 e3d5");
     EXPECT_EQ(moves[0].score, 7 + 100 - QUEEN);
@@ -105,7 +105,7 @@ TEST(GenerateMoves, CaptureScores) {
     };
     for (const auto& c : cases) {
         SetupTestPosition(c.fen);
-        lastMoveTo = Sq(c.lastTo);
+        game.lastMoveTo = Sq(c.lastTo);
         std::vector<MoveNode> moves = RootMoves(WHITE);
         const MoveNode* node = Find(moves, c.move);
         ASSERT_NE(node, nullptr) << c.move;
@@ -143,17 +143,17 @@ TEST(GenerateMoves, PawnThreatRules) {
     };
     for (const auto& c : cases) {
         SetupTestPosition(c.fen);
-        searchDepth = c.depth;
-        treeStart[c.ply] = 0;
-        GenerateMoves(c.side, c.ply);
+        game.searchDepth = c.depth;
+        game.treeStart[c.ply] = 0;
+        GenerateMoves(game, c.side, c.ply);
         const MoveNode* found = nullptr;
-        for (int i = treeStart[c.ply]; i < treeStart[c.ply + 1]; i++)
-            if (MoveText(moveTree[i]) == c.move) found = &moveTree[i];
+        for (int i = game.treeStart[c.ply]; i < game.treeStart[c.ply + 1]; i++)
+            if (MoveText(game.moveTree[i]) == c.move) found = &game.moveTree[i];
         ASSERT_NE(found, nullptr) << c.move;
         EXPECT_EQ((found->flags & MOVE_PAWN_THREAT) != 0, c.threat) << c.fen << " ply " << c.ply << " " << c.move;
         EXPECT_EQ(found->score, c.score) << c.fen << " ply " << c.ply << " " << c.move;
     }
-    searchDepth = 0;
+    game.searchDepth = 0;
 }
 
 bool CanCastle(int16_t side, const char* move) {
@@ -196,7 +196,7 @@ TEST(Castle, TestRefusals) {
     SetupTestPosition("r3k2r/8/8/8/8/8/8/R3K2R b KQkq - 0 1");
     EXPECT_TRUE(CanCastle(BLACK, "e8g8"));
     EXPECT_TRUE(CanCastle(BLACK, "e8c8"));
-    hasCastled[BLACK] = 1;
+    game.hasCastled[BLACK] = 1;
     EXPECT_FALSE(CanCastle(BLACK, "e8g8"));
     EXPECT_FALSE(CanCastle(BLACK, "e8c8"));
 }
@@ -226,7 +226,7 @@ TEST(GenerateMoves, EnPassantCaptures) {
         for (const MoveNode& node : RootMoves(c.side, true)) EXPECT_FALSE(node.flags & MOVE_EN_PASSANT) << c.fen;
     }
     // After a real two-square step.
-    StartQuietGame();
+    StartQuietGame(game);
     PlayMoves({"e2e4", "a7a6", "e4e5", "d7d5"});
     const std::vector<MoveNode> moves = RootMoves(WHITE);
     const MoveNode* capture = Find(moves, "e5d6");
@@ -251,16 +251,16 @@ TEST(GenerateMoves, PiecesFromTheEndOfTheListThenCastlingThenEnPassant) {
 }
 
 TEST(GenerateMoves, StopsBeforeTheTreeRunsOut) {
-    StartQuietGame();
-    treeStart[1] = MOVE_TREE_SIZE - 40;
-    GenerateMoves(WHITE, 1);
-    EXPECT_GT(treeStart[2], treeStart[1]);
-    EXPECT_LE(treeStart[2], MOVE_TREE_SIZE);
-    EXPECT_LT(treeStart[2] - treeStart[1], 20);
-    treeStart[1] = MOVE_TREE_SIZE - 40;
-    GenerateCaptures(WHITE, 1);
-    EXPECT_LE(treeStart[2], MOVE_TREE_SIZE);
-    treeStart[1] = 0;
+    StartQuietGame(game);
+    game.treeStart[1] = MOVE_TREE_SIZE - 40;
+    GenerateMoves(game, WHITE, 1);
+    EXPECT_GT(game.treeStart[2], game.treeStart[1]);
+    EXPECT_LE(game.treeStart[2], MOVE_TREE_SIZE);
+    EXPECT_LT(game.treeStart[2] - game.treeStart[1], 20);
+    game.treeStart[1] = MOVE_TREE_SIZE - 40;
+    GenerateCaptures(game, WHITE, 1);
+    EXPECT_LE(game.treeStart[2], MOVE_TREE_SIZE);
+    game.treeStart[1] = 0;
 }
 
 }  // namespace

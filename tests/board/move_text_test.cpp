@@ -8,6 +8,7 @@
 
 #include "core/game_state.h"
 #include "core/language.h"
+#include "search/search.h"
 #include "tests/ui/screen_reading.h"
 
 namespace {
@@ -55,7 +56,7 @@ TEST_F(MoveText, FormatMoveWritesTheFourFormsIntoTheCallersTexts) {
         StartInterfaceTest(c.fen);
         std::strcpy(moveTexts[0], "kept");
         MoveTexts texts;
-        FormatMove(Sq(c.from), Sq(c.to), c.flags, texts);
+        FormatMove(game, Sq(c.from), Sq(c.to), c.flags, texts);
         for (int form = 0; form < 4; form++) {
             std::string expected = c.forms[form] ? c.forms[form] : Message(c.castleMessages[form - 1]);
             EXPECT_EQ(texts[form], expected) << c.from << c.to << " form " << form;
@@ -66,8 +67,8 @@ TEST_F(MoveText, FormatMoveWritesTheFourFormsIntoTheCallersTexts) {
 
 TEST_F(MoveText, FormatMoveOfNoMoveLeavesEveryTextEmpty) {
     MoveTexts texts;
-    FormatMove(Sq("e2"), Sq("e4"), 0, texts);
-    FormatMove(0, 0, 0, texts);
+    FormatMove(game, Sq("e2"), Sq("e4"), 0, texts);
+    FormatMove(game, 0, 0, 0, texts);
     for (const auto& text : texts) EXPECT_STREQ(text, "");
 }
 

@@ -7,6 +7,7 @@
 
 #include "board/attack.h"
 #include "board/board_check.h"
+#include "search/search.h"
 #include "search/start_up.h"
 #include "tests/board/board_helpers.h"
 #include "tests/support/test_support.h"
@@ -44,19 +45,19 @@ TEST(Perft, PublishedCounts) {
         for (int depth = 1; depth <= 5 && c.counts[depth - 1] != 0; depth++) {
             if (c.counts[depth - 1] > PERFT_NODE_LIMIT) break;
             int16_t side = SetupTestPosition(c.fen);
-            treeStart[1] = 0;
-            EXPECT_EQ(Perft(side, depth, 1), c.counts[depth - 1]) << c.fen << " depth " << depth;
-            EXPECT_EQ(gameCount, 0);
+            game.treeStart[1] = 0;
+            EXPECT_EQ(Perft(game, side, depth, 1), c.counts[depth - 1]) << c.fen << " depth " << depth;
+            EXPECT_EQ(game.gameCount, 0);
         }
     }
 }
 
 TEST(Perft, RefusesWalksPastTheRecord) {
     int16_t side = SetupTestPosition(perftCases[0].fen);
-    gameCount = GAME_RECORD_SIZE - 2;
-    EXPECT_EQ(Perft(side, 3, 1), 0u);
-    gameCount = 0;
-    EXPECT_EQ(Perft(side, 2, MAX_PLY - 2), 0u);
+    game.gameCount = GAME_RECORD_SIZE - 2;
+    EXPECT_EQ(Perft(game, side, 3, 1), 0u);
+    game.gameCount = 0;
+    EXPECT_EQ(Perft(game, side, 2, MAX_PLY - 2), 0u);
 }
 
 // Walks every pseudo-legal move to a depth and checks that each make/unmake
@@ -67,24 +68,24 @@ TEST(Perft, RefusesWalksPastTheRecord) {
 class MakeUnmakeWalk {
 public:
     void Run(int16_t side, int depth, int16_t ply, uint32_t keyOffset, uint32_t lockOffset) {
-        GenerateMoves(side, ply);
-        const int16_t enPassant = enPassantSquare;
-        for (int16_t i = treeStart[ply]; i < treeStart[ply + 1]; i++) {
-            const MoveNode node = moveTree[i];
+        GenerateMoves(game, side, ply);
+        const int16_t enPassant = game.enPassantSquare;
+        for (int16_t i = game.treeStart[ply]; i < game.treeStart[ply + 1]; i++) {
+            const MoveNode node = game.moveTree[i];
             const Snapshot before = Snapshot::Take();
             MoveUndo undo;
             int16_t scoreChange;
-            MakeMove(side, node, undo, scoreChange);
+            MakeMove(game, side, node, undo, scoreChange);
             Check(node, "make", keyOffset, lockOffset);
-            if (depth > 1 && !SquareAttacked(pieceList[side][0], side ^ 1))
+            if (depth > 1 && !SquareAttacked(game, game.pieceList[side][0], side ^ 1))
                 Run(side ^ 1, depth - 1, static_cast<int16_t>(ply + 1), keyOffset, lockOffset);
-            UnmakeMove(side, node, undo);
-            EXPECT_EQ(enPassantSquare, (node.flags & MOVE_EN_PASSANT) ? node.to : -1) << MoveText(node);
-            EXPECT_EQ(hashKey, before.hashKey) << MoveText(node);
-            EXPECT_EQ(hashLock, before.hashLock) << MoveText(node);
+            UnmakeMove(game, side, node, undo);
+            EXPECT_EQ(game.enPassantSquare, (node.flags & MOVE_EN_PASSANT) ? node.to : -1) << MoveText(node);
+            EXPECT_EQ(game.hashKey, before.hashKey) << MoveText(node);
+            EXPECT_EQ(game.hashLock, before.hashLock) << MoveText(node);
             Check(node, "unmake", keyOffset, lockOffset);
             EXPECT_EQ(Snapshot::Take().DiffersFrom(before), "") << "after unmaking " << MoveText(node);
-            enPassantSquare = enPassant;
+            game.enPassantSquare = enPassant;
             if (::testing::Test::HasFailure()) return;
         }
     }
@@ -92,11 +93,11 @@ public:
 private:
     static void Check(const MoveNode& node, const char* step, uint32_t keyOffset, uint32_t lockOffset) {
         char why[160];
-        ASSERT_TRUE(BoardIsOk(why, sizeof why)) << step << " " << MoveText(node) << ": " << why;
+        ASSERT_TRUE(BoardIsOk(game, why, sizeof why)) << step << " " << MoveText(node) << ": " << why;
         uint32_t key, lock;
         FullKeys(key, lock);
-        EXPECT_EQ(hashKey ^ key, keyOffset) << step << " " << MoveText(node);
-        EXPECT_EQ(hashLock ^ lock, lockOffset) << step << " " << MoveText(node);
+        EXPECT_EQ(game.hashKey ^ key, keyOffset) << step << " " << MoveText(node);
+        EXPECT_EQ(game.hashLock ^ lock, lockOffset) << step << " " << MoveText(node);
     }
 };
 
@@ -113,7 +114,7 @@ TEST(MakeUnmake, WalksGiveBackTheWholeState) {
     };
     for (const auto& w : walks) {
         int16_t side = SetupTestPosition(w.fen);
-        treeStart[1] = 0;
+        game.treeStart[1] = 0;
         MakeUnmakeWalk().Run(side, w.depth, 1, 0, 0);  // a set-up position has the full keys
         if (HasFailure()) FAIL() << w.fen;
     }
@@ -123,12 +124,12 @@ TEST(MakeUnmake, WalksGiveBackTheWholeState) {
 // en-passant capture (d7-d5 e5xd6), and the keys stay relative to the start
 // through it and its take-back.
 TEST(MakeUnmake, KeysFromANewGameStayRelativeThroughEnPassant) {
-    StartQuietGame();
+    StartQuietGame(game);
     uint32_t keyOffset, lockOffset;
     FullKeys(keyOffset, lockOffset);
     ASSERT_NE(keyOffset, 0u);
     board_test::PlayMoves({"e2e4", "a7a6", "e4e5"});
-    treeStart[1] = 0;
+    game.treeStart[1] = 0;
     MakeUnmakeWalk().Run(BLACK, 3, 1, keyOffset, lockOffset);
 }
 

@@ -6,13 +6,15 @@
 
 #include "board/move_gen.h"
 #include "core/game_state.h"
+#include "search/search.h"
 
 namespace {
 
 // Fills moveTree[0..] with entries whose from square is their position and
 // whose score is given.
 void FillScores(const std::vector<int16_t>& scores) {
-    for (size_t i = 0; i < scores.size(); ++i) moveTree[i] = MoveNode{static_cast<int16_t>(i), 0, scores[i], 0, 0, 0};
+    for (size_t i = 0; i < scores.size(); ++i)
+        game.moveTree[i] = MoveNode{static_cast<int16_t>(i), 0, scores[i], 0, 0, 0};
 }
 
 TEST(PickNextMove, BringsTheEarliestHighestScoreToTheFrontByExchange) {
@@ -30,10 +32,10 @@ TEST(PickNextMove, BringsTheEarliestHighestScoreToTheFrontByExchange) {
     };
     for (const Case& c : cases) {
         FillScores(c.scores);
-        PickNextMove(c.first, c.last);
-        EXPECT_EQ(moveTree[c.first].from, c.frontFrom);
+        PickNextMove(game, c.first, c.last);
+        EXPECT_EQ(game.moveTree[c.first].from, c.frontFrom);
         if (c.frontFrom != c.first) {
-            EXPECT_EQ(moveTree[c.frontFrom].from, c.first);  // exchanged
+            EXPECT_EQ(game.moveTree[c.frontFrom].from, c.first);  // exchanged
         }
     }
 }
@@ -52,14 +54,14 @@ TEST(PickNextMove, OrdersListsAsASelectionSortWithExchanges) {
         std::vector<int16_t> scores(length);
         for (int16_t& score : scores) score = static_cast<int16_t>(next() % 7 * 1000 - 20000 + next() % 3);
         FillScores(scores);
-        std::vector<MoveNode> reference(moveTree, moveTree + length);
+        std::vector<MoveNode> reference(game.moveTree, game.moveTree + length);
         for (int first = 0; first < length; ++first) {
-            PickNextMove(static_cast<int16_t>(first), static_cast<int16_t>(length - 1));
+            PickNextMove(game, static_cast<int16_t>(first), static_cast<int16_t>(length - 1));
             const auto best = std::max_element(reference.begin() + first, reference.end(),
                                                [](const MoveNode& a, const MoveNode& b) { return a.score < b.score; });
             std::swap(reference[first], *best);
         }
-        for (int i = 0; i < length; ++i) ASSERT_EQ(moveTree[i].from, reference[i].from) << "list " << list;
+        for (int i = 0; i < length; ++i) ASSERT_EQ(game.moveTree[i].from, reference[i].from) << "list " << list;
     }
 }
 

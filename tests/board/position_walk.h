@@ -10,6 +10,7 @@
 #include "board/make_move.h"
 #include "board/move_gen.h"
 #include "core/game_state.h"
+#include "search/search.h"
 #include "tests/support/test_support.h"
 
 namespace position_walk {
@@ -53,11 +54,12 @@ constexpr const char* KINGS_ONLY = "4k3/8/8/8/8/8/8/4K3 w - - 0 1";
 inline void SetupEdited(std::initializer_list<Placement> placements) {
     SetupTestPosition(KINGS_ONLY);
     for (const Placement& p : placements) {
-        board[p.square] = p.kind;
-        color[p.square] = p.side;
+        game.board[p.square] = p.kind;
+        game.color[p.square] = p.side;
     }
-    RebuildDerivedState();
-    EXPECT_FALSE(SquareAttacked(pieceList[BLACK][0], WHITE)) << "an edited position leaves the black king attacked";
+    RebuildDerivedState(game);
+    EXPECT_FALSE(SquareAttacked(game, game.pieceList[BLACK][0], WHITE))
+        << "an edited position leaves the black king attacked";
 }
 
 using Visit = std::function<void(const char* origin)>;
@@ -67,19 +69,19 @@ using Visit = std::function<void(const char* origin)>;
 inline void WalkLegalMoves(int16_t side, int depth, int16_t ply, const char* origin, const Visit& visit) {
     visit(origin);
     if (depth == 0) return;
-    treeStart[ply + 1] = treeStart[ply];
-    GenerateMoves(side, ply);
-    const int16_t enPassant = enPassantSquare;
+    game.treeStart[ply + 1] = game.treeStart[ply];
+    GenerateMoves(game, side, ply);
+    const int16_t enPassant = game.enPassantSquare;
     const int16_t opponent = static_cast<int16_t>(side ^ 1);
-    for (int16_t i = treeStart[ply]; i < treeStart[ply + 1]; i++) {
-        const MoveNode node = moveTree[i];
+    for (int16_t i = game.treeStart[ply]; i < game.treeStart[ply + 1]; i++) {
+        const MoveNode node = game.moveTree[i];
         MoveUndo undo;
         int16_t scoreChange;
-        MakeMove(side, node, undo, scoreChange);
-        if (!SquareAttacked(pieceList[side][0], opponent))
+        MakeMove(game, side, node, undo, scoreChange);
+        if (!SquareAttacked(game, game.pieceList[side][0], opponent))
             WalkLegalMoves(opponent, depth - 1, static_cast<int16_t>(ply + 1), origin, visit);
-        UnmakeMove(side, node, undo);
-        enPassantSquare = enPassant;
+        UnmakeMove(game, side, node, undo);
+        game.enPassantSquare = enPassant;
     }
 }
 
@@ -87,12 +89,12 @@ inline void WalkLegalMoves(int16_t side, int depth, int16_t ply, const char* ori
 inline void ForEachPosition(int depth, const Visit& visit) {
     for (const char* fen : WALK_FENS) {
         const int16_t side = SetupTestPosition(fen);
-        treeStart[1] = 0;
+        game.treeStart[1] = 0;
         WalkLegalMoves(side, depth, 1, fen, visit);
     }
     for (const auto& placements : EDITED_POSITIONS) {
         SetupEdited(placements);
-        treeStart[1] = 0;
+        game.treeStart[1] = 0;
         WalkLegalMoves(WHITE, depth, 1, "edited position", visit);
     }
 }

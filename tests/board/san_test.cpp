@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "search/search.h"
 #include "tests/board/board_helpers.h"
 #include "tests/board/position_walk.h"
 #include "tests/support/test_support.h"
@@ -28,7 +29,7 @@ constexpr const char* BLACK_TO_MOVE = "r3k2r/8/8/8/8/8/4p3/3RK3 b kq - 0 1";
 // The legal move with the coordinate text; fails the test when there is none.
 MoveNode LegalMove(int16_t side, const std::string& text) {
     LegalMoveList legal;
-    ListLegalMoves(side, SAN_PLY, legal);
+    ListLegalMoves(game, side, SAN_PLY, legal);
     for (int i = 0; i < legal.count; i++)
         if (MoveText(legal.moves[i]) == text) return legal.moves[i];
     ADD_FAILURE() << "no legal move " << text;
@@ -37,7 +38,7 @@ MoveNode LegalMove(int16_t side, const std::string& text) {
 
 std::string San(int16_t side, const MoveNode& move) {
     char text[SAN_SIZE];
-    WriteSan(side, move, text);
+    WriteSan(game, side, move, text);
     return text;
 }
 
@@ -99,7 +100,7 @@ TEST(San, ReadsStrictAndCommonlyWrittenForms) {
     for (const NotationCase& c : cases) {
         const int16_t side = SetupTestPosition(c.fen);
         MoveNode move{};
-        ASSERT_EQ(ReadSan(side, c.san, move), SanMatch::Found) << c.fen << " " << c.san;
+        ASSERT_EQ(ReadSan(game, side, c.san, move), SanMatch::Found) << c.fen << " " << c.san;
         EXPECT_EQ(MoveText(move), c.move) << c.fen << " " << c.san;
     }
 }
@@ -133,7 +134,7 @@ TEST(San, RefusesTextsThatNameNoSingleLegalMove) {
     for (const auto& c : cases) {
         const int16_t side = SetupTestPosition(c.fen);
         MoveNode move{};
-        EXPECT_EQ(ReadSan(side, c.san, move), c.match) << c.fen << " " << c.san;
+        EXPECT_EQ(ReadSan(game, side, c.san, move), c.match) << c.fen << " " << c.san;
     }
 }
 
@@ -143,26 +144,27 @@ TEST(San, EveryLegalMoveReadsBackFromItsText) {
     int moves = 0;
     position_walk::ForEachPosition(1, [&moves](const char* origin) {
         // The walk starts with White to move.
-        const int16_t side =
-            gameCount == 0 ? WHITE : static_cast<int16_t>(color[MoveTo(gameRecord[gameCount].move)] ^ 1);
+        const int16_t side = game.gameCount == 0
+                                 ? WHITE
+                                 : static_cast<int16_t>(game.color[MoveTo(game.gameRecord[game.gameCount].move)] ^ 1);
         const board_test::Snapshot before = board_test::Snapshot::Take();
         int16_t lists[2][64];
-        std::memcpy(lists, pieceList, sizeof lists);
-        const int16_t enPassant = enPassantSquare;
+        std::memcpy(lists, game.pieceList, sizeof lists);
+        const int16_t enPassant = game.enPassantSquare;
         LegalMoveList legal;
-        ListLegalMoves(side, SAN_PLY, legal);
+        ListLegalMoves(game, side, SAN_PLY, legal);
         for (int i = 0; i < legal.count; i++) {
             const std::string text = San(side, legal.moves[i]);
             MoveNode read{};
-            ASSERT_EQ(ReadSan(side, text.c_str(), read), SanMatch::Found) << origin << " " << text;
+            ASSERT_EQ(ReadSan(game, side, text.c_str(), read), SanMatch::Found) << origin << " " << text;
             EXPECT_EQ(MoveText(read), MoveText(legal.moves[i])) << origin << " " << text;
         }
         moves += legal.count;
         EXPECT_EQ(before.DiffersFrom(board_test::Snapshot::Take()), "") << origin;
-        EXPECT_EQ(std::memcmp(lists, pieceList, sizeof lists), 0) << origin;
-        EXPECT_EQ(hashKey, before.hashKey) << origin;
-        EXPECT_EQ(hashLock, before.hashLock) << origin;
-        EXPECT_EQ(enPassantSquare, enPassant) << origin;
+        EXPECT_EQ(std::memcmp(lists, game.pieceList, sizeof lists), 0) << origin;
+        EXPECT_EQ(game.hashKey, before.hashKey) << origin;
+        EXPECT_EQ(game.hashLock, before.hashLock) << origin;
+        EXPECT_EQ(game.enPassantSquare, enPassant) << origin;
     });
     EXPECT_GT(moves, 5000);
 }

@@ -9,6 +9,7 @@
 #include "core/game_state.h"
 #include "core/score.h"
 #include "platform/platform.h"
+#include "search/search.h"
 #include "search/start_up.h"
 #include "tests/book/book_fixture.h"
 #include "tests/support/test_support.h"
@@ -19,21 +20,21 @@ constexpr int16_t GENERATION_SCORE = -1000;  // far below 0, as generation leave
 
 // A root list of the given moves, in order, with falling generation scores.
 void SetRootList(const std::vector<uint16_t>& moves) {
-    treeStart[1] = 0;
-    treeStart[2] = static_cast<int16_t>(moves.size());
+    game.treeStart[1] = 0;
+    game.treeStart[2] = static_cast<int16_t>(moves.size());
     for (size_t i = 0; i < moves.size(); ++i) {
-        moveTree[i] = MoveNode{};
-        moveTree[i].from = MoveFrom(static_cast<int16_t>(moves[i]));
-        moveTree[i].to = MoveTo(static_cast<int16_t>(moves[i]));
-        moveTree[i].score = static_cast<int16_t>(GENERATION_SCORE - 10 * static_cast<int>(i));
+        game.moveTree[i] = MoveNode{};
+        game.moveTree[i].from = MoveFrom(static_cast<int16_t>(moves[i]));
+        game.moveTree[i].to = MoveTo(static_cast<int16_t>(moves[i]));
+        game.moveTree[i].score = static_cast<int16_t>(GENERATION_SCORE - 10 * static_cast<int>(i));
     }
 }
 
-uint16_t FrontMove() { return static_cast<uint16_t>(MoveWord(moveTree[treeStart[1]])); }
+uint16_t FrontMove() { return static_cast<uint16_t>(MoveWord(game.moveTree[game.treeStart[1]])); }
 
 int16_t ScoreOf(uint16_t move) {
-    for (int i = treeStart[1]; i < treeStart[2]; ++i)
-        if (MoveWord(moveTree[i]) == move) return moveTree[i].score;
+    for (int i = game.treeStart[1]; i < game.treeStart[2]; ++i)
+        if (MoveWord(game.moveTree[i]) == move) return game.moveTree[i].score;
     ADD_FAILURE() << "move not in the root list";
     return 0;
 }
@@ -47,8 +48,8 @@ class BookChoice : public testing::Test {
 protected:
     void SetUp() override {
         ClearBookForTest();
-        hashKey = 0;
-        hashLock = 0;
+        game.hashKey = 0;
+        game.hashLock = 0;
         bookUses = BOOK_USES_FULL;
         SetRootList({D2D4, G1F3, C2C4, E2E4});
     }
@@ -57,7 +58,7 @@ protected:
     int16_t Choose(int64_t seconds, int16_t side = WHITE) {
         platform::SetCalendarSeconds(seconds);
         hint_ = -1;
-        return ChooseBookMove(&hint_, side);
+        return ChooseBookMove(game, &hint_, side);
     }
 
     Keys start_;
@@ -71,10 +72,10 @@ TEST_F(BookChoice, SingleCandidateIsChosenWithoutADraw) {
     const int64_t seconds = 0x12345;
     EXPECT_EQ(Choose(seconds), 1);
     EXPECT_EQ(FrontMove(), E2E4);
-    EXPECT_EQ(moveTree[0].score, 0);
+    EXPECT_EQ(game.moveTree[0].score, 0);
     EXPECT_EQ(hint_, Mv("e7e5"));
     EXPECT_EQ(bookUses, BOOK_USES_FULL);
-    EXPECT_EQ(randomState, static_cast<uint32_t>(seconds & 0xFFFF));  // seeded, never drawn
+    EXPECT_EQ(game.randomState, static_cast<uint32_t>(seconds & 0xFFFF));  // seeded, never drawn
 }
 
 TEST_F(BookChoice, DrawIsWeightedByTheCounts) {
@@ -167,8 +168,8 @@ TEST_F(BookChoice, LineEndLeavesTheBookWhenTheDrawExceeds500) {
 TEST_F(BookChoice, BlackIsLookedUpWithItsSideBit) {
     Keys afterE4;
     afterE4.Move(WHITE, PAWN, Sq("e2"), Sq("e4"));
-    hashKey = afterE4.key;
-    hashLock = afterE4.lock;
+    game.hashKey = afterE4.key;
+    game.hashLock = afterE4.lock;
     AddBookRecord(afterE4, WHITE, Mv("c7c5"), 1);  // wrong side bit: never matches black
     AddBookRecord(afterE4, BLACK, Mv("e7e5"), 1, G1F3);
     SetRootList({Mv("c7c5"), Mv("d7d5"), Mv("e7e5")});
@@ -182,12 +183,12 @@ class BookChoiceFromText : public BookTest {};
 TEST_F(BookChoiceFromText, HintIsTheReplyOfTheLineThatMadeTheRecord) {
     // e2e4 was first made in the c7c5 line; the book holds e7e5 more often.
     CompileBook("!a\ne2e4 c7c5 g1f3\n!b\ne2e4 e7e5 g1f3\n!c\ne2e4 e7e5 f1c4\n;\n");
-    StartQuietGame();
-    treeStart[1] = 0;
-    GenerateMoves(WHITE, 1);
+    StartQuietGame(game);
+    game.treeStart[1] = 0;
+    GenerateMoves(game, WHITE, 1);
     platform::SetCalendarSeconds(SecondsForDraw(0));
     int16_t hint = 0;
-    EXPECT_EQ(ChooseBookMove(&hint, WHITE), 1);
+    EXPECT_EQ(ChooseBookMove(game, &hint, WHITE), 1);
     EXPECT_EQ(FrontMove(), E2E4);
     EXPECT_EQ(hint, Mv("c7c5"));
 }

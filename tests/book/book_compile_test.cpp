@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "book/book.h"
+#include "search/search.h"
 #include "tests/book/book_fixture.h"
 
 namespace {
@@ -221,11 +222,11 @@ TEST_F(BookCompile, MovesThatDoNotFitAreCountedAndStillPlayed) {
 TEST_F(BookCompile, BoardIsTheStartPositionAfterwards) {
     CompileBook("!a\ne2e4 e7e5 g1f3 b8c6 f1b5\n");
     for (int s = 0; s < 64; ++s) {
-        EXPECT_EQ(board[s], initialBoard[s]) << s;
-        EXPECT_EQ(color[s], initialColor[s]) << s;
+        EXPECT_EQ(game.board[s], initialBoard[s]) << s;
+        EXPECT_EQ(game.color[s], initialColor[s]) << s;
     }
-    EXPECT_EQ(hashKey, 0u);
-    EXPECT_EQ(hashLock, 0u);
+    EXPECT_EQ(game.hashKey, 0u);
+    EXPECT_EQ(game.hashLock, 0u);
 }
 
 TEST_F(BookCompile, FullTableKeepsCompilingWithoutNewRecords) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "book/book.h"
+#include "search/search.h"
 #include "tests/book/book_fixture.h"
 
 namespace {
@@ -66,7 +67,7 @@ TEST_F(BookFile, CompiledBookReadsBackAsCompiled) {
     for (int i = 0; i < BOOK_SIZE; ++i) openingBook[i] = BookEntry{};
     bookEntryCount = 0;
     bookUses = 0;
-    LoadOpeningBook();
+    LoadOpeningBook(game);
     EXPECT_EQ(bookEntryCount, 4);
     EXPECT_EQ(bookUses, BOOK_USES_FULL);
     ExpectTableEquals(compiled);
@@ -99,7 +100,7 @@ TEST_F(BookFile, UntrustedCompiledBookIsRebuiltFromTheText) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         WriteFile(BOOK_COMPILED_FILE, c.bytes);
-        LoadOpeningBook();
+        LoadOpeningBook(game);
         EXPECT_EQ(bookEntryCount, 4);
         EXPECT_EQ(bookUses, BOOK_USES_FULL);
         ExpectTableEquals(expected);
@@ -109,7 +110,7 @@ TEST_F(BookFile, UntrustedCompiledBookIsRebuiltFromTheText) {
 
 TEST_F(BookFile, NoBookFilesMeansNoBook) {
     bookUses = BOOK_USES_FULL;
-    LoadOpeningBook();
+    LoadOpeningBook(game);
     EXPECT_EQ(bookUses, 0);
 }
 
@@ -117,7 +118,7 @@ TEST_F(BookFile, BookServesTheRunWhenTheCompiledFileCannotBeWritten) {
     ASSERT_EQ(mkdir(BOOK_COMPILED_FILE, 0755), 0);  // neither readable nor writable as a file
     WriteFile(BOOK_TEXT_FILE, FOUR_LINE_BOOK);
     bookUses = 0;
-    LoadOpeningBook();
+    LoadOpeningBook(game);
     EXPECT_EQ(bookEntryCount, 4);
     EXPECT_EQ(bookUses, BOOK_USES_FULL);
     rmdir(BOOK_COMPILED_FILE);

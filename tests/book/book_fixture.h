@@ -12,6 +12,7 @@
 
 #include "book/book.h"
 #include "core/game_state.h"
+#include "search/search.h"
 #include "tests/support/test_support.h"
 
 // Runs each test in its own empty subdirectory of the test run directory
@@ -66,7 +67,7 @@ inline void BookTest::TearDown() { ASSERT_EQ(chdir(previousDir_.c_str()), 0); }
 inline void BookTest::CompileBook(const std::string& text) {
     std::remove(BOOK_COMPILED_FILE);
     WriteFile(BOOK_TEXT_FILE, text);
-    LoadOpeningBook();
+    LoadOpeningBook(game);
 }
 
 inline void Keys::Toggle(int16_t side, int16_t kind, int square) {
@@ -102,8 +103,8 @@ inline void AddBookRecord(const Keys& keys, int16_t side, uint16_t move, uint8_t
 
 inline int64_t SecondsForDraw(uint16_t r) {
     for (int64_t seconds = 0; seconds <= 0xFFFF; ++seconds) {
-        SeedRandom(static_cast<uint16_t>(seconds));
-        if (NextRandom() % 1000 == r) return seconds;
+        SeedRandom(game, static_cast<uint16_t>(seconds));
+        if (NextRandom(game) % 1000 == r) return seconds;
     }
     ADD_FAILURE() << "no seed gives " << r;
     return 0;

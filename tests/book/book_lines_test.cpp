@@ -12,6 +12,7 @@
 #include "board/move_gen.h"
 #include "book/book.h"
 #include "core/game_state.h"
+#include "search/search.h"
 #include "search/start_up.h"
 #include "tests/book/book_fixture.h"
 #include "tests/support/test_support.h"
@@ -58,32 +59,32 @@ std::vector<BookLine> ReadBookLines(const char* fileName) {
 // The generated move with the book move's squares, or -1.
 int FindGeneratedMove(uint16_t move) {
     uint16_t squares = move & ~BOOK_BAD_MOVE;
-    for (int i = treeStart[LINE_PLY]; i < treeStart[LINE_PLY + 1]; ++i)
-        if (MoveWord(moveTree[i]) == squares) return i;
+    for (int i = game.treeStart[LINE_PLY]; i < game.treeStart[LINE_PLY + 1]; ++i)
+        if (MoveWord(game.moveTree[i]) == squares) return i;
     return -1;
 }
 
 // Plays the line in a new game, looking up each position in the compiled
 // book first; returns an empty text or what went wrong.
 std::string PlayLine(const BookLine& line) {
-    StartQuietGame();
+    StartQuietGame(game);
     int16_t side = WHITE;
     for (size_t n = 0; n < line.moves.size(); ++n) {
         const std::string where = line.title + ", move " + std::to_string(n + 1);
         uint16_t move = line.moves[n];
-        int record = FindBookRecord(hashKey, hashLock, side, move);
+        int record = FindBookRecord(game.hashKey, game.hashLock, side, move);
         if (record < 0 || openingBook[record].count == 0) return where + ": no book record in the game's position";
-        treeStart[LINE_PLY] = 0;
-        GenerateMoves(side, LINE_PLY);
+        game.treeStart[LINE_PLY] = 0;
+        GenerateMoves(game, side, LINE_PLY);
         int index = FindGeneratedMove(move);
         if (index < 0) return where + ": not a move of the generator";
-        MoveNode node = moveTree[index];
+        MoveNode node = game.moveTree[index];
         if (node.flags & (MOVE_EN_PASSANT | MOVE_PROMOTION))
             return where + ": en passant or promotion, which the book replay does not know";
         MoveUndo undo;
         int16_t change = 0;
-        MakeMove(side, node, undo, change);
-        if (SquareAttacked(pieceList[side][0], side ^ 1)) return where + ": leaves the king attacked";
+        MakeMove(game, side, node, undo, change);
+        if (SquareAttacked(game, game.pieceList[side][0], side ^ 1)) return where + ": leaves the king attacked";
         side ^= 1;
     }
     return "";

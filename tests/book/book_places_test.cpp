@@ -10,6 +10,7 @@
 #include "book/book.h"
 #include "core/language.h"
 #include "core/reports.h"
+#include "search/search.h"
 #include "tests/book/book_fixture.h"
 #include "tests/platform/data_places_fixture.h"
 #include "tests/support/test_support.h"
@@ -33,7 +34,7 @@ protected:
     // A compiled king's pawn book, made in the place and its text book removed.
     void CompiledKingPawnBookIn(Place place) {
         WriteIn(place, BOOK_TEXT_FILE, KING_PAWN_BOOK);
-        LoadOpeningBook();
+        LoadOpeningBook(game);
         ASSERT_EQ(bookSource, PathIn(place, BOOK_TEXT_FILE));
         std::remove(PathIn(place, BOOK_TEXT_FILE).c_str());
         ASSERT_EQ(ReadIn(place, BOOK_COMPILED_FILE).size(), COMPILED_SIZE);
@@ -59,7 +60,7 @@ TEST_F(BookPlaces, TheTextBookOfTheFirstPlaceHoldingOneIsCompiledAndKeptBesideIt
         }
         if (c.variable) WriteIn(VARIABLE, BOOK_TEXT_FILE, KING_PAWN_BOOK);
         if (c.installed) WriteIn(INSTALLED, BOOK_TEXT_FILE, QUEEN_PAWN_BOOK);
-        LoadOpeningBook();
+        LoadOpeningBook(game);
         EXPECT_TRUE(c.used == VARIABLE ? KingPawnBookLoaded() : QueenPawnBookLoaded());
         EXPECT_EQ(bookSource, PathIn(c.used, BOOK_TEXT_FILE));
         EXPECT_EQ(ReadIn(c.used, BOOK_COMPILED_FILE).size(), COMPILED_SIZE);
@@ -72,7 +73,7 @@ TEST_F(BookPlaces, TheTextBookOfTheFirstPlaceHoldingOneIsCompiledAndKeptBesideIt
 TEST_F(BookPlaces, ACompiledBookIsReadFromItsPlace) {
     CompiledKingPawnBookIn(INSTALLED);
     for (int i = 0; i < BOOK_SIZE; ++i) openingBook[i] = BookEntry{};
-    LoadOpeningBook();
+    LoadOpeningBook(game);
     EXPECT_TRUE(KingPawnBookLoaded());
     EXPECT_EQ(bookSource, PathIn(INSTALLED, BOOK_COMPILED_FILE));
 }
@@ -80,7 +81,7 @@ TEST_F(BookPlaces, ACompiledBookIsReadFromItsPlace) {
 TEST_F(BookPlaces, ATextBookComesBeforeACompiledBookOfALaterPlace) {
     CompiledKingPawnBookIn(VARIABLE);
     WriteIn(CURRENT, BOOK_TEXT_FILE, QUEEN_PAWN_BOOK);
-    LoadOpeningBook();
+    LoadOpeningBook(game);
     EXPECT_TRUE(QueenPawnBookLoaded());
     EXPECT_EQ(bookSource, std::string("./") + BOOK_TEXT_FILE);
     EXPECT_EQ(ReadIn(CURRENT, BOOK_COMPILED_FILE).size(), COMPILED_SIZE);
@@ -89,7 +90,7 @@ TEST_F(BookPlaces, ATextBookComesBeforeACompiledBookOfALaterPlace) {
 TEST_F(BookPlaces, ABadCompiledBookWithoutItsTextIsPassedOver) {
     WriteIn(CURRENT, BOOK_COMPILED_FILE, "16000\n3\nnot a book");
     WriteIn(VARIABLE, BOOK_TEXT_FILE, KING_PAWN_BOOK);
-    LoadOpeningBook();
+    LoadOpeningBook(game);
     EXPECT_TRUE(KingPawnBookLoaded());
     EXPECT_EQ(ReadIn(CURRENT, BOOK_COMPILED_FILE), "16000\n3\nnot a book");
     EXPECT_EQ(bookSource, PathIn(VARIABLE, BOOK_TEXT_FILE));
@@ -102,7 +103,7 @@ TEST_F(BookPlaces, ABookWithoutMovesIsPassedOver) {
         SCOPED_TRACE(text);
         WriteIn(CURRENT, BOOK_TEXT_FILE, text);
         WriteIn(INSTALLED, BOOK_TEXT_FILE, QUEEN_PAWN_BOOK);
-        LoadOpeningBook();
+        LoadOpeningBook(game);
         EXPECT_TRUE(QueenPawnBookLoaded());
         EXPECT_EQ(bookSource, PathIn(INSTALLED, BOOK_TEXT_FILE));
         EXPECT_FALSE(ExistsIn(CURRENT, BOOK_COMPILED_FILE));
@@ -111,7 +112,7 @@ TEST_F(BookPlaces, ABookWithoutMovesIsPassedOver) {
     WriteIn(CURRENT, BOOK_TEXT_FILE, "");
     std::remove(PathIn(INSTALLED, BOOK_TEXT_FILE).c_str());
     bookUses = BOOK_USES_FULL;
-    LoadOpeningBook();
+    LoadOpeningBook(game);
     EXPECT_EQ(bookUses, 0);
     EXPECT_STREQ(bookSource, "");
 }
@@ -119,7 +120,7 @@ TEST_F(BookPlaces, ABookWithoutMovesIsPassedOver) {
 TEST_F(BookPlaces, NoBookInAnyPlaceMeansNoBook) {
     WriteIn(CURRENT, BOOK_COMPILED_FILE, "junk");
     bookUses = BOOK_USES_FULL;
-    LoadOpeningBook();
+    LoadOpeningBook(game);
     EXPECT_EQ(bookUses, 0);
     EXPECT_STREQ(bookSource, "");
 }
@@ -130,10 +131,10 @@ std::string lastReported;  // the last status text the book reported
 TEST_F(BookPlaces, LoadingReportsTheCompilesProgressOrThatThereIsNoBook) {
     LoadTestLanguage();
     engineReports.message = [](const char* text) { lastReported = text; };
-    LoadOpeningBook();
+    LoadOpeningBook(game);
     EXPECT_EQ(lastReported, Message(MSG_NO_BOOK));
     WriteIn(CURRENT, BOOK_TEXT_FILE, KING_PAWN_BOOK);
-    LoadOpeningBook();
+    LoadOpeningBook(game);
     char progress[256];
     FormatMessage(progress, sizeof progress, MSG_BOOK_PROGRESS, static_cast<int>(bookEntryCount), BOOK_SIZE);
     EXPECT_EQ(lastReported, progress);
@@ -150,7 +151,7 @@ TEST_F(BookPlaces, TheCompiledBookReplacesALinkInsteadOfWritingThroughIt) {
         WriteIn(CURRENT, "precious", "precious");
         WriteIn(VARIABLE, BOOK_TEXT_FILE, KING_PAWN_BOOK);
         ASSERT_EQ(symlink(target.c_str(), PathIn(VARIABLE, BOOK_COMPILED_FILE).c_str()), 0);
-        LoadOpeningBook();
+        LoadOpeningBook(game);
         EXPECT_TRUE(KingPawnBookLoaded());
         EXPECT_EQ(ReadIn(CURRENT, "precious"), "precious");
         EXPECT_FALSE(ExistsIn(CURRENT, "absent"));
@@ -164,7 +165,7 @@ TEST_F(BookPlaces, TheCompiledBookReplacesALinkInsteadOfWritingThroughIt) {
 TEST_F(BookPlaces, ABookThatCannotBeKeptServesTheRunAndLeavesNothingBehind) {
     WriteIn(VARIABLE, BOOK_TEXT_FILE, KING_PAWN_BOOK);
     ASSERT_EQ(mkdir(PathIn(VARIABLE, BOOK_COMPILED_FILE).c_str(), 0755), 0);
-    LoadOpeningBook();
+    LoadOpeningBook(game);
     EXPECT_TRUE(KingPawnBookLoaded());
     EXPECT_EQ(Listing(VARIABLE), std::string(BOOK_COMPILED_FILE) + "\n" + BOOK_TEXT_FILE + "\n");
     EXPECT_EQ(Listing(CURRENT), "");

@@ -35,20 +35,20 @@ protected:
 
     // A new game from the start position, the computer to move.
     static void StartGame(int64_t seconds) {
-        StartQuietGame();
+        StartQuietGame(game);
         timeControlOn = 0;
         fixedMoveTime = 0;
         maxSearchDepth = FALLBACK_DEPTH;
-        searchDepth = 0;
+        game.searchDepth = 0;
         ClearTransTable();
         platform::SetCalendarSeconds(seconds);
     }
 
-    static uint16_t LastMove() { return static_cast<uint16_t>(gameRecord[gameCount].move); }
+    static uint16_t LastMove() { return static_cast<uint16_t>(game.gameRecord[game.gameCount].move); }
 
     // The book record of the last move played, looked up in its position.
     static const BookEntry* LastMoveRecord(int16_t side) {
-        const GameRecordEntry& entry = gameRecord[gameCount];
+        const GameRecordEntry& entry = game.gameRecord[game.gameCount];
         int index = FindBookRecord(entry.hashKey, entry.hashLock, side, LastMove());
         if (index < 0 || openingBook[index].count == 0) return nullptr;
         return &openingBook[index];
@@ -62,10 +62,10 @@ TEST_F(BookPlay, FirstMovesComeFromTheBookWithoutASearch) {
     int16_t side = WHITE;
     for (int ply = 1; ply <= BOOK_PLIES; ++ply) {
         SCOPED_TRACE(testing::Message() << "ply " << ply);
-        SelectMove(side, SEARCH_PLAY);
-        ASSERT_EQ(gameCount, ply);
-        EXPECT_EQ(gameRecord[gameCount].depth, 0);
-        EXPECT_EQ(searchDepth, 0);
+        SelectMove(game, side, SEARCH_PLAY);
+        ASSERT_EQ(game.gameCount, ply);
+        EXPECT_EQ(game.gameRecord[game.gameCount].depth, 0);
+        EXPECT_EQ(game.searchDepth, 0);
         const BookEntry* record = LastMoveRecord(side);
         ASSERT_NE(record, nullptr);
         EXPECT_EQ(hintMove, record->next);
@@ -78,9 +78,9 @@ TEST_F(BookPlay, DifferentSecondsPickDifferentBookMoves) {
     std::set<uint16_t> firstMoves;
     for (int64_t seconds = 0; seconds < 40; ++seconds) {
         StartGame(seconds * 977);
-        SelectMove(WHITE, SEARCH_PLAY);
-        ASSERT_EQ(gameCount, 1);
-        EXPECT_EQ(gameRecord[1].depth, 0);
+        SelectMove(game, WHITE, SEARCH_PLAY);
+        ASSERT_EQ(game.gameCount, 1);
+        EXPECT_EQ(game.gameRecord[1].depth, 0);
         ASSERT_NE(LastMoveRecord(WHITE), nullptr);
         firstMoves.insert(LastMove());
     }

@@ -19,6 +19,7 @@
 #include "board/move_text.h"
 #include "core/language.h"
 #include "platform/glyphs.h"
+#include "search/search.h"
 #include "tests/support/test_support.h"
 #include "tests/ui/screen_reading.h"
 #include "ui/game_files.h"
@@ -206,11 +207,11 @@ long NumberAt(const std::string& line, size_t p) {
 std::set<std::string> EveryMoveText() {
     std::set<std::string> texts;
     auto add = [&texts](int16_t kind, int16_t from, int16_t to, int16_t moveFlags) {
-        const int16_t saved = board[from];
-        board[from] = kind;
+        const int16_t saved = game.board[from];
+        game.board[from] = kind;
         MoveTexts forms;
-        FormatMove(from, to, moveFlags, forms);
-        board[from] = saved;
+        FormatMove(game, from, to, moveFlags, forms);
+        game.board[from] = saved;
         for (const char* form : forms)
             if (form[0] != '\0') texts.insert(form);
     };
@@ -663,13 +664,13 @@ TEST_P(LanguageData, AGameTypedWithTheLanguagesLettersIsSavedAndLoadedBack) {
          {std::string("e4"), std::string("e5"), knight + "f3", knight + "c6", bishop + "c4", bishop + "c5",
           Text(MSG_CASTLE_H_SIDE_SHORT_FORM), knight + "f6", std::string("d4"), std::string("ed"), knight + "d4"})
         ASSERT_TRUE(TypeMove(word)) << word << ": " << StatusLine();
-    ASSERT_EQ(gameCount, 11);
+    ASSERT_EQ(game.gameCount, 11);
     int16_t savedBoard[64], savedColor[64], savedMoveCount[64];
-    std::memcpy(savedBoard, board, sizeof board);
-    std::memcpy(savedColor, color, sizeof color);
-    std::memcpy(savedMoveCount, squareMoveCount, sizeof squareMoveCount);
+    std::memcpy(savedBoard, game.board, sizeof game.board);
+    std::memcpy(savedColor, game.color, sizeof game.color);
+    std::memcpy(savedMoveCount, game.squareMoveCount, sizeof game.squareMoveCount);
     GameRecordEntry entries[GAME_RECORD_SIZE];
-    std::memcpy(entries, gameRecord, sizeof entries);
+    std::memcpy(entries, game.gameRecord, sizeof entries);
     const int16_t savedComputer = computerColor;
 
     platform::PushText("language.sav\n");
@@ -680,19 +681,19 @@ TEST_P(LanguageData, AGameTypedWithTheLanguagesLettersIsSavedAndLoadedBack) {
     LoadGame();
 
     for (int s = 0; s < 64; s++) {
-        EXPECT_EQ(board[s], savedBoard[s]) << "square " << s;
-        EXPECT_EQ(color[s], savedColor[s]) << "square " << s;
-        EXPECT_EQ(squareMoveCount[s], savedMoveCount[s]) << "square " << s;
+        EXPECT_EQ(game.board[s], savedBoard[s]) << "square " << s;
+        EXPECT_EQ(game.color[s], savedColor[s]) << "square " << s;
+        EXPECT_EQ(game.squareMoveCount[s], savedMoveCount[s]) << "square " << s;
     }
-    EXPECT_EQ(hasCastled[WHITE], 1);
-    EXPECT_EQ(hasCastled[BLACK], 0);
+    EXPECT_EQ(game.hasCastled[WHITE], 1);
+    EXPECT_EQ(game.hasCastled[BLACK], 0);
     EXPECT_EQ(computerColor, savedComputer);
-    ASSERT_EQ(gameCount, 11);
-    for (int i = 1; i <= gameCount; i++) {
-        EXPECT_EQ(gameRecord[i].move, entries[i].move) << "ply " << i;
-        EXPECT_EQ(gameRecord[i].flags, entries[i].flags) << "ply " << i;
-        EXPECT_EQ(gameRecord[i].capturedKind, entries[i].capturedKind) << "ply " << i;
-        EXPECT_EQ(gameRecord[i].capturedColor, entries[i].capturedColor) << "ply " << i;
+    ASSERT_EQ(game.gameCount, 11);
+    for (int i = 1; i <= game.gameCount; i++) {
+        EXPECT_EQ(game.gameRecord[i].move, entries[i].move) << "ply " << i;
+        EXPECT_EQ(game.gameRecord[i].flags, entries[i].flags) << "ply " << i;
+        EXPECT_EQ(game.gameRecord[i].capturedKind, entries[i].capturedKind) << "ply " << i;
+        EXPECT_EQ(game.gameRecord[i].capturedColor, entries[i].capturedColor) << "ply " << i;
     }
 }
 

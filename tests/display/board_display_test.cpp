@@ -115,10 +115,10 @@ TEST_F(BoardDisplay, AMoveRedrawsOnlyTheSquaresItTouched) {
     StartInterfaceTest("4k3/8/8/3pP3/8/8/8/4K2R w K d6 0 1");
     Redraw(false, false, false);
     // Castling king side: king e1-g1, rook h1-f1.
-    board[4] = EMPTY, color[4] = NEUTRAL;
-    board[6] = KING, color[6] = WHITE;
-    board[7] = EMPTY, color[7] = NEUTRAL;
-    board[5] = ROOK, color[5] = WHITE;
+    game.board[4] = EMPTY, game.color[4] = NEUTRAL;
+    game.board[6] = KING, game.color[6] = WHITE;
+    game.board[7] = EMPTY, game.color[7] = NEUTRAL;
+    game.board[5] = ROOK, game.color[5] = WHITE;
     UpdateDisplay(4, 6, 0, MOVE_CASTLE);
     EXPECT_EQ(CharAt(23, 23), LIGHT);  // e1 empty
     EXPECT_EQ(CharAt(28, 23), 'R');    // f1
@@ -129,9 +129,9 @@ TEST_F(BoardDisplay, AMoveRedrawsOnlyTheSquaresItTouched) {
 TEST_F(BoardDisplay, EnPassantRedrawsTheCapturedPawnsSquare) {
     StartInterfaceTest("4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 1");
     Redraw(false, false, false);
-    board[36] = EMPTY, color[36] = NEUTRAL;  // e5
-    board[43] = PAWN, color[43] = WHITE;     // d6
-    board[35] = EMPTY, color[35] = NEUTRAL;  // d5, taken
+    game.board[36] = EMPTY, game.color[36] = NEUTRAL;  // e5
+    game.board[43] = PAWN, game.color[43] = WHITE;     // d6
+    game.board[35] = EMPTY, game.color[35] = NEUTRAL;  // d5, taken
     UpdateDisplay(36, 43, 0, MOVE_CAPTURE | MOVE_EN_PASSANT);
     EXPECT_EQ(CharAt(18, 8), 'P');     // d6
     EXPECT_EQ(CharAt(18, 11), DARK);   // d5, the taken pawn's square, empty
@@ -146,7 +146,7 @@ TEST_F(BoardDisplay, PrincipalVariationFillsFourMovesARow) {
     }
     const int16_t line[] = {0, MoveWord(12, 28), MoveWord(52, 36), MoveWord(6, 21), MoveWord(57, 42), MoveWord(5, 33),
                             0};
-    searchDepth = 3;
+    game.searchDepth = 3;
     ReportPrincipalVariation(25, line, '.');
     EXPECT_EQ(RowFrom(43, 8), " e2e4  e7e5  g1f3  b8c6");
     EXPECT_EQ(RowFrom(43, 9), " f1b5");
@@ -186,14 +186,14 @@ TEST_F(BoardDisplay, MoveNumberCountsFullMoves) {
                  {WHITE, 41, BLACK, "21:   "}, {BLACK, 0, BLACK, " 1:   "}, {BLACK, 1, WHITE, " 2:   "},
                  {BLACK, 2, BLACK, " 2:   "}};
     for (const auto& c : cases) {
-        startingColor = c.first;
-        gameCount = c.plies;
+        game.startingColor = c.first;
+        game.gameCount = c.plies;
         sideToMove = c.side;
         ShowSideToMove();
         EXPECT_EQ(RowFrom(43, 14), std::string(c.number) + colorNames[c.side]);
     }
-    gameCount = 0;
-    startingColor = WHITE;
+    game.gameCount = 0;
+    game.startingColor = WHITE;
 }
 
 TEST_F(BoardDisplay, NodeRateNeedsMoreThanOneSecond) {
@@ -259,8 +259,8 @@ TEST_F(BoardDisplay, FullRedrawShowsBothClocks) {
         timeControlOn = c.control;
         clockLeft[WHITE] = 30000;
         clockLeft[BLACK] = 25000;
-        gameCount = 1;
-        gameRecord[1].time = c.side == WHITE ? 700 : 300;  // the other side's last move
+        game.gameCount = 1;
+        game.gameRecord[1].time = c.side == WHITE ? 700 : 300;  // the other side's last move
         sideToMove = c.side;
         flags.boardReversed = c.reversed;
         clockStart = 0;
@@ -270,7 +270,7 @@ TEST_F(BoardDisplay, FullRedrawShowsBothClocks) {
         EXPECT_EQ(RowFrom(60, c.reversed ? 2 : 23), c.white) << c.control << " " << c.side;
         EXPECT_EQ(RowFrom(60, c.reversed ? 23 : 2), c.black) << c.control << " " << c.side;
     }
-    gameCount = 0;
+    game.gameCount = 0;
     timeControlOn = 0;
     flags.boardReversed = 0;
     platform::SetClockCentiseconds(0);
@@ -425,9 +425,9 @@ TEST_F(BoardDisplay, ComputerMoveShowsTheMoveAndTheGameEnd) {
     for (const auto& c : cases) {
         GotoXY(43, 24);
         ScreenPuts("old");
-        bestNode = MoveNode{12, 28, c.score, 0, 0, c.moveFlags};
-        drawMessage = Message(MSG_STALEMATE);
-        FormatMove(12, 28, 0, moveTexts);
+        game.bestNode = MoveNode{12, 28, c.score, 0, 0, c.moveFlags};
+        game.drawMessage = Message(MSG_STALEMATE);
+        FormatMove(game, 12, 28, 0, moveTexts);
         ReportComputerMove();
         EXPECT_EQ(RowFrom(43, 17), Formatted(MSG_COMPUTER_MOVE, "e2e4"));
         EXPECT_EQ(RowFrom(43, 24), c.end);
@@ -436,12 +436,12 @@ TEST_F(BoardDisplay, ComputerMoveShowsTheMoveAndTheGameEnd) {
 
 TEST_F(BoardDisplay, ComputerMoveShowsNodesAndTreeUseWhenThinkingIsShown) {
     flags.beepOn = 0;
-    bestNode = MoveNode{12, 28, 30, 0, 0, 0};
-    FormatMove(12, 28, 0, moveTexts);
-    nodeCount = 5000;
+    game.bestNode = MoveNode{12, 28, 30, 0, 0, 0};
+    FormatMove(game, 12, 28, 0, moveTexts);
+    game.nodeCount = 5000;
     elapsedTime = 500;
-    std::fill(std::begin(moveTree), std::end(moveTree), MoveNode{});
-    for (int i = 0; i < 100; i++) moveTree[i] = MoveNode{12, 28, 0, 0, 0, 0};
+    std::fill(std::begin(game.moveTree), std::end(game.moveTree), MoveNode{});
+    for (int i = 0; i < 100; i++) game.moveTree[i] = MoveNode{12, 28, 0, 0, 0, 0};
     flags.showThinking = 0;
     ReportComputerMove();
     EXPECT_EQ(RowFrom(43, 21), "");
@@ -450,9 +450,9 @@ TEST_F(BoardDisplay, ComputerMoveShowsNodesAndTreeUseWhenThinkingIsShown) {
     ReportComputerMove();
     EXPECT_EQ(RowFrom(43, 21), Formatted(MSG_NODE_RATE, 5000L, 1000L));
     EXPECT_EQ(RowFrom(43, 22), Formatted(MSG_TREE_USE, 99));  // the last entry in use
-    std::fill(std::begin(moveTree), std::end(moveTree), MoveNode{});
+    std::fill(std::begin(game.moveTree), std::end(game.moveTree), MoveNode{});
     flags.showThinking = 0;
-    nodeCount = 0;
+    game.nodeCount = 0;
 }
 
 TEST_F(BoardDisplay, CurrentMoveAndVersionLeaveTheRestOfTheirRow) {
@@ -488,7 +488,7 @@ TEST_F(BoardDisplay, InstalledReportsShowTheSearchOnThePanel) {
     flags.showThinking = 1;
     bookUses = 0;
     maxSearchDepth = 2;
-    SelectMove(ColorOnMove(), SEARCH_PLAY);
+    SelectMove(game, ColorOnMove(game), SEARCH_PLAY);
     EXPECT_EQ(RowFrom(43, 14), std::string(" 1:   ") + Message(MSG_WHITE_NAME));
     EXPECT_EQ(RowFrom(43, 4), Formatted(MSG_SEARCH_DEPTH, 2, '.'));
     EXPECT_EQ(RowFrom(43, 7).substr(0, 1), "(");

@@ -61,20 +61,21 @@ TEST_F(Views, PositionScoresNumberTheOccupiedCellsAndSummariseInRowFive) {
     ShowPositionScores();
     for (int square = 0; square < 64; square++) {
         std::string field = TextAt(NumberColumn(square, false), NumberRow(square, false), 3);
-        if (color[square] == NEUTRAL) {
+        if (game.color[square] == NEUTRAL) {
             unsigned char shade = ((square & 7) + (square >> 3)) % 2 ? DARK : LIGHT;
             EXPECT_EQ(field, std::string(3, static_cast<char>(shade))) << square;
         } else {
             char expected[8];
-            std::snprintf(expected, sizeof expected, "%3d", squareScore[square]);
+            std::snprintf(expected, sizeof expected, "%3d", game.squareScore[square]);
             EXPECT_EQ(field, expected) << square;
         }
     }
-    int16_t score = StaticScore(opponentColor);
-    EXPECT_EQ(RowFrom(43, 5),
-              Formatted(MSG_SCORE_SUMMARY, static_cast<int>(score), static_cast<int>(material[computerColor]),
-                        static_cast<int>(pieceScoreSum[computerColor]), static_cast<int>(material[opponentColor]),
-                        static_cast<int>(pieceScoreSum[opponentColor])));
+    int16_t score = StaticScore(game, opponentColor);
+    EXPECT_EQ(
+        RowFrom(43, 5),
+        Formatted(MSG_SCORE_SUMMARY, static_cast<int>(score), static_cast<int>(game.material[computerColor]),
+                  static_cast<int>(game.pieceScoreSum[computerColor]), static_cast<int>(game.material[opponentColor]),
+                  static_cast<int>(game.pieceScoreSum[opponentColor])));
 }
 
 // Answers to the piece-on-every-square prompt.
@@ -106,7 +107,7 @@ TEST_F(Views, PieceOnEverySquareNumbersEveryCellAndRestoresTheBoard) {
         StartInterfaceTest(fen);
         UpdateDisplay(0, 0, 1, 0);
         int16_t boardBefore[64];
-        std::memcpy(boardBefore, board, sizeof board);
+        std::memcpy(boardBefore, game.board, sizeof game.board);
         platform::PushText(answer.c_str());
         ShowPieceSquareScores();
         for (int square = 0; square < 64; square++) {
@@ -114,7 +115,7 @@ TEST_F(Views, PieceOnEverySquareNumbersEveryCellAndRestoresTheBoard) {
             EXPECT_EQ(field.find(static_cast<char>(LIGHT)), std::string::npos) << answer << square;
             EXPECT_EQ(field.find(static_cast<char>(DARK)), std::string::npos) << answer << square;
         }
-        EXPECT_EQ(std::memcmp(boardBefore, board, sizeof board), 0);
+        EXPECT_EQ(std::memcmp(boardBefore, game.board, sizeof game.board), 0);
         EXPECT_NE(RowFrom(43, 5), "");
     }
 }
@@ -138,23 +139,23 @@ TEST_F(Views, PieceOnEverySquareShowsThePiecesOwnScore) {
         UpdateDisplay(0, 0, 1, 0);
         platform::PushText(PieceAnswer(c.colorIndex, c.letters, c.kind).c_str());
         ShowPieceSquareScores();
-        SetStageWeights();
-        scoringSide = c.color;
-        scoringOpponent = static_cast<int16_t>(c.color ^ 1);
+        SetStageWeights(game);
+        game.scoringSide = c.color;
+        game.scoringOpponent = static_cast<int16_t>(c.color ^ 1);
         for (int16_t square = 0; square < 64; square++) {
-            const int16_t savedKind = board[square], savedColor = color[square];
-            board[square] = c.kind;
-            color[square] = c.color;
-            if (savedColor != NEUTRAL) ToggleSquareSets(savedColor, savedKind, square);
-            ToggleSquareSets(c.color, c.kind, square);
+            const int16_t savedKind = game.board[square], savedColor = game.color[square];
+            game.board[square] = c.kind;
+            game.color[square] = c.color;
+            if (savedColor != NEUTRAL) ToggleSquareSets(game, savedColor, savedKind, square);
+            ToggleSquareSets(game, c.color, c.kind, square);
             // clang-format off
-            const int16_t scores[] = {0, ScorePawn(square, c.color), ScoreKnight(square), ScoreBishop(square),
-                                      ScoreRook(square), ScoreQueen(square), ScoreKing(square)};
+            const int16_t scores[] = {0, ScorePawn(game, square, c.color), ScoreKnight(game, square), ScoreBishop(game, square),
+                                      ScoreRook(game, square), ScoreQueen(game, square), ScoreKing(game, square)};
             // clang-format on
-            ToggleSquareSets(c.color, c.kind, square);
-            if (savedColor != NEUTRAL) ToggleSquareSets(savedColor, savedKind, square);
-            board[square] = savedKind;
-            color[square] = savedColor;
+            ToggleSquareSets(game, c.color, c.kind, square);
+            if (savedColor != NEUTRAL) ToggleSquareSets(game, savedColor, savedKind, square);
+            game.board[square] = savedKind;
+            game.color[square] = savedColor;
             char expected[8];
             const int width = std::snprintf(expected, sizeof expected, "%3d", scores[c.kind]);
             EXPECT_EQ(TextAt(NumberColumn(square, false), NumberRow(square, false), width), expected)

@@ -11,6 +11,7 @@
 #include "core/language.h"
 #include "core/version.h"
 #include "driver/program.h"
+#include "search/search.h"
 #include "search/time_control.h"
 #include "search/trans_table.h"
 #include "tests/driver/program_end.h"

@@ -78,7 +78,7 @@ protected:
         lazyMarginGiven = false;
         transTableSize = 2048;
         rehashLimit = -1;
-        StartQuietGame();
+        StartQuietGame(game);
         ProgramTest::TearDown();
     }
 

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "search/search.h"
 #include "tests/board/plain_offsets.h"
 #include "tests/board/position_walk.h"
 #include "tests/eval/eval_fixture.h"
@@ -31,7 +32,7 @@ void AddRays(int16_t* words, int file, int rank, int kind, const Offset* offsets
         int f = file + offsets[i].file, r = rank + offsets[i].rank;
         while (OnBoard(f, r)) {
             Add(words, f, r, kind);
-            if (color[8 * r + f] != NEUTRAL) break;
+            if (game.color[8 * r + f] != NEUTRAL) break;
             f += offsets[i].file;
             r += offsets[i].rank;
         }
@@ -41,8 +42,8 @@ void AddRays(int16_t* words, int file, int rank, int kind, const Offset* offsets
 void PlainAttackWords(int16_t side, int16_t* words) {
     for (int s = 0; s < 64; s++) words[s] = 0;
     for (int s = 0; s < 64; s++) {
-        if (color[s] != side) continue;
-        const int kind = board[s], file = s & 7, rank = s >> 3;
+        if (game.color[s] != side) continue;
+        const int kind = game.board[s], file = s & 7, rank = s >> 3;
         if (kind == PAWN) {
             const Offset captures[] = {{-1, side == WHITE ? 1 : -1}, {1, side == WHITE ? 1 : -1}};
             AddSteps(words, file, rank, kind, captures, 2);
@@ -60,10 +61,10 @@ TEST(AttackTable, AgreesWithAPlainWalkOnManyPositions) {
         for (int16_t side = WHITE; side <= BLACK; side++) {
             int16_t expected[64], actual[64];
             PlainAttackWords(side, expected);
-            ComputeAttackTable(side, actual);
+            ComputeAttackTable(game, side, actual);
             for (int s = 0; s < 64; s++) {
                 ASSERT_EQ(actual[s], expected[s])
-                    << "from " << origin << ", game ply " << gameCount << ", side " << side << ", square " << s;
+                    << "from " << origin << ", game ply " << game.gameCount << ", side " << side << ", square " << s;
             }
         }
     });
@@ -75,8 +76,8 @@ TEST(AttackTable, KeepsSetsThatAgreeWithItsWords) {
         if (::testing::Test::HasFailure()) return;
         for (int16_t side = WHITE; side <= BLACK; side++) {
             int16_t words[64];
-            ComputeAttackTable(side, words);
-            const AttackedSquares& sets = attackedSquares[side];
+            ComputeAttackTable(game, side, words);
+            const AttackedSquares& sets = game.attackedSquares[side];
             for (int s = 0; s < 64; s++) {
                 auto has = [s](SquareSet set) { return (set >> s & 1) != 0; };
                 const int16_t word = words[s];

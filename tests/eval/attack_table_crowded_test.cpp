@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 
+#include "search/search.h"
 #include "tests/board/position_walk.h"
 #include "tests/eval/eval_fixture.h"
 
@@ -36,7 +37,7 @@ TEST(AttackTable, CountsEveryAttackerOfACrowdedSquare) {
     for (const CrowdedCase& c : CASES) {
         position_walk::SetupEdited(c.placements);
         int16_t words[64];
-        ComputeAttackTable(WHITE, words);
+        ComputeAttackTable(game, WHITE, words);
         EXPECT_EQ(words[Sq("c3")], c.expectedC3Word) << c.name;
     }
 }

@@ -4,6 +4,7 @@
 
 #include "core/score.h"
 #include "eval/evaluation.h"
+#include "search/search.h"
 #include "tests/eval/eval_fixture.h"
 
 namespace {
@@ -22,10 +23,10 @@ struct NodeResult {
 // Evaluates with positionalScore of the parent set to 0 and no incremental
 // change, so the estimate is the material balance.
 NodeResult Evaluate(int16_t side, int16_t ply, int16_t alpha, int16_t beta) {
-    searchDepth = DEPTH;
-    positionalScore[ply - 1] = 0;
+    game.searchDepth = DEPTH;
+    game.positionalScore[ply - 1] = 0;
     NodeResult r{0, -1, -1};
-    r.score = EvaluateNode(side, ply, alpha, beta, 0, r.loneKing, r.inCheck);
+    r.score = EvaluateNode(game, side, ply, alpha, beta, 0, r.loneKing, r.inCheck);
     return r;
 }
 
@@ -59,7 +60,7 @@ TEST(EvaluateNode, FullOrEstimateByPlyAndWindow) {
         EXPECT_EQ(r.score, c.fullScore ? full : estimate) << c.what;
         EXPECT_EQ(r.loneKing, 0) << c.what;
         EXPECT_EQ(r.inCheck, 0) << c.what;
-        EXPECT_EQ(positionalScore[c.ply], r.score) << c.what;  // balance 0
+        EXPECT_EQ(game.positionalScore[c.ply], r.score) << c.what;  // balance 0
     }
 }
 
@@ -67,36 +68,36 @@ TEST(EvaluateNode, EstimateUsesParentScoreAndIncrement) {
     // White is a knight up; the parent stored -30 from its own side, and the
     // move took 12 off: 350 - (-30) - 12.
     PrepareFromFen("r1bqkb1r/pppp1ppp/5n2/4p3/2B1P3/5N2/PPPP1PPP/RNBQK2R w KQkq - 0 1");
-    searchDepth = DEPTH;
-    positionalScore[DEPTH + 4] = -30;
+    game.searchDepth = DEPTH;
+    game.positionalScore[DEPTH + 4] = -30;
     int16_t loneKing = 0, inCheck = 0;
-    const int16_t score = EvaluateNode(WHITE, DEPTH + 5, -WIDE, -WIDE + 1, 12, loneKing, inCheck);
+    const int16_t score = EvaluateNode(game, WHITE, DEPTH + 5, -WIDE, -WIDE + 1, 12, loneKing, inCheck);
     EXPECT_EQ(score, 350 + 30 - 12);
-    EXPECT_EQ(positionalScore[DEPTH + 5], 30 - 12);
+    EXPECT_EQ(game.positionalScore[DEPTH + 5], 30 - 12);
 }
 
 TEST(EvaluateNode, KingCaptureReturnsWithoutStoringAScore) {
     // The rook e2 attacks the black king with white to move.
     PrepareFromFen("4k3/p7/8/8/8/8/P3R3/4K3 w - - 0 1");
     for (int16_t ply : {int16_t{1}, int16_t{DEPTH + 5}}) {
-        positionalScore[ply] = 1234;
-        checkerAtPly[ply - 1] = 77;
+        game.positionalScore[ply] = 1234;
+        game.checkerAtPly[ply - 1] = 77;
         const NodeResult r = Evaluate(WHITE, ply, -WIDE, -WIDE + 1);
         EXPECT_EQ(r.score, KING_CAPTURE_SCORE - ply) << ply;
-        EXPECT_EQ(positionalScore[ply], 1234) << ply;
-        EXPECT_EQ(checkerAtPly[ply - 1], 77) << ply;
+        EXPECT_EQ(game.positionalScore[ply], 1234) << ply;
+        EXPECT_EQ(game.checkerAtPly[ply - 1], 77) << ply;
     }
 }
 
 TEST(EvaluateNode, CheckNamesTheCheckingPiece) {
     const int16_t side = PrepareFromFen("4k3/p7/8/8/8/8/P3R3/4K3 b - - 0 1");
-    lastMoveTo = Sq("e2");
+    game.lastMoveTo = Sq("e2");
     for (int16_t ply : {int16_t{1}, int16_t{DEPTH + 5}}) {
-        checkerAtPly[ply - 1] = 0;
+        game.checkerAtPly[ply - 1] = 0;
         const NodeResult r = Evaluate(side, ply, -WIDE, -WIDE + 1);
         EXPECT_EQ(r.inCheck, 1) << ply;
-        EXPECT_EQ(checkerAtPly[ply - 1], pieceIndex[Sq("e2")]) << ply;
-        EXPECT_NE(checkerAtPly[ply - 1], 0) << ply;
+        EXPECT_EQ(game.checkerAtPly[ply - 1], game.pieceIndex[Sq("e2")]) << ply;
+        EXPECT_NE(game.checkerAtPly[ply - 1], 0) << ply;
     }
 }
 
@@ -143,7 +144,7 @@ TEST(EvaluateNode, LoneKingIsScoredEvenAtTheRoot) {
     const int16_t side = PrepareFromFen("8/8/8/3k4/8/8/8/NN2K3 w - - 0 1");
     const NodeResult r = Evaluate(side, 1, -WIDE, WIDE);
     EXPECT_EQ(r.score, 1120);
-    EXPECT_EQ(positionalScore[1], r.score - (material[side] - material[side ^ 1]));
+    EXPECT_EQ(game.positionalScore[1], r.score - (game.material[side] - game.material[side ^ 1]));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "board/fen.h"
+#include "search/search.h"
 #include "search/start_up.h"
 #include "tests/eval/eval_fixture.h"
 
@@ -12,12 +13,12 @@ namespace {
 
 // Gives white t of non-pawn material and black a bare king, then recomputes.
 void SetNonPawnMaterial(int16_t t) {
-    StartQuietGame();
-    material[WHITE] = static_cast<int16_t>(KING_VALUE + t);
-    material[BLACK] = KING_VALUE;
-    pawnMaterial[WHITE] = pawnMaterial[BLACK] = 0;
-    gameStage = -1;
-    SetStageWeights();
+    StartQuietGame(game);
+    game.material[WHITE] = static_cast<int16_t>(KING_VALUE + t);
+    game.material[BLACK] = KING_VALUE;
+    game.pawnMaterial[WHITE] = game.pawnMaterial[BLACK] = 0;
+    game.gameStage = -1;
+    SetStageWeights(game);
 }
 
 TEST(AttackTable, StartPositionWords) {
@@ -34,7 +35,7 @@ TEST(AttackTable, StartPositionWords) {
         {BLACK, "d6", 0x4000 | 2},           // pawns c7 and e7
         {BLACK, "h6", 0x4000 | 0x2800 | 2},  // pawn g7 and knight g8
     };
-    for (const Case& c : cases) EXPECT_EQ(attackTable[c.side][Sq(c.square)], c.word) << c.square;
+    for (const Case& c : cases) EXPECT_EQ(game.attackTable[c.side][Sq(c.square)], c.word) << c.square;
 }
 
 TEST(StageWeights, EveryStageMatchesTheWeightTable) {
@@ -52,21 +53,21 @@ TEST(StageWeights, EveryStageMatchesTheWeightTable) {
     };
     for (int16_t g = 0; g <= 10; g++) {
         SetNonPawnMaterial(static_cast<int16_t>(OPENING_MATERIAL - STAGE_MATERIAL_STEP * g));
-        ASSERT_EQ(gameStage, g);
+        ASSERT_EQ(game.gameStage, g);
         const Row& row = table[g];
-        EXPECT_EQ(pawnStageBonus, row.pawnStage) << g;
-        EXPECT_EQ(bishopStageBonus, row.bishopStage) << g;
-        EXPECT_EQ(rookStageBonus, row.rookStage) << g;
-        EXPECT_EQ(knightProximityBonus, row.knightProximity) << g;
-        EXPECT_EQ(knightOutpostBonus, row.outposts) << g;
-        EXPECT_EQ(bishopOutpostBonus, row.outposts) << g;
-        EXPECT_EQ(kingZoneWeight, row.kingZone) << g;
-        EXPECT_EQ(pawnShelterBonus, row.shelter) << g;
-        EXPECT_EQ(castledBonus, row.shelter) << g;
-        EXPECT_EQ(kingFileNoOwnPawnPenalty, row.noOwn) << g;
-        EXPECT_EQ(kingFileNoEnemyPawnPenalty, row.noEnemy) << g;
-        EXPECT_EQ(kingSafetyWeight, row.kingSafety) << g;
-        EXPECT_EQ(kingMovedPenalty, row.kingMoved) << g;
+        EXPECT_EQ(game.pawnStageBonus, row.pawnStage) << g;
+        EXPECT_EQ(game.bishopStageBonus, row.bishopStage) << g;
+        EXPECT_EQ(game.rookStageBonus, row.rookStage) << g;
+        EXPECT_EQ(game.knightProximityBonus, row.knightProximity) << g;
+        EXPECT_EQ(game.knightOutpostBonus, row.outposts) << g;
+        EXPECT_EQ(game.bishopOutpostBonus, row.outposts) << g;
+        EXPECT_EQ(game.kingZoneWeight, row.kingZone) << g;
+        EXPECT_EQ(game.pawnShelterBonus, row.shelter) << g;
+        EXPECT_EQ(game.castledBonus, row.shelter) << g;
+        EXPECT_EQ(game.kingFileNoOwnPawnPenalty, row.noOwn) << g;
+        EXPECT_EQ(game.kingFileNoEnemyPawnPenalty, row.noEnemy) << g;
+        EXPECT_EQ(game.kingSafetyWeight, row.kingSafety) << g;
+        EXPECT_EQ(game.kingMovedPenalty, row.kingMoved) << g;
     }
 }
 
@@ -79,50 +80,50 @@ TEST(StageWeights, StageThresholdsOfBothMeasures) {
     };
     for (const Case& c : cases) {
         SetNonPawnMaterial(c.total);
-        EXPECT_EQ(totalNonPawnMaterial, c.total);
-        EXPECT_EQ(gameStage, c.stage) << c.total;
-        EXPECT_EQ(endgameStage, c.endgame) << c.total;
+        EXPECT_EQ(game.totalNonPawnMaterial, c.total);
+        EXPECT_EQ(game.gameStage, c.stage) << c.total;
+        EXPECT_EQ(game.endgameStage, c.endgame) << c.total;
     }
 }
 
 TEST(StageWeights, EndgameStageFollowsOnlyAChangeOfStage) {
     SetNonPawnMaterial(3480);  // stage 6, endgame stage 0
-    ASSERT_EQ(gameStage, 6);
-    ASSERT_EQ(endgameStage, 0);
-    material[WHITE] = KING_VALUE + 2970;  // still stage 6; afresh this would be endgame stage 2
-    SetStageWeights();
-    EXPECT_EQ(totalNonPawnMaterial, 2970);
-    EXPECT_EQ(gameStage, 6);
-    EXPECT_EQ(endgameStage, 0);
+    ASSERT_EQ(game.gameStage, 6);
+    ASSERT_EQ(game.endgameStage, 0);
+    game.material[WHITE] = KING_VALUE + 2970;  // still stage 6; afresh this would be endgame stage 2
+    SetStageWeights(game);
+    EXPECT_EQ(game.totalNonPawnMaterial, 2970);
+    EXPECT_EQ(game.gameStage, 6);
+    EXPECT_EQ(game.endgameStage, 0);
 }
 
 TEST(PrepareEvaluation, StartPositionTables) {
     PrepareFromFen(START_FEN);
-    EXPECT_EQ(totalNonPawnMaterial, 7220);
-    EXPECT_EQ(gameStage, 0);
-    EXPECT_EQ(endgameStage, 0);
-    EXPECT_EQ(Mwpawn()[Sq("e2")], 0);
-    EXPECT_EQ(Mwpawn()[Sq("e4")], 16);
-    EXPECT_EQ(Mwpawn()[Sq("b2")], 9);  // 4 + half the shelter bonus of an unmoved king
-    EXPECT_EQ(Mbpawn()[Sq("e7")], 0);
-    EXPECT_EQ(Mbpawn()[Sq("e5")], 16);
-    EXPECT_EQ(Mbpawn()[Sq("b7")], 9);
+    EXPECT_EQ(game.totalNonPawnMaterial, 7220);
+    EXPECT_EQ(game.gameStage, 0);
+    EXPECT_EQ(game.endgameStage, 0);
+    EXPECT_EQ(Mwpawn(game)[Sq("e2")], 0);
+    EXPECT_EQ(Mwpawn(game)[Sq("e4")], 16);
+    EXPECT_EQ(Mwpawn(game)[Sq("b2")], 9);  // 4 + half the shelter bonus of an unmoved king
+    EXPECT_EQ(Mbpawn(game)[Sq("e7")], 0);
+    EXPECT_EQ(Mbpawn(game)[Sq("e5")], 16);
+    EXPECT_EQ(Mbpawn(game)[Sq("b7")], 9);
     for (int s = 0; s < 64; s++) {
-        EXPECT_EQ(kingTable[WHITE][s], kingOpeningTable[s]) << s;
-        EXPECT_EQ(kingTable[BLACK][s], kingOpeningTable[s]) << s;
+        EXPECT_EQ(game.kingTable[WHITE][s], kingOpeningTable[s]) << s;
+        EXPECT_EQ(game.kingTable[BLACK][s], kingOpeningTable[s]) << s;
     }
     // Knight f3: table 24, (5 - 5) + (5 - 2) for the king distances, no
     // outpost (black pawns e7, g7 guard f6), 5 for the pair.
-    EXPECT_EQ(Mwknight()[Sq("f3")], 32);
+    EXPECT_EQ(Mwknight(game)[Sq("f3")], 32);
     // Bishop c4: table 22, no outpost (b7, d7 guard c6), 8 for the pair.
-    EXPECT_EQ(Mwbishop()[Sq("c4")], 30);
-    EXPECT_EQ(kingZoneBonus[BLACK][Sq("d1")], 5);
-    EXPECT_EQ(kingZoneBonus[BLACK][Sq("e3")], 0);
-    EXPECT_EQ(kingZoneBonus[WHITE][Sq("f7")], 5);
-    EXPECT_EQ(knightCount[WHITE], 2);
-    EXPECT_EQ(bishopCount[BLACK], 2);
-    EXPECT_EQ(rookCount[WHITE], 2);
-    EXPECT_EQ(queenCount[BLACK], 1);
+    EXPECT_EQ(Mwbishop(game)[Sq("c4")], 30);
+    EXPECT_EQ(game.kingZoneBonus[BLACK][Sq("d1")], 5);
+    EXPECT_EQ(game.kingZoneBonus[BLACK][Sq("e3")], 0);
+    EXPECT_EQ(game.kingZoneBonus[WHITE][Sq("f7")], 5);
+    EXPECT_EQ(game.knightCount[WHITE], 2);
+    EXPECT_EQ(game.bishopCount[BLACK], 2);
+    EXPECT_EQ(game.rookCount[WHITE], 2);
+    EXPECT_EQ(game.queenCount[BLACK], 1);
 }
 
 TEST(PrepareEvaluation, PawnTargetsOfTheKingTables) {
@@ -131,9 +132,9 @@ TEST(PrepareEvaluation, PawnTargetsOfTheKingTables) {
     // Black pawn b7 on its home rank aims at b5 (blocked by nothing,
     // unguarded: free): a1 to b5 is 1 + 4 = 5, x5. P = 80, d = 80.
     PrepareFromFen("4k3/1p2P3/8/8/8/8/8/4K3 w - - 0 1");
-    ASSERT_EQ(endgameStage, 10);
-    EXPECT_EQ(kingTable[WHITE][Sq("a1")], kingEndingTable[Sq("a1")] - 80);
-    EXPECT_EQ(kingTable[BLACK][Sq("a1")], kingEndingTable[Sq("a1")] - 80);
+    ASSERT_EQ(game.endgameStage, 10);
+    EXPECT_EQ(game.kingTable[WHITE][Sq("a1")], kingEndingTable[Sq("a1")] - 80);
+    EXPECT_EQ(game.kingTable[BLACK][Sq("a1")], kingEndingTable[Sq("a1")] - 80);
 }
 
 TEST(PrepareEvaluation, DevelopmentLooksAtKindsOnTheHomeSquares) {
@@ -150,40 +151,40 @@ TEST(PrepareEvaluation, DevelopmentLooksAtKindsOnTheHomeSquares) {
     };
     for (const Case& c : cases) {
         PrepareFromFen(c.fen);
-        EXPECT_EQ(minorsDeveloped[WHITE], c.white) << c.fen;
-        EXPECT_EQ(minorsDeveloped[BLACK], c.black) << c.fen;
+        EXPECT_EQ(game.minorsDeveloped[WHITE], c.white) << c.fen;
+        EXPECT_EQ(game.minorsDeveloped[BLACK], c.black) << c.fen;
     }
 }
 
 TEST(PrepareEvaluation, DevelopmentStaysUntilANewGame) {
     PrepareFromFen("r2qk2r/pppp1ppp/2n2n2/2b1p3/2B1P1b1/2N1BN2/PPPP1PPP/R2QK2R w KQkq - 0 1");
-    ASSERT_EQ(minorsDeveloped[WHITE], 1);
+    ASSERT_EQ(game.minorsDeveloped[WHITE], 1);
     int16_t side = WHITE;
     char error[128];
-    ASSERT_TRUE(SetupFen(START_FEN, side, error, sizeof error));
-    PrepareEvaluation();
-    EXPECT_EQ(minorsDeveloped[WHITE], 1);
-    StartQuietGame();
-    EXPECT_EQ(minorsDeveloped[WHITE], 0);
+    ASSERT_TRUE(SetupFen(game, START_FEN, side, error, sizeof error));
+    PrepareEvaluation(game);
+    EXPECT_EQ(game.minorsDeveloped[WHITE], 1);
+    StartQuietGame(game);
+    EXPECT_EQ(game.minorsDeveloped[WHITE], 0);
 }
 
 TEST(PrepareEvaluation, KingsOnOppositeWingsSurviveANewGame) {
     const char* wings = "r5k1/3qbppp/8/8/8/8/PPPQB3/2K4R w - - 0 1";  // kings c1, g8, stage 4
     PrepareFromFen(wings);
-    ASSERT_EQ(gameStage, 4);
-    EXPECT_EQ(kingsOnOppositeWings, 1);
+    ASSERT_EQ(game.gameStage, 4);
+    EXPECT_EQ(game.kingsOnOppositeWings, 1);
     // Both kings back on the e-file, in a new game: the flag stays.
     SetupTestPosition(START_FEN);
-    PrepareEvaluation();
-    EXPECT_EQ(kingsOnOppositeWings, 1);
-    kingsOnOppositeWings = 0;
+    PrepareEvaluation(game);
+    EXPECT_EQ(game.kingsOnOppositeWings, 1);
+    game.kingsOnOppositeWings = 0;
 }
 
 TEST(PrepareEvaluation, KingsOnOppositeWingsNeedAnEarlyStage) {
     PrepareFromFen("r5k1/5ppp/8/8/8/8/PPP5/2K4R w - - 0 1");  // stage 10
-    EXPECT_EQ(kingsOnOppositeWings, 0);
+    EXPECT_EQ(game.kingsOnOppositeWings, 0);
     PrepareFromFen("r5k1/3qbppp/8/8/8/8/PPPQB3/4K2R w - - 0 1");  // kings e1, g8
-    EXPECT_EQ(kingsOnOppositeWings, 0);
+    EXPECT_EQ(game.kingsOnOppositeWings, 0);
 }
 
 TEST(PrepareEvaluation, PawnStormOnceTheKingsAreOnOppositeWings) {
@@ -193,12 +194,12 @@ TEST(PrepareEvaluation, PawnStormOnceTheKingsAreOnOppositeWings) {
     // Black b7: the same from black's side with storm -3 x 6: -12.
     // White b2 is on its king's wing: 4 x 10 / 10 + 4, shelter 6, no storm: 14.
     PrepareFromFen("r5k1/1p1qbppp/8/8/8/8/PPPQB1P1/2K4R w - - 0 1");
-    ASSERT_EQ(gameStage, 4);
-    ASSERT_EQ(kingsOnOppositeWings, 1);
-    EXPECT_EQ(Mwpawn()[Sq("g2")], -12);
-    EXPECT_EQ(Mbpawn()[Sq("b7")], -12);
-    EXPECT_EQ(Mwpawn()[Sq("b2")], 14);
-    kingsOnOppositeWings = 0;
+    ASSERT_EQ(game.gameStage, 4);
+    ASSERT_EQ(game.kingsOnOppositeWings, 1);
+    EXPECT_EQ(Mwpawn(game)[Sq("g2")], -12);
+    EXPECT_EQ(Mbpawn(game)[Sq("b7")], -12);
+    EXPECT_EQ(Mwpawn(game)[Sq("b2")], 14);
+    game.kingsOnOppositeWings = 0;
 }
 
 TEST(PrepareEvaluation, OutpostsLookAtTheSquareAndAheadOfIt) {
@@ -216,10 +217,10 @@ TEST(PrepareEvaluation, OutpostsLookAtTheSquareAndAheadOfIt) {
     };
     for (const Case& c : cases) {
         PrepareFromFen(c.fen);
-        ASSERT_EQ(gameStage, 10) << c.what;
-        ASSERT_EQ(knightOutpostBonus, 8);
-        EXPECT_EQ(Mwknight()[Sq("d5")], 38 + (c.outpost ? knightOutpostBonus : 0)) << c.what;
-        EXPECT_EQ(Mwbishop()[Sq("d5")], 42 + (c.outpost ? bishopOutpostBonus : 0)) << c.what;
+        ASSERT_EQ(game.gameStage, 10) << c.what;
+        ASSERT_EQ(game.knightOutpostBonus, 8);
+        EXPECT_EQ(Mwknight(game)[Sq("d5")], 38 + (c.outpost ? game.knightOutpostBonus : 0)) << c.what;
+        EXPECT_EQ(Mwbishop(game)[Sq("d5")], 42 + (c.outpost ? game.bishopOutpostBonus : 0)) << c.what;
     }
 }
 
@@ -231,16 +232,16 @@ TEST(PrepareEvaluation, PairsRaiseEverySquareOfTheirTable) {
         const int16_t* table;
         int16_t bonus;
     } cases[] = {
-        {"4k3/8/2nb4/8/8/8/8/1N2KN2 w - - 0 1", "4k3/8/2nb4/8/8/8/8/1N2KB2 w - - 0 1", Mwknight(), knightPairBonus},
-        {"4k3/8/2nb4/8/8/8/8/2B1KB2 w - - 0 1", "4k3/8/2nb4/8/8/8/8/2B1KN2 w - - 0 1", Mwbishop(), bishopPairBonus},
+        {"4k3/8/2nb4/8/8/8/8/1N2KN2 w - - 0 1", "4k3/8/2nb4/8/8/8/8/1N2KB2 w - - 0 1", Mwknight(game), knightPairBonus},
+        {"4k3/8/2nb4/8/8/8/8/2B1KB2 w - - 0 1", "4k3/8/2nb4/8/8/8/8/2B1KN2 w - - 0 1", Mwbishop(game), bishopPairBonus},
     };
     for (const Case& c : cases) {
         int16_t withPair[64];
         PrepareFromFen(c.pair);
-        const int16_t stage = gameStage;
+        const int16_t stage = game.gameStage;
         std::copy_n(c.table, 64, withPair);
         PrepareFromFen(c.single);
-        ASSERT_EQ(gameStage, stage);
+        ASSERT_EQ(game.gameStage, stage);
         for (int s = 0; s < 64; s++) EXPECT_EQ(withPair[s] - c.table[s], c.bonus) << c.pair << " " << s;
     }
 }

@@ -3,6 +3,7 @@
 // positions (the edited ones put pawns on the first and last ranks).
 #include <gtest/gtest.h>
 
+#include "search/search.h"
 #include "tests/board/position_walk.h"
 #include "tests/eval/eval_fixture.h"
 
@@ -18,27 +19,27 @@ int16_t Ahead(int16_t side, int16_t s) {
     return u >= 0 && u < 64 ? u : s;
 }
 
-bool GuardedByOwnPawn(int16_t side, int16_t s) { return attackTable[side][s] >= PAWN_ATTACK_BIT; }
+bool GuardedByOwnPawn(int16_t side, int16_t s) { return game.attackTable[side][s] >= PAWN_ATTACK_BIT; }
 
 TEST(PawnFeatures, AgreeWithTheFileCountsAndTheAttackWordsOnManyPositions) {
     int pawns = 0;
     position_walk::ForEachPosition(WALK_DEPTH, [&pawns](const char* origin) {
         if (::testing::Test::HasFailure()) return;
-        ComputeAttackTable(WHITE, attackTable[WHITE]);
-        ComputeAttackTable(BLACK, attackTable[BLACK]);
+        ComputeAttackTable(game, WHITE, game.attackTable[WHITE]);
+        ComputeAttackTable(game, BLACK, game.attackTable[BLACK]);
         for (int16_t side = WHITE; side <= BLACK; side++) {
-            const PawnFeatures features = PawnFeaturesOf(side);
+            const PawnFeatures features = PawnFeaturesOf(game, side);
             for (int16_t s = 0; s < 64; s++) {
-                if (color[s] != side || board[s] != PAWN) continue;
+                if (game.color[s] != side || game.board[s] != PAWN) continue;
                 const int16_t f = s & 7;
-                const bool isolated = !HasPawnOnNeighbourFile(side, f);
+                const bool isolated = !HasPawnOnNeighbourFile(game, side, f);
                 ASSERT_EQ(Has(features.isolated, s), isolated) << origin << ", square " << s;
-                ASSERT_EQ(Has(features.doubled, s), !isolated && pawnsOnFile[side][f] > 1)
+                ASSERT_EQ(Has(features.doubled, s), !isolated && game.pawnsOnFile[side][f] > 1)
                     << origin << ", square " << s;
                 ASSERT_EQ(Has(features.weak, s), !GuardedByOwnPawn(side, s) && !GuardedByOwnPawn(side, Ahead(side, s)))
                     << origin << ", square " << s;
-                ASSERT_EQ(Has(features.passed, s), pawnsOnFile[side ^ 1][f] == 0) << origin << ", square " << s;
-                const bool blocked = board[Ahead(side, s)] != EMPTY;
+                ASSERT_EQ(Has(features.passed, s), game.pawnsOnFile[side ^ 1][f] == 0) << origin << ", square " << s;
+                const bool blocked = game.board[Ahead(side, s)] != EMPTY;
                 ASSERT_EQ(Has(features.blocked, s), blocked) << origin << ", square " << s;
                 const bool homeRank = (s >> 3) == (side == WHITE ? 1 : 6);
                 ASSERT_EQ(Has(features.blockedCentre, s), blocked && homeRank && (f == 3 || f == 4))
@@ -48,7 +49,7 @@ TEST(PawnFeatures, AgreeWithTheFileCountsAndTheAttackWordsOnManyPositions) {
             // Only pawns have features.
             const SquareSet all = features.isolated | features.doubled | features.weak | features.passed |
                                   features.blocked | features.blockedCentre;
-            ASSERT_EQ(all & ~pieceSquares[side][PAWN], 0u) << origin;
+            ASSERT_EQ(all & ~game.pieceSquares[side][PAWN], 0u) << origin;
         }
     });
     EXPECT_GT(pawns, 10000);

@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "board/move_gen.h"
+#include "search/search.h"
 #include "tests/eval/eval_fixture.h"
 
 namespace {
@@ -42,8 +43,8 @@ TEST(ScorePawn, HandComputedPawns) {
     for (const Case& c : cases) {
         const int16_t side = PrepareFromFen(c.fen);
         const int16_t s = Sq(c.square);
-        ScoreAs(color[s]);
-        EXPECT_EQ(ScorePawn(s, side), c.score) << c.what;
+        ScoreAs(game.color[s]);
+        EXPECT_EQ(ScorePawn(game, s, side), c.score) << c.what;
     }
 }
 
@@ -51,10 +52,10 @@ TEST(ScorePawn, BlockedCentrePawnAtHome) {
     // Only the bishop's square differs; e2 covers d3 and d7 holds the file.
     PrepareFromFen("4k3/3p4/8/8/8/3B4/3PP3/4K3 w - - 0 1");
     ScoreAs(WHITE);
-    const int16_t blocked = ScorePawn(Sq("d2"), WHITE);
+    const int16_t blocked = ScorePawn(game, Sq("d2"), WHITE);
     PrepareFromFen("4k3/3p4/8/8/8/7B/3PP3/4K3 w - - 0 1");
     ScoreAs(WHITE);
-    EXPECT_EQ(blocked - ScorePawn(Sq("d2"), WHITE), blockedCentrePawnPenalty);
+    EXPECT_EQ(blocked - ScorePawn(game, Sq("d2"), WHITE), blockedCentrePawnPenalty);
 }
 
 TEST(ScorePawn, EnPriseVariant) {
@@ -73,10 +74,10 @@ TEST(ScorePawn, EnPriseVariant) {
         PrepareFromFen(c.fen);
         const int16_t s = Sq("e5");
         ScoreAs(WHITE);
-        const int16_t attacked = ScorePawn(s, WHITE);
-        EXPECT_EQ(hungCount[WHITE], c.hung) << c.what;
-        attackTable[BLACK][s] = 0;
-        EXPECT_EQ(attacked - ScorePawn(s, WHITE), c.term) << c.what;
+        const int16_t attacked = ScorePawn(game, s, WHITE);
+        EXPECT_EQ(game.hungCount[WHITE], c.hung) << c.what;
+        game.attackTable[BLACK][s] = 0;
+        EXPECT_EQ(attacked - ScorePawn(game, s, WHITE), c.term) << c.what;
     }
 }
 
@@ -101,14 +102,14 @@ TEST(ScoreKing, FilesWithoutPawnsAtTheKing) {
     };
     for (const Case& c : cases) {
         PrepareFromFen(c.fen);
-        ASSERT_LT(kingFileNoEnemyPawnPenalty, 0);
+        ASSERT_LT(game.kingFileNoEnemyPawnPenalty, 0);
         ScoreAs(WHITE);
-        for (int f = 0; f < 8; f++) pawnsOnFile[WHITE][f] = pawnsOnFile[BLACK][f] = 1;
-        const int16_t covered = ScoreKing(Sq(c.king));
-        for (int16_t f : c.ownEmpty) pawnsOnFile[WHITE][f] = 0;
-        for (int16_t f : c.enemyEmpty) pawnsOnFile[BLACK][f] = 0;
-        EXPECT_EQ(ScoreKing(Sq(c.king)) - covered,
-                  c.ownTimes * kingFileNoOwnPawnPenalty + c.enemyTimes * kingFileNoEnemyPawnPenalty)
+        for (int f = 0; f < 8; f++) game.pawnsOnFile[WHITE][f] = game.pawnsOnFile[BLACK][f] = 1;
+        const int16_t covered = ScoreKing(game, Sq(c.king));
+        for (int16_t f : c.ownEmpty) game.pawnsOnFile[WHITE][f] = 0;
+        for (int16_t f : c.enemyEmpty) game.pawnsOnFile[BLACK][f] = 0;
+        EXPECT_EQ(ScoreKing(game, Sq(c.king)) - covered,
+                  c.ownTimes * game.kingFileNoOwnPawnPenalty + c.enemyTimes * game.kingFileNoEnemyPawnPenalty)
             << c.what;
     }
 }
@@ -127,10 +128,10 @@ TEST(ScoreKing, EnPriseVariant) {
         PrepareFromFen(c.fen);
         const int16_t s = Sq("e1");
         ScoreAs(WHITE);
-        const int16_t attacked = ScoreKing(s);
-        EXPECT_EQ(hungCount[WHITE], 1) << c.what;
-        attackTable[BLACK][s] = 0;
-        EXPECT_EQ(attacked - ScoreKing(s), hungPenalty) << c.what;
+        const int16_t attacked = ScoreKing(game, s);
+        EXPECT_EQ(game.hungCount[WHITE], 1) << c.what;
+        game.attackTable[BLACK][s] = 0;
+        EXPECT_EQ(attacked - ScoreKing(game, s), hungPenalty) << c.what;
     }
 }
 
@@ -138,28 +139,28 @@ TEST(ScoreKing, NoThreatTermFromStageEight) {
     // Stage 8: the rook b2 and the queen a8 bear on the squares around g1,
     // which KingThreatScore would count, but the king's score leaves it out.
     PrepareFromFen("q6k/8/8/8/8/2R5/1r6/6K1 w - - 0 1");
-    ASSERT_EQ(gameStage, 8);
-    ASSERT_EQ(kingSafetyWeight, 0);
+    ASSERT_EQ(game.gameStage, 8);
+    ASSERT_EQ(game.kingSafetyWeight, 0);
     ScoreAs(WHITE);
-    for (int f = 0; f < 8; f++) pawnsOnFile[WHITE][f] = pawnsOnFile[BLACK][f] = 1;
+    for (int f = 0; f < 8; f++) game.pawnsOnFile[WHITE][f] = game.pawnsOnFile[BLACK][f] = 1;
     const int16_t s = Sq("g1");
-    EXPECT_NE(KingThreatScore(s), 0);
-    EXPECT_EQ(ScoreKing(s), kingTable[WHITE][s] + kingMovedPenalty);
+    EXPECT_NE(KingThreatScore(game, s), 0);
+    EXPECT_EQ(ScoreKing(game, s), game.kingTable[WHITE][s] + game.kingMovedPenalty);
 }
 
 TEST(ScoreKing, ThreatsWaitForTheOpponentsDevelopmentAtStageZero) {
     // Stage 0, no pawn beside the white king: KingThreatScore is not zero,
     // and it counts only once black has developed its minor pieces.
     PrepareFromFen("rnbqkbnr/pppppppp/8/8/8/8/PPP3PP/RNBQKBNR w KQkq - 0 1");
-    ASSERT_EQ(gameStage, 0);
+    ASSERT_EQ(game.gameStage, 0);
     ScoreAs(WHITE);
     const int16_t s = Sq("e1");
-    const int16_t threat = KingThreatScore(s);
+    const int16_t threat = KingThreatScore(game, s);
     ASSERT_NE(threat, 0);
-    minorsDeveloped[BLACK] = 0;
-    const int16_t waiting = ScoreKing(s);
-    minorsDeveloped[BLACK] = 1;
-    EXPECT_EQ(ScoreKing(s) - waiting, threat);
+    game.minorsDeveloped[BLACK] = 0;
+    const int16_t waiting = ScoreKing(game, s);
+    game.minorsDeveloped[BLACK] = 1;
+    EXPECT_EQ(ScoreKing(game, s) - waiting, threat);
 }
 
 TEST(ScoreKing, CastledOrMovedWithoutCastling) {
@@ -171,19 +172,19 @@ TEST(ScoreKing, CastledOrMovedWithoutCastling) {
         const char* what;
         int16_t castled, e1Moves, term;
     } cases[] = {
-        {"castled", 1, 1, castledBonus},
-        {"moved without castling", 0, 1, kingMovedPenalty},
+        {"castled", 1, 1, game.castledBonus},
+        {"moved without castling", 0, 1, game.kingMovedPenalty},
         {"at home", 0, 0, 0},
     };
-    hasCastled[WHITE] = 0;
-    squareMoveCount[kingStartSquare[WHITE]] = 0;
-    const int16_t home = ScoreKing(s);
+    game.hasCastled[WHITE] = 0;
+    game.squareMoveCount[kingStartSquare[WHITE]] = 0;
+    const int16_t home = ScoreKing(game, s);
     for (const Case& c : cases) {
-        hasCastled[WHITE] = c.castled;
-        squareMoveCount[kingStartSquare[WHITE]] = c.e1Moves;
-        EXPECT_EQ(ScoreKing(s) - home, c.term) << c.what;
+        game.hasCastled[WHITE] = c.castled;
+        game.squareMoveCount[kingStartSquare[WHITE]] = c.e1Moves;
+        EXPECT_EQ(ScoreKing(game, s) - home, c.term) << c.what;
     }
-    hasCastled[WHITE] = 0;
+    game.hasCastled[WHITE] = 0;
 }
 
 TEST(KingThreatScore, NeighbourhoodOfTheKing) {
@@ -210,9 +211,9 @@ TEST(KingThreatScore, NeighbourhoodOfTheKing) {
     };
     for (const Case& c : cases) {
         PrepareFromFen(c.fen);
-        ASSERT_EQ(kingSafetyWeight, c.weight) << c.what;
+        ASSERT_EQ(game.kingSafetyWeight, c.weight) << c.what;
         ScoreAs(WHITE);
-        EXPECT_EQ(KingThreatScore(Sq(c.king)), c.score) << c.what;
+        EXPECT_EQ(KingThreatScore(game, Sq(c.king)), c.score) << c.what;
     }
 }
 
@@ -224,9 +225,9 @@ TEST(KingThreatScore, CountsThreatenedSquares) {
     // n = 0. Around the king pawns stand near and nowhere does the enemy
     // outnumber the defence. Score -3.
     PrepareFromFen("Q3r2k/8/8/8/3q4/8/5PPP/5RK1 w - - 0 1");
-    ASSERT_EQ(kingSafetyWeight, 4);
+    ASSERT_EQ(game.kingSafetyWeight, 4);
     ScoreAs(WHITE);
-    EXPECT_EQ(KingThreatScore(Sq("g1")), -3);
+    EXPECT_EQ(KingThreatScore(game, Sq("g1")), -3);
 }
 
 }  // namespace

@@ -2,30 +2,31 @@
 // of StaticScore and its random term.
 #include <gtest/gtest.h>
 
+#include "search/search.h"
 #include "tests/eval/eval_fixture.h"
 
 namespace {
 
 int16_t ScoreOn(int16_t s) {
-    switch (board[s]) {
-        case KNIGHT: return ScoreKnight(s);
-        case BISHOP: return ScoreBishop(s);
-        case ROOK: return ScoreRook(s);
-        default: return ScoreQueen(s);
+    switch (game.board[s]) {
+        case KNIGHT: return ScoreKnight(game, s);
+        case BISHOP: return ScoreBishop(game, s);
+        case ROOK: return ScoreRook(game, s);
+        default: return ScoreQueen(game, s);
     }
 }
 
 // The en-prise part of a piece's score: its score minus the score it gets
 // when nothing attacks its square (no other term reads that word).
 int16_t EnPriseTerm(int16_t s) {
-    ScoreAs(color[s]);
+    ScoreAs(game.color[s]);
     const int16_t attacked = ScoreOn(s);
-    const int16_t hung = hungCount[scoringSide];
-    const int16_t saved = attackTable[scoringOpponent][s];
-    attackTable[scoringOpponent][s] = 0;
+    const int16_t hung = game.hungCount[game.scoringSide];
+    const int16_t saved = game.attackTable[game.scoringOpponent][s];
+    game.attackTable[game.scoringOpponent][s] = 0;
     const int16_t quiet = ScoreOn(s);
-    attackTable[scoringOpponent][s] = saved;
-    hungCount[scoringSide] = hung;
+    game.attackTable[game.scoringOpponent][s] = saved;
+    game.hungCount[game.scoringSide] = hung;
     return static_cast<int16_t>(attacked - quiet);
 }
 
@@ -55,7 +56,7 @@ TEST(EnPriseRule, AttackedPieces) {
         PrepareFromFen(c.fen);
         const int16_t s = Sq(c.square);
         EXPECT_EQ(EnPriseTerm(s), c.term) << c.what;
-        EXPECT_EQ(hungCount[color[s]], c.hung) << c.what;
+        EXPECT_EQ(game.hungCount[game.color[s]], c.hung) << c.what;
     }
 }
 
@@ -88,8 +89,8 @@ TEST(HasNoSafeMove, WaysOutOfAnAttackedSquare) {
     for (const Case& c : cases) {
         PrepareFromFen(c.fen);
         const int16_t s = Sq(c.square);
-        ScoreAs(color[s]);
-        EXPECT_EQ(HasNoSafeMove(s), c.trapped) << c.what;
+        ScoreAs(game.color[s]);
+        EXPECT_EQ(HasNoSafeMove(game, s), c.trapped) << c.what;
     }
 }
 
@@ -112,10 +113,10 @@ TEST(ScanSlider, PinsAndDiscoveries) {
         PrepareFromFen(c.fen);
         ScoreAs(WHITE);
         int16_t score = 0, mobility = -1;
-        ScanSlider(Sq("b2"), score, mobility);
+        ScanSlider(game, Sq("b2"), score, mobility);
         EXPECT_EQ(score, c.score) << c.what;
         EXPECT_EQ(mobility, c.mobility) << c.what;
-        EXPECT_EQ(hungCount[BLACK], c.blackHung) << c.what;
+        EXPECT_EQ(game.hungCount[BLACK], c.blackHung) << c.what;
     }
 }
 
@@ -124,11 +125,11 @@ TEST(ScanSlider, KingZoneSquaresOnTheRays) {
     // on h1 ends the rank) and a2..a8, only b1, c1 and d1 touch the king.
     // The queens and the black rook keep the stage at 6 (kingZoneWeight 2).
     PrepareFromFen("6rq/8/8/8/7Q/8/2k5/R6K w - - 0 1");
-    ASSERT_GT(kingZoneWeight, 0);
+    ASSERT_GT(game.kingZoneWeight, 0);
     ScoreAs(WHITE);
     int16_t score = 0, mobility = 0;
-    ScanSlider(Sq("a1"), score, mobility);
-    EXPECT_EQ(score, 3 * kingZoneWeight);
+    ScanSlider(game, Sq("a1"), score, mobility);
+    EXPECT_EQ(score, 3 * game.kingZoneWeight);
     EXPECT_EQ(mobility, 6 + 7);
 }
 
@@ -158,7 +159,7 @@ TEST(PieceScorers, HandComputedPiecesAtStageTen) {
     };
     for (const Case& c : cases) {
         PrepareFromFen(c.fen);
-        ASSERT_EQ(gameStage, 10) << c.what;
+        ASSERT_EQ(game.gameStage, 10) << c.what;
         const int16_t s = Sq(c.square);
         ScoreAs(WHITE);
         EXPECT_EQ(ScoreOn(s), c.score) << c.what;
@@ -167,27 +168,27 @@ TEST(PieceScorers, HandComputedPiecesAtStageTen) {
 
 TEST(StaticScore, SymmetricStartPositionIsTheMoveBonus) {
     PrepareFromFen(START_FEN);
-    EXPECT_EQ(StaticScore(WHITE), movingSideBonus);
-    EXPECT_EQ(pieceScoreSum[WHITE], pieceScoreSum[BLACK]);
-    EXPECT_EQ(StaticScore(BLACK), movingSideBonus);
+    EXPECT_EQ(StaticScore(game, WHITE), movingSideBonus);
+    EXPECT_EQ(game.pieceScoreSum[WHITE], game.pieceScoreSum[BLACK]);
+    EXPECT_EQ(StaticScore(game, BLACK), movingSideBonus);
 }
 
 TEST(StaticScore, StoresEachPieceScoreOnItsSquare) {
     PrepareFromFen("r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 0 1");
-    StaticScore(WHITE);
+    StaticScore(game, WHITE);
     ScoreAs(WHITE);
-    EXPECT_EQ(squareScore[Sq("f3")], ScoreKnight(Sq("f3")));
-    EXPECT_EQ(squareScore[Sq("e4")], ScorePawn(Sq("e4"), WHITE));
+    EXPECT_EQ(game.squareScore[Sq("f3")], ScoreKnight(game, Sq("f3")));
+    EXPECT_EQ(game.squareScore[Sq("e4")], ScorePawn(game, Sq("e4"), WHITE));
     ScoreAs(BLACK);
-    EXPECT_EQ(squareScore[Sq("c6")], ScoreKnight(Sq("c6")));
-    EXPECT_EQ(squareScore[Sq("e8")], ScoreKing(Sq("e8")));
+    EXPECT_EQ(game.squareScore[Sq("c6")], ScoreKnight(game, Sq("c6")));
+    EXPECT_EQ(game.squareScore[Sq("e8")], ScoreKing(game, Sq("e8")));
 }
 
 // The score before the material rules: piece sums, material and the move.
 int16_t PlainScore(int16_t side) {
     const int16_t x = static_cast<int16_t>(side ^ 1);
-    return static_cast<int16_t>(pieceScoreSum[side] - pieceScoreSum[x] + material[side] - material[x] +
-                                movingSideBonus);
+    return static_cast<int16_t>(game.pieceScoreSum[side] - game.pieceScoreSum[x] + game.material[side] -
+                                game.material[x] + movingSideBonus);
 }
 
 TEST(StaticScore, MaterialRulesForEndings) {
@@ -208,7 +209,7 @@ TEST(StaticScore, MaterialRulesForEndings) {
     };
     for (const Case& c : cases) {
         const int16_t side = PrepareFromFen(c.fen);
-        const int16_t score = StaticScore(side);
+        const int16_t score = StaticScore(game, side);
         const int16_t plain = PlainScore(side);
         switch (c.rule) {
             case ZERO: EXPECT_EQ(score, 0) << c.what; break;
@@ -226,25 +227,26 @@ TEST(StaticScore, MaterialRulesForEndings) {
 TEST(StaticScore, SeveralPiecesEnPriseCostTheSideMore) {
     // Undefended black knights: d5 hangs to the rook a5, f5 to the bishop h3.
     PrepareFromFen("7k/8/8/R2n1n2/8/7B/8/K7 w - - 0 1");
-    StaticScore(WHITE);
-    EXPECT_GE(hungCount[BLACK], 2);
+    StaticScore(game, WHITE);
+    EXPECT_GE(game.hungCount[BLACK], 2);
     int16_t sum = 0;
-    for (int16_t i = 0; i <= pieceCount[BLACK]; i++) sum = static_cast<int16_t>(sum + squareScore[pieceList[BLACK][i]]);
-    EXPECT_EQ(pieceScoreSum[BLACK], sum + multipleHungPenalty);
+    for (int16_t i = 0; i <= game.pieceCount[BLACK]; i++)
+        sum = static_cast<int16_t>(sum + game.squareScore[game.pieceList[BLACK][i]]);
+    EXPECT_EQ(game.pieceScoreSum[BLACK], sum + multipleHungPenalty);
 }
 
 TEST(StaticScore, RandomTermRepeatsPerPositionWithTheTable) {
     PrepareFromFen(START_FEN);
     randomRange = 7;
     flags.ttEnabled = 1;
-    const int16_t first = StaticScore(WHITE);
-    NextRandom();
-    const int16_t second = StaticScore(WHITE);
+    const int16_t first = StaticScore(game, WHITE);
+    NextRandom(game);
+    const int16_t second = StaticScore(game, WHITE);
     randomRange = 0;
     EXPECT_EQ(first, second);
     EXPECT_GE(first, movingSideBonus);
     EXPECT_LT(first, movingSideBonus + 7);
-    EXPECT_EQ(StaticScore(WHITE), movingSideBonus);
+    EXPECT_EQ(StaticScore(game, WHITE), movingSideBonus);
 }
 
 }  // namespace

@@ -86,20 +86,20 @@ Snapshot Examine(const std::string& fen) {
     Snapshot snap{};
     const int16_t side = PrepareFromFen(fen.c_str());
     for (int c = WHITE; c <= BLACK; c++) {
-        std::copy_n(pawnTables[c], 64, snap.pawn[c]);
-        std::copy_n(knightTables[c], 64, snap.knight[c]);
-        std::copy_n(bishopTables[c], 64, snap.bishop[c]);
-        std::copy_n(kingTable[c], 64, snap.king[c]);
-        std::copy_n(kingZoneBonus[c], 64, snap.zone[c]);
+        std::copy_n(game.pawnTables[c], 64, snap.pawn[c]);
+        std::copy_n(game.knightTables[c], 64, snap.knight[c]);
+        std::copy_n(game.bishopTables[c], 64, snap.bishop[c]);
+        std::copy_n(game.kingTable[c], 64, snap.king[c]);
+        std::copy_n(game.kingZoneBonus[c], 64, snap.zone[c]);
     }
-    snap.staticScore = StaticScore(side);
-    snap.hung[WHITE] = hungCount[WHITE];
-    snap.hung[BLACK] = hungCount[BLACK];
+    snap.staticScore = StaticScore(game, side);
+    snap.hung[WHITE] = game.hungCount[WHITE];
+    snap.hung[BLACK] = game.hungCount[BLACK];
     int16_t loneKing = 0, inCheck = 0;
-    searchDepth = 2;
-    snap.rootScore = EvaluateNode(side, 1, -20000, 20000, 0, loneKing, inCheck);
-    positionalScore[7] = 25;
-    snap.estimateScore = EvaluateNode(side, 8, 20000, 20001, 5, loneKing, inCheck);
+    game.searchDepth = 2;
+    snap.rootScore = EvaluateNode(game, side, 1, -20000, 20000, 0, loneKing, inCheck);
+    game.positionalScore[7] = 25;
+    snap.estimateScore = EvaluateNode(game, side, 8, 20000, 20001, 5, loneKing, inCheck);
     return snap;
 }
 

@@ -35,20 +35,21 @@ long FileSize(const char* name) { return static_cast<long>(ReadFile(name).size()
 std::string PositionFault() {
     int kings[2] = {0, 0};
     for (int s = 0; s < 64; s++) {
-        if (board[s] < EMPTY || board[s] > KING) return "kind out of range on " + std::to_string(s);
-        if (color[s] < WHITE || color[s] > NEUTRAL) return "colour out of range on " + std::to_string(s);
-        if ((board[s] == EMPTY) != (color[s] == NEUTRAL)) return "kind and colour disagree on " + std::to_string(s);
-        if (board[s] == KING) kings[color[s]]++;
+        if (game.board[s] < EMPTY || game.board[s] > KING) return "kind out of range on " + std::to_string(s);
+        if (game.color[s] < WHITE || game.color[s] > NEUTRAL) return "colour out of range on " + std::to_string(s);
+        if ((game.board[s] == EMPTY) != (game.color[s] == NEUTRAL))
+            return "kind and colour disagree on " + std::to_string(s);
+        if (game.board[s] == KING) kings[game.color[s]]++;
     }
     if (kings[WHITE] != 1 || kings[BLACK] != 1) return "not one king per colour";
-    if (gameCount < 0 || gameCount > MAX_GAME_PLIES) return "gameCount " + std::to_string(gameCount);
-    for (int i = 1; i <= gameCount; i++) {
-        const GameRecordEntry& e = gameRecord[i];
+    if (game.gameCount < 0 || game.gameCount > MAX_GAME_PLIES) return "gameCount " + std::to_string(game.gameCount);
+    for (int i = 1; i <= game.gameCount; i++) {
+        const GameRecordEntry& e = game.gameRecord[i];
         if (e.capturedKind < EMPTY || e.capturedKind > KING || e.capturedColor < WHITE || e.capturedColor > NEUTRAL)
             return "record entry " + std::to_string(i);
     }
     char why[128] = "";
-    if (!BoardIsOk(why, sizeof why)) return why;
+    if (!BoardIsOk(game, why, sizeof why)) return why;
     return "";
 }
 
@@ -59,12 +60,12 @@ std::string PlayingFault() {
     for (int16_t side : {WHITE, BLACK}) {
         for (bool capturesOnly : {false, true}) {
             for (const MoveNode& node : board_test::RootMoves(side, capturesOnly)) {
-                if (board[node.to] == KING) continue;
+                if (game.board[node.to] == KING) continue;
                 MoveUndo undo;
                 int16_t scoreChange;
-                MakeMove(side, node, undo, scoreChange);
-                SquareAttacked(pieceList[side][0], static_cast<int16_t>(side ^ 1));
-                UnmakeMove(side, node, undo);
+                MakeMove(game, side, node, undo, scoreChange);
+                SquareAttacked(game, game.pieceList[side][0], static_cast<int16_t>(side ^ 1));
+                UnmakeMove(game, side, node, undo);
             }
         }
     }
@@ -85,7 +86,7 @@ protected:
         StartInterfaceTest();
         saveFileName[0] = '\0';
         listFileName[0] = '\0';
-        drawMessage = Message(MSG_DRAWN_LINE);
+        game.drawMessage = Message(MSG_DRAWN_LINE);
         bookUses = 0;
     }
     void TearDown() override {
@@ -98,9 +99,9 @@ protected:
 std::string GoodGameFile() {
     SetupTestPosition("r3k2r/pp1p1pPp/8/4P3/8/8/PPP2PPP/R3K2R b KQkq - 0 1");
     board_test::PlayMoves({"d7d5", "e5d6", "e8c8", "g7h8q", "d8h8", "e1g1", "h8e8", "f1e1"}, BLACK);
-    for (int i = 1; i <= gameCount; i++) {
-        gameRecord[i].nodes = 70000 * i;
-        gameRecord[i].hashKey = 0x9ABCDEF0u + static_cast<uint32_t>(i);
+    for (int i = 1; i <= game.gameCount; i++) {
+        game.gameRecord[i].nodes = 70000 * i;
+        game.gameRecord[i].hashKey = 0x9ABCDEF0u + static_cast<uint32_t>(i);
     }
     clockLeft[WHITE] = 90000;
     clockLeft[BLACK] = 45000;
@@ -125,10 +126,10 @@ TEST_F(DamagedFiles, GameFilesLoadSoundlyAndTheirMovesTakeBackSoundly) {
         LoadGame();
         ASSERT_EQ(PlayingFault(), "") << CaseName(i, copies[i]);
         // Every move of the record is taken back until one does not fit the board.
-        for (int16_t before = gameCount; gameCount > 0; before = gameCount) {
+        for (int16_t before = game.gameCount; game.gameCount > 0; before = game.gameCount) {
             TakeBack();
             ASSERT_EQ(PositionFault(), "") << "after a take-back, " << CaseName(i, copies[i]);
-            if (gameCount == before) break;
+            if (game.gameCount == before) break;
         }
         if (i % 4 == 0) {  // listing and saving what was loaded
             ListGame();
@@ -162,12 +163,12 @@ TEST_F(DamagedFiles, HashFilesAreProbedAndStoredWithinTheirRecords) {
     OpenHashFile();
     ASSERT_NE(hashFile, nullptr);
     auto walkLine = [&line](bool store) {
-        StartQuietGame();
-        RebuildDerivedState();
+        StartQuietGame(game);
+        RebuildDerivedState(game);
         int16_t side = WHITE;
         for (const char* move : line) {
-            if (store) StoreHashFile(side, 9990, 6, 4, -50, 50, 12, 28);
-            ProbeHashFile(side, 5, 2);
+            if (store) StoreHashFile(game, side, 9990, 6, 4, -50, 50, 12, 28);
+            ProbeHashFile(game, side, 5, 2);
             side = board_test::PlayMoves({move}, side);
         }
     };
@@ -215,15 +216,15 @@ TEST_F(DamagedFiles, BookFilesLoadSoundly) {
         "; a comment\n!Queen's gambit\nd2d4 d7d5 c2c4 e7e6 b1c3 g8f6 c1g5 f8e7 e2e3 o-o\n"
         "!Avoid\ne2e4 f7f6? d2d4\n";
     auto loadAndChoose = [](const std::string& what) {
-        StartQuietGame();
-        LoadOpeningBook();
+        StartQuietGame(game);
+        LoadOpeningBook(game);
         ASSERT_GE(bookEntryCount, 0) << what;
         ASSERT_LE(bookEntryCount, BOOK_SIZE) << what;
         ASSERT_EQ(PositionFault(), "") << what;
-        treeStart[1] = 0;
-        GenerateMoves(WHITE, 1);
+        game.treeStart[1] = 0;
+        GenerateMoves(game, WHITE, 1);
         int16_t hint = 0;
-        ChooseBookMove(&hint, WHITE);
+        ChooseBookMove(game, &hint, WHITE);
         ASSERT_EQ(PositionFault(), "") << what;
     };
 
@@ -301,5 +302,5 @@ TEST_F(DamagedFiles, LanguageFilesLoadOrEndTheProgramWithTheirError) {
     LoadTestLanguage();
     colorNames[WHITE] = Message(MSG_WHITE_NAME);
     colorNames[BLACK] = Message(MSG_BLACK_NAME);
-    drawMessage = Message(MSG_DRAWN_LINE);
+    game.drawMessage = Message(MSG_DRAWN_LINE);
 }

@@ -60,7 +60,7 @@ void LoadLanguage() {
 class HashFileTest : public testing::Test {
 protected:
     void SetUp() override {
-        StartQuietGame();
+        StartQuietGame(game);
         std::remove(FILE_NAME);
     }
     void TearDown() override {
@@ -96,8 +96,8 @@ TEST_F(HashFileTest, CreateWritesZeroRecordsOfTheRequestedCount) {
 TEST_F(HashFileTest, ReportCountsUsedRecordsByDepth) {
     LoadLanguage();
     OpenFreshFile(2054);
-    StoreHashFile(WHITE, 10, 5, 1, 0, 20, 12, 28);
-    StoreHashFile(BLACK, 10, 7, 1, 0, 20, 52, 36);
+    StoreHashFile(game, WHITE, 10, 5, 1, 0, 20, 12, 28);
+    StoreHashFile(game, BLACK, 10, 7, 1, 0, 20, 52, 36);
     CloseHashFile();
     testing::internal::CaptureStdout();
     EXPECT_EQ(ExitCodeOf(ReportHashFile), 0);
@@ -131,14 +131,14 @@ TEST_F(HashFileTest, OpeningDerivesTheMaskAndRefusesAFileWithoutAWholeRecord) {
 
 TEST_F(HashFileTest, MateScoresAreStoredRelativeToTheNode) {
     OpenFreshFile(2054);
-    StoreHashFile(WHITE, 9990, 6, 4, 9990, 9990, 12, 28);
+    StoreHashFile(game, WHITE, 9990, 6, 4, 9990, 9990, 12, 28);
     std::vector<uint8_t> bytes = FileBytes();
-    size_t offset = static_cast<size_t>(hashKey & ~1u & hashFileMask) * HASH_RECORD_SIZE;
+    size_t offset = static_cast<size_t>(game.hashKey & ~1u & hashFileMask) * HASH_RECORD_SIZE;
     EXPECT_EQ((bytes[offset + 36] << 8) | bytes[offset + 37], 9994);
     EXPECT_EQ(bytes[offset + 35], 6);
     EXPECT_EQ(bytes[offset + 34] & 7, TT_EXACT);
 
-    const ProbeResult found = ProbeHashFile(WHITE, 5, 2);
+    const ProbeResult found = ProbeHashFile(game, WHITE, 5, 2);
     ASSERT_TRUE(found.hit);
     EXPECT_EQ(found.bound, Bound::Exact);
     EXPECT_EQ(found.score, 9992);
@@ -147,13 +147,13 @@ TEST_F(HashFileTest, MateScoresAreStoredRelativeToTheNode) {
 
 TEST_F(HashFileTest, TheBoundFollowsTheWindowOfTheStore) {
     OpenFreshFile(2054);
-    StoreHashFile(WHITE, 50, 6, 3, 0, 20, 12, 28);  // above beta: lower bound
-    ProbeResult found = ProbeHashFile(WHITE, 6, 3);
+    StoreHashFile(game, WHITE, 50, 6, 3, 0, 20, 12, 28);  // above beta: lower bound
+    ProbeResult found = ProbeHashFile(game, WHITE, 6, 3);
     EXPECT_EQ(found.bound, Bound::Lower);
     EXPECT_EQ(found.score, 50);
 
-    StoreHashFile(BLACK, -9990, 6, 3, 0, 20, 52, 36);  // below alpha: upper bound
-    found = ProbeHashFile(BLACK, 6, 5);
+    StoreHashFile(game, BLACK, -9990, 6, 3, 0, 20, 52, 36);  // below alpha: upper bound
+    found = ProbeHashFile(game, BLACK, 6, 5);
     EXPECT_EQ(found.bound, Bound::Upper);
     EXPECT_EQ(found.score, -9988) << "every bound's mate score is counted from the root";
     EXPECT_EQ(found.move, MoveWord(52, 36));
@@ -161,50 +161,50 @@ TEST_F(HashFileTest, TheBoundFollowsTheWindowOfTheStore) {
 
 TEST_F(HashFileTest, ProbeComparesPlacementSideCastlingAndDepth) {
     OpenFreshFile(2054);
-    StoreHashFile(WHITE, 10, 6, 1, 0, 20, 12, 28);
-    EXPECT_FALSE(ProbeHashFile(WHITE, 7, 1).hit) << "shallower than asked";
-    EXPECT_FALSE(ProbeHashFile(BLACK, 6, 1).hit) << "other side to move";
-    squareMoveCount[4] = 2;  // the king went away and came back
-    EXPECT_FALSE(ProbeHashFile(WHITE, 6, 1).hit) << "castling state differs";
-    squareMoveCount[4] = 0;
-    board[8] = EMPTY;
-    color[8] = NEUTRAL;
-    EXPECT_FALSE(ProbeHashFile(WHITE, 6, 1).hit) << "placement differs";
-    board[8] = PAWN;
-    color[8] = WHITE;
-    EXPECT_TRUE(ProbeHashFile(WHITE, 6, 1).hit);
+    StoreHashFile(game, WHITE, 10, 6, 1, 0, 20, 12, 28);
+    EXPECT_FALSE(ProbeHashFile(game, WHITE, 7, 1).hit) << "shallower than asked";
+    EXPECT_FALSE(ProbeHashFile(game, BLACK, 6, 1).hit) << "other side to move";
+    game.squareMoveCount[4] = 2;  // the king went away and came back
+    EXPECT_FALSE(ProbeHashFile(game, WHITE, 6, 1).hit) << "castling state differs";
+    game.squareMoveCount[4] = 0;
+    game.board[8] = EMPTY;
+    game.color[8] = NEUTRAL;
+    EXPECT_FALSE(ProbeHashFile(game, WHITE, 6, 1).hit) << "placement differs";
+    game.board[8] = PAWN;
+    game.color[8] = WHITE;
+    EXPECT_TRUE(ProbeHashFile(game, WHITE, 6, 1).hit);
 }
 
 TEST_F(HashFileTest, AnEmptyFirstCandidateEndsTheProbe) {
     OpenFreshFile(2054);
     // Fill candidate 0 with another position, store ours at candidate 1, then
     // empty candidate 0 again: the probe stops there.
-    StoreHashFile(WHITE, 10, 9, 1, 0, 20, 1, 18);
-    board[1] = EMPTY;
-    color[1] = NEUTRAL;
-    StoreHashFile(WHITE, 10, 6, 1, 0, 20, 12, 28);
-    ASSERT_TRUE(ProbeHashFile(WHITE, 6, 1).hit);
+    StoreHashFile(game, WHITE, 10, 9, 1, 0, 20, 1, 18);
+    game.board[1] = EMPTY;
+    game.color[1] = NEUTRAL;
+    StoreHashFile(game, WHITE, 10, 6, 1, 0, 20, 12, 28);
+    ASSERT_TRUE(ProbeHashFile(game, WHITE, 6, 1).hit);
     CloseHashFile();
     std::FILE* file = std::fopen(FILE_NAME, "r+b");
     uint8_t zeros[HASH_RECORD_SIZE] = {};
-    std::fseek(file, static_cast<long>(hashKey & ~1u & hashFileMask) * HASH_RECORD_SIZE, SEEK_SET);
+    std::fseek(file, static_cast<long>(game.hashKey & ~1u & hashFileMask) * HASH_RECORD_SIZE, SEEK_SET);
     std::fwrite(zeros, sizeof zeros, 1, file);
     std::fclose(file);
     OpenHashFile();
-    EXPECT_FALSE(ProbeHashFile(WHITE, 6, 1).hit);
+    EXPECT_FALSE(ProbeHashFile(game, WHITE, 6, 1).hit);
 }
 
 TEST_F(HashFileTest, StoreSkipsDeeperCandidates) {
     OpenFreshFile(2054);
     for (int j = 0; j < 6; j++) {
-        board[j + 16] = KNIGHT;  // six other positions with the same key, all deeper
-        color[j + 16] = BLACK;
-        StoreHashFile(WHITE, 10, static_cast<int16_t>(25 - j), 1, 0, 20, 1, 18);
-        board[j + 16] = EMPTY;
-        color[j + 16] = NEUTRAL;
+        game.board[j + 16] = KNIGHT;  // six other positions with the same key, all deeper
+        game.color[j + 16] = BLACK;
+        StoreHashFile(game, WHITE, 10, static_cast<int16_t>(25 - j), 1, 0, 20, 1, 18);
+        game.board[j + 16] = EMPTY;
+        game.color[j + 16] = NEUTRAL;
     }
-    StoreHashFile(WHITE, 10, 6, 1, 0, 20, 12, 28);
-    EXPECT_FALSE(ProbeHashFile(WHITE, 6, 1).hit);
+    StoreHashFile(game, WHITE, 10, 6, 1, 0, 20, 12, 28);
+    EXPECT_FALSE(ProbeHashFile(game, WHITE, 6, 1).hit);
 }
 
 TEST_F(HashFileTest, CreateKeepsTheTailOfALongerFile) {
@@ -236,8 +236,8 @@ TEST_F(HashFileTest, CreateThatCannotOpenTheFileSaysSoAndEndsWithCodeOne) {
 TEST_F(HashFileTest, ReportCountsRecordsDeeperThanItsBucketsInTheTotalOnly) {
     LoadLanguage();
     OpenFreshFile(16);
-    StoreHashFile(WHITE, 10, 40, 1, 0, 20, 12, 28);
-    StoreHashFile(BLACK, 10, 34, 1, 0, 20, 52, 36);
+    StoreHashFile(game, WHITE, 10, 40, 1, 0, 20, 12, 28);
+    StoreHashFile(game, BLACK, 10, 34, 1, 0, 20, 52, 36);
     CloseHashFile();
     testing::internal::CaptureStdout();
     EXPECT_EQ(ExitCodeOf(ReportHashFile), 0);

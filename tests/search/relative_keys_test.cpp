@@ -38,10 +38,10 @@ protected:
         BookTest::SetUp();
         LoadTestLanguage();
         CompileBook(ReadFile(BOOK_SOURCE.c_str()));
-        StartQuietGame();
+        StartQuietGame(game);
         timeControlOn = 0;
         fixedMoveTime = 0;
-        searchDepth = 0;
+        game.searchDepth = 0;
         ClearTransTable();
         saveFileName[0] = '\0';
         computerColor = BLACK;
@@ -62,9 +62,9 @@ protected:
         const int16_t savedBookUses = bookUses;
         bookUses = 0;
         maxSearchDepth = depth;
-        searchDepth = 0;
-        SelectMove(side, mode);
-        searchDepth = 0;
+        game.searchDepth = 0;
+        SelectMove(game, side, mode);
+        game.searchDepth = 0;
         bookUses = savedBookUses;
     }
 };
@@ -72,11 +72,11 @@ protected:
 // The keys a fresh game has before each of the moves, replayed without a
 // search.
 std::vector<uint32_t> ReplayedKeys(const std::vector<std::string>& moves) {
-    StartQuietGame();
+    StartQuietGame(game);
     std::vector<uint32_t> keys;
     int16_t side = WHITE;
     for (const std::string& move : moves) {
-        keys.push_back(hashKey);
+        keys.push_back(game.hashKey);
         side = board_test::PlayMoves({move.c_str()}, side);
     }
     return keys;
@@ -105,15 +105,15 @@ TEST_F(RelativeKeys, TheBookAnswersAfterThinkingOnTheUsersTime) {
     ASSERT_EQ(ParseUserMove("e4", MOVE_INPUT_TRY, &word), 1);
     SearchReply(BLACK, SEARCH_PONDER, PONDER_DEPTH);
     ParseUserMove("e4", MOVE_INPUT_RETRACT, &word);
-    EXPECT_EQ(hashKey, 0u);
-    EXPECT_EQ(hashLock, 0u);
+    EXPECT_EQ(game.hashKey, 0u);
+    EXPECT_EQ(game.hashLock, 0u);
 
     Play("e4");
     maxSearchDepth = 2;  // keeps the search short should the book miss
-    SelectMove(BLACK, SEARCH_PLAY);
-    ASSERT_EQ(gameCount, 2);
-    EXPECT_EQ(gameRecord[gameCount].depth, 0) << "the reply was searched, not taken from the book";
-    EXPECT_EQ(searchDepth, 0);
+    SelectMove(game, BLACK, SEARCH_PLAY);
+    ASSERT_EQ(game.gameCount, 2);
+    EXPECT_EQ(game.gameRecord[game.gameCount].depth, 0) << "the reply was searched, not taken from the book";
+    EXPECT_EQ(game.searchDepth, 0);
 }
 
 // After 1.e4 a6 2.e5 d5 the computer's search of White's move meets exd6 at
@@ -123,11 +123,11 @@ TEST_F(RelativeKeys, AGameSavedAfterASearchedReplyHoldsTheKeysFromTheStart) {
     opponentColor = BLACK;
     board_test::PlayMoves({"e2e4", "a7a6", "e4e5", "d7d5"});
     SearchReply(WHITE, SEARCH_PLAY, 2);
-    ASSERT_EQ(gameCount, 5);
-    ASSERT_GT(gameRecord[5].depth, 0);
+    ASSERT_EQ(game.gameCount, 5);
+    ASSERT_GT(game.gameRecord[5].depth, 0);
     MoveNode played{};
-    played.from = MoveFrom(gameRecord[5].move);
-    played.to = MoveTo(gameRecord[5].move);
+    played.from = MoveFrom(game.gameRecord[5].move);
+    played.to = MoveTo(game.gameRecord[5].move);
     const std::string reply = board_test::MoveText(played);
     Play("h7h6");
     platform::PushText("relative.sav\n");

@@ -4,6 +4,7 @@
 #include "board/move_gen.h"
 #include "core/game_state.h"
 #include "search/repetition.h"
+#include "search/search.h"
 #include "search/start_up.h"
 #include "tests/board/board_helpers.h"
 #include "tests/support/test_support.h"
@@ -15,12 +16,12 @@ using board_test::PlayMove;
 // Records a quiet move in the game record and moves the piece on the board,
 // as far as the repetition walk looks at them.
 void PlayQuiet(int from, int to) {
-    gameRecord[++gameCount].move = MoveWord(from, to);
-    gameRecord[gameCount].capturedKind = EMPTY;
-    board[to] = board[from];
-    color[to] = color[from];
-    board[from] = EMPTY;
-    color[from] = NEUTRAL;
+    game.gameRecord[++game.gameCount].move = MoveWord(from, to);
+    game.gameRecord[game.gameCount].capturedKind = EMPTY;
+    game.board[to] = game.board[from];
+    game.color[to] = game.color[from];
+    game.board[from] = EMPTY;
+    game.color[from] = NEUTRAL;
 }
 
 constexpr int A1 = 0, A2 = 8, A3 = 16, D8 = 59, E8 = 60;
@@ -35,12 +36,12 @@ void KnightsOutAndBack() {
 
 int16_t Count() {
     int16_t count = -1;
-    CountRepetitions(count);
+    CountRepetitions(game, count);
     return count;
 }
 
 TEST(Repetition, KnightsOutAndBackRepeatTheStartPositionOnce) {
-    StartQuietGame();
+    StartQuietGame(game);
     KnightsOutAndBack();
     EXPECT_EQ(Count(), 1);
     KnightsOutAndBack();
@@ -49,8 +50,8 @@ TEST(Repetition, KnightsOutAndBackRepeatTheStartPositionOnce) {
 
 TEST(Repetition, ThePlacementWithTheOtherColorToMoveIsNotCounted) {
     SetupTestPosition("4k3/8/8/8/8/8/8/R3K3 w - - 0 1");
-    gameCount = 0;
-    fiftyMoveBase = 1;
+    game.gameCount = 0;
+    game.fiftyMoveBase = 1;
     // The rook loses a tempo: the placement returns after five plies.
     PlayQuiet(A1, A2);
     PlayQuiet(E8, D8);
@@ -61,10 +62,10 @@ TEST(Repetition, ThePlacementWithTheOtherColorToMoveIsNotCounted) {
 }
 
 TEST(Repetition, TheWindowStartsAtTheLastIrreversibleMove) {
-    StartQuietGame();
+    StartQuietGame(game);
     KnightsOutAndBack();
     KnightsOutAndBack();
-    fiftyMoveBase = 5;
+    game.fiftyMoveBase = 5;
     EXPECT_EQ(Count(), 1);
 }
 
@@ -76,7 +77,7 @@ TEST(Repetition, ThePositionBeforeACaptureIsNotCounted) {
     PlayMove(BLACK, "e8d8");
     PlayMove(WHITE, "e5f3");
     PlayMove(BLACK, "d8e8");
-    ASSERT_EQ(fiftyMoveBase, 1);
+    ASSERT_EQ(game.fiftyMoveBase, 1);
     EXPECT_EQ(Count(), 0);
     // The kings step out and back: the position after the capture returns.
     PlayMove(WHITE, "e1d1");
@@ -87,21 +88,21 @@ TEST(Repetition, ThePositionBeforeACaptureIsNotCounted) {
 }
 
 TEST(Repetition, NoWalkWithinTwoPliesOfTheBase) {
-    StartQuietGame();
+    StartQuietGame(game);
     // Moves that do not change the board would count at every odd distance.
     for (int i = 0; i < 3; ++i) PlayQuiet(E8, E8);
-    ASSERT_EQ(fiftyMoveBase + 2, gameCount);
+    ASSERT_EQ(game.fiftyMoveBase + 2, game.gameCount);
     EXPECT_EQ(Count(), 0);
     PlayQuiet(E8, E8);
     EXPECT_EQ(Count(), 2);
 }
 
 TEST(Repetition, ClearPositionCountsZeroesEveryCounter) {
-    positionCount[WHITE][0] = 3;
-    positionCount[BLACK][255] = 1;
-    ClearPositionCounts();
+    game.positionCount[WHITE][0] = 3;
+    game.positionCount[BLACK][255] = 1;
+    ClearPositionCounts(game);
     for (int side = 0; side < 2; ++side)
-        for (int key = 0; key < 256; ++key) EXPECT_EQ(positionCount[side][key], 0);
+        for (int key = 0; key < 256; ++key) EXPECT_EQ(game.positionCount[side][key], 0);
 }
 
 }  // namespace

@@ -32,8 +32,8 @@ inline std::string Text(int16_t word) {
 
 // Index of the root entry with the move word, or -1.
 inline int RootIndex(int16_t word) {
-    for (int i = treeStart[1]; i < treeStart[2]; ++i)
-        if (MoveWord(moveTree[i].from, moveTree[i].to) == word) return i;
+    for (int i = game.treeStart[1]; i < game.treeStart[2]; ++i)
+        if (MoveWord(game.moveTree[i].from, game.moveTree[i].to) == word) return i;
     return -1;
 }
 
@@ -41,7 +41,7 @@ class SearchFixture : public testing::Test {
 protected:
     // Sets up the position with the side to move as the computer.
     int16_t SetUpPosition(const char* fen, int16_t depthLimit) {
-        const int16_t side = fen ? SetupTestPosition(fen) : (StartQuietGame(), WHITE);
+        const int16_t side = fen ? SetupTestPosition(fen) : (StartQuietGame(game), WHITE);
         // The colour names point into the messages loaded last, as at start-up.
         colorNames[WHITE] = Message(MSG_WHITE_NAME);
         colorNames[BLACK] = Message(MSG_BLACK_NAME);
@@ -54,7 +54,7 @@ protected:
         computerColor = side;
         opponentColor = side ^ 1;
         maxSearchDepth = depthLimit;
-        searchDepth = 0;
+        game.searchDepth = 0;
         flags.searchTimeout = 0;
         flags.keyInterrupt = 0;
         return side;
@@ -62,22 +62,22 @@ protected:
 
     // The root of a direct SearchNode call at the given nominal depth.
     void PrepareRoot(int16_t side, int16_t depth) {
-        PrepareEvaluation();
-        quietSearch = 1;
-        searchDepth = depth;
-        plyLimit = static_cast<int16_t>(depth + 11);
-        nodeCount = 0;
+        PrepareEvaluation(game);
+        game.quietSearch = 1;
+        game.searchDepth = depth;
+        game.plyLimit = static_cast<int16_t>(depth + 11);
+        game.nodeCount = 0;
         nextTimeCheck = 0;
-        treeStart[1] = 0;
-        rootNode = &moveTree[0];
-        GenerateMoves(side, 1);
+        game.treeStart[1] = 0;
+        game.rootNode = &game.moveTree[0];
+        GenerateMoves(game, side, 1);
     }
 
     void TearDown() override {
         maxSearchDepth = 0;
-        searchDepth = 0;
+        game.searchDepth = 0;
         contempt = 0;
-        quietSearch = 0;
+        game.quietSearch = 0;
         timeControlOn = 0;
         fixedMoveTime = 0;
         flags.searchTimeout = 0;

@@ -22,13 +22,13 @@ constexpr int16_t FULL = 9999;
 
 int16_t SearchRoot(int16_t side, int16_t depth, int16_t alpha = -FULL, int16_t beta = FULL) {
     int16_t repetitions = 0;
-    return SearchNode(side, 1, depth, alpha, beta, principalVariation, &repetitions);
+    return SearchNode(game, side, 1, depth, alpha, beta, game.principalVariation, &repetitions);
 }
 
 // A node one ply below the root, as the search reaches it.
 int16_t SearchBelowRoot(int16_t side, int16_t depth, int16_t alpha, int16_t beta, int16_t* line) {
     int16_t repetitions = 0;
-    return SearchNode(side, 2, depth, alpha, beta, line, &repetitions);
+    return SearchNode(game, side, 2, depth, alpha, beta, line, &repetitions);
 }
 
 // An empty hash file, opened as at start-up; closed and removed at the end
@@ -53,7 +53,8 @@ protected:
 
 std::vector<int16_t> RootOrder() {
     std::vector<int16_t> words;
-    for (int i = treeStart[1]; i < treeStart[2]; ++i) words.push_back(MoveWord(moveTree[i].from, moveTree[i].to));
+    for (int i = game.treeStart[1]; i < game.treeStart[2]; ++i)
+        words.push_back(MoveWord(game.moveTree[i].from, game.moveTree[i].to));
     return words;
 }
 
@@ -63,22 +64,22 @@ void RestrictRoot(const std::vector<const char*>& moves) {
     for (const char* text : moves) {
         const int index = RootIndex(Mv(text));
         ASSERT_GE(index, 0) << text;
-        kept.push_back(moveTree[index]);
+        kept.push_back(game.moveTree[index]);
     }
     for (size_t i = 0; i < kept.size(); ++i) {
-        moveTree[i] = kept[i];
-        moveTree[i].score = 0;
+        game.moveTree[i] = kept[i];
+        game.moveTree[i].score = 0;
     }
-    treeStart[2] = static_cast<int16_t>(kept.size());
+    game.treeStart[2] = static_cast<int16_t>(kept.size());
 }
 
 TEST_F(SearchNodeTest, AKingCaptureReturnsAtOnceWithAnEmptyLine) {
     const int16_t side = SetUpPosition("4k3/8/8/8/8/8/8/4RK2 w - - 0 1", 4);
     PrepareRoot(side, 2);
-    principalVariation[1] = 1234;
+    game.principalVariation[1] = 1234;
     EXPECT_EQ(SearchRoot(side, 2), 10000);
-    EXPECT_EQ(principalVariation[1], 0);
-    EXPECT_EQ(nodeCount, 1u);
+    EXPECT_EQ(game.principalVariation[1], 0);
+    EXPECT_EQ(game.nodeCount, 1u);
 }
 
 TEST_F(SearchNodeTest, MateAndLostKingScores) {
@@ -86,8 +87,8 @@ TEST_F(SearchNodeTest, MateAndLostKingScores) {
     int16_t side = SetUpPosition("k7/8/1K6/8/8/8/8/2Q5 w - - 0 1", 4);
     PrepareRoot(side, 2);
     EXPECT_EQ(SearchRoot(side, 2), 9998);
-    EXPECT_EQ(principalVariation[1], Mv("c1c8"));
-    EXPECT_TRUE(moveTree[0].flags & MOVE_EXACT);
+    EXPECT_EQ(game.principalVariation[1], Mv("c1c8"));
+    EXPECT_TRUE(game.moveTree[0].flags & MOVE_EXACT);
     // Every move of a stalemated king loses it: the root result is -9999.
     side = SetUpPosition("k7/2Q5/1K6/8/8/8/8/8 b - - 0 1", 4);
     PrepareRoot(side, 2);
@@ -101,9 +102,9 @@ TEST_F(SearchNodeTest, ANewBestRootMoveGoesToTheFrontAndTheEarlierEntriesMoveUp)
     RestrictRoot({"d1d4", "d1e1", "d1d5"});
     SearchRoot(side, 2);
     EXPECT_EQ(RootOrder(), (std::vector<int16_t>{Mv("d1d5"), Mv("d1e1"), Mv("d1d4")}));
-    EXPECT_EQ(principalVariation[1], Mv("d1d5"));
-    EXPECT_GT(moveTree[0].score, moveTree[1].score);
-    EXPECT_GT(moveTree[1].score, moveTree[2].score);
+    EXPECT_EQ(game.principalVariation[1], Mv("d1d5"));
+    EXPECT_GT(game.moveTree[0].score, game.moveTree[1].score);
+    EXPECT_GT(game.moveTree[1].score, game.moveTree[2].score);
 }
 
 TEST_F(SearchNodeTest, OfEqualScoresTheMoveWithMoreRepliesBecomesBest) {
@@ -113,12 +114,12 @@ TEST_F(SearchNodeTest, OfEqualScoresTheMoveWithMoreRepliesBecomesBest) {
     // Final scores are not searched again: only the tie-break decides.
     const int16_t replies[] = {3, 7, 7};
     for (int i = 0; i < 3; ++i) {
-        moveTree[i].score = 25;
-        moveTree[i].replyCount = replies[i];
-        moveTree[i].flags |= MOVE_EXACT;
+        game.moveTree[i].score = 25;
+        game.moveTree[i].replyCount = replies[i];
+        game.moveTree[i].flags |= MOVE_EXACT;
     }
     EXPECT_EQ(SearchRoot(side, 2), 25);
-    EXPECT_EQ(principalVariation[1], Mv("b1c3"));
+    EXPECT_EQ(game.principalVariation[1], Mv("b1c3"));
     EXPECT_EQ(RootOrder(), (std::vector<int16_t>{Mv("b1c3"), Mv("g1f3"), Mv("e2e4")}));
 }
 
@@ -126,7 +127,7 @@ TEST_F(SearchNodeTest, ReplyCountIsTheNumberOfRepliesAtOddPlies) {
     const int16_t side = SetUpPosition(nullptr, 4);
     PrepareRoot(side, 2);
     SearchRoot(side, 2);
-    for (int i = treeStart[1]; i < treeStart[2]; ++i) EXPECT_EQ(moveTree[i].replyCount, 20) << i;
+    for (int i = game.treeStart[1]; i < game.treeStart[2]; ++i) EXPECT_EQ(game.moveTree[i].replyCount, 20) << i;
 }
 
 TEST_F(SearchNodeTest, AStalematingMoveIsADrawScoredWithContempt) {
@@ -137,12 +138,12 @@ TEST_F(SearchNodeTest, AStalematingMoveIsADrawScoredWithContempt) {
         contempt = 30;
         PrepareRoot(side, 2);
         RestrictRoot({"c1c7"});
-        drawMessage = "";
+        game.drawMessage = "";
         SearchRoot(side, 2);
-        const MoveNode& node = moveTree[0];
+        const MoveNode& node = game.moveTree[0];
         EXPECT_EQ(node.score, computer == side ? 30 : -30);
         EXPECT_EQ(node.flags & (MOVE_DRAW | MOVE_EXACT), MOVE_DRAW | MOVE_EXACT);
-        EXPECT_STREQ(drawMessage, Message(MSG_DRAWN_LINE));
+        EXPECT_STREQ(game.drawMessage, Message(MSG_DRAWN_LINE));
     }
 }
 
@@ -154,7 +155,7 @@ TEST_F(SearchNodeTest, WithoutTheCaptureExtensionRecapturesAreNotExtended) {
         flags.captureExtensionOn = on;
         PrepareRoot(side, 3);
         SearchRoot(side, 3);
-        nodes[on] = nodeCount;
+        nodes[on] = game.nodeCount;
     }
     EXPECT_LT(nodes[0], nodes[1]);
 }
@@ -165,46 +166,47 @@ TEST_F(SearchNodeTest, TheFirstNodeReadsTheClockThenEveryThousandNodes) {
     fixedMoveTime = 100000;
     responseTime = 100000;
     SearchRoot(side, 1);
-    ASSERT_LT(nodeCount, 1000u);
+    ASSERT_LT(game.nodeCount, 1000u);
     EXPECT_EQ(nextTimeCheck, 1001u);
 }
 
 TEST_F(SearchNodeTest, ATimeoutUnwindsWithTheOrderingScoresAndKeepsTheLine) {
     const int16_t side = SetUpPosition(nullptr, 6);
     PrepareRoot(side, 4);
-    for (int16_t i = treeStart[1]; i < treeStart[2]; ++i) PickNextMove(i, static_cast<int16_t>(treeStart[2] - 1));
-    const int16_t firstOrderingScore = moveTree[0].score;
-    principalVariation[1] = Mv("a2a3");
-    principalVariation[2] = 0;
+    for (int16_t i = game.treeStart[1]; i < game.treeStart[2]; ++i)
+        PickNextMove(game, i, static_cast<int16_t>(game.treeStart[2] - 1));
+    const int16_t firstOrderingScore = game.moveTree[0].score;
+    game.principalVariation[1] = Mv("a2a3");
+    game.principalVariation[2] = 0;
     // A key pressed earlier stops the search at its first node from depth 4 on.
     flags.keyInterrupt = 1;
     EXPECT_EQ(SearchRoot(side, 4), firstOrderingScore);
     EXPECT_TRUE(flags.searchTimeout);
     EXPECT_FALSE(flags.keyInterrupt);
-    EXPECT_EQ(principalVariation[1], Mv("a2a3"));
-    EXPECT_EQ(gameCount, 0);
+    EXPECT_EQ(game.principalVariation[1], Mv("a2a3"));
+    EXPECT_EQ(game.gameCount, 0);
 }
 
 TEST_F(SearchNodeTest, AnExactTableEntryEndsTheNodeWithItsScoreAndMove) {
     const int16_t side = SetUpPosition(nullptr, 4);
     PrepareRoot(side, 3);
-    StoreTransTable(side, 37, 9, 2, 0, 100, Mv("e2e4"));
+    StoreTransTable(game, side, 37, 9, 2, 0, 100, Mv("e2e4"));
     int16_t line[MAX_PLY] = {};
     line[3] = Mv("e7e5");
     EXPECT_EQ(SearchBelowRoot(side, 3, -100, 100, line), 37);
     EXPECT_EQ(line[2], Mv("e2e4"));
     EXPECT_EQ(line[3], 0);
-    EXPECT_EQ(nodeCount, 1u);
+    EXPECT_EQ(game.nodeCount, 1u);
 }
 
 TEST_F(SearchNodeTest, ALowerBoundAboveBetaClosesTheWindowJustBelowIt) {
     const int16_t side = SetUpPosition(nullptr, 4);
     PrepareRoot(side, 3);
-    StoreTransTable(side, 80, 9, 2, 0, 50, Mv("d2d4"));  // above beta: a lower bound
+    StoreTransTable(game, side, 80, 9, 2, 0, 50, Mv("d2d4"));  // above beta: a lower bound
     int16_t line[MAX_PLY] = {};
     EXPECT_EQ(SearchBelowRoot(side, 3, -100, 60, line), 79);
     EXPECT_EQ(line[2], Mv("d2d4"));
-    EXPECT_EQ(nodeCount, 1u);
+    EXPECT_EQ(game.nodeCount, 1u);
 }
 
 using SearchNodeHashFileTest = WithHashFile;
@@ -212,13 +214,13 @@ using SearchNodeHashFileTest = WithHashFile;
 TEST_F(SearchNodeHashFileTest, ARecordWhoseMoveIsInTheListEndsTheNodeAndEntersTheTable) {
     const int16_t side = SetUpPosition(nullptr, 8);
     PrepareRoot(side, 5);
-    StoreHashFile(side, 37, 8, 2, 0, 100, Sq("e2"), Sq("e4"));  // an exact score
-    GenerateMoves(side, 2);                                     // the list last generated at ply 2 holds e2e4
+    StoreHashFile(game, side, 37, 8, 2, 0, 100, Sq("e2"), Sq("e4"));  // an exact score
+    GenerateMoves(game, side, 2);                                     // the list last generated at ply 2 holds e2e4
     int16_t line[MAX_PLY] = {};
     EXPECT_EQ(SearchBelowRoot(side, 5, -100, 100, line), 37);
     EXPECT_EQ(line[2], Mv("e2e4"));
-    EXPECT_EQ(nodeCount, 1u);
-    const ProbeResult entry = ProbeTransTable(side, 5, 2);
+    EXPECT_EQ(game.nodeCount, 1u);
+    const ProbeResult entry = ProbeTransTable(game, side, 5, 2);
     ASSERT_TRUE(entry.hit);
     EXPECT_EQ(entry.bound, Bound::Lower) << "the table keeps the record's exact score as a lower bound";
     EXPECT_EQ(entry.score, 37);
@@ -242,19 +244,19 @@ TEST_F(SearchNodeHashFileTest, ARecordWhoseMoveIsNotInTheListIsNotTaken) {
     for (const Case& c : cases) {
         const int16_t side = SetUpPosition(nullptr, 8);
         PrepareRoot(side, 5);
-        StoreHashFile(side, c.score, 8, 2, c.storeAlpha, c.storeBeta, Sq("e2"), Sq("e4"));
-        GenerateMoves(side ^ 1, 2);  // the list last generated at ply 2 is Black's
+        StoreHashFile(game, side, c.score, 8, 2, c.storeAlpha, c.storeBeta, Sq("e2"), Sq("e4"));
+        GenerateMoves(game, side ^ 1, 2);  // the list last generated at ply 2 is Black's
         int16_t line[MAX_PLY] = {};
         int16_t repetitions = 0;
-        const int16_t withRecord = SearchNode(side, 2, 5, -60, 60, line, &repetitions);
-        EXPECT_GT(nodeCount, 1u) << c.what;
+        const int16_t withRecord = SearchNode(game, side, 2, 5, -60, 60, line, &repetitions);
+        EXPECT_GT(game.nodeCount, 1u) << c.what;
         // The same search without the record.
         const int16_t withoutRecord = [&] {
             CloseHashFile();
             SetUpPosition(nullptr, 8);
             PrepareRoot(side, 5);
-            GenerateMoves(side ^ 1, 2);
-            const int16_t result = SearchNode(side, 2, 5, -60, 60, line, &repetitions);
+            GenerateMoves(game, side ^ 1, 2);
+            const int16_t result = SearchNode(game, side, 2, 5, -60, 60, line, &repetitions);
             OpenHashFile();
             return result;
         }();
@@ -267,11 +269,11 @@ TEST_F(SearchNodeHashFileTest, ARecordWhoseMoveIsNoMoveOfTheBoardIsNotTaken) {
     // A damaged record: e2 to a byte beyond the board whose low six bits are e4.
     const int16_t side = SetUpPosition(nullptr, 8);
     PrepareRoot(side, 5);
-    StoreHashFile(side, 37, 8, 2, 0, 100, Sq("e2"), static_cast<int16_t>(Sq("e4") + 64));
-    GenerateMoves(side, 2);  // the list last generated at ply 2 holds e2e4
+    StoreHashFile(game, side, 37, 8, 2, 0, 100, Sq("e2"), static_cast<int16_t>(Sq("e4") + 64));
+    GenerateMoves(game, side, 2);  // the list last generated at ply 2 holds e2e4
     int16_t line[MAX_PLY] = {};
     SearchBelowRoot(side, 5, -60, 60, line);
-    EXPECT_GT(nodeCount, 1u);
+    EXPECT_GT(game.nodeCount, 1u);
     EXPECT_NE(line[2], MoveWord(Sq("e2"), Sq("e4") + 64));
 }
 

@@ -53,7 +53,7 @@ TEST_F(SearchReportsTest, AShownSearchReportsItsStartEveryDepthItsLinesAndTheMov
         const int16_t side = SetUpPosition(OPEN_GAME_FEN, DEPTH);
         flags.showThinking = showThinking;
         InstallRecordingReports();
-        SelectMove(side, SEARCH_PLAY);
+        SelectMove(game, side, SEARCH_PLAY);
         ASSERT_FALSE(heard.empty());
         EXPECT_EQ(heard.front(), "searchStarted");
         EXPECT_EQ(heard.back(), "computerMove");
@@ -70,7 +70,7 @@ TEST_F(SearchReportsTest, ASilentSearchReportsNothingAndLeavesTheBreakToTheQuitQ
     const int16_t side = SetUpPosition(OPEN_GAME_FEN, DEPTH);
     flags.showThinking = 1;
     InstallRecordingReports();
-    SelectMove(side, SEARCH_PONDER);
+    SelectMove(game, side, SEARCH_PONDER);
     EXPECT_TRUE(heard.empty());
     EXPECT_EQ(platform::CurrentBreakMode(), platform::BreakMode::Normal);
 }
@@ -79,8 +79,8 @@ TEST_F(SearchReportsTest, WithoutReportsTheSearchLeavesTheScreenAsItWas) {
     const int16_t side = SetUpPosition(OPEN_GAME_FEN, DEPTH);
     flags.showThinking = 1;
     platform::ResetScreen();
-    SelectMove(side, SEARCH_PLAY);
-    EXPECT_NE(gameRecord[gameCount].move, 0);  // the move was played all the same
+    SelectMove(game, side, SEARCH_PLAY);
+    EXPECT_NE(game.gameRecord[game.gameCount].move, 0);  // the move was played all the same
     for (int row = 0; row < platform::ROWS; row++)
         EXPECT_EQ(platform::RowText(row), std::string(platform::COLUMNS, ' ')) << "row " << row;
 }

@@ -1,4 +1,4 @@
-// The helper threads of a parallel search, and the copy of the search state
+// The helper threads of a parallel search, and the copy of a worker that
 // they start from.
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 
 #include "board/legal_moves.h"
 #include "search/bench_positions.h"
+#include "search/search.h"
 #include "search/search_threads.h"
 #include "tests/board/board_helpers.h"
 #include "tests/search/search_fixture.h"
@@ -25,12 +26,12 @@ struct SearchOutcome {
     std::vector<int16_t> line;
 };
 
-SearchOutcome PonderOver(int16_t side) {
+SearchOutcome PonderOver(Worker& w, int16_t side) {
     ClearTransTable();
-    SelectMove(side, SEARCH_PONDER);
-    SearchOutcome outcome{nodeCount, MoveWord(bestNode), rootScore, searchDepth, {}};
-    for (int ply = 1; ply < MAX_PLY && principalVariation[ply] != 0; ++ply)
-        outcome.line.push_back(principalVariation[ply]);
+    SelectMove(w, side, SEARCH_PONDER);
+    SearchOutcome outcome{w.nodeCount, MoveWord(w.bestNode), w.rootScore, w.searchDepth, {}};
+    for (int ply = 1; ply < MAX_PLY && w.principalVariation[ply] != 0; ++ply)
+        outcome.line.push_back(w.principalVariation[ply]);
     return outcome;
 }
 
@@ -42,24 +43,21 @@ protected:
     }
 };
 
-// A thread that starts from a copy of another's state has the whole of it:
-// any variable the copy left out would leave the second search on other
-// ground, with other nodes. The game has moves on its record, and the
-// knights came home, so that the record and the repetition counters count.
-TEST_F(SearchThreads, AThreadSetUpFromACopySearchesExactlyAsTheThreadItCameFrom) {
+// A copied worker has the whole of the original: anything the copy left out
+// would leave its search, in a thread of its own, on other ground, with
+// other nodes. The game has moves on its record, and the knights came home,
+// so that the record and the repetition counters count.
+TEST_F(SearchThreads, ACopiedWorkerSearchesExactlyAsTheOriginal) {
     SetUpPosition(nullptr, 6);
     const int16_t side = board_test::PlayMoves({"g1f3", "g8f6", "f3g1", "f6g8", "e2e4", "e7e5"});
     computerColor = side;
     opponentColor = side ^ 1;
-    SearchStateCopy copy;
-    copy.Take();
-    const SearchOutcome here = PonderOver(side);
+    static Worker copy;  // large: kept out of the stack
+    copy = game;
+    const SearchOutcome here = PonderOver(game, side);
 
     SearchOutcome there{};
-    std::thread([&] {
-        copy.Restore();
-        there = PonderOver(side);
-    }).join();
+    std::thread([&] { there = PonderOver(copy, side); }).join();
     EXPECT_GT(here.nodes, 1000u);
     EXPECT_EQ(there.nodes, here.nodes);
     EXPECT_EQ(there.move, here.move);
@@ -78,12 +76,12 @@ TEST_F(SearchThreads, FourThreadsSearchTheBenchPositionsAndPlayALegalMove) {
         SCOPED_TRACE(fen);
         const int16_t side = SetUpPosition(fen, 5);
         LegalMoveList legal;
-        ListRootLegalMoves(side, legal);
+        ListRootLegalMoves(game, side, legal);
         searchThreads = 4;
-        SelectMove(side, SEARCH_PONDER);
+        SelectMove(game, side, SEARCH_PONDER);
         helperNodes += HelperNodeCount();
-        EXPECT_EQ(SearchedNodeCount(), nodeCount + HelperNodeCount());
-        EXPECT_GE(FindMove(legal, bestNode), 0);
+        EXPECT_EQ(SearchedNodeCount(game), game.nodeCount + HelperNodeCount());
+        EXPECT_GE(FindMove(legal, game.bestNode), 0);
         EXPECT_TRUE(flags.searchTimeout);
     }
     EXPECT_GT(helperNodes, 100000u);
@@ -94,13 +92,13 @@ TEST_F(SearchThreads, FourThreadsSearchTheBenchPositionsAndPlayALegalMove) {
 TEST_F(SearchThreads, OneThreadSearchesAlone) {
     const int16_t side = SetUpPosition(nullptr, 4);
     searchThreads = 3;
-    SelectMove(side, SEARCH_PONDER);
+    SelectMove(game, side, SEARCH_PONDER);
     EXPECT_GT(HelperNodeCount(), 0u);
     searchThreads = 1;
     SetUpPosition(nullptr, 4);
-    SelectMove(side, SEARCH_PONDER);
+    SelectMove(game, side, SEARCH_PONDER);
     EXPECT_EQ(HelperNodeCount(), 0u);
-    EXPECT_EQ(SearchedNodeCount(), nodeCount);
+    EXPECT_EQ(SearchedNodeCount(game), game.nodeCount);
 }
 
 // A search stopped before it starts (a book move, no move at all) starts no
@@ -109,7 +107,7 @@ TEST_F(SearchThreads, ASearchWithNoMoveToSearchStartsNoHelper) {
     // White's men block each other: the generator finds no move at all.
     const int16_t side = SetUpPosition("7k/8/8/8/1p6/pPp5/PRP5/KB6 w - - 0 1", 4);
     searchThreads = 4;
-    SelectMove(side, SEARCH_PONDER);
+    SelectMove(game, side, SEARCH_PONDER);
     EXPECT_EQ(HelperNodeCount(), 0u);
 }
 

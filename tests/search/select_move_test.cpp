@@ -25,16 +25,16 @@ using SelectMoveTest = SearchFixture;
 
 // Legal moves of side in the current position, counted with the generator.
 int LegalMoveCount(int16_t side) {
-    treeStart[40] = 0;
-    GenerateMoves(side, 40);
+    game.treeStart[40] = 0;
+    GenerateMoves(game, side, 40);
     int legal = 0;
-    for (int i = treeStart[40]; i < treeStart[41]; ++i) {
-        const MoveNode node = moveTree[i];
+    for (int i = game.treeStart[40]; i < game.treeStart[41]; ++i) {
+        const MoveNode node = game.moveTree[i];
         MoveUndo undo;
         int16_t change = 0;
-        MakeMove(side, node, undo, change);
-        if (!SquareAttacked(pieceList[side][0], side ^ 1)) ++legal;
-        UnmakeMove(side, node, undo);
+        MakeMove(game, side, node, undo, change);
+        if (!SquareAttacked(game, game.pieceList[side][0], side ^ 1)) ++legal;
+        UnmakeMove(game, side, node, undo);
     }
     return legal;
 }
@@ -44,19 +44,19 @@ TEST_F(SelectMoveTest, PlaysAWholeGameBetweenBothColorsToItsEnd) {
     int16_t side = WHITE;
     int moves = 0;
     while (!flags.gameOver && !flags.quitRequested && moves <= MAX_GAME_PLIES) {
-        const int16_t before = gameCount;
-        SelectMove(side, SEARCH_PLAY);
+        const int16_t before = game.gameCount;
+        SelectMove(game, side, SEARCH_PLAY);
         char why[128] = "";
-        ASSERT_TRUE(BoardIsOk(why, sizeof why)) << "after ply " << gameCount << ": " << why;
-        if (gameCount == before) break;  // mated or stalemated: nothing played
-        ASSERT_GE(gameRecord[gameCount].depth, 1);
-        ASSERT_LE(gameRecord[gameCount].depth, 2);
+        ASSERT_TRUE(BoardIsOk(game, why, sizeof why)) << "after ply " << game.gameCount << ": " << why;
+        if (game.gameCount == before) break;  // mated or stalemated: nothing played
+        ASSERT_GE(game.gameRecord[game.gameCount].depth, 1);
+        ASSERT_LE(game.gameRecord[game.gameCount].depth, 2);
         side ^= 1;
         ++moves;
     }
     EXPECT_TRUE(flags.gameOver);
-    EXPECT_LE(gameCount, MAX_GAME_PLIES);
-    EXPECT_EQ(searchDepth, 0);
+    EXPECT_LE(game.gameCount, MAX_GAME_PLIES);
+    EXPECT_EQ(game.searchDepth, 0);
 }
 
 struct MateCase {
@@ -78,29 +78,29 @@ TEST_F(SelectMoveTest, PlaysTheMatingMoveOfForcedMates) {
     for (const MateCase& c : cases) {
         SCOPED_TRACE(c.fen);
         const int16_t side = SetUpPosition(c.fen, static_cast<int16_t>(2 * c.mateIn));
-        SelectMove(side, SEARCH_PLAY);
-        const int16_t played = gameRecord[gameCount].move;
-        EXPECT_EQ(gameCount, 1);
-        EXPECT_EQ(rootScore, 9999 - (2 * c.mateIn - 1));
+        SelectMove(game, side, SEARCH_PLAY);
+        const int16_t played = game.gameRecord[game.gameCount].move;
+        EXPECT_EQ(game.gameCount, 1);
+        EXPECT_EQ(game.rootScore, 9999 - (2 * c.mateIn - 1));
         EXPECT_NE(std::find_if(c.firstMoves.begin(), c.firstMoves.end(),
                                [&](const char* text) { return Mv(text) == played; }),
                   c.firstMoves.end())
             << "played " << Text(played);
         if (c.mateIn == 1) {
             EXPECT_EQ(LegalMoveCount(side ^ 1), 0);
-            EXPECT_TRUE(SquareAttacked(pieceList[side ^ 1][0], side));
+            EXPECT_TRUE(SquareAttacked(game, game.pieceList[side ^ 1][0], side));
         }
     }
 }
 
 TEST_F(SelectMoveTest, MateInOneScores9998AndEndsTheGame) {
     const int16_t side = SetUpPosition("k7/8/1K6/8/8/8/8/2Q5 w - - 0 1", 4);
-    SelectMove(side, SEARCH_PLAY);
-    EXPECT_EQ(rootScore, 9998);
-    EXPECT_EQ(gameRecord[gameCount].score, 9998);
+    SelectMove(game, side, SEARCH_PLAY);
+    EXPECT_EQ(game.rootScore, 9998);
+    EXPECT_EQ(game.gameRecord[game.gameCount].score, 9998);
     // The move played carries its final score, which the game-end line shows.
-    EXPECT_EQ(bestNode.score, 9998);
-    EXPECT_TRUE(bestNode.flags & MOVE_EXACT);
+    EXPECT_EQ(game.bestNode.score, 9998);
+    EXPECT_TRUE(game.bestNode.flags & MOVE_EXACT);
     EXPECT_TRUE(flags.gameOver);
     EXPECT_FALSE(flags.quitRequested);
     EXPECT_EQ(hintMove, 0);
@@ -112,27 +112,27 @@ TEST_F(SelectMoveTest, WhenMatedNothingIsPlayed) {
     for (const char* fen : {"R5k1/5ppp/8/8/8/8/8/6K1 b - - 0 1", "R6k/6pp/5N2/8/8/8/8/6K1 b - - 0 1"}) {
         SCOPED_TRACE(fen);
         const int16_t side = SetUpPosition(fen, 3);
-        positionCount[BLACK][hashKey & 0xFF] = 1;
-        SelectMove(side, SEARCH_PLAY);
-        EXPECT_EQ(gameCount, 0);
-        EXPECT_EQ(rootScore, -9999);
+        game.positionCount[BLACK][game.hashKey & 0xFF] = 1;
+        SelectMove(game, side, SEARCH_PLAY);
+        EXPECT_EQ(game.gameCount, 0);
+        EXPECT_EQ(game.rootScore, -9999);
         EXPECT_TRUE(flags.gameOver);
         EXPECT_FALSE(flags.quitRequested);
         // A move that is not played starts no new repetition window.
-        EXPECT_EQ(fiftyMoveBase, 1);
-        EXPECT_EQ(positionCount[BLACK][hashKey & 0xFF], 1);
+        EXPECT_EQ(game.fiftyMoveBase, 1);
+        EXPECT_EQ(game.positionCount[BLACK][game.hashKey & 0xFF], 1);
     }
 }
 
 TEST_F(SelectMoveTest, StalemateIsADrawAndNoMoveIsPlayed) {
     LoadTestLanguage();
     const int16_t side = SetUpPosition("k7/2Q5/1K6/8/8/8/8/8 b - - 0 1", 3);
-    const uint32_t key = hashKey;
-    SelectMove(side, SEARCH_PLAY);
-    EXPECT_EQ(gameCount, 0);
-    EXPECT_EQ(hashKey, key);
-    EXPECT_TRUE(bestNode.flags & MOVE_DRAW);
-    EXPECT_STREQ(drawMessage, Message(MSG_STALEMATE));
+    const uint32_t key = game.hashKey;
+    SelectMove(game, side, SEARCH_PLAY);
+    EXPECT_EQ(game.gameCount, 0);
+    EXPECT_EQ(game.hashKey, key);
+    EXPECT_TRUE(game.bestNode.flags & MOVE_DRAW);
+    EXPECT_STREQ(game.drawMessage, Message(MSG_STALEMATE));
     EXPECT_TRUE(flags.gameOver);
     EXPECT_TRUE(flags.quitRequested);
 }
@@ -142,15 +142,15 @@ TEST_F(SelectMoveTest, ARootWithoutAnyMoveIsAStalemateWhenTheKingIsNotAttacked) 
     // White's men block each other and the black pawns stand where no white
     // pawn can take them: the generator finds no move at all.
     const int16_t side = SetUpPosition("7k/8/8/8/1p6/pPp5/PRP5/KB6 w - - 0 1", 3);
-    const uint32_t key = hashKey;
-    SelectMove(side, SEARCH_PLAY);
-    EXPECT_EQ(treeStart[2], treeStart[1]);
-    EXPECT_EQ(gameCount, 0);
-    EXPECT_EQ(hashKey, key);
-    EXPECT_EQ(rootScore, -9999);
-    EXPECT_EQ(searchDepth, 0);
-    EXPECT_TRUE(bestNode.flags & MOVE_DRAW);
-    EXPECT_STREQ(drawMessage, Message(MSG_STALEMATE));
+    const uint32_t key = game.hashKey;
+    SelectMove(game, side, SEARCH_PLAY);
+    EXPECT_EQ(game.treeStart[2], game.treeStart[1]);
+    EXPECT_EQ(game.gameCount, 0);
+    EXPECT_EQ(game.hashKey, key);
+    EXPECT_EQ(game.rootScore, -9999);
+    EXPECT_EQ(game.searchDepth, 0);
+    EXPECT_TRUE(game.bestNode.flags & MOVE_DRAW);
+    EXPECT_STREQ(game.drawMessage, Message(MSG_STALEMATE));
     EXPECT_TRUE(flags.gameOver);
     EXPECT_TRUE(flags.quitRequested);
 }
@@ -159,44 +159,44 @@ TEST_F(SelectMoveTest, TheGameEndsAtFourHundredPlies) {
     LoadTestLanguage();
     // Before the computer moves the record is full: the move is played and drawn.
     const int16_t side = SetUpPosition("4k3/8/8/8/8/8/4P3/4K3 w - - 0 1", 2);
-    gameCount = fiftyMoveBase = MAX_GAME_PLIES;
-    SelectMove(side, SEARCH_PLAY);
-    EXPECT_EQ(gameCount, MAX_GAME_PLIES + 1);
-    EXPECT_TRUE(bestNode.flags & MOVE_DRAW);
-    EXPECT_STREQ(drawMessage, Message(MSG_GAME_LENGTH_LIMIT));
+    game.gameCount = game.fiftyMoveBase = MAX_GAME_PLIES;
+    SelectMove(game, side, SEARCH_PLAY);
+    EXPECT_EQ(game.gameCount, MAX_GAME_PLIES + 1);
+    EXPECT_TRUE(game.bestNode.flags & MOVE_DRAW);
+    EXPECT_STREQ(game.drawMessage, Message(MSG_GAME_LENGTH_LIMIT));
     EXPECT_TRUE(flags.gameOver);
     EXPECT_TRUE(flags.quitRequested);
 
     // Past the limit the record has no room for a search path: nothing is
     // searched or played, and the game is over.
     flags.gameOver = flags.quitRequested = 0;
-    drawMessage = "";
-    nodeCount = 0;
-    SelectMove(side ^ 1, SEARCH_PLAY);
-    EXPECT_EQ(gameCount, MAX_GAME_PLIES + 1);
-    EXPECT_EQ(nodeCount, 0u);
-    EXPECT_STREQ(drawMessage, Message(MSG_GAME_LENGTH_LIMIT));
+    game.drawMessage = "";
+    game.nodeCount = 0;
+    SelectMove(game, side ^ 1, SEARCH_PLAY);
+    EXPECT_EQ(game.gameCount, MAX_GAME_PLIES + 1);
+    EXPECT_EQ(game.nodeCount, 0u);
+    EXPECT_STREQ(game.drawMessage, Message(MSG_GAME_LENGTH_LIMIT));
     EXPECT_TRUE(flags.gameOver);
     EXPECT_TRUE(flags.quitRequested);
 
     // Mated when the record is full: the mate stands, no move is played.
     SetUpPosition("R5k1/5ppp/8/8/8/8/8/6K1 b - - 0 1", 2);
-    gameCount = fiftyMoveBase = MAX_GAME_PLIES;
-    SelectMove(BLACK, SEARCH_PLAY);
-    EXPECT_EQ(gameCount, MAX_GAME_PLIES);
-    EXPECT_EQ(rootScore, -9999);
-    EXPECT_FALSE(bestNode.flags & MOVE_DRAW);
+    game.gameCount = game.fiftyMoveBase = MAX_GAME_PLIES;
+    SelectMove(game, BLACK, SEARCH_PLAY);
+    EXPECT_EQ(game.gameCount, MAX_GAME_PLIES);
+    EXPECT_EQ(game.rootScore, -9999);
+    EXPECT_FALSE(game.bestNode.flags & MOVE_DRAW);
     EXPECT_TRUE(flags.gameOver);
     EXPECT_TRUE(flags.quitRequested);
 
     // The computer's move is the 400th: the game ends without a draw mark.
     SetUpPosition("4k3/8/8/8/8/8/4P3/4K3 w - - 0 1", 2);
-    gameCount = fiftyMoveBase = MAX_GAME_PLIES - 1;
-    drawMessage = "";
-    SelectMove(side, SEARCH_PLAY);
-    EXPECT_EQ(gameCount, MAX_GAME_PLIES);
-    EXPECT_FALSE(bestNode.flags & MOVE_DRAW);
-    EXPECT_STREQ(drawMessage, "");
+    game.gameCount = game.fiftyMoveBase = MAX_GAME_PLIES - 1;
+    game.drawMessage = "";
+    SelectMove(game, side, SEARCH_PLAY);
+    EXPECT_EQ(game.gameCount, MAX_GAME_PLIES);
+    EXPECT_FALSE(game.bestNode.flags & MOVE_DRAW);
+    EXPECT_STREQ(game.drawMessage, "");
     EXPECT_TRUE(flags.gameOver);
     EXPECT_TRUE(flags.quitRequested);
 }
@@ -205,38 +205,38 @@ TEST_F(SelectMoveTest, CapturingTheLastPieceLeavesBareKingsAndEndsTheGame) {
     LoadTestLanguage();
     // The king's only legal move takes the queen.
     const int16_t side = SetUpPosition("8/8/8/4k3/8/8/1q6/K7 w - - 0 1", 2);
-    SelectMove(side, SEARCH_PLAY);
-    EXPECT_EQ(gameRecord[gameCount].move, Mv("a1b2"));
-    EXPECT_STREQ(drawMessage, Message(MSG_BARE_KINGS));
+    SelectMove(game, side, SEARCH_PLAY);
+    EXPECT_EQ(game.gameRecord[game.gameCount].move, Mv("a1b2"));
+    EXPECT_STREQ(game.drawMessage, Message(MSG_BARE_KINGS));
     EXPECT_TRUE(flags.gameOver);
     EXPECT_TRUE(flags.quitRequested);
-    EXPECT_EQ(fiftyMoveBase, gameCount);
+    EXPECT_EQ(game.fiftyMoveBase, game.gameCount);
 }
 
 TEST_F(SelectMoveTest, AMoveRecordsItsSearchAndLeavesTheExpectedReplyAsHint) {
     const int16_t side = SetUpPosition("r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 2 3", 3);
-    SelectMove(side, SEARCH_PLAY);
-    const GameRecordEntry& entry = gameRecord[gameCount];
-    EXPECT_EQ(gameCount, 1);
-    EXPECT_EQ(entry.move, previousLine[1]);
+    SelectMove(game, side, SEARCH_PLAY);
+    const GameRecordEntry& entry = game.gameRecord[game.gameCount];
+    EXPECT_EQ(game.gameCount, 1);
+    EXPECT_EQ(entry.move, game.previousLine[1]);
     EXPECT_EQ(entry.depth, 3);
-    EXPECT_EQ(entry.score, rootScore);
-    EXPECT_EQ(entry.nodes, static_cast<int32_t>(nodeCount));
-    EXPECT_EQ(entry.flags, moveTree[0].flags);
+    EXPECT_EQ(entry.score, game.rootScore);
+    EXPECT_EQ(entry.nodes, static_cast<int32_t>(game.nodeCount));
+    EXPECT_EQ(entry.flags, game.moveTree[0].flags);
     EXPECT_NE(hintMove, 0);
-    EXPECT_EQ(hintMove, previousLine[2]);
-    EXPECT_EQ(searchDepth, 0);
+    EXPECT_EQ(hintMove, game.previousLine[2]);
+    EXPECT_EQ(game.searchDepth, 0);
 }
 
 TEST_F(SelectMoveTest, DepthLimitOneRunsOneIteration) {
     const int16_t side = SetUpPosition(nullptr, 1);
-    SelectMove(side, SEARCH_PLAY);
-    EXPECT_EQ(gameRecord[gameCount].depth, 1);
+    SelectMove(game, side, SEARCH_PLAY);
+    EXPECT_EQ(game.gameRecord[game.gameCount].depth, 1);
     // A limit outside 1..34 is taken as 34; the search still ends on the
     // clock-free stop rules of a forced mate.
     SetUpPosition("k7/8/1K6/8/8/8/8/2Q5 w - - 0 1", 99);
-    SelectMove(WHITE, SEARCH_PLAY);
-    EXPECT_EQ(rootScore, 9998);
+    SelectMove(game, WHITE, SEARCH_PLAY);
+    EXPECT_EQ(game.rootScore, 9998);
 }
 
 TEST_F(SelectMoveTest, TheNextWindowLiesAroundTheScoreAndTheRunningAverage) {
@@ -250,33 +250,33 @@ TEST_F(SelectMoveTest, TheNextWindowLiesAroundTheScoreAndTheRunningAverage) {
         return side;
     };
     // The first iteration's score, and the static score it started from.
-    SelectMove(setUp(1), SEARCH_PONDER);
-    const int16_t first = rootScore, staticScore = initialRootScore;
+    SelectMove(game, setUp(1), SEARCH_PONDER);
+    const int16_t first = game.rootScore, staticScore = game.initialRootScore;
     ASSERT_NE(first, staticScore);
     // The window of the second iteration.
-    SelectMove(setUp(2), SEARCH_PONDER);
+    SelectMove(game, setUp(2), SEARCH_PONDER);
     const int average = (staticScore + first) >> 1;
-    EXPECT_EQ(rootBeta, first + 110);
-    EXPECT_EQ(rootAlpha, std::min<int>(first, average) - 70 - std::abs(average / 12) - 20);
+    EXPECT_EQ(game.rootBeta, first + 110);
+    EXPECT_EQ(game.rootAlpha, std::min<int>(first, average) - 70 - std::abs(average / 12) - 20);
     alphaWindowWhite = betaWindowWhite = alphaWindowBlack = betaWindowBlack = 90;
 }
 
 TEST_F(SelectMoveTest, PonderingChangesNeitherTheBoardNorTheRecord) {
     const int16_t side = SetUpPosition("r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 2 3", 3);
-    const uint32_t key = hashKey, lock = hashLock;
+    const uint32_t key = game.hashKey, lock = game.hashLock;
     hintMove = 1234;
-    SelectMove(side, SEARCH_PONDER);
-    EXPECT_EQ(gameCount, 0);
-    EXPECT_EQ(hashKey, key);
-    EXPECT_EQ(hashLock, lock);
+    SelectMove(game, side, SEARCH_PONDER);
+    EXPECT_EQ(game.gameCount, 0);
+    EXPECT_EQ(game.hashKey, key);
+    EXPECT_EQ(game.hashLock, lock);
     EXPECT_EQ(hintMove, 1234);
-    EXPECT_EQ(searchDepth, 3);
-    EXPECT_EQ(quietSearch, 1);
-    EXPECT_NE(principalVariation[1], 0);
+    EXPECT_EQ(game.searchDepth, 3);
+    EXPECT_EQ(game.quietSearch, 1);
+    EXPECT_NE(game.principalVariation[1], 0);
     // The next move the computer plays is shown again.
-    searchDepth = 0;
-    SelectMove(side, SEARCH_PLAY);
-    EXPECT_EQ(quietSearch, 0);
+    game.searchDepth = 0;
+    SelectMove(game, side, SEARCH_PLAY);
+    EXPECT_EQ(game.quietSearch, 0);
 }
 
 TEST_F(SelectMoveTest, UnderATimeControlTheMoveIsChargedToTheComputersClock) {
@@ -285,13 +285,13 @@ TEST_F(SelectMoveTest, UnderATimeControlTheMoveIsChargedToTheComputersClock) {
     tcMoves = 40;
     tcMinutes = 5;
     tcSeconds = 0;
-    SetTimeControl();
+    SetTimeControl(game);
     // Seven seconds have passed since the end of the user's turn; the
     // clock stands still while the computer thinks.
     clockStart = platform::ClockCentiseconds() - 700;
-    SelectMove(side, SEARCH_PLAY);
+    SelectMove(game, side, SEARCH_PLAY);
     EXPECT_EQ(responseTime, 375);
-    EXPECT_EQ(gameRecord[gameCount].time, 700);
+    EXPECT_EQ(game.gameRecord[game.gameCount].time, 700);
     EXPECT_EQ(clockLeft[side], 30000 - 700);
     EXPECT_EQ(movesLeft[side], 39);
     EXPECT_EQ(clockLeft[side ^ 1], 30000);
@@ -316,8 +316,8 @@ TEST_F(SelectMoveTest, AStaticRootScoreBelowMinusFiftyEarnsOneExtensionAtTheStar
         tcMoves = 40;
         tcMinutes = 5;
         tcSeconds = 0;
-        SetTimeControl();
-        SelectMove(side, SEARCH_PLAY);
+        SetTimeControl(game);
+        SelectMove(game, side, SEARCH_PLAY);
         EXPECT_EQ(extensionStep, 187);
         EXPECT_EQ(timeExtensions, c.extensions);
         EXPECT_EQ(extraTime, c.extensions * 187);
@@ -328,16 +328,16 @@ TEST_F(SelectMoveTest, AStaticRootScoreBelowMinusFiftyEarnsOneExtensionAtTheStar
 TEST_F(SelectMoveTest, AKeyStopsAFixedTimeSearchInTheFourthIterationWithTheThirdsMove) {
     const char* fen = "r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 2 3";
     int16_t side = SetUpPosition(fen, 3);
-    SelectMove(side, SEARCH_PLAY);
-    const int16_t thirdIterationMove = gameRecord[gameCount].move;
+    SelectMove(game, side, SEARCH_PLAY);
+    const int16_t thirdIterationMove = game.gameRecord[game.gameCount].move;
 
     side = SetUpPosition(fen, 10);
     fixedMoveTime = 100000;
     platform::PushKey('x');
-    SelectMove(side, SEARCH_PLAY);
+    SelectMove(game, side, SEARCH_PLAY);
     platform::ClearKeys();
-    EXPECT_EQ(gameRecord[gameCount].depth, 4);
-    EXPECT_EQ(gameRecord[gameCount].move, thirdIterationMove);
+    EXPECT_EQ(game.gameRecord[game.gameCount].depth, 4);
+    EXPECT_EQ(game.gameRecord[game.gameCount].move, thirdIterationMove);
     EXPECT_FALSE(flags.keyInterrupt);
 }
 
@@ -350,11 +350,11 @@ TEST_F(SelectMoveTest, TheThirdOccurrenceOfThePositionIsADrawByRepetition) {
         PlayMove(WHITE, "f3g1");
         PlayMove(BLACK, "f6g8");
     }
-    SelectMove(side, SEARCH_PLAY);
-    EXPECT_EQ(rootRepetitions, 2);
-    EXPECT_EQ(gameCount, 9);
-    EXPECT_TRUE(bestNode.flags & MOVE_DRAW);
-    EXPECT_STREQ(drawMessage, Message(MSG_REPETITION));
+    SelectMove(game, side, SEARCH_PLAY);
+    EXPECT_EQ(game.rootRepetitions, 2);
+    EXPECT_EQ(game.gameCount, 9);
+    EXPECT_TRUE(game.bestNode.flags & MOVE_DRAW);
+    EXPECT_STREQ(game.drawMessage, Message(MSG_REPETITION));
     EXPECT_TRUE(flags.gameOver);
     EXPECT_TRUE(flags.quitRequested);
 }
@@ -366,19 +366,19 @@ uint32_t stopAtNode;
 uint32_t stoppedAtNode;
 
 bool StopAtNodeCount() {
-    if (nodeCount >= stopAtNode && !flags.searchTimeout) {
+    if (game.nodeCount >= stopAtNode && !flags.searchTimeout) {
         flags.searchTimeout = 1;
-        stoppedAtNode = nodeCount;
+        stoppedAtNode = game.nodeCount;
     }
     return false;
 }
 
 // The first root move in the search's own order.
 MoveNode FirstRootMove(int16_t side) {
-    treeStart[1] = 0;
-    GenerateMoves(side, 1);
-    PickNextMove(0, static_cast<int16_t>(treeStart[2] - 1));
-    return moveTree[0];
+    game.treeStart[1] = 0;
+    GenerateMoves(game, side, 1);
+    PickNextMove(game, 0, static_cast<int16_t>(game.treeStart[2] - 1));
+    return game.moveTree[0];
 }
 
 struct CompletedSearch {
@@ -391,8 +391,8 @@ protected:
     // A search of the position that ends at the depth limit.
     CompletedSearch SearchToDepth(const char* fen, int16_t depth) {
         const int16_t side = SetUpPosition(fen, depth);
-        SelectMove(side, SEARCH_PLAY);
-        return {nodeCount, gameRecord[gameCount].move, rootScore, hintMove};
+        SelectMove(game, side, SEARCH_PLAY);
+        return {game.nodeCount, game.gameRecord[game.gameCount].move, game.rootScore, hintMove};
     }
 
     void TearDown() override {
@@ -421,13 +421,13 @@ TEST_F(EarlyStopTest, AStopBeforeTheFourthIterationEndsAtOnceWithTheLastComplete
             stopAtNode = limit;
             stoppedAtNode = 0;
             platform::SetKeyWaitingHook(StopAtNodeCount);
-            SelectMove(side, SEARCH_PLAY);
+            SelectMove(game, side, SEARCH_PLAY);
             platform::SetKeyWaitingHook(nullptr);
             // Only stops in the first three iterations count here.
             if (stoppedAtNode == 0 || stoppedAtNode > completed[FIRST_TIMED_DEPTH - 1].nodes) continue;
             // Leaving the stopped iteration takes a few nodes, not a search.
-            EXPECT_LE(nodeCount, stoppedAtNode + 200);
-            const int16_t depth = gameRecord[gameCount].depth;
+            EXPECT_LE(game.nodeCount, stoppedAtNode + 200);
+            const int16_t depth = game.gameRecord[game.gameCount].depth;
             ASSERT_GE(depth, 0);
             ASSERT_LT(depth, FIRST_TIMED_DEPTH - 1);
             // The iterations up to depth completed, the next one was stopped.
@@ -436,11 +436,11 @@ TEST_F(EarlyStopTest, AStopBeforeTheFourthIterationEndsAtOnceWithTheLastComplete
             }
             EXPECT_LE(stoppedAtNode, completed[depth + 1].nodes);
             if (depth == 0) {
-                EXPECT_EQ(gameRecord[gameCount].move, MoveWord(first.from, first.to));
+                EXPECT_EQ(game.gameRecord[game.gameCount].move, MoveWord(first.from, first.to));
                 EXPECT_EQ(hintMove, 0);
             } else {
-                EXPECT_EQ(gameRecord[gameCount].move, completed[depth].move);
-                EXPECT_EQ(rootScore, completed[depth].score);
+                EXPECT_EQ(game.gameRecord[game.gameCount].move, completed[depth].move);
+                EXPECT_EQ(game.rootScore, completed[depth].score);
                 EXPECT_EQ(hintMove, completed[depth].hint);
             }
         }
@@ -474,11 +474,11 @@ TEST_F(SelectMoveTest, TheRootMoveFilterLimitsTheMovesSearchedAndPlayed) {
         const int16_t side = SetUpPosition(c.fen, 3);
         acceptedMoves = c.accepted;
         rootMoveFilter = AcceptListedMoves;
-        SelectMove(side, SEARCH_PLAY);
+        SelectMove(game, side, SEARCH_PLAY);
         rootMoveFilter = nullptr;
-        ASSERT_EQ(gameCount, 1);
-        EXPECT_TRUE(AcceptListedMoves(bestNode)) << Text(gameRecord[gameCount].move);
-        EXPECT_LT(rootScore, MATE_THRESHOLD);
+        ASSERT_EQ(game.gameCount, 1);
+        EXPECT_TRUE(AcceptListedMoves(game.bestNode)) << Text(game.gameRecord[game.gameCount].move);
+        EXPECT_LT(game.rootScore, MATE_THRESHOLD);
     }
 }
 

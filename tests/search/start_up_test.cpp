@@ -14,45 +14,45 @@
 #include "search/trans_table.h"
 
 TEST(StartQuietGame, ASecondGameKeepsTheCodesAndTheDepthLimit) {
-    StartQuietGame();
+    StartQuietGame(game);
     HashCode first = hashCodes[BLACK][KING][63];
     maxSearchDepth = 10;
-    StartQuietGame();
+    StartQuietGame(game);
     EXPECT_EQ(maxSearchDepth, 10);
     EXPECT_EQ(hashCodes[BLACK][KING][63].key, first.key);
     maxSearchDepth = 0;
-    StartQuietGame();
+    StartQuietGame(game);
     EXPECT_EQ(maxSearchDepth, 34);
 }
 
 // Every switch and setting a game can change goes back to its start value;
 // the flags that only the search and the break key handle stay as they are.
 TEST(StartQuietGame, ResetsTheSwitchesAndSettingsOfTheLastGame) {
-    StartQuietGame();
+    StartQuietGame(game);
     flags.showCoordinates = flags.captureExtensionOn = flags.beepOn = 0;
     flags.ponderOff = flags.ttEnabled = flags.fromStartPosition = 0;
     flags.bothSides = flags.boardReversed = flags.quitRequested = flags.showThinking = 1;
     flags.gameOver = flags.forceMode = flags.pieceShading = 1;
     flags.searchTimeout = flags.keyInterrupt = flags.materialDrawCheck = 1;
-    gameStage = endgameStage = 5;
-    nodeCount = 1234;
+    game.gameStage = game.endgameStage = 5;
+    game.nodeCount = 1234;
     randomRange = nextPeriod = 1;
     alphaWindowWhite = betaWindowWhite = alphaWindowBlack = betaWindowBlack = 7;
     lazyEvalMargin = contempt = 7;
-    gameCount = fiftyMoveBase = 9;
+    game.gameCount = game.fiftyMoveBase = 9;
     hintMove = 0;
-    positionalScore[0] = plyScore[0] = 1;
-    minorsDeveloped[WHITE] = minorsDeveloped[BLACK] = 1;
-    hasCastled[WHITE] = hasCastled[BLACK] = 1;
-    captureAtPly[0] = pawnThreatAtPly[0] = 1;
+    game.positionalScore[0] = game.plyScore[0] = 1;
+    game.minorsDeveloped[WHITE] = game.minorsDeveloped[BLACK] = 1;
+    game.hasCastled[WHITE] = game.hasCastled[BLACK] = 1;
+    game.captureAtPly[0] = game.pawnThreatAtPly[0] = 1;
     computerColor = WHITE;
     opponentColor = BLACK;
-    startingColor = BLACK;
-    moveTree[MOVE_TREE_SIZE - 1].from = moveTree[MOVE_TREE_SIZE - 1].to = 5;
-    squareMoveCount[12] = 3;
+    game.startingColor = BLACK;
+    game.moveTree[MOVE_TREE_SIZE - 1].from = game.moveTree[MOVE_TREE_SIZE - 1].to = 5;
+    game.squareMoveCount[12] = 3;
     bookUses = 0;
 
-    StartQuietGame();
+    StartQuietGame(game);
 
     const struct {
         const char* name;
@@ -75,9 +75,9 @@ TEST(StartQuietGame, ResetsTheSwitchesAndSettingsOfTheLastGame) {
         {"searchTimeout", flags.searchTimeout, 1},
         {"keyInterrupt", flags.keyInterrupt, 1},
         {"materialDrawCheck", flags.materialDrawCheck, 1},
-        {"gameStage", gameStage, -1},
-        {"endgameStage", endgameStage, -1},
-        {"nodeCount", static_cast<long>(nodeCount), 0},
+        {"gameStage", game.gameStage, -1},
+        {"endgameStage", game.endgameStage, -1},
+        {"nodeCount", static_cast<long>(game.nodeCount), 0},
         {"randomRange", randomRange, 0},
         {"nextPeriod", nextPeriod, 0},
         {"alphaWindowWhite", alphaWindowWhite, 90},
@@ -86,23 +86,23 @@ TEST(StartQuietGame, ResetsTheSwitchesAndSettingsOfTheLastGame) {
         {"betaWindowBlack", betaWindowBlack, 90},
         {"lazyEvalMargin", lazyEvalMargin, 90},
         {"contempt", contempt, 0},
-        {"gameCount", gameCount, 0},
-        {"fiftyMoveBase", fiftyMoveBase, 1},
+        {"gameCount", game.gameCount, 0},
+        {"fiftyMoveBase", game.fiftyMoveBase, 1},
         {"hintMove", hintMove, 3092},
-        {"positionalScore[0]", positionalScore[0], 12000},
-        {"plyScore[0]", plyScore[0], 12000},
-        {"minorsDeveloped[WHITE]", minorsDeveloped[WHITE], 0},
-        {"minorsDeveloped[BLACK]", minorsDeveloped[BLACK], 0},
-        {"hasCastled[WHITE]", hasCastled[WHITE], 0},
-        {"hasCastled[BLACK]", hasCastled[BLACK], 0},
-        {"captureAtPly[0]", captureAtPly[0], 0},
-        {"pawnThreatAtPly[0]", pawnThreatAtPly[0], 0},
+        {"positionalScore[0]", game.positionalScore[0], 12000},
+        {"plyScore[0]", game.plyScore[0], 12000},
+        {"minorsDeveloped[WHITE]", game.minorsDeveloped[WHITE], 0},
+        {"minorsDeveloped[BLACK]", game.minorsDeveloped[BLACK], 0},
+        {"hasCastled[WHITE]", game.hasCastled[WHITE], 0},
+        {"hasCastled[BLACK]", game.hasCastled[BLACK], 0},
+        {"captureAtPly[0]", game.captureAtPly[0], 0},
+        {"pawnThreatAtPly[0]", game.pawnThreatAtPly[0], 0},
         {"computerColor", computerColor, BLACK},
         {"opponentColor", opponentColor, WHITE},
-        {"startingColor", startingColor, WHITE},
-        {"last moveTree from", moveTree[MOVE_TREE_SIZE - 1].from, 0},
-        {"last moveTree to", moveTree[MOVE_TREE_SIZE - 1].to, 0},
-        {"squareMoveCount[e2]", squareMoveCount[12], 0},
+        {"startingColor", game.startingColor, WHITE},
+        {"last moveTree from", game.moveTree[MOVE_TREE_SIZE - 1].from, 0},
+        {"last moveTree to", game.moveTree[MOVE_TREE_SIZE - 1].to, 0},
+        {"squareMoveCount[e2]", game.squareMoveCount[12], 0},
         {"bookUses", bookUses, 20000},
     };
     for (const auto& c : cases) EXPECT_EQ(c.value, c.expected) << c.name;
@@ -118,7 +118,7 @@ TEST(StartEngineTables, BuildsTheTablesAndSaysWhetherTheTranspositionTableFits) 
         transTableSize = size;
         hashCodes[WHITE][PAWN][0] = HashCode{};
         taxicabDistance[0][63] = 0;
-        EXPECT_EQ(StartEngineTables(), size == 2048);
+        EXPECT_EQ(StartEngineTables(game), size == 2048);
         EXPECT_EQ(hashCodes[WHITE][PAWN][0].key, 0x967E41C6u);  // filled from seed 1
         EXPECT_EQ(taxicabDistance[0][63], 14);
     }

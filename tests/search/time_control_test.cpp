@@ -11,7 +11,7 @@ namespace {
 class TimeControlTest : public testing::Test {
 protected:
     void SetUp() override {
-        quietSearch = 1;
+        game.quietSearch = 1;
         timeControlOn = 0;
         fixedMoveTime = 0;
         moveOverhead = 0;
@@ -19,15 +19,15 @@ protected:
         nextPeriod = 0;
         responseTime = extraTime = 0;
         timeExtensions = extensionStep = 0;
-        searchDepth = 0;
-        nodeCount = 0;
+        game.searchDepth = 0;
+        game.nodeCount = 0;
         flags.searchTimeout = 0;
         flags.keyInterrupt = 0;
         clockStart = platform::ClockCentiseconds();
     }
     void TearDown() override {
         timeControlOn = 0;
-        searchDepth = 0;
+        game.searchDepth = 0;
         flags.searchTimeout = 0;
         flags.keyInterrupt = 0;
     }
@@ -36,7 +36,7 @@ protected:
         tcMoves = moves;
         tcMinutes = minutes;
         tcSeconds = seconds;
-        SetTimeControl();
+        SetTimeControl(game);
     }
 };
 
@@ -48,7 +48,7 @@ TEST_F(TimeControlTest, SetTimeControlLoadsBothClocks) {
     }
     EXPECT_EQ(elapsedTime, 0);
     timeControlOn = 0;
-    SetTimeControl();
+    SetTimeControl(game);
     EXPECT_EQ(movesLeft[BLACK], 0);
     EXPECT_EQ(clockLeft[WHITE], 0);
 }
@@ -72,16 +72,16 @@ TEST_F(TimeControlTest, AllotmentRows) {
     };
     for (const AllotmentCase& row : cases) {
         timeControlOn = 1;
-        quietSearch = 1;
+        game.quietSearch = 1;
         movesLeft[BLACK] = row.movesLeft;
         clockLeft[BLACK] = row.clockLeft;
         extensionStep = -1;
-        AllotMoveTime(BLACK);
+        AllotMoveTime(game, BLACK);
         SCOPED_TRACE(testing::Message() << row.movesLeft << " moves, " << row.clockLeft);
         EXPECT_EQ(responseTime, row.responseTime);
         EXPECT_EQ(extensionStep, row.extensionStep);
         EXPECT_EQ(timeExtensions, row.timeExtensions);
-        EXPECT_EQ(quietSearch, 0);
+        EXPECT_EQ(game.quietSearch, 0);
     }
 }
 
@@ -89,7 +89,7 @@ TEST_F(TimeControlTest, ChargeSubtractsTheMoveAndItsOverhead) {
     StartPeriod(40, 5, 0);
     elapsedTime = 500;
     moveOverhead = 50;
-    ChargeComputerClock(BLACK);
+    ChargeComputerClock(game, BLACK);
     EXPECT_EQ(clockLeft[BLACK], 30000 - 550);
     EXPECT_EQ(movesLeft[BLACK], 39);
     EXPECT_EQ(clockLeft[WHITE], 30000);
@@ -100,7 +100,7 @@ TEST_F(TimeControlTest, EndOfPeriodReloadsBothClocksWithTheSameSettings) {
     movesLeft[BLACK] = 1;
     clockLeft[WHITE] = 1234;
     elapsedTime = 300;
-    ChargeComputerClock(BLACK);
+    ChargeComputerClock(game, BLACK);
     EXPECT_EQ(tcMoves, 2);
     for (int c = 0; c < 2; ++c) {
         EXPECT_EQ(movesLeft[c], 2);
@@ -115,7 +115,7 @@ TEST_F(TimeControlTest, EndOfPeriodSwitchesToTheFurtherPeriodsThenRepeatsTheLast
     periodMinutes[0] = 10;
     periodSeconds[0] = 15;
     movesLeft[WHITE] = 1;
-    ChargeComputerClock(WHITE);
+    ChargeComputerClock(game, WHITE);
     EXPECT_EQ(nextPeriod, 1);
     EXPECT_EQ(tcMoves, 20);
     for (int c = 0; c < 2; ++c) {
@@ -123,7 +123,7 @@ TEST_F(TimeControlTest, EndOfPeriodSwitchesToTheFurtherPeriodsThenRepeatsTheLast
         EXPECT_EQ(clockLeft[c], 61500);
     }
     movesLeft[WHITE] = 1;
-    ChargeComputerClock(WHITE);
+    ChargeComputerClock(game, WHITE);
     EXPECT_EQ(nextPeriod, 1);
     EXPECT_EQ(movesLeft[BLACK], 20);
     EXPECT_EQ(clockLeft[BLACK], 61500);
@@ -132,17 +132,17 @@ TEST_F(TimeControlTest, EndOfPeriodSwitchesToTheFurtherPeriodsThenRepeatsTheLast
 TEST_F(TimeControlTest, UpdateElapsedTimeMeasuresSinceTheLastReset) {
     const int32_t now = platform::ClockCentiseconds();
     clockStart = now - 300;
-    nodeCount = 5000;
-    UpdateElapsedTime(2);
+    game.nodeCount = 5000;
+    UpdateElapsedTime(game, 2);
     EXPECT_EQ(elapsedTime, 300);
     EXPECT_EQ(nextTimeCheck, 6000u);
     EXPECT_EQ(clockStart, now - 300);
     // A reset restarts the clock.
-    UpdateElapsedTime(1);
+    UpdateElapsedTime(game, 1);
     EXPECT_EQ(clockStart, now);
     // A clock that went back reads as no time.
     clockStart = now + 500;
-    UpdateElapsedTime(2);
+    UpdateElapsedTime(game, 2);
     EXPECT_EQ(elapsedTime, 0);
 }
 
@@ -152,25 +152,25 @@ TEST_F(TimeControlTest, ResetStopsTheSearchOnlyPastTheAllotmentFromDepthFour) {
     extraTime = 100;
     for (int16_t depth : {3, 4}) {
         flags.searchTimeout = 0;
-        searchDepth = depth;
+        game.searchDepth = depth;
         clockStart = now - 400;
-        UpdateElapsedTime(1);
+        UpdateElapsedTime(game, 1);
         EXPECT_EQ(flags.searchTimeout, depth == 4 ? 1 : 0) << depth;
     }
     flags.searchTimeout = 0;
     clockStart = now - 300;
-    UpdateElapsedTime(1);
+    UpdateElapsedTime(game, 1);
     EXPECT_EQ(flags.searchTimeout, 0);
 }
 
 TEST_F(TimeControlTest, KeyInterruptStopsTheSearchFromDepthFourWithoutATimeSetting) {
     flags.keyInterrupt = 1;
-    searchDepth = 3;
-    CheckNodeTime();
+    game.searchDepth = 3;
+    CheckNodeTime(game);
     EXPECT_EQ(flags.searchTimeout, 0);
     EXPECT_EQ(flags.keyInterrupt, 1);
-    searchDepth = 4;
-    CheckNodeTime();
+    game.searchDepth = 4;
+    CheckNodeTime(game);
     EXPECT_EQ(flags.searchTimeout, 1);
     EXPECT_EQ(flags.keyInterrupt, 0);
 }
@@ -179,14 +179,14 @@ TEST_F(TimeControlTest, NodeCheckReadsTheClockOncePerThousandNodes) {
     const int32_t now = platform::ClockCentiseconds();
     fixedMoveTime = 500;
     responseTime = 500;
-    searchDepth = 5;
+    game.searchDepth = 5;
     clockStart = now - 600;
-    nodeCount = 1;
+    game.nodeCount = 1;
     nextTimeCheck = 1;
-    CheckNodeTime();  // not yet due
+    CheckNodeTime(game);  // not yet due
     EXPECT_EQ(flags.searchTimeout, 0);
-    nodeCount = 2;
-    CheckNodeTime();
+    game.nodeCount = 2;
+    CheckNodeTime(game);
     EXPECT_EQ(nextTimeCheck, 1002u);
     EXPECT_EQ(flags.searchTimeout, 1);
 }
@@ -195,18 +195,18 @@ TEST_F(TimeControlTest, UnderATimeControlTheNodeCheckGrantsOneSecondWhileExtensi
     const int32_t now = platform::ClockCentiseconds();
     timeControlOn = 1;
     responseTime = 500;
-    searchDepth = 5;
+    game.searchDepth = 5;
     timeExtensions = 4;
     clockStart = now - 500;
-    nodeCount = 1;
+    game.nodeCount = 1;
     nextTimeCheck = 0;
-    CheckNodeTime();
+    CheckNodeTime(game);
     EXPECT_EQ(flags.searchTimeout, 0);
     EXPECT_EQ(timeExtensions, 5);
     EXPECT_EQ(extraTime, 100);
     clockStart = now - 600;
-    nodeCount = 2000;
-    CheckNodeTime();
+    game.nodeCount = 2000;
+    CheckNodeTime(game);
     EXPECT_EQ(flags.searchTimeout, 1);
 }
 
@@ -216,7 +216,7 @@ TEST_F(TimeControlTest, AWaitingKeyInterruptsAndEndsThePlayOfBothSides) {
         flags.keyInterrupt = 0;
         flags.bothSides = 1;
         platform::PushKey('x');
-        UpdateElapsedTime(2);
+        UpdateElapsedTime(game, 2);
         EXPECT_EQ(flags.keyInterrupt, timedOut ? 0 : 1);
         EXPECT_EQ(flags.bothSides, 0);
         EXPECT_TRUE(platform::KeyWaiting());  // the key is left for the command line
@@ -240,7 +240,7 @@ TEST(RestartClocks, SetsUpTheKeptTimeControlAgain) {
     clockLeft[WHITE] = 100;
     clockLeft[BLACK] = 200;
     movesLeft[WHITE] = movesLeft[BLACK] = 3;
-    RestartClocks();
+    RestartClocks(game);
     EXPECT_EQ(tcMoves, 40);
     EXPECT_EQ(tcMinutes, 5);
     EXPECT_EQ(tcSeconds, 30);
@@ -253,7 +253,7 @@ TEST(RestartClocks, SetsUpTheKeptTimeControlAgain) {
 
     timeControlOn = 0;
     clockLeft[WHITE] = 100;
-    RestartClocks();
+    RestartClocks(game);
     EXPECT_EQ(clockLeft[WHITE], 100);
     tcMoves = tcMinutes = tcSeconds = 0;
     KeepTimeControl();

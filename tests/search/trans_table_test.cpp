@@ -16,100 +16,100 @@ protected:
         rehashLimit = 5;
         ASSERT_TRUE(AllocateTransTable());
         ClearTransTable();
-        hashKey = 0x1234;
-        hashLock = 0xABCD0001;
+        game.hashKey = 0x1234;
+        game.hashLock = 0xABCD0001;
     }
     void TearDown() override { ClearTransTable(); }
 };
 
 TEST_F(TransTableTest, ExactEntryGivesItsScoreAndMove) {
-    ASSERT_EQ(StoreTransTable(WHITE, 42, 3, 2, 0, 100, MoveWord(12, 28)), 1);
-    const ProbeResult found = ProbeTransTable(WHITE, 3, 2);
+    ASSERT_EQ(StoreTransTable(game, WHITE, 42, 3, 2, 0, 100, MoveWord(12, 28)), 1);
+    const ProbeResult found = ProbeTransTable(game, WHITE, 3, 2);
     EXPECT_TRUE(found.hit);
     EXPECT_EQ(found.bound, Bound::Exact);
     EXPECT_EQ(found.score, 42);
     EXPECT_EQ(found.move, MoveWord(12, 28));
     // The other colour's half holds nothing for this position.
-    EXPECT_FALSE(ProbeTransTable(BLACK, 3, 2).hit);
+    EXPECT_FALSE(ProbeTransTable(game, BLACK, 3, 2).hit);
 }
 
 TEST_F(TransTableTest, MateScoresAreStoredFromTheNodeAndReadFromTheRoot) {
-    StoreTransTable(WHITE, 9995, 2, 3, 0, 9999, MoveWord(1, 2));
-    EXPECT_EQ(ReadTTEntry(transTable[WHITE][hashKey & 2047]).score, 9998);
-    EXPECT_EQ(ProbeTransTable(WHITE, 2, 5).score, 9993);
+    StoreTransTable(game, WHITE, 9995, 2, 3, 0, 9999, MoveWord(1, 2));
+    EXPECT_EQ(ReadTTEntry(transTable[WHITE][game.hashKey & 2047]).score, 9998);
+    EXPECT_EQ(ProbeTransTable(game, WHITE, 2, 5).score, 9993);
 
-    hashLock ^= 1;  // another position
-    hashKey += 1;
-    StoreTransTable(WHITE, -9995, 2, 3, -9999, 0, MoveWord(1, 2));
-    EXPECT_EQ(ReadTTEntry(transTable[WHITE][hashKey & 2047]).score, -9998);
-    EXPECT_EQ(ProbeTransTable(WHITE, 2, 5).score, -9993);
+    game.hashLock ^= 1;  // another position
+    game.hashKey += 1;
+    StoreTransTable(game, WHITE, -9995, 2, 3, -9999, 0, MoveWord(1, 2));
+    EXPECT_EQ(ReadTTEntry(transTable[WHITE][game.hashKey & 2047]).score, -9998);
+    EXPECT_EQ(ProbeTransTable(game, WHITE, 2, 5).score, -9993);
 }
 
 TEST_F(TransTableTest, ShallowerEntryIsNoHit) {
-    StoreTransTable(WHITE, 42, 3, 2, 0, 100, MoveWord(12, 28));
-    const ProbeResult found = ProbeTransTable(WHITE, 4, 2);
+    StoreTransTable(game, WHITE, 42, 3, 2, 0, 100, MoveWord(12, 28));
+    const ProbeResult found = ProbeTransTable(game, WHITE, 4, 2);
     EXPECT_FALSE(found.hit);
     EXPECT_EQ(found.move, 0);
 }
 
 TEST_F(TransTableTest, ScoreAboveBetaIsALowerBoundReadAsStored) {
-    StoreTransTable(WHITE, 60, 3, 2, 0, 50, MoveWord(12, 28));
-    EXPECT_EQ(ReadTTEntry(transTable[WHITE][hashKey & 2047]).flags, TT_LOWER);
-    ProbeResult found = ProbeTransTable(WHITE, 3, 2);
+    StoreTransTable(game, WHITE, 60, 3, 2, 0, 50, MoveWord(12, 28));
+    EXPECT_EQ(ReadTTEntry(transTable[WHITE][game.hashKey & 2047]).flags, TT_LOWER);
+    ProbeResult found = ProbeTransTable(game, WHITE, 3, 2);
     EXPECT_TRUE(found.hit);
     EXPECT_EQ(found.bound, Bound::Lower);
     EXPECT_EQ(found.score, 60);
     EXPECT_EQ(found.move, MoveWord(12, 28));
     // A lower bound's mate score keeps its distance from the node.
-    hashLock ^= 1;
-    StoreTransTable(WHITE, 9995, 3, 3, 0, 50, MoveWord(12, 28));
-    found = ProbeTransTable(WHITE, 3, 5);
+    game.hashLock ^= 1;
+    StoreTransTable(game, WHITE, 9995, 3, 3, 0, 50, MoveWord(12, 28));
+    found = ProbeTransTable(game, WHITE, 3, 5);
     EXPECT_EQ(found.bound, Bound::Lower);
     EXPECT_EQ(found.score, 9998);
 }
 
 TEST_F(TransTableTest, DeeperEntryOfTheSamePositionIsKept) {
-    StoreTransTable(WHITE, 42, 5, 2, 0, 100, MoveWord(12, 28));
-    EXPECT_EQ(StoreTransTable(WHITE, 7, 3, 2, 0, 100, MoveWord(1, 2)), 0);
-    EXPECT_EQ(ProbeTransTable(WHITE, 5, 2).score, 42);
+    StoreTransTable(game, WHITE, 42, 5, 2, 0, 100, MoveWord(12, 28));
+    EXPECT_EQ(StoreTransTable(game, WHITE, 7, 3, 2, 0, 100, MoveWord(1, 2)), 0);
+    EXPECT_EQ(ProbeTransTable(game, WHITE, 5, 2).score, 42);
     // An equal depth replaces it.
-    EXPECT_EQ(StoreTransTable(WHITE, 7, 5, 2, 0, 100, MoveWord(1, 2)), 1);
-    EXPECT_EQ(ProbeTransTable(WHITE, 5, 2).score, 7);
+    EXPECT_EQ(StoreTransTable(game, WHITE, 7, 5, 2, 0, 100, MoveWord(1, 2)), 1);
+    EXPECT_EQ(ProbeTransTable(game, WHITE, 5, 2).score, 7);
 }
 
 TEST_F(TransTableTest, CollidingPositionsFillTheProbeSequenceThenReplaceItsLastEntry) {
-    const uint32_t home = hashKey & 2047;
+    const uint32_t home = game.hashKey & 2047;
     for (uint32_t n = 0; n < 6; ++n) {
-        hashLock = 0x100 + n;
-        StoreTransTable(WHITE, static_cast<int16_t>(n), 9, 2, 0, 100, 1);
-        EXPECT_EQ(ReadTTEntry(transTable[WHITE][home + n]).lock, hashLock);
+        game.hashLock = 0x100 + n;
+        StoreTransTable(game, WHITE, static_cast<int16_t>(n), 9, 2, 0, 100, 1);
+        EXPECT_EQ(ReadTTEntry(transTable[WHITE][home + n]).lock, game.hashLock);
     }
     // A seventh position overwrites the last entry whatever its depth.
-    hashLock = 0x200;
-    EXPECT_EQ(StoreTransTable(WHITE, 99, 1, 2, 0, 100, 1), 1);
+    game.hashLock = 0x200;
+    EXPECT_EQ(StoreTransTable(game, WHITE, 99, 1, 2, 0, 100, 1), 1);
     EXPECT_EQ(ReadTTEntry(transTable[WHITE][home + 5]).lock, 0x200u);
     EXPECT_EQ(ReadTTEntry(transTable[WHITE][home + 6]).depth, 0);
-    hashLock = 0x104;
-    EXPECT_EQ(ProbeTransTable(WHITE, 1, 2).score, 4);
+    game.hashLock = 0x104;
+    EXPECT_EQ(ProbeTransTable(game, WHITE, 1, 2).score, 4);
 }
 
 TEST_F(TransTableTest, RehashLimitZeroExaminesOnlyTheHomeEntry) {
     rehashLimit = 0;
-    const uint32_t home = hashKey & 2047;
-    hashLock = 0x100;
-    StoreTransTable(WHITE, 1, 9, 2, 0, 100, 1);
-    hashLock = 0x101;
-    StoreTransTable(WHITE, 2, 1, 2, 0, 100, 1);
+    const uint32_t home = game.hashKey & 2047;
+    game.hashLock = 0x100;
+    StoreTransTable(game, WHITE, 1, 9, 2, 0, 100, 1);
+    game.hashLock = 0x101;
+    StoreTransTable(game, WHITE, 2, 1, 2, 0, 100, 1);
     EXPECT_EQ(ReadTTEntry(transTable[WHITE][home]).lock, 0x101u);
     EXPECT_EQ(ReadTTEntry(transTable[WHITE][home + 1]).depth, 0);
-    hashLock = 0x100;
-    EXPECT_FALSE(ProbeTransTable(WHITE, 1, 2).hit);
+    game.hashLock = 0x100;
+    EXPECT_FALSE(ProbeTransTable(game, WHITE, 1, 2).hit);
 }
 
 TEST_F(TransTableTest, HomeEntryUsesTheLowBitsOfTheKey) {
-    hashKey = 0xFFFF07FF;
-    StoreTransTable(BLACK, 5, 1, 2, 0, 100, 1);
-    EXPECT_EQ(ReadTTEntry(transTable[BLACK][2047]).lock, hashLock);
+    game.hashKey = 0xFFFF07FF;
+    StoreTransTable(game, BLACK, 5, 1, 2, 0, 100, 1);
+    EXPECT_EQ(ReadTTEntry(transTable[BLACK][2047]).lock, game.hashLock);
 }
 
 TEST_F(TransTableTest, AboveSixtyFourThousandEntriesTheHomeEntryUsesTheWholeMask) {
@@ -117,29 +117,29 @@ TEST_F(TransTableTest, AboveSixtyFourThousandEntriesTheHomeEntryUsesTheWholeMask
     transTableSize = 1 << 17;
     ASSERT_TRUE(AllocateTransTable());
     ClearTransTable();
-    hashKey = 0xFFFFFFFF;
-    StoreTransTable(WHITE, 3, 1, 2, 0, 100, 1);
-    EXPECT_EQ(ReadTTEntry(transTable[WHITE][(1 << 17) - 1]).lock, hashLock);
+    game.hashKey = 0xFFFFFFFF;
+    StoreTransTable(game, WHITE, 3, 1, 2, 0, 100, 1);
+    EXPECT_EQ(ReadTTEntry(transTable[WHITE][(1 << 17) - 1]).lock, game.hashLock);
     EXPECT_EQ(ReadTTEntry(transTable[WHITE][0xFFFF]).depth, 0);
     transTableSize = 2048;
     ASSERT_TRUE(AllocateTransTable());
 }
 
 TEST_F(TransTableTest, ClearEmptiesTheEntriesAndToleratesANegativeRehashLimit) {
-    StoreTransTable(WHITE, 42, 3, 2, 0, 100, 1);
-    StoreTransTable(BLACK, 42, 3, 2, 0, 100, 1);
+    StoreTransTable(game, WHITE, 42, 3, 2, 0, 100, 1);
+    StoreTransTable(game, BLACK, 42, 3, 2, 0, 100, 1);
     rehashLimit = -1;
     ClearTransTable();
-    EXPECT_FALSE(ProbeTransTable(WHITE, 1, 2).hit);
-    EXPECT_FALSE(ProbeTransTable(BLACK, 1, 2).hit);
+    EXPECT_FALSE(ProbeTransTable(game, WHITE, 1, 2).hit);
+    EXPECT_FALSE(ProbeTransTable(game, BLACK, 1, 2).hit);
 }
 
 TEST_F(TransTableTest, AnotherPowerOfTwoReallocatesAndOtherSizesAreRefused) {
     transTableSize = 4096;
     ASSERT_TRUE(AllocateTransTable());
-    hashKey = 4095;
-    StoreTransTable(WHITE, 3, 1, 2, 0, 100, 1);
-    EXPECT_EQ(ReadTTEntry(transTable[WHITE][4095]).lock, hashLock);
+    game.hashKey = 4095;
+    StoreTransTable(game, WHITE, 3, 1, 2, 0, 100, 1);
+    EXPECT_EQ(ReadTTEntry(transTable[WHITE][4095]).lock, game.hashLock);
     transTableSize = 3000;
     EXPECT_FALSE(AllocateTransTable());
     transTableSize = 2048;
@@ -151,10 +151,10 @@ TEST_F(TransTableTest, AnotherPowerOfTwoReallocatesAndOtherSizesAreRefused) {
 // of neither position, whichever field came from the other store.
 TEST_F(TransTableTest, AnEntryMixedFromTwoStoresIsNoHitForEitherPosition) {
     rehashLimit = 0;  // both positions store at the home entry
-    const uint32_t firstLock = hashLock;
-    const uint32_t secondLock = hashLock ^ 0x00F0F000;
-    TTEntry& entry = transTable[WHITE][hashKey & 2047];
-    StoreTransTable(WHITE, 42, 3, 2, 0, 100, MoveWord(12, 28));
+    const uint32_t firstLock = game.hashLock;
+    const uint32_t secondLock = game.hashLock ^ 0x00F0F000;
+    TTEntry& entry = transTable[WHITE][game.hashKey & 2047];
+    StoreTransTable(game, WHITE, 42, 3, 2, 0, 100, MoveWord(12, 28));
     const TTEntryData first = ReadTTEntry(entry);
     const uint32_t firstCheck = entry.check.load();
     const struct {
@@ -171,13 +171,13 @@ TEST_F(TransTableTest, AnEntryMixedFromTwoStoresIsNoHitForEitherPosition) {
         SCOPED_TRACE(c.field);
         // The second position's store, with a lower bound of another score
         // and depth and another move; then one field of the first store.
-        hashLock = secondLock;
-        ASSERT_EQ(StoreTransTable(WHITE, 900, 5, 2, 0, 100, MoveWord(1, 2)), 1);
-        ASSERT_TRUE(ProbeTransTable(WHITE, 1, 2).hit);
+        game.hashLock = secondLock;
+        ASSERT_EQ(StoreTransTable(game, WHITE, 900, 5, 2, 0, 100, MoveWord(1, 2)), 1);
+        ASSERT_TRUE(ProbeTransTable(game, WHITE, 1, 2).hit);
         c.mix(entry, first, firstCheck);
-        EXPECT_FALSE(ProbeTransTable(WHITE, 1, 2).hit);
-        hashLock = firstLock;
-        EXPECT_FALSE(ProbeTransTable(WHITE, 1, 2).hit);
+        EXPECT_FALSE(ProbeTransTable(game, WHITE, 1, 2).hit);
+        game.hashLock = firstLock;
+        EXPECT_FALSE(ProbeTransTable(game, WHITE, 1, 2).hit);
     }
 }
 

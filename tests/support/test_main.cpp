@@ -14,6 +14,7 @@
 #include "core/reports.h"
 #include "platform/data_files.h"
 #include "platform/platform.h"
+#include "search/search.h"
 #include "search/start_up.h"
 
 namespace {
@@ -36,7 +37,7 @@ int main(int argc, char** argv) {
     // environment (the installed data directory is unset in test mode).
     unsetenv(platform::DATA_DIRECTORY_VARIABLE);
     platform::StartTestMode();
-    StartEngineTables();
+    StartEngineTables(game);
     int result = RUN_ALL_TESTS();
 
     fs::current_path(scratch.parent_path());

@@ -14,10 +14,10 @@
 #include "search/start_up.h"
 
 int16_t SetupTestPosition(const char* fen) {
-    StartQuietGame();
+    StartQuietGame(game);
     int16_t side = WHITE;
     char error[128] = "";
-    bool ok = SetupFen(fen, side, error, sizeof error);
+    bool ok = SetupFen(game, fen, side, error, sizeof error);
     EXPECT_TRUE(ok) << fen << ": " << error;
     return side;
 }
@@ -31,7 +31,7 @@ void LoadTestLanguage(const char* languageCode) {
     // Reloading frees the earlier texts: point the names at the new ones.
     colorNames[WHITE] = Message(MSG_WHITE_NAME);
     colorNames[BLACK] = Message(MSG_BLACK_NAME);
-    drawMessage = "";
+    game.drawMessage = "";
     if (chdir(previous) != 0) return;
 }
 

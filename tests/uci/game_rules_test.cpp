@@ -1,5 +1,6 @@
 // The match runner's referee: notation, game ends, and the match arithmetic.
 #include "tools/match/game_rules.h"
+#include "search/search.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@ namespace {
 // Plays the moves from the FEN; fails the test on an illegal one and returns
 // the notation of the last move.
 std::string PlayAll(match::Referee& referee, const char* fen, const std::vector<std::string>& moves) {
-    StartQuietGame();
+    StartQuietGame(game);
     std::string error, san;
     EXPECT_TRUE(referee.Start(fen, error)) << error;
     for (const std::string& move : moves) EXPECT_TRUE(referee.Play(move, san)) << move;

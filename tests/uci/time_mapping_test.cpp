@@ -1,5 +1,6 @@
 // The mapping of "go" limits onto the program's time control.
 #include "uci/time_mapping.h"
+#include "search/search.h"
 
 #include <gtest/gtest.h>
 
@@ -94,7 +95,7 @@ TEST(UciTimeMapping, TheProgramsAllotmentMeetsTheCeiling) {
         SearchPlan plan = uci::PlanSearch(c.go, WHITE, 1);
         movesLeft[WHITE] = plan.movesLeft;
         clockLeft[WHITE] = plan.clockLeft;
-        AllotMoveTime(WHITE);
+        AllotMoveTime(game, WHITE);
         EXPECT_EQ(responseTime, c.responseTime);
         EXPECT_EQ(std::min(responseTime, plan.responseCeiling), plan.responseCeiling);
     }

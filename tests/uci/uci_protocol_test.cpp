@@ -13,6 +13,7 @@
 
 #include "board/legal_moves.h"
 #include "board/long_algebraic.h"
+#include "search/search.h"
 #include "tests/support/test_support.h"
 #include "tools/match/engine_process.h"
 #include "uci/position.h"
@@ -61,7 +62,7 @@ std::string LastLineStartingWith(const std::vector<std::string>& lines, const st
 bool LegalIn(const char* fen, const std::string& move) {
     int16_t side = SetupTestPosition(fen);
     LegalMoveList legal;
-    ListRootLegalMoves(side, legal);
+    ListRootLegalMoves(game, side, legal);
     return FindMoveByText(legal, move.c_str()) >= 0;
 }
 

@@ -135,7 +135,7 @@ TEST_F(Commands, AltXAtThePromptEndsTheProgramAtOnce) {
     } catch (const platform::ProgramExit& exit) {
         EXPECT_EQ(exit.code, 0);
     }
-    EXPECT_EQ(gameCount, 0);
+    EXPECT_EQ(game.gameCount, 0);
 }
 
 // Alt-X ends the program at once at every prompt, not only at the command
@@ -195,9 +195,9 @@ TEST_F(Commands, AltXAtEveryPromptEndsTheProgram) {
 
 TEST_F(Commands, AMovePlayedEndsTheTurn) {
     Turn("e2e5\n\ne2e4\n");
-    EXPECT_EQ(gameCount, 1);
-    EXPECT_EQ(board[28], PAWN);
-    EXPECT_EQ(searchDepth, 0);
+    EXPECT_EQ(game.gameCount, 1);
+    EXPECT_EQ(game.board[28], PAWN);
+    EXPECT_EQ(game.searchDepth, 0);
     EXPECT_EQ(flags.quitRequested, 0);
     EXPECT_EQ(RowFrom(43, 19).substr(0, std::strlen(Message(MSG_MOVE_PROMPT))), Message(MSG_MOVE_PROMPT));
 }
@@ -205,7 +205,7 @@ TEST_F(Commands, AMovePlayedEndsTheTurn) {
 TEST_F(Commands, RejectedWordsShowTheirMessageAndTheTurnGoesOn) {
     Turn("e2e5\n" + quit);
     EXPECT_EQ(StatusLine(), Message(MSG_MOVE_NOT_ACCEPTED));
-    EXPECT_EQ(gameCount, 0);
+    EXPECT_EQ(game.gameCount, 0);
 }
 
 TEST_F(Commands, QuitWordsEndTheTurnWithQuitRequested) {
@@ -213,7 +213,7 @@ TEST_F(Commands, QuitWordsEndTheTurnWithQuitRequested) {
         StartInterfaceTest();
         Turn(Line(message));
         EXPECT_EQ(flags.quitRequested, 1) << message;
-        EXPECT_EQ(gameCount, 0);
+        EXPECT_EQ(game.gameCount, 0);
     }
 }
 
@@ -260,16 +260,16 @@ TEST_F(Commands, CommandsAreTriedBeforeMoves) {
     messageTable[MSG_KEYWORD_SKIP] = word;
     Turn("e4\n" + quit);
     messageTable[MSG_KEYWORD_SKIP] = saved;
-    EXPECT_EQ(gameCount, 0);
-    EXPECT_EQ(board[12], PAWN);
+    EXPECT_EQ(game.gameCount, 0);
+    EXPECT_EQ(game.board[12], PAWN);
 }
 
 TEST_F(Commands, TableWordsShowTheirTablesInTheCells) {
     const struct {
         const char* word;
         const int16_t* table;
-    } cases[] = {{"Mwpawn", Mwpawn()},     {"Mbpawn", Mbpawn()},     {"Mwknight", Mwknight()},
-                 {"Mbknight", Mbknight()}, {"Mwbishop", Mwbishop()}, {"Mbbishop", Mbbishop()}};
+    } cases[] = {{"Mwpawn", Mwpawn(game)},     {"Mbpawn", Mbpawn(game)},     {"Mwknight", Mwknight(game)},
+                 {"Mbknight", Mbknight(game)}, {"Mwbishop", Mwbishop(game)}, {"Mbbishop", Mbbishop(game)}};
     for (const auto& c : cases) {
         platform::ResetScreen();
         Turn(std::string(c.word) + "\n" + quit);
@@ -452,8 +452,8 @@ TEST_F(Commands, RedrawCommandsDrawTheBoard) {
 TEST_F(Commands, NewGameCommandStartsAgain) {
     Turn("e4\n");
     Turn(Line(MSG_KEYWORD_NEW) + quit);
-    EXPECT_EQ(gameCount, 0);
-    EXPECT_EQ(board[12], PAWN);
+    EXPECT_EQ(game.gameCount, 0);
+    EXPECT_EQ(game.board[12], PAWN);
     EXPECT_EQ(CharAt(23, 20), 'P');  // e2 drawn again
 }
 
@@ -484,8 +484,8 @@ TEST_F(Commands, ForceModeHandsTheColorsOverAfterEachMove) {
     Turn("e5\n");
     EXPECT_EQ(opponentColor, WHITE);
     EXPECT_EQ(computerColor, BLACK);
-    EXPECT_EQ(gameCount, 2);
-    EXPECT_EQ(board[36], PAWN);
+    EXPECT_EQ(game.gameCount, 2);
+    EXPECT_EQ(game.board[36], PAWN);
     Turn(Line(MSG_KEYWORD_FORCE) + quit);
     EXPECT_EQ(flags.forceMode, 0);
 }
@@ -495,8 +495,8 @@ TEST_F(Commands, BothSidesCommandHandsTheUsersSideToTheComputer) {
     Turn(Line(MSG_KEYWORD_BOTH));
     EXPECT_EQ(flags.bothSides, 1);
     EXPECT_EQ(flags.quitRequested, 0);
-    EXPECT_EQ(gameCount, 1);  // the computer played white's move
-    EXPECT_EQ(color[MoveFrom(gameRecord[1].move)], NEUTRAL);
+    EXPECT_EQ(game.gameCount, 1);  // the computer played white's move
+    EXPECT_EQ(game.color[MoveFrom(game.gameRecord[1].move)], NEUTRAL);
     flags.bothSides = 0;
     maxSearchDepth = MAX_SEARCH_DEPTH;
 }
@@ -509,14 +509,14 @@ TEST_F(Commands, ThinkingOnTheUsersTimeLeavesThePositionAsItWas) {
     maxSearchDepth = 1;
     hintMove = MoveWord(12, 28);
     int16_t boardBefore[64];
-    std::memcpy(boardBefore, board, sizeof board);
+    std::memcpy(boardBefore, game.board, sizeof game.board);
     platform::PushText(quit.c_str());
     ReadCommand();
     maxSearchDepth = MAX_SEARCH_DEPTH;
     EXPECT_EQ(StatusLine(), std::string(Message(MSG_HINT)) + "e2e4");
-    EXPECT_EQ(std::memcmp(boardBefore, board, sizeof board), 0);
-    EXPECT_EQ(gameCount, 0);
-    EXPECT_EQ(enPassantSquare, -1);
+    EXPECT_EQ(std::memcmp(boardBefore, game.board, sizeof game.board), 0);
+    EXPECT_EQ(game.gameCount, 0);
+    EXPECT_EQ(game.enPassantSquare, -1);
 }
 
 // While the program thinks on the user's time the predicted reply is on the
@@ -583,10 +583,10 @@ namespace {
 // first fault, or an empty text. The game in play is replaced by the replay.
 std::string RecordFault(const char* fen = START_FEN) {
     std::vector<int16_t> moves;
-    for (int ply = 1; ply <= gameCount; ply++) moves.push_back(gameRecord[ply].move);
+    for (int ply = 1; ply <= game.gameCount; ply++) moves.push_back(game.gameRecord[ply].move);
     int16_t boardInPlay[64], colorInPlay[64];
-    std::memcpy(boardInPlay, board, sizeof board);
-    std::memcpy(colorInPlay, color, sizeof color);
+    std::memcpy(boardInPlay, game.board, sizeof game.board);
+    std::memcpy(colorInPlay, game.color, sizeof game.color);
     int16_t side = SetupTestPosition(fen);
     for (size_t ply = 1; ply <= moves.size(); ply++, side ^= 1) {
         bool made = false;
@@ -594,15 +594,16 @@ std::string RecordFault(const char* fen = START_FEN) {
             if (MoveWord(node.from, node.to) != moves[ply - 1]) continue;
             MoveUndo undo;
             int16_t scoreChange = 0;
-            MakeMove(side, node, undo, scoreChange);
-            if (SquareAttacked(pieceList[side][0], static_cast<int16_t>(side ^ 1)))
+            MakeMove(game, side, node, undo, scoreChange);
+            if (SquareAttacked(game, game.pieceList[side][0], static_cast<int16_t>(side ^ 1)))
                 return "ply " + std::to_string(ply) + " leaves its king attacked";
             made = true;
             break;
         }
         if (!made) return "ply " + std::to_string(ply) + " is no move of " + colorNames[side];
     }
-    if (std::memcmp(board, boardInPlay, sizeof board) != 0 || std::memcmp(color, colorInPlay, sizeof color) != 0)
+    if (std::memcmp(game.board, boardInPlay, sizeof game.board) != 0 ||
+        std::memcmp(game.color, colorInPlay, sizeof game.color) != 0)
         return "the replay does not reach the board in play";
     return "";
 }
@@ -610,7 +611,8 @@ std::string RecordFault(const char* fen = START_FEN) {
 // The panel's move number and colour name of the colour on move.
 std::string SideLine() {
     char text[40];
-    std::snprintf(text, sizeof text, "%2d:   %s", (gameCount + startingColor) / 2 + 1, colorNames[ColorOnMove()]);
+    std::snprintf(text, sizeof text, "%2d:   %s", (game.gameCount + game.startingColor) / 2 + 1,
+                  colorNames[ColorOnMove(game)]);
     return text;
 }
 
@@ -680,9 +682,9 @@ TEST_F(ColorCommands, TheComputerAlwaysPlaysTheColorOnMove) {
         flags.ponderOff = 1;
         FullRedraw();
         Play(c.lines);
-        EXPECT_EQ(gameCount, c.plies) << c.lines;
+        EXPECT_EQ(game.gameCount, c.plies) << c.lines;
         EXPECT_EQ(computerColor, c.computer) << c.lines;
-        EXPECT_EQ(opponentColor, ColorOnMove()) << c.lines;
+        EXPECT_EQ(opponentColor, ColorOnMove(game)) << c.lines;
         EXPECT_EQ(flags.forceMode, std::string(c.lines) == "force\ne4\ne5\nd4\n") << c.lines;
         EXPECT_EQ(RowFrom(43, 14), SideLine()) << c.lines;
         EXPECT_EQ(LabelOf(c.computer), Message(MSG_COMPUTER_LABEL)) << c.lines;
@@ -699,13 +701,13 @@ TEST_F(ColorCommands, AfterTheComputerIsMatedTheUserCannotMoveTwice) {
     flags.ponderOff = 1;
     Play("h7b7\nb6c6\n");
     EXPECT_EQ(flags.gameOver, 1);
-    EXPECT_EQ(gameCount, 1);
+    EXPECT_EQ(game.gameCount, 1);
     EXPECT_EQ(StatusLine(), Message(MSG_MOVE_NOT_ACCEPTED));
     EXPECT_EQ(RowFrom(43, 14), SideLine());  // Black, mated, is on move
-    EXPECT_EQ(ColorOnMove(), BLACK);
+    EXPECT_EQ(ColorOnMove(game), BLACK);
 
     Play(Line(MSG_KEYWORD_UNDO) + "h7h1\n");  // check, but not mate
-    EXPECT_EQ(gameCount, 2);
+    EXPECT_EQ(game.gameCount, 2);
     EXPECT_EQ(opponentColor, WHITE);
     EXPECT_EQ(computerColor, BLACK);
     EXPECT_EQ(RecordFault(fen), "");
@@ -742,8 +744,8 @@ TEST_F(ColorCommands, EveryMoveOfBothSidesHasItsOwnTime) {
     PlayOneRound();
     engineReports.computerMove = showComputerMove;
     fixedMoveTime = savedMoveTime;
-    ASSERT_EQ(gameCount, 4);
-    for (int ply = 1; ply <= gameCount; ply++) EXPECT_EQ(gameRecord[ply].depth, maxSearchDepth) << ply;
+    ASSERT_EQ(game.gameCount, 4);
+    for (int ply = 1; ply <= game.gameCount; ply++) EXPECT_EQ(game.gameRecord[ply].depth, maxSearchDepth) << ply;
 }
 
 namespace {
@@ -811,7 +813,7 @@ TEST_F(Commands, NewGamesStartWithFreshClocks) {
         tcMinutes = 5;
         tcSeconds = 0;
         KeepTimeControl();
-        SetTimeControl();
+        SetTimeControl(game);
         Turn("e4\n");
         clockLeft[WHITE] = 1234;
         movesLeft[WHITE] = 2;

@@ -139,8 +139,8 @@ TEST_F(Editing, RecordsThatDoNotFitTheBoardAreNotTakenBack) {
     };
     for (const auto& c : cases) {
         StartInterfaceTest(c.fen);
-        gameCount = 1;
-        GameRecordEntry& e = gameRecord[1];
+        game.gameCount = 1;
+        GameRecordEntry& e = game.gameRecord[1];
         e = GameRecordEntry{};
         e.move = MoveWord(Sq(c.from), Sq(c.to));
         e.flags = c.flags;
@@ -207,12 +207,12 @@ TEST_F(Editing, EditorWordsClearSwitchPlaceAndLeave) {
     } expected[] = {{"e1", KING, WHITE},   {"e8", KING, BLACK},    {"d8", QUEEN, BLACK},
                     {"d1", BISHOP, BLACK}, {"a1", EMPTY, NEUTRAL}, {"e2", EMPTY, NEUTRAL}};
     for (const auto& e : expected) {
-        EXPECT_EQ(board[Sq(e.square)], e.kind) << e.square;
-        EXPECT_EQ(color[Sq(e.square)], e.side) << e.square;
+        EXPECT_EQ(game.board[Sq(e.square)], e.kind) << e.square;
+        EXPECT_EQ(game.color[Sq(e.square)], e.side) << e.square;
     }
-    EXPECT_EQ(pieceCount[WHITE] + pieceCount[BLACK] + 2, 4);
-    EXPECT_EQ(gameCount, 0);
-    EXPECT_EQ(fiftyMoveBase, 1);
+    EXPECT_EQ(game.pieceCount[WHITE] + game.pieceCount[BLACK] + 2, 4);
+    EXPECT_EQ(game.gameCount, 0);
+    EXPECT_EQ(game.fiftyMoveBase, 1);
     EXPECT_EQ(flags.fromStartPosition, 0);
     EXPECT_EQ(bookUses, 0);
 }
@@ -232,17 +232,17 @@ TEST_F(Editing, EditorWordsChangeOnlyTheSquareTheyName) {
     for (const auto& c : cases) {
         StartInterfaceTest();
         ASSERT_TRUE(Edit(std::string(c.word) + "\ne\n")) << c.word;
-        EXPECT_EQ(board[Sq(c.square)], c.kind) << c.word;
-        EXPECT_EQ(color[Sq(c.square)], c.side) << c.word;
+        EXPECT_EQ(game.board[Sq(c.square)], c.kind) << c.word;
+        EXPECT_EQ(game.color[Sq(c.square)], c.side) << c.word;
         int changed = 0;
-        for (int s = 0; s < 64; s++) changed += board[s] != initialBoard[s] || color[s] != initialColor[s];
+        for (int s = 0; s < 64; s++) changed += game.board[s] != initialBoard[s] || game.color[s] != initialColor[s];
         EXPECT_LE(changed, 1) << c.word;
     }
 }
 
 TEST_F(Editing, AnOverlongWordIsCutAndStillPlacesItsPiece) {
     ASSERT_TRUE(Edit("Qd4" + std::string(200, 'x') + "\ne\n"));
-    EXPECT_EQ(board[Sq("d4")], QUEEN);
+    EXPECT_EQ(game.board[Sq("d4")], QUEEN);
 }
 
 // The answer is read at column 67 of row 7: a long one echoes only up to
@@ -276,11 +276,11 @@ TEST_F(Editing, EditedPiecesOnTheirStartSquaresCountAsUnmoved) {
         const char* square;
         int16_t count;
     } expected[] = {{"e1", 0}, {"h1", 0}, {"e8", 0}, {"c4", 10}, {"a1", 10}, {"e4", 0}};
-    for (const auto& e : expected) EXPECT_EQ(squareMoveCount[Sq(e.square)], e.count) << e.square;
-    treeStart[1] = 0;
-    GenerateMoves(WHITE, 1);
+    for (const auto& e : expected) EXPECT_EQ(game.squareMoveCount[Sq(e.square)], e.count) << e.square;
+    game.treeStart[1] = 0;
+    GenerateMoves(game, WHITE, 1);
     bool castles = false;
-    for (int i = treeStart[1]; i < treeStart[2]; i++) castles |= (moveTree[i].flags & MOVE_CASTLE) != 0;
+    for (int i = game.treeStart[1]; i < game.treeStart[2]; i++) castles |= (game.moveTree[i].flags & MOVE_CASTLE) != 0;
     EXPECT_TRUE(castles);
 }
 
@@ -332,6 +332,6 @@ TEST_F(Editing, SpeedTestsLeaveThePositionAsItWas) {
 
 TEST_F(Editing, TheGeneratorTestReportsCallsTimesMovesAtPlyTwo) {
     RunGeneratorTest(GenerateMoves, 7);
-    EXPECT_EQ(treeStart[3] - treeStart[2], 20);
+    EXPECT_EQ(game.treeStart[3] - game.treeStart[2], 20);
     EXPECT_EQ(RowFrom(43, 21), Formatted(MSG_NODE_RATE, 140L, 0L));
 }

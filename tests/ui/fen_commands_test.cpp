@@ -1,6 +1,7 @@
 // FEN at the keyboard: the position's FEN on the panel, a game started from
 // a typed FEN, and typed FENs that are refused.
 #include "ui/fen_commands.h"
+#include "search/search.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,7 @@ protected:
 
 std::string CurrentFen() {
     char fen[128];
-    WriteFen(ColorOnMove(), fen, sizeof fen);
+    WriteFen(game, ColorOnMove(game), fen, sizeof fen);
     return fen;
 }
 
@@ -89,12 +90,12 @@ TEST_F(FenCommands, ATypedFenStartsAGameFromItsPosition) {
         bookUses = BOOK_USES_FULL;
         Turn(Line(MSG_KEYWORD_SET_FEN) + c.typed + "\n");
         EXPECT_EQ(CurrentFen(), c.fen) << c.typed;
-        EXPECT_EQ(gameCount, 0) << c.typed;
+        EXPECT_EQ(game.gameCount, 0) << c.typed;
         EXPECT_EQ(opponentColor, c.side) << c.typed;
         EXPECT_EQ(computerColor, c.side ^ 1) << c.typed;
         EXPECT_EQ(flags.fromStartPosition, 0) << c.typed;
         EXPECT_EQ(bookUses, 0) << c.typed;
-        EXPECT_EQ(board[Sq("e8")], KING) << c.typed;
+        EXPECT_EQ(game.board[Sq("e8")], KING) << c.typed;
         for (int row = 7; row <= 9; row++) EXPECT_EQ(RowFrom(PANEL_COLUMN, row), "") << c.typed;
     }
 }
@@ -119,7 +120,7 @@ TEST_F(FenCommands, AFenThatIsNoLegalPositionIsRefused) {
         Turn(Line(MSG_KEYWORD_SET_FEN) + typed + "\n");
         EXPECT_EQ(StatusLine(), Message(MSG_FEN_REFUSED)) << typed;
         EXPECT_EQ(CurrentFen(), fenBefore) << typed;
-        EXPECT_EQ(gameCount, 2) << typed;
+        EXPECT_EQ(game.gameCount, 2) << typed;
         EXPECT_EQ(BoardCells(), cells) << typed;
     }
 }
@@ -129,7 +130,7 @@ TEST_F(FenCommands, AnEmptyAnswerLeavesTheGame) {
     const std::string fenBefore = CurrentFen();
     Turn(Line(MSG_KEYWORD_SET_FEN) + "   \n");
     EXPECT_EQ(CurrentFen(), fenBefore);
-    EXPECT_EQ(gameCount, 1);
+    EXPECT_EQ(game.gameCount, 1);
     EXPECT_EQ(StatusLine(), "");
 }
 

@@ -40,14 +40,14 @@ struct SavedState {
 
     static SavedState Take() {
         SavedState s;
-        std::memcpy(s.board, ::board, sizeof s.board);
-        std::memcpy(s.color, ::color, sizeof s.color);
-        std::memcpy(s.squareMoveCount, ::squareMoveCount, sizeof s.squareMoveCount);
-        std::memcpy(s.hasCastled, ::hasCastled, sizeof s.hasCastled);
+        std::memcpy(s.board, game.board, sizeof s.board);
+        std::memcpy(s.color, game.color, sizeof s.color);
+        std::memcpy(s.squareMoveCount, game.squareMoveCount, sizeof s.squareMoveCount);
+        std::memcpy(s.hasCastled, game.hasCastled, sizeof s.hasCastled);
         std::memcpy(s.movesLeft, ::movesLeft, sizeof s.movesLeft);
         std::memcpy(s.clockLeft, ::clockLeft, sizeof s.clockLeft);
-        s.fiftyMoveBase = ::fiftyMoveBase;
-        s.gameCount = ::gameCount;
+        s.fiftyMoveBase = game.fiftyMoveBase;
+        s.gameCount = game.gameCount;
         s.computerColor = ::computerColor;
         s.timeControlOn = ::timeControlOn;
         s.moveOverhead = ::moveOverhead;
@@ -90,8 +90,8 @@ void ExpectSameEntry(const GameRecordEntry& a, const GameRecordEntry& b, int ply
 // What a game file keeps beside the moves, set to values it must carry
 // whole: search data beyond 16 bits, keys with the top bit set, clocks.
 void FillSavedValues() {
-    for (int i = 1; i <= gameCount; i++) {
-        GameRecordEntry& e = gameRecord[i];
+    for (int i = 1; i <= game.gameCount; i++) {
+        GameRecordEntry& e = game.gameRecord[i];
         e.score = static_cast<int16_t>(i % 2 ? -9999 + i : 9998 - i);
         e.depth = static_cast<int16_t>(i);
         e.nodes = 40000 + 123457 * i;
@@ -139,10 +139,10 @@ TEST_F(GameFiles, SavedGameLoadsBackWithEveryValue) {
         StartInterfaceTest(c.fen);
         PlayMoves(c.moves, c.firstSide);
         FillSavedValues();
-        fiftyMoveBase = 7;
+        game.fiftyMoveBase = 7;
         const SavedState saved = SavedState::Take();
         GameRecordEntry entries[GAME_RECORD_SIZE];
-        std::memcpy(entries, gameRecord, sizeof entries);
+        std::memcpy(entries, game.gameRecord, sizeof entries);
 
         Answer("round.sav", SaveGame);
         EXPECT_EQ(StatusLine(), Message(MSG_SAVED));
@@ -152,7 +152,7 @@ TEST_F(GameFiles, SavedGameLoadsBackWithEveryValue) {
         Answer("round.sav", LoadGame);
 
         ExpectSameState(SavedState::Take(), saved);
-        for (int i = 1; i <= saved.gameCount; i++) ExpectSameEntry(gameRecord[i], entries[i], i);
+        for (int i = 1; i <= saved.gameCount; i++) ExpectSameEntry(game.gameRecord[i], entries[i], i);
     }
 }
 
@@ -170,17 +170,17 @@ TEST_F(GameFiles, EachLanguageLoadsItsOwnGameFilesAndRefusesTheOthers) {
             opponentColor = static_cast<int16_t>(computer ^ 1);
             PlayMoves({"e2e4", "d7d5", "e4d5", "g8f6", "g1f3", "f6d5", "f1c4", "e7e6", "e1g1", "b7b5"});
             FillSavedValues();
-            fiftyMoveBase = 10;
+            game.fiftyMoveBase = 10;
             const SavedState saved = SavedState::Take();
             GameRecordEntry entries[GAME_RECORD_SIZE];
-            std::memcpy(entries, gameRecord, sizeof entries);
+            std::memcpy(entries, game.gameRecord, sizeof entries);
             Answer(std::string(language) + ".sav", SaveGame);
 
             StartInterfaceTest();
             Answer(std::string(language) + ".sav", LoadGame);
             EXPECT_EQ(StatusLine(), "") << language;
             ExpectSameState(SavedState::Take(), saved);
-            for (int i = 1; i <= saved.gameCount; i++) ExpectSameEntry(gameRecord[i], entries[i], i);
+            for (int i = 1; i <= saved.gameCount; i++) ExpectSameEntry(game.gameRecord[i], entries[i], i);
         }
     }
     for (const char* reader : languages) {
@@ -226,17 +226,17 @@ TEST_F(GameFiles, ALoadedGameKeepsTheEnPassantCaptureOfItsLastMove) {
             WriteFile("ep.sav", text);
         }
         char before[128];
-        WriteFen(ColorOnMove(), before, sizeof before);
+        WriteFen(game, ColorOnMove(game), before, sizeof before);
         StartInterfaceTest();
         Answer("ep.sav", LoadGame);
-        ASSERT_EQ(gameCount, static_cast<int>(c.moves.size())) << c.what;
-        EXPECT_EQ(enPassantSquare, c.square) << c.what;
+        ASSERT_EQ(game.gameCount, static_cast<int>(c.moves.size())) << c.what;
+        EXPECT_EQ(game.enPassantSquare, c.square) << c.what;
         if (c.capture == nullptr) continue;
         char after[128];
-        WriteFen(ColorOnMove(), after, sizeof after);
+        WriteFen(game, ColorOnMove(game), after, sizeof after);
         EXPECT_STREQ(after, before) << c.what;
         bool offered = false;
-        for (const MoveNode& node : board_test::RootMoves(ColorOnMove()))
+        for (const MoveNode& node : board_test::RootMoves(ColorOnMove(game)))
             offered = offered || (board_test::MoveText(node) == c.capture && (node.flags & MOVE_EN_PASSANT));
         EXPECT_TRUE(offered) << c.what;
     }
@@ -259,10 +259,10 @@ TEST_F(GameFiles, NewGameSavesSeventeenLinesAndLoadsAsTheStartPosition) {
     PlayMoves({"e1e2"});
     Answer("", LoadGame);
     for (int s = 0; s < 64; s++) {
-        EXPECT_EQ(board[s], initialBoard[s]) << s;
-        EXPECT_EQ(color[s], initialColor[s]) << s;
+        EXPECT_EQ(game.board[s], initialBoard[s]) << s;
+        EXPECT_EQ(game.color[s], initialColor[s]) << s;
     }
-    EXPECT_EQ(gameCount, 0);
+    EXPECT_EQ(game.gameCount, 0);
 }
 
 TEST_F(GameFiles, TheSecondWordOfLineOneSaysWhoPlaysBlack) {
@@ -285,7 +285,7 @@ TEST_F(GameFiles, ALoadedGameUsesTheBookAndALoadedPositionDoesNot) {
     Answer("setup.sav", LoadGame);
     EXPECT_EQ(flags.fromStartPosition, 1);
     EXPECT_EQ(bookUses, BOOK_USES_FULL);
-    EXPECT_EQ(board[Sq("a1")], ROOK);
+    EXPECT_EQ(game.board[Sq("a1")], ROOK);
 
     // Board characters stand at every second column.
     WriteFile("setup.pos", std::string(Message(MSG_POSITION_SIGNATURE)) +
@@ -321,10 +321,10 @@ TEST_F(GameFiles, PositionFilesUseTheLettersTheOtherWayRound) {
     } expected[] = {{"d8", QUEEN, BLACK}, {"e8", KING, BLACK}, {"a7", PAWN, BLACK},
                     {"e1", KING, WHITE},  {"h1", ROOK, WHITE}, {"e2", EMPTY, NEUTRAL}};
     for (const auto& e : expected) {
-        EXPECT_EQ(board[Sq(e.square)], e.kind) << e.square;
-        EXPECT_EQ(color[Sq(e.square)], e.side) << e.square;
+        EXPECT_EQ(game.board[Sq(e.square)], e.kind) << e.square;
+        EXPECT_EQ(game.color[Sq(e.square)], e.side) << e.square;
     }
-    EXPECT_EQ(pieceCount[WHITE] + pieceCount[BLACK] + 2, 5);  // the rebuilt piece lists
+    EXPECT_EQ(game.pieceCount[WHITE] + game.pieceCount[BLACK] + 2, 5);  // the rebuilt piece lists
 }
 
 namespace {
@@ -352,12 +352,12 @@ std::string PositionFile(const std::string& firstLine, int ranks, const char* sh
 TEST_F(GameFiles, FilesThatCannotBeUsedLeaveTheGameInProgress) {
     PlayMoves({"e2e4"});
     Answer("good.sav", SaveGame);
-    const std::string game = ReadFile("good.sav");
+    const std::string fileText = ReadFile("good.sav");
     const std::string signature = Message(MSG_POSITION_SIGNATURE);
-    std::string noBlackKing = game;
+    std::string noBlackKing = fileText;
     noBlackKing[noBlackKing.find("\n8 ") + 1 + 2 + 4] = MessageChar(MSG_PIECE_LETTERS, QUEEN);
-    const std::string playersLine = game.substr(0, game.find('\n') + 1);
-    const auto withPlayersLine = [&](const std::string& line) { return line + game.substr(playersLine.size()); };
+    const std::string playersLine = fileText.substr(0, fileText.find('\n') + 1);
+    const auto withPlayersLine = [&](const std::string& line) { return line + fileText.substr(playersLine.size()); };
     std::string twoWhiteKings = PositionFile(signature, 8);
     twoWhiteKings[twoWhiteKings.rfind(". . . . K")] = MessageChar(MSG_PIECE_LETTERS, KING);
     // White moves first in a loaded position: Black may not stand in check,
@@ -376,7 +376,7 @@ TEST_F(GameFiles, FilesThatCannotBeUsedLeaveTheGameInProgress) {
         std::string text;  // written to the file, unless the name is of a missing file
         Msg message;
     } cases[] = {
-        {"a saved game as a position", LoadPosition, "bad.pos", game, MSG_NOT_A_POSITION_FILE},
+        {"a saved game as a position", LoadPosition, "bad.pos", fileText, MSG_NOT_A_POSITION_FILE},
         {"an empty position file", LoadPosition, "bad.pos", "", MSG_NOT_A_POSITION_FILE},
         {"a wrong first line", LoadPosition, "bad.pos", PositionFile("Xboard", 8), MSG_NOT_A_POSITION_FILE},
         {"a position file cut short", LoadPosition, "bad.pos", PositionFile(signature, 5), MSG_NOT_A_POSITION_FILE},
@@ -387,7 +387,7 @@ TEST_F(GameFiles, FilesThatCannotBeUsedLeaveTheGameInProgress) {
         {"a black pawn on the first rank", LoadPosition, "bad.pos", pawnOnFirstRank, MSG_PAWN_ON_END_RANK},
         {"a white pawn on the last rank", LoadPosition, "bad.pos", pawnOnLastRank, MSG_PAWN_ON_END_RANK},
         {"a missing position file", LoadPosition, "missing.pos", "", MSG_FILE_CANNOT_BE_OPENED},
-        {"a game file with an empty first line", LoadGame, "bad.sav", "\n" + game.substr(game.find('\n') + 1),
+        {"a game file with an empty first line", LoadGame, "bad.sav", "\n" + fileText.substr(fileText.find('\n') + 1),
          MSG_GAME_FILE_UNREADABLE},
         {"an empty game file", LoadGame, "bad.sav", "", MSG_GAME_FILE_UNREADABLE},
         {"a players line with another language's user word", LoadGame, "bad.sav",
@@ -399,7 +399,7 @@ TEST_F(GameFiles, FilesThatCannotBeUsedLeaveTheGameInProgress) {
         {"a players line of other words around the players", LoadGame, "bad.sav",
          withPlayersLine("Schwarz: " + playersLine.substr(playersLine.find(' ') + 1)), MSG_GAME_FILE_UNREADABLE},
         {"a position file as a game", LoadGame, "bad.sav", PositionFile(signature, 8), MSG_GAME_FILE_UNREADABLE},
-        {"a game file cut in its board", LoadGame, "bad.sav", game.substr(0, game.find("\n4 ") + 1),
+        {"a game file cut in its board", LoadGame, "bad.sav", fileText.substr(0, fileText.find("\n4 ") + 1),
          MSG_GAME_FILE_UNREADABLE},
         {"a board without a black king", LoadGame, "bad.sav", noBlackKing, MSG_NEEDS_ONE_KING_EACH},
         {"a missing game file", LoadGame, "missing.sav", "", MSG_FILE_CANNOT_BE_OPENED},
@@ -416,17 +416,17 @@ TEST_F(GameFiles, FilesThatCannotBeUsedLeaveTheGameInProgress) {
         movesLeft[BLACK] = 39;
         hintMove = MoveWord(6, 21);
         const board_test::Snapshot before = board_test::Snapshot::Take();
-        const uint32_t key = hashKey, lock = hashLock;
+        const uint32_t key = game.hashKey, lock = game.hashLock;
         GameRecordEntry record[3];
-        std::memcpy(record, gameRecord, sizeof record);
+        std::memcpy(record, game.gameRecord, sizeof record);
         if (std::string(c.name).rfind("missing", 0) != 0) WriteFile(c.name, c.text);
         platform::ResetScreen();
         Answer(c.name, c.load);
 
         EXPECT_EQ(before.DiffersFrom(board_test::Snapshot::Take()), "") << c.what;
-        EXPECT_EQ(hashKey, key) << c.what;
-        EXPECT_EQ(hashLock, lock) << c.what;
-        EXPECT_EQ(std::memcmp(record, gameRecord, sizeof record), 0) << c.what;
+        EXPECT_EQ(game.hashKey, key) << c.what;
+        EXPECT_EQ(game.hashLock, lock) << c.what;
+        EXPECT_EQ(std::memcmp(record, game.gameRecord, sizeof record), 0) << c.what;
         EXPECT_EQ(clockLeft[WHITE], 12345) << c.what;
         EXPECT_EQ(clockLeft[BLACK], 23456) << c.what;
         EXPECT_EQ(movesLeft[WHITE], 38) << c.what;
@@ -434,7 +434,7 @@ TEST_F(GameFiles, FilesThatCannotBeUsedLeaveTheGameInProgress) {
         EXPECT_EQ(timeControlOn, 1) << c.what;
         EXPECT_EQ(computerColor, BLACK) << c.what;
         EXPECT_EQ(opponentColor, WHITE) << c.what;
-        EXPECT_EQ(ColorOnMove(), WHITE) << c.what;
+        EXPECT_EQ(ColorOnMove(game), WHITE) << c.what;
         EXPECT_EQ(flags.fromStartPosition, 1) << c.what;
         EXPECT_EQ(bookUses, BOOK_USES_FULL) << c.what;
         EXPECT_EQ(hintMove, MoveWord(6, 21)) << c.what;
@@ -467,12 +467,12 @@ TEST_F(GameFiles, MoveLinesAreReadUpToTheFirstUnusableOne) {
     for (const auto& c : cases) {
         WriteFile("moves.sav", c.text);
         Answer("moves.sav", LoadGame);
-        EXPECT_EQ(gameCount, c.plies) << c.what;
+        EXPECT_EQ(game.gameCount, c.plies) << c.what;
     }
 }
 
 TEST_F(GameFiles, ANegativeFiftyMoveBaseIsReadAsZero) {
-    fiftyMoveBase = 3;
+    game.fiftyMoveBase = 3;
     Answer("base.sav", SaveGame);
     std::string text = ReadFile("base.sav");
     const std::string written = Formatted(MSG_PLAYERS_LINE, Message(MSG_COMPUTER_WORD), Message(MSG_USER_WORD), 3);
@@ -481,7 +481,7 @@ TEST_F(GameFiles, ANegativeFiftyMoveBaseIsReadAsZero) {
                  Formatted(MSG_PLAYERS_LINE, Message(MSG_COMPUTER_WORD), Message(MSG_USER_WORD), -5));
     WriteFile("base.sav", text);
     Answer("base.sav", LoadGame);
-    EXPECT_EQ(fiftyMoveBase, 0);
+    EXPECT_EQ(game.fiftyMoveBase, 0);
 }
 
 TEST_F(GameFiles, AtMostTheGameLengthLimitOfMovesIsRead) {
@@ -492,7 +492,7 @@ TEST_F(GameFiles, AtMostTheGameLengthLimitOfMovesIsRead) {
     for (int i = 0; i < MAX_GAME_PLIES; i++) text += moves;
     WriteFile("long.sav", text);
     Answer("long.sav", LoadGame);
-    EXPECT_EQ(gameCount, MAX_GAME_PLIES);
+    EXPECT_EQ(game.gameCount, MAX_GAME_PLIES);
 }
 
 TEST_F(GameFiles, FileNameAnswersOverTwoHundredFiftyFiveCharactersAreRefused) {
@@ -539,10 +539,10 @@ TEST_F(GameFiles, AFileThatCannotBeOpenedLeavesTheGameAsItIs) {
         StartInterfaceTest();
         PlayMoves({"e2e4"});
         const board_test::Snapshot before = board_test::Snapshot::Take();
-        searchDepth = 5;
+        game.searchDepth = 5;
         Answer("missing.sav", load);
         EXPECT_EQ(before.DiffersFrom(board_test::Snapshot::Take()), "");
-        EXPECT_EQ(searchDepth, 0);
+        EXPECT_EQ(game.searchDepth, 0);
     }
 }
 
@@ -571,16 +571,16 @@ TEST_F(GameFiles, ListingHoldsTwoMovesALineAndTheGameEnd) {
     PlayMoves({"e2e4", "e7e5", "g1f3"});
     const int16_t scores[] = {0, 12, -30, 0};
     for (int i = 1; i <= 3; i++) {
-        gameRecord[i].score = scores[i];
-        gameRecord[i].depth = static_cast<int16_t>(i + 2);
-        gameRecord[i].nodes = 45678 * i;
-        gameRecord[i].time = static_cast<int16_t>(150 * i);
+        game.gameRecord[i].score = scores[i];
+        game.gameRecord[i].depth = static_cast<int16_t>(i + 2);
+        game.gameRecord[i].nodes = 45678 * i;
+        game.gameRecord[i].time = static_cast<int16_t>(150 * i);
     }
     const std::string heading = Formatted(MSG_LISTING_HEADING_1, patchText) +
                                 std::string(Message(MSG_LISTING_HEADING_2)) + Message(MSG_LISTING_HEADING_3);
     const std::string firstLine = " e2e4     12      3   45678   150          e7e5    -30      4   91356   300\n";
     const std::string nineBlanks(9, ' ');
-    drawMessage = Message(MSG_DRAWN_LINE);
+    game.drawMessage = Message(MSG_DRAWN_LINE);
     sideToMove = BLACK;
     const struct {
         const char* what;
@@ -597,8 +597,8 @@ TEST_F(GameFiles, ListingHoldsTwoMovesALineAndTheGameEnd) {
         {"the game goes on", 0, 20, " g1f3     20      5  137034   450", ""},
     };
     for (const auto& c : cases) {
-        gameRecord[3].flags = c.flags;
-        gameRecord[3].score = c.score;
+        game.gameRecord[3].flags = c.flags;
+        game.gameRecord[3].score = c.score;
         ListGame();
         EXPECT_EQ(ReadFile("chess.lst"), heading + firstLine + c.lastMove + nineBlanks + "\n\n" + c.end) << c.what;
     }

@@ -1,5 +1,6 @@
 // A new game on the console: the screen cleared, the game back at its start.
 #include "ui/new_game.h"
+#include "search/search.h"
 
 #include <gtest/gtest.h>
 
@@ -18,10 +19,10 @@ TEST(NewGame, ClearsTheScreenAndStartsAgainFromTheStartPosition) {
     ScreenPuts("old");
     NewGame();
     EXPECT_EQ(TextAt(1, 1, 3), "   ");
-    EXPECT_EQ(gameCount, 0);
-    EXPECT_EQ(board[12], PAWN);   // e2
-    EXPECT_EQ(board[28], EMPTY);  // e4
-    EXPECT_EQ(ColorOnMove(), WHITE);
+    EXPECT_EQ(game.gameCount, 0);
+    EXPECT_EQ(game.board[12], PAWN);   // e2
+    EXPECT_EQ(game.board[28], EMPTY);  // e4
+    EXPECT_EQ(ColorOnMove(game), WHITE);
 }
 
 }  // namespace

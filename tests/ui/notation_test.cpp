@@ -53,9 +53,9 @@ TEST_F(Notation, EveryFormOfAMoveIsAcceptedAndPlayed) {
         int16_t move = -1;
         EXPECT_EQ(ParseUserMove(c.word, MOVE_INPUT_PLAY, &move), 1) << c.word;
         EXPECT_EQ(move, MoveWord(Sq(c.from), Sq(c.to))) << c.word;
-        EXPECT_EQ(board[Sq(c.to)], c.kindOnTo) << c.word;
-        EXPECT_EQ(board[Sq(c.from)], EMPTY) << c.word;
-        EXPECT_EQ(gameCount, 1) << c.word;
+        EXPECT_EQ(game.board[Sq(c.to)], c.kindOnTo) << c.word;
+        EXPECT_EQ(game.board[Sq(c.from)], EMPTY) << c.word;
+        EXPECT_EQ(game.gameCount, 1) << c.word;
     }
 }
 
@@ -74,8 +74,8 @@ TEST_F(Notation, CastlingWordsPlayKingAndRook) {
         int16_t move = 0;
         ASSERT_EQ(ParseUserMove(Message(c.message), MOVE_INPUT_PLAY, &move), 1) << c.message;
         EXPECT_EQ(move, MoveWord(Sq("e1"), Sq(c.kingTo)));
-        EXPECT_EQ(board[Sq(c.rookTo)], ROOK);
-        EXPECT_EQ(board[Sq(c.rookFrom)], EMPTY);
+        EXPECT_EQ(game.board[Sq(c.rookTo)], ROOK);
+        EXPECT_EQ(game.board[Sq(c.rookFrom)], EMPTY);
         // The screen shows king and rook on their new squares.
         EXPECT_EQ(CharAt(5 * Sq(c.rookTo) + 3, 23), MessageChar(MSG_PIECE_LETTERS, ROOK));
         EXPECT_EQ(CharAt(5 * Sq(c.kingTo) + 3, 23), MessageChar(MSG_PIECE_LETTERS, KING));
@@ -104,13 +104,13 @@ TEST_F(Notation, WordsThatNameNoSingleLegalMoveAreRejected) {
     for (const RejectCase& c : cases) {
         StartInterfaceTest(c.fen);
         int16_t boardBefore[64];
-        std::memcpy(boardBefore, board, sizeof board);
+        std::memcpy(boardBefore, game.board, sizeof game.board);
         int16_t move = -1;
         EXPECT_EQ(ParseUserMove(c.word, MOVE_INPUT_PLAY, &move), 0) << c.word;
         EXPECT_EQ(move, 0) << c.word;
         EXPECT_EQ(StatusLine(), Message(c.shownMessage)) << c.word;
-        EXPECT_EQ(std::memcmp(boardBefore, board, sizeof board), 0) << c.word;
-        EXPECT_EQ(gameCount, 0) << c.word;
+        EXPECT_EQ(std::memcmp(boardBefore, game.board, sizeof game.board), 0) << c.word;
+        EXPECT_EQ(game.gameCount, 0) << c.word;
     }
 }
 
@@ -141,8 +141,8 @@ TEST_F(Notation, MovesWrittenTheStandardWayAreAccepted) {
         int16_t move = -1;
         EXPECT_EQ(ParseUserMove(c.word, MOVE_INPUT_PLAY, &move), 1) << c.word;
         EXPECT_EQ(move, MoveWord(Sq(c.from), Sq(c.to))) << c.word;
-        EXPECT_EQ(board[Sq(c.to)], c.kindOnTo) << c.word;
-        EXPECT_EQ(gameCount, 1) << c.word;
+        EXPECT_EQ(game.board[Sq(c.to)], c.kindOnTo) << c.word;
+        EXPECT_EQ(game.gameCount, 1) << c.word;
     }
 }
 
@@ -166,7 +166,7 @@ TEST_F(Notation, StandardFormsThatNameNoSingleLegalMoveAreRejected) {
         int16_t move = -1;
         EXPECT_EQ(ParseUserMove(c.word, MOVE_INPUT_PLAY, &move), 0) << c.word;
         EXPECT_EQ(StatusLine(), Message(c.shownMessage)) << c.word;
-        EXPECT_EQ(gameCount, 0) << c.word;
+        EXPECT_EQ(game.gameCount, 0) << c.word;
     }
 }
 
@@ -199,7 +199,7 @@ TEST_F(Notation, StandardFormsFollowTheLanguagesLetters) {
         int16_t move = -1;
         EXPECT_EQ(ParseUserMove(c.move.word, MOVE_INPUT_PLAY, &move), 1) << c.move.word;
         EXPECT_EQ(move, MoveWord(Sq(c.move.from), Sq(c.move.to))) << c.move.word;
-        EXPECT_EQ(board[Sq(c.move.to)], c.move.kindOnTo) << c.move.word;
+        EXPECT_EQ(game.board[Sq(c.move.to)], c.move.kindOnTo) << c.move.word;
         messageTable[MSG_SECOND_PIECE_LETTERS] = saved[0];
         messageTable[MSG_PIECE_LETTERS] = saved[1];
     }
@@ -241,13 +241,13 @@ TEST_F(Notation, CastlingWordLongerThanTheTextIsCut) {
     char word[] = "castle-king-side-now";
     messageTable[MSG_CASTLE_H_SIDE_SHORT_FORM] = word;
     MoveTexts texts;
-    FormatMove(Sq("e1"), Sq("g1"), MOVE_CASTLE, texts);
+    FormatMove(game, Sq("e1"), Sq("g1"), MOVE_CASTLE, texts);
     std::string cut = texts[1];
     EXPECT_EQ(cut, std::string(word).substr(0, MOVE_TEXT_SIZE - 1));
     int16_t move = 0;
     EXPECT_EQ(ParseUserMove(cut.c_str(), MOVE_INPUT_PLAY, &move), 1);
     messageTable[MSG_CASTLE_H_SIDE_SHORT_FORM] = saved;
-    EXPECT_EQ(board[Sq("f1")], ROOK);
+    EXPECT_EQ(game.board[Sq("f1")], ROOK);
 }
 
 TEST_F(Notation, PlayedMoveLeavesItsPlainCoordinateForm) {
@@ -263,17 +263,17 @@ TEST_F(Notation, PlayedMoveIsBookedAndChargedToTheUsersClock) {
     movesLeft[WHITE] = 40;
     platform::SetClockCentiseconds(700);
     platform::SetCalendarSeconds(7);
-    gameRecord[1].score = 55;
-    gameRecord[1].nodes = 1234;
+    game.gameRecord[1].score = 55;
+    game.gameRecord[1].nodes = 1234;
     int16_t move = 0;
     ASSERT_EQ(ParseUserMove("e4", MOVE_INPUT_PLAY, &move), 1);
-    EXPECT_EQ(gameRecord[1].score, 0);
-    EXPECT_EQ(gameRecord[1].depth, 0);
-    EXPECT_EQ(gameRecord[1].nodes, 0);
-    EXPECT_EQ(gameRecord[1].time, elapsedTime);
+    EXPECT_EQ(game.gameRecord[1].score, 0);
+    EXPECT_EQ(game.gameRecord[1].depth, 0);
+    EXPECT_EQ(game.gameRecord[1].nodes, 0);
+    EXPECT_EQ(game.gameRecord[1].time, elapsedTime);
     EXPECT_EQ(clockLeft[WHITE], 30000 - elapsedTime);
     EXPECT_EQ(movesLeft[WHITE], 39);
-    EXPECT_EQ(fiftyMoveBase, 1);  // a pawn move
+    EXPECT_EQ(game.fiftyMoveBase, 1);  // a pawn move
 }
 
 // Pawn moves, captures and castling start a new fifty-move count and a new
@@ -290,14 +290,14 @@ TEST_F(Notation, IrreversibleMovesRestartTheFiftyMoveCount) {
     };
     for (const auto& c : cases) {
         StartInterfaceTest(c.fen);
-        fiftyMoveBase = -5;
-        positionCount[BLACK][7] = 3;
+        game.fiftyMoveBase = -5;
+        game.positionCount[BLACK][7] = 3;
         int16_t move = 0;
         ASSERT_EQ(ParseUserMove(c.word, MOVE_INPUT_PLAY, &move), 1) << c.word;
-        EXPECT_EQ(fiftyMoveBase, c.irreversible ? gameCount : -5) << c.word;
-        EXPECT_EQ(positionCount[BLACK][7], c.irreversible ? 0 : 3) << c.word;
+        EXPECT_EQ(game.fiftyMoveBase, c.irreversible ? game.gameCount : -5) << c.word;
+        EXPECT_EQ(game.positionCount[BLACK][7], c.irreversible ? 0 : 3) << c.word;
     }
-    ClearPositionCounts();
+    ClearPositionCounts(game);
 }
 
 // After thinking on the user's time the search output is off, but the
@@ -305,7 +305,7 @@ TEST_F(Notation, IrreversibleMovesRestartTheFiftyMoveCount) {
 TEST_F(Notation, PlayedMoveShowsTheUsersClockAlsoAfterQuietThinking) {
     for (int16_t quiet : {0, 1}) {
         StartInterfaceTest();
-        quietSearch = quiet;
+        game.quietSearch = quiet;
         timeControlOn = 1;
         clockLeft[WHITE] = 30000;
         platform::SetClockCentiseconds(700);
@@ -314,33 +314,33 @@ TEST_F(Notation, PlayedMoveShowsTheUsersClockAlsoAfterQuietThinking) {
         ASSERT_EQ(ParseUserMove("e4", MOVE_INPUT_PLAY, &move), 1);
         EXPECT_EQ(RowFrom(60, 23), "4:53") << quiet;
     }
-    quietSearch = 0;
+    game.quietSearch = 0;
     timeControlOn = 0;
 }
 
 TEST_F(Notation, TriedMoveStaysMadeUntilRetracted) {
     int16_t boardBefore[64];
-    std::memcpy(boardBefore, board, sizeof board);
-    uint32_t keyBefore = hashKey;
+    std::memcpy(boardBefore, game.board, sizeof game.board);
+    uint32_t keyBefore = game.hashKey;
     int16_t move = -1;
     ASSERT_EQ(ParseUserMove("e2e4", MOVE_INPUT_TRY, &move), 1);
     EXPECT_EQ(move, 0);
-    EXPECT_EQ(board[Sq("e4")], PAWN);
-    EXPECT_EQ(gameCount, 1);
+    EXPECT_EQ(game.board[Sq("e4")], PAWN);
+    EXPECT_EQ(game.gameCount, 1);
     // Nothing is drawn for a try.
     EXPECT_EQ(CharAt(5 * 4 + 3, 14), ' ');
     EXPECT_EQ(ParseUserMove("", MOVE_INPUT_RETRACT, &move), 0);
-    EXPECT_EQ(std::memcmp(boardBefore, board, sizeof board), 0);
-    EXPECT_EQ(gameCount, 0);
-    EXPECT_EQ(hashKey, keyBefore);
+    EXPECT_EQ(std::memcmp(boardBefore, game.board, sizeof game.board), 0);
+    EXPECT_EQ(game.gameCount, 0);
+    EXPECT_EQ(game.hashKey, keyBefore);
 }
 
 TEST_F(Notation, NoMoveIsTakenOnceTheGameIsAtItsLengthLimit) {
-    gameCount = MAX_GAME_PLIES;
+    game.gameCount = MAX_GAME_PLIES;
     int16_t move = 0;
     EXPECT_EQ(ParseUserMove("e4", MOVE_INPUT_PLAY, &move), 0);
     EXPECT_EQ(StatusLine(), Message(MSG_GAME_LENGTH_LIMIT));
-    EXPECT_EQ(board[Sq("e2")], PAWN);
+    EXPECT_EQ(game.board[Sq("e2")], PAWN);
 }
 
 }  // namespace

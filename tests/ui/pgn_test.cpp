@@ -2,6 +2,7 @@
 // passes over, what it refuses (keeping the game in progress), and what the
 // writer makes of games that did not start at the start position.
 #include "ui/pgn.h"
+#include "search/search.h"
 
 #include <gtest/gtest.h>
 
@@ -52,17 +53,17 @@ struct GameState {
 
     static GameState Take() {
         GameState s{};
-        std::memcpy(s.board, ::board, sizeof s.board);
-        std::memcpy(s.color, ::color, sizeof s.color);
-        std::memcpy(s.squareMoveCount, ::squareMoveCount, sizeof s.squareMoveCount);
-        std::memcpy(s.hasCastled, ::hasCastled, sizeof s.hasCastled);
-        s.gameCount = ::gameCount;
+        std::memcpy(s.board, game.board, sizeof s.board);
+        std::memcpy(s.color, game.color, sizeof s.color);
+        std::memcpy(s.squareMoveCount, game.squareMoveCount, sizeof s.squareMoveCount);
+        std::memcpy(s.hasCastled, game.hasCastled, sizeof s.hasCastled);
+        s.gameCount = game.gameCount;
         s.opponentColor = ::opponentColor;
         s.computerColor = ::computerColor;
-        for (int i = 1; i <= ::gameCount; i++) {
-            s.moves[i] = gameRecord[i].move;
-            s.moveFlags[i] = gameRecord[i].flags;
-            s.captured[i] = gameRecord[i].capturedKind;
+        for (int i = 1; i <= game.gameCount; i++) {
+            s.moves[i] = game.gameRecord[i].move;
+            s.moveFlags[i] = game.gameRecord[i].flags;
+            s.captured[i] = game.gameRecord[i].capturedKind;
         }
         return s;
     }
@@ -166,9 +167,9 @@ TEST_F(Pgn, TheMainLineIsReadPastEverythingElse) {
         "\n[Event \"The next game\"]\n\n1. d4 d5 *\n";
     WriteFile("notes.pgn", annotated);
     Answer("notes.pgn", LoadGame);
-    ASSERT_EQ(gameCount, 9) << StatusLine();
-    EXPECT_EQ(board[Sq("g1")], KING);
-    EXPECT_EQ(board[Sq("f6")], KNIGHT);
+    ASSERT_EQ(game.gameCount, 9) << StatusLine();
+    EXPECT_EQ(game.board[Sq("g1")], KING);
+    EXPECT_EQ(game.board[Sq("f6")], KNIGHT);
     Answer("clean.pgn", SavePgnGame);
     EXPECT_EQ(ReadFile("clean.pgn"),
               WrittenPgn(nullptr, "*", BLACK, "1. e4 e5 2. Nf3 Nc6 3. Bb5 a6 4. Ba4 Nf6 5. O-O *"));
@@ -228,19 +229,19 @@ std::string KnightShuffle(int plies) {
 TEST_F(Pgn, AGameFillsTheRecordAtMostToTheGameLengthLimit) {
     WriteFile("limit.pgn", KnightShuffle(MAX_GAME_PLIES));
     Answer("limit.pgn", LoadGame);
-    EXPECT_EQ(gameCount, MAX_GAME_PLIES);
+    EXPECT_EQ(game.gameCount, MAX_GAME_PLIES);
 
     StartInterfaceTest();
     WriteFile("over.pgn", KnightShuffle(MAX_GAME_PLIES + 1));
     Answer("over.pgn", LoadGame);
     EXPECT_EQ(StatusLine(), Message(MSG_PGN_TOO_LONG));
-    EXPECT_EQ(gameCount, 0);
+    EXPECT_EQ(game.gameCount, 0);
 }
 
 TEST_F(Pgn, MovetextLinesStayWithinSeventyNineCharacters) {
     WriteFile("long.pgn", KnightShuffle(120));
     Answer("long.pgn", LoadGame);
-    ASSERT_EQ(gameCount, 120);
+    ASSERT_EQ(game.gameCount, 120);
     Answer("long-again.pgn", SavePgnGame);
     std::istringstream lines(ReadFile("long-again.pgn"));
     std::string line, movetext;
@@ -308,7 +309,7 @@ TEST_F(Pgn, TheResultFollowsFromTheFinalPosition) {
     // A draw the program declared.
     StartInterfaceTest();
     board_test::PlayMoves({"g1f3"});
-    gameRecord[gameCount].flags |= MOVE_DRAW;
+    game.gameRecord[game.gameCount].flags |= MOVE_DRAW;
     Answer("draw.pgn", SavePgnGame);
     EXPECT_NE(ReadFile("draw.pgn").find("[Result \"1/2-1/2\"]"), std::string::npos);
     EXPECT_NE(ReadFile("draw.pgn").find("1. Nf3 1/2-1/2\n"), std::string::npos);
@@ -325,7 +326,7 @@ TEST_F(Pgn, AGameReadFromAGameFileIsWrittenFromWhereItStarted) {
     Answer("walk.sav", SaveGame);
     StartInterfaceTest();
     Answer("walk.sav", LoadGame);
-    ASSERT_EQ(gameCount, 4);
+    ASSERT_EQ(game.gameCount, 4);
     Answer("walk.pgn", SavePgnGame);
     EXPECT_EQ(ReadFile("walk.pgn"), WrittenPgn(start, "*", BLACK, "1... d5 2. exd6 O-O-O 3. h8=Q *"));
 }
@@ -336,7 +337,7 @@ TEST_F(Pgn, ARecordThatDoesNotFitTheBoardIsWrittenAsFarAsItFits) {
     board_test::PlayMoves({"e2e4", "e7e5", "g1f3"});
     opponentColor = BLACK;
     computerColor = WHITE;
-    gameRecord[1].move = MoveWord(Sq("d2"), Sq("d4"));  // no pawn stands on d4
+    game.gameRecord[1].move = MoveWord(Sq("d2"), Sq("d4"));  // no pawn stands on d4
     Answer("part.pgn", SavePgnGame);
     EXPECT_EQ(ReadFile("part.pgn"),
               WrittenPgn("rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq - 0 1", "*", BLACK, "1... e5 2. Nf3 *"));
@@ -345,9 +346,9 @@ TEST_F(Pgn, ARecordThatDoesNotFitTheBoardIsWrittenAsFarAsItFits) {
     board_test::PlayMoves({"e2e4"});
     opponentColor = BLACK;
     computerColor = WHITE;
-    gameRecord[1].move = MoveWord(Sq("d3"), Sq("e4"));  // fits, but a pawn cannot go so
+    game.gameRecord[1].move = MoveWord(Sq("d3"), Sq("e4"));  // fits, but a pawn cannot go so
     char now[128];
-    WriteFen(BLACK, now, sizeof now);
+    WriteFen(game, BLACK, now, sizeof now);
     Answer("none.pgn", SavePgnGame);
     EXPECT_EQ(ReadFile("none.pgn"), WrittenPgn(now, "*", BLACK, "*"));
 }
@@ -376,10 +377,10 @@ TEST_F(Pgn, AGamePlayedAtTheKeyboardReadsBackAsItWas) {
     const std::string force = std::string(Message(MSG_KEYWORD_FORCE)) + "\n";
     Type(std::string(Message(MSG_KEYWORD_SET_FEN)) + "\n" + fen + "\n" + force +
          "O-O\nO-O-O\ne4\ndxe3\na8=Q+\nKd7\nQxd8+\nKxd8\n");
-    ASSERT_EQ(gameCount, 8) << StatusLine();
-    EXPECT_EQ(board[Sq("d8")], KING);
-    EXPECT_EQ(board[Sq("e3")], PAWN);
-    EXPECT_EQ(hasCastled[WHITE] + hasCastled[BLACK], 2);
+    ASSERT_EQ(game.gameCount, 8) << StatusLine();
+    EXPECT_EQ(game.board[Sq("d8")], KING);
+    EXPECT_EQ(game.board[Sq("e3")], PAWN);
+    EXPECT_EQ(game.hasCastled[WHITE] + game.hasCastled[BLACK], 2);
     const GameState played = GameState::Take();
 
     // Force mode off first: quitting in force mode would hand the colours over.

@@ -9,6 +9,7 @@
 #include "core/language.h"
 #include "display/board_display.h"
 #include "platform/platform.h"
+#include "search/search.h"
 #include "search/time_control.h"
 #include "tests/support/test_support.h"
 
@@ -65,7 +66,7 @@ inline void StartInterfaceTest(const char* fen = START_FEN) {
         languageLoaded = true;
     }
     int16_t side = SetupTestPosition(fen);
-    SetColorOnMove(side);
+    SetColorOnMove(game, side);
     opponentColor = side;
     computerColor = static_cast<int16_t>(side ^ 1);
     sideToMove = side;

@@ -14,6 +14,7 @@
 #include "board/legal_moves.h"
 #include "board/long_algebraic.h"
 #include "board/san.h"
+#include "search/search.h"
 
 namespace match {
 
@@ -39,8 +40,8 @@ inline const char* GameEndText(GameEnd end) {
 inline bool InsufficientMaterial() {
     int minors = 0, bishopSquareColors[2] = {0, 0};
     for (int square = 0; square < 64; square++) {
-        if (color[square] == NEUTRAL) continue;
-        switch (board[square]) {
+        if (game.color[square] == NEUTRAL) continue;
+        switch (game.board[square]) {
             case PAWN:
             case ROOK:
             case QUEEN: return false;
@@ -53,8 +54,8 @@ inline bool InsufficientMaterial() {
         }
     }
     if (minors <= 1) return true;
-    return minors == 2 && (bishopSquareColors[0] == 2 || bishopSquareColors[1] == 2) && pieceCount[WHITE] == 1 &&
-           pieceCount[BLACK] == 1;
+    return minors == 2 && (bishopSquareColors[0] == 2 || bishopSquareColors[1] == 2) && game.pieceCount[WHITE] == 1 &&
+           game.pieceCount[BLACK] == 1;
 }
 
 // One game on the program's board, from an opening FEN.
@@ -63,7 +64,7 @@ public:
     // false with the reason when the FEN cannot be set up.
     bool Start(const std::string& fen, std::string& error) {
         char reason[FEN_BUFFER_SIZE] = "";
-        if (!SetupFen(fen.c_str(), side_, reason, sizeof reason)) {
+        if (!SetupFen(game, fen.c_str(), side_, reason, sizeof reason)) {
             error = reason;
             return false;
         }
@@ -89,17 +90,17 @@ public:
     // in standard notation.
     bool Play(const std::string& text, std::string& san) {
         LegalMoveList legal;
-        ListRootLegalMoves(side_, legal);
+        ListRootLegalMoves(game, side_, legal);
         int index = FindMoveByText(legal, text.c_str());
         if (index < 0) return false;
         const MoveNode node = legal.moves[index];
         char sanText[SAN_SIZE];
-        WriteSan(side_, node, sanText);
+        WriteSan(game, side_, node, sanText);
         san = sanText;
-        const bool irreversible = board[node.from] == PAWN || (node.flags & MOVE_CAPTURE);
+        const bool irreversible = game.board[node.from] == PAWN || (node.flags & MOVE_CAPTURE);
         MoveUndo undo;
         int16_t scoreChange;
-        MakeMove(side_, node, undo, scoreChange);
+        MakeMove(game, side_, node, undo, scoreChange);
         CommitPosition();
         side_ ^= 1;
         plies_++;
@@ -111,8 +112,8 @@ public:
     // How the game stands after the last move (checked in this order).
     GameEnd Adjudicate() const {
         LegalMoveList legal;
-        ListRootLegalMoves(side_, legal);
-        if (legal.count == 0) return KingInCheck(side_) ? GameEnd::Checkmate : GameEnd::Stalemate;
+        ListRootLegalMoves(game, side_, legal);
+        if (legal.count == 0) return KingInCheck(game, side_) ? GameEnd::Checkmate : GameEnd::Stalemate;
         auto found = seen_.find(RepetitionKey());
         if (found != seen_.end() && found->second >= REPETITIONS_FOR_DRAW) return GameEnd::Repetition;
         if (halfmoveClock_ >= FIFTY_MOVE_PLIES) return GameEnd::FiftyMoves;
@@ -124,16 +125,16 @@ private:
     // The board keeps no history: the record restarts at every position, so
     // that games of any length fit.
     static void CommitPosition() {
-        gameCount = 0;
-        fiftyMoveBase = 1;
-        ClearPositionCounts();
+        game.gameCount = 0;
+        game.fiftyMoveBase = 1;
+        ClearPositionCounts(game);
     }
 
     // Placement, side, castling rights and an en-passant square only when a
     // capture there is legal: what makes two positions the same.
     std::string RepetitionKey() const {
         char fen[FEN_BUFFER_SIZE];
-        WriteFen(side_, fen, sizeof fen);
+        WriteFen(game, side_, fen, sizeof fen);
         std::istringstream fields(fen);
         std::string placement, side, castling, enPassant;
         fields >> placement >> side >> castling >> enPassant;
@@ -143,7 +144,7 @@ private:
 
     bool EnPassantCaptureLegal() const {
         LegalMoveList legal;
-        ListRootLegalMoves(side_, legal);
+        ListRootLegalMoves(game, side_, legal);
         for (int i = 0; i < legal.count; i++)
             if (legal.moves[i].flags & MOVE_EN_PASSANT) return true;
         return false;

@@ -31,6 +31,7 @@
 
 #include "board/fen.h"
 #include "core/game_state.h"
+#include "search/search.h"
 #include "search/start_up.h"
 #include "tools/match/engine_process.h"
 #include "tools/match/game_rules.h"
@@ -458,7 +459,7 @@ int main(int argc, char** argv) {
     if (settings.games <= 0) settings.games = 2 * static_cast<int>(openings.size());
     mkdir(settings.outDir.c_str(), 0755);
 
-    StartEngineTables();
+    StartEngineTables(game);
 
     std::map<pid_t, int> running;
     int next = 0, finished = 0;
@@ -493,8 +494,8 @@ int main(int argc, char** argv) {
 
     std::ofstream all(settings.outDir + "/games.pgn");
     for (int round = 0; round < settings.games; round++) {
-        std::ifstream game(GameFile(settings, round, "pgn"));
-        if (game && game.peek() != EOF) all << game.rdbuf();
+        std::ifstream gamePgn(GameFile(settings, round, "pgn"));
+        if (gamePgn && gamePgn.peek() != EOF) all << gamePgn.rdbuf();
     }
     std::ofstream summary(settings.outDir + "/summary.txt");
     PrintSummary(settings, outcomes, summary);
