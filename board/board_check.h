@@ -21,9 +21,9 @@ extern int boardCheckPauses;
 // The check after every operation that moves men or rebuilds the board. It
 // runs only in the checking build (ZEMBROOK_CHECK_BOARD, which the sanitizer
 // build defines); elsewhere it is nothing.
-inline void CheckBoard([[maybe_unused]] const char* where) {
+inline void CheckBoard([[maybe_unused]] Position& pos, [[maybe_unused]] const char* where) {
 #ifdef ZEMBROOK_CHECK_BOARD
-    if (boardCheckPauses == 0) AbortUnlessBoardIsOk(where);
+    if (boardCheckPauses == 0) AbortUnlessBoardIsOk(pos, where);
 #endif
 }
 

@@ -257,7 +257,7 @@ bool SetupFen(Position& pos, const char* fen, int16_t& sideToMoveOut, char* erro
     pos.enPassantSquare = parsed.enPassantSquare;
     sideToMoveOut = parsed.side;
     if (errorSize > 0) error[0] = '\0';
-    CheckBoard("SetupFen");
+    CheckBoard(pos, "SetupFen");
     return true;
 }
 

@@ -89,7 +89,7 @@ void MakeMove(Position& pos, int16_t side, const MoveNode& node, MoveUndo& undo,
         g.capturedColor = side;
         Castle(pos, side, f, t, CASTLE_PERFORM);
         pos.fiftyMoveBase = pos.gameCount;
-        CheckBoard("MakeMove");
+        CheckBoard(pos, "MakeMove");
         return;
     }
 
@@ -166,7 +166,7 @@ void MakeMove(Position& pos, int16_t side, const MoveNode& node, MoveUndo& undo,
 
     // The from-square has seen one more move.
     pos.squareMoveCount[f] += 1;
-    CheckBoard("MakeMove");
+    CheckBoard(pos, "MakeMove");
 }
 
 void UnmakeMove(Position& pos, int16_t side, const MoveNode& node, const MoveUndo& undo) {
@@ -178,7 +178,7 @@ void UnmakeMove(Position& pos, int16_t side, const MoveNode& node, const MoveUnd
     pos.gameCount -= 1;
     if (node.flags & MOVE_CASTLE) {
         Castle(pos, side, f, t, CASTLE_TAKE_BACK);
-        CheckBoard("UnmakeMove");
+        CheckBoard(pos, "UnmakeMove");
         return;
     }
 
@@ -231,5 +231,5 @@ void UnmakeMove(Position& pos, int16_t side, const MoveNode& node, const MoveUnd
     pos.squareMoveCount[f] -= 1;
     if (!(node.flags & MOVE_CAPTURE) && pos.board[f] != PAWN)
         pos.positionCount[side][pos.hashKey & POSITION_INDEX_MASK] -= 1;
-    CheckBoard("UnmakeMove");
+    CheckBoard(pos, "UnmakeMove");
 }

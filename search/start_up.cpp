@@ -50,5 +50,5 @@ void StartQuietGame(Worker& w) {
     clockStart = platform::ClockCentiseconds();
     UpdateElapsedTime(w, 1);
     bookUses = BOOK_USES_FULL;
-    CheckBoard("StartQuietGame");
+    CheckBoard(w, "StartQuietGame");
 }

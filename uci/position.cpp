@@ -92,7 +92,7 @@ static void SetUpStartPosition() {
     game.hashKey = 0;
     game.hashLock = 0;
     StartRecordHere();
-    CheckBoard("the start position");
+    CheckBoard(game, "the start position");
     flags.fromStartPosition = 1;
     currentSide = WHITE;
     baseSide = WHITE;

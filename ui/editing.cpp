@@ -165,7 +165,7 @@ void TakeBack() {
     SetColorOnMove(game, mover);
     opponentColor = mover;
     computerColor = static_cast<int16_t>(mover ^ 1);
-    CheckBoard("TakeBack");
+    CheckBoard(game, "TakeBack");
     flags.gameOver = 0;
     game.searchDepth = 0;
     sideToMove = mover;
@@ -211,7 +211,7 @@ void EditBoard() {
     ClearPositionCounts(game);
     game.searchDepth = 0;
     RebuildDerivedState(game);
-    CheckBoard("EditBoard");
+    CheckBoard(game, "EditBoard");
     ClearScreen();
     FullRedraw();
 }

@@ -434,7 +434,7 @@ void FinishLoading() {
     ClearPositionCounts(game);
     RebuildDerivedState(game);
     hintMove = 0;
-    CheckBoard("loading");
+    CheckBoard(game, "loading");
 }
 
 // Every load ends with the board drawn again and, when the file could not be

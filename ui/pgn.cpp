@@ -558,6 +558,6 @@ bool LoadPgnGame(std::FILE* file) {
     int refused = 0;
     PlayGameMoves(pgnGame, side, refused);  // they were all played from this position before
     ContinueGameWithUser(side);
-    CheckBoard("LoadPgnGame");
+    CheckBoard(game, "LoadPgnGame");
     return true;
 }

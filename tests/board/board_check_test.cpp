@@ -55,7 +55,7 @@ TEST(CheckBoard, EndsTheProgramNamingTheOperationAndTheFault) {
     EXPECT_DEATH(
         {
             game.material[WHITE] += 1;
-            CheckBoard("a test");
+            CheckBoard(game, "a test");
         },
         "board check failed after a test: material differs");
     EXPECT_DEATH(
@@ -64,7 +64,7 @@ TEST(CheckBoard, EndsTheProgramNamingTheOperationAndTheFault) {
             board_test::PlayMoves({"e2e4"});
         },
         "board check failed after MakeMove: pawnsOnFile differs");
-    CheckBoard("a sound board");
+    CheckBoard(game, "a sound board");
 }
 
 TEST(CheckBoard, WaitsWhileAPauseLives) {
@@ -72,13 +72,13 @@ TEST(CheckBoard, WaitsWhileAPauseLives) {
     {
         BoardCheckPause pause;
         game.material[WHITE] += 1;
-        CheckBoard("a walk over a record");
+        CheckBoard(game, "a walk over a record");
         game.material[WHITE] -= 1;
     }
     EXPECT_DEATH(
         {
             game.material[WHITE] += 1;
-            CheckBoard("the walk");
+            CheckBoard(game, "the walk");
         },
         "board check failed after the walk: material differs");
 }
@@ -86,7 +86,7 @@ TEST(CheckBoard, WaitsWhileAPauseLives) {
 TEST(CheckBoard, LooksOnlyInTheCheckingBuild) {
     StartQuietGame(game);
     game.material[WHITE] += 1;
-    CheckBoard("a test");
+    CheckBoard(game, "a test");
     board_test::PlayMoves({"e2e4"});
     EXPECT_EQ(game.gameCount, 1);
     StartQuietGame(game);
