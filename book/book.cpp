@@ -220,27 +220,44 @@ void CompileTextBook(Position& pos, FILE* file) {
 
 void NoteBookSource(const char* path) { std::snprintf(bookSource, sizeof bookSource, "%s", path); }
 
-// Loads the book of one data place: a valid compiled book as it is, else the
+// Allocates the table once per run and sets the bucket starts; false
+// without memory for it.
+bool PrepareBookTable() {
+    if (openingBook == nullptr) openingBook = new (std::nothrow) BookEntry[BOOK_SIZE];
+    if (openingBook == nullptr) return false;
+    for (int k = 0; k < BOOK_BUCKETS; ++k) bookBuckets[k] = static_cast<int16_t>(BOOK_BUCKET_SPACING * k);
+    return true;
+}
+
+// The compiled book of a place is taken when it is valid, holds a move, and
+// is not older than the text book beside it (an edited text book is compiled
+// again).
+bool LoadCompiledBookFrom(const char* directory) {
+    char compiled[platform::DATA_PATH_SIZE];
+    char text[platform::DATA_PATH_SIZE];
+    if (!platform::DataFileIn(directory, BOOK_COMPILED_FILE, compiled, sizeof compiled)) return false;
+    if (platform::DataFileIn(directory, BOOK_TEXT_FILE, text, sizeof text) && platform::ModifiedLater(text, compiled))
+        return false;
+    if (!ReadCompiledBook(compiled) || bookEntryCount == 0) return false;
+    NoteBookSource(compiled);
+    return true;
+}
+
+// Loads the book of one data place: its compiled book as it is, else the
 // text book compiled. False when the place has neither, or only books that
 // hold no move (an empty or damaged file must not hide a later place's book).
-bool LoadBookFrom(Position& pos, const char* directory) {
+bool LoadBookFrom(Position& pos, const platform::DataPlaces& places, int place) {
+    const char* directory = places.directory[place];
+    if (LoadCompiledBookFrom(directory)) return true;
     char path[platform::DATA_PATH_SIZE];
-    if (platform::DataFileIn(directory, BOOK_COMPILED_FILE, path, sizeof path) && ReadCompiledBook(path) &&
-        bookEntryCount > 0) {
-        NoteBookSource(path);
-        return true;
-    }
-    if (!platform::DataFileIn(directory, BOOK_TEXT_FILE, path, sizeof path)) return false;
-    FILE* file = std::fopen(path, "r");
-    if (file == nullptr) return false;
-    ClearBookTable();
-    CompileTextBook(pos, file);
-    std::fclose(file);
-    if (bookEntryCount == 0) return false;
+    if (!platform::DataFileIn(directory, BOOK_TEXT_FILE, path, sizeof path) || !CompileTextBookFile(pos, path))
+        return false;
     NoteBookSource(path);
-    // Kept beside the text book for later runs; without the file the table
+    // Kept beside the text book for later runs, except in the installed data
+    // directory, which the programs only read; without the file the table
     // still serves this run.
-    if (platform::JoinDataPath(directory, BOOK_COMPILED_FILE, path, sizeof path)) WriteCompiledBook(path);
+    if (places.writable[place] && platform::JoinDataPath(directory, BOOK_COMPILED_FILE, path, sizeof path))
+        WriteCompiledBook(path);
     ShowProgress();
     return true;
 }
@@ -290,21 +307,27 @@ int16_t ReadBookToken(FILE* file, uint16_t& move, int16_t side, char* title) {
     return 1;
 }
 
+bool CompileTextBookFile(Position& pos, const char* path) {
+    if (!PrepareBookTable()) return false;
+    FILE* file = std::fopen(path, "r");
+    if (file == nullptr) return false;
+    ClearBookTable();
+    CompileTextBook(pos, file);
+    std::fclose(file);
+    return bookEntryCount > 0;
+}
+
 void LoadOpeningBook(Position& pos) {
     bookSource[0] = '\0';
-    // The table is allocated once per run.
-    if (openingBook == nullptr) openingBook = new (std::nothrow) BookEntry[BOOK_SIZE];
-    if (openingBook == nullptr) {
+    if (!PrepareBookTable()) {
         ShowNoBook();
         return;
     }
-    // Bucket starts.
-    for (int k = 0; k < BOOK_BUCKETS; ++k) bookBuckets[k] = static_cast<int16_t>(BOOK_BUCKET_SPACING * k);
     // The first data place with a book.
     platform::DataPlaces places;
     platform::ListDataPlaces(places);
     for (int i = 0; i < places.count; ++i) {
-        if (LoadBookFrom(pos, places.directory[i])) {
+        if (LoadBookFrom(pos, places, i)) {
             bookUses = BOOK_USES_FULL;
             ResetToStartPosition(pos);
             return;

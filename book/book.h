@@ -23,7 +23,8 @@ constexpr int BOOK_RECORD_BYTES = 16;  // one record in "zembrook.bin"
 constexpr int16_t BOOK_USES_FULL = 20000;
 
 // Both are looked for in the data places; the compiled book is written beside
-// the text book it was compiled from.
+// the text book it was compiled from, except in the installed data directory,
+// where the install puts it ready-made.
 constexpr const char* BOOK_TEXT_FILE = "zembrook.boo";
 constexpr const char* BOOK_COMPILED_FILE = "zembrook.bin";
 
@@ -52,9 +53,15 @@ extern int16_t bookErrorCount;                     // moves of the last compile 
 extern char bookSource[platform::DATA_PATH_SIZE];  // the file the table came from; empty: no book
 
 // Loads the book of the first data place that holds one: its compiled book
-// when that is valid, else its text book, compiled (and written beside it
-// for later runs when that directory takes it).
+// when that is valid and not older than the text book beside it, else its
+// text book, compiled (and written beside it for later runs when the place
+// may be written and the directory takes it).
 void LoadOpeningBook(Position& pos);
+// Compiles the text book file into openingBook (allocated on the first
+// call), as LoadOpeningBook does; false when the file cannot be read, there
+// is no memory for the table, or the book holds no move. bookErrorCount
+// counts the moves that did not fit their position.
+bool CompileTextBookFile(Position& pos, const char* path);
 // -1 at the end of the file, 0 at a book-line end, 1 with a move.
 int16_t ReadBookToken(FILE* file, uint16_t& move, int16_t side, char* title);
 // 1 when a book move was found and put first in the root list.

@@ -25,11 +25,12 @@ char testInstalledDirectory[DATA_PATH_SIZE];
 
 // Copies text into the next place; a text that is empty or does not fit is
 // left out.
-void AddPlace(DataPlaces& places, const char* directory, const char* kind) {
+void AddPlace(DataPlaces& places, const char* directory, const char* kind, bool writable) {
     size_t length = std::strlen(directory);
     if (length == 0 || length >= DATA_PATH_SIZE) return;
     std::memcpy(places.directory[places.count], directory, length + 1);
     places.kind[places.count] = kind;
+    places.writable[places.count] = writable;
     places.count++;
 }
 
@@ -67,11 +68,11 @@ bool InstalledDataDirectory(char* directory, size_t size) {
 
 void ListDataPlaces(DataPlaces& places) {
     places.count = 0;
-    AddPlace(places, CURRENT_DIRECTORY, "the current directory");
+    AddPlace(places, CURRENT_DIRECTORY, "the current directory", true);
     const char* variable = std::getenv(DATA_DIRECTORY_VARIABLE);
-    if (variable != nullptr) AddPlace(places, variable, DATA_DIRECTORY_VARIABLE);
+    if (variable != nullptr) AddPlace(places, variable, DATA_DIRECTORY_VARIABLE, true);
     char installed[DATA_PATH_SIZE];
-    if (InstalledDataDirectory(installed, sizeof installed)) AddPlace(places, installed, "the installed data");
+    if (InstalledDataDirectory(installed, sizeof installed)) AddPlace(places, installed, "the installed data", false);
 }
 
 bool JoinDataPath(const char* directory, const char* name, char* path, size_t size) {
@@ -83,6 +84,15 @@ bool DataFileIn(const char* directory, const char* name, char* path, size_t size
     struct stat status;
     return JoinDataPath(directory, name, path, size) && stat(path, &status) == 0 && S_ISREG(status.st_mode) &&
            access(path, R_OK) == 0;
+}
+
+bool ModifiedLater(const char* path, const char* other) {
+    struct stat pathStatus;
+    struct stat otherStatus;
+    if (stat(path, &pathStatus) != 0 || stat(other, &otherStatus) != 0) return false;
+    const struct timespec& a = pathStatus.st_mtim;
+    const struct timespec& b = otherStatus.st_mtim;
+    return a.tv_sec > b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec > b.tv_nsec);
 }
 
 bool FindDataFile(const char* name, char* path, size_t size) {

@@ -1,10 +1,14 @@
 // Where the book comes from: the first data place holding a valid compiled
-// book or a text book; a compiled book is written beside its text book only,
-// never through a link, and nothing is left behind when it cannot be.
+// book or a text book; a text book newer than its compiled book is compiled
+// again; a compiled book is written beside its text book only, outside the
+// installed data directory, never through a link, and nothing is left behind
+// when it cannot be.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <filesystem>
 #include <string>
 
 #include "book/book.h"
@@ -31,17 +35,27 @@ protected:
         bookUses = 0;
         DataPlacesTest::TearDown();
     }
-    // A compiled king's pawn book, made in the place and its text book removed.
+    // A compiled king's pawn book in the place, without its text book: made
+    // in ZEMBROOK_DATA's directory and moved there.
     void CompiledKingPawnBookIn(Place place) {
-        WriteIn(place, BOOK_TEXT_FILE, KING_PAWN_BOOK);
+        WriteIn(VARIABLE, BOOK_TEXT_FILE, KING_PAWN_BOOK);
         LoadOpeningBook(game);
-        ASSERT_EQ(bookSource, PathIn(place, BOOK_TEXT_FILE));
-        std::remove(PathIn(place, BOOK_TEXT_FILE).c_str());
-        ASSERT_EQ(ReadIn(place, BOOK_COMPILED_FILE).size(), COMPILED_SIZE);
+        ASSERT_EQ(bookSource, PathIn(VARIABLE, BOOK_TEXT_FILE));
+        std::remove(PathIn(VARIABLE, BOOK_TEXT_FILE).c_str());
+        ASSERT_EQ(ReadIn(VARIABLE, BOOK_COMPILED_FILE).size(), COMPILED_SIZE);
+        if (place != VARIABLE)
+            std::filesystem::rename(PathIn(VARIABLE, BOOK_COMPILED_FILE), PathIn(place, BOOK_COMPILED_FILE));
+    }
+    // Sets the text book's modification time that far from the compiled
+    // book's in the place.
+    void TextBookModifiedAfterCompiled(Place place, std::chrono::seconds after) const {
+        namespace fs = std::filesystem;
+        fs::last_write_time(PathIn(place, BOOK_TEXT_FILE),
+                            fs::last_write_time(PathIn(place, BOOK_COMPILED_FILE)) + after);
     }
 };
 
-TEST_F(BookPlaces, TheTextBookOfTheFirstPlaceHoldingOneIsCompiledAndKeptBesideIt) {
+TEST_F(BookPlaces, TheTextBookOfTheFirstPlaceHoldingOneIsCompiledAndKeptBesideItOutsideTheInstalledData) {
     struct Case {
         const char* name;
         bool variable, installed;  // a king's pawn book in ZEMBROOK_DATA, a queen's pawn one installed
@@ -63,10 +77,48 @@ TEST_F(BookPlaces, TheTextBookOfTheFirstPlaceHoldingOneIsCompiledAndKeptBesideIt
         LoadOpeningBook(game);
         EXPECT_TRUE(c.used == VARIABLE ? KingPawnBookLoaded() : QueenPawnBookLoaded());
         EXPECT_EQ(bookSource, PathIn(c.used, BOOK_TEXT_FILE));
-        EXPECT_EQ(ReadIn(c.used, BOOK_COMPILED_FILE).size(), COMPILED_SIZE);
+        if (c.used == VARIABLE) EXPECT_EQ(ReadIn(VARIABLE, BOOK_COMPILED_FILE).size(), COMPILED_SIZE);
+        else EXPECT_FALSE(ExistsIn(VARIABLE, BOOK_COMPILED_FILE));
         EXPECT_EQ(Listing(CURRENT), "");
-        Place other = c.used == VARIABLE ? INSTALLED : VARIABLE;
-        EXPECT_FALSE(ExistsIn(other, BOOK_COMPILED_FILE));
+        EXPECT_FALSE(ExistsIn(INSTALLED, BOOK_COMPILED_FILE));
+    }
+}
+
+// A compiled book is taken unless the text book beside it was modified after
+// it; a newer text book is compiled and, where the place may be written,
+// replaces the compiled book. The installed compiled book stays as it was.
+TEST_F(BookPlaces, ATextBookNewerThanItsCompiledBookIsCompiledAgain) {
+    struct Case {
+        const char* name;
+        Place place;
+        std::chrono::seconds textAfterCompiled;
+        bool textUsed;
+    };
+    const Case cases[] = {
+        {"newer text, ZEMBROOK_DATA", VARIABLE, std::chrono::seconds(1), true},
+        {"same time, ZEMBROOK_DATA", VARIABLE, std::chrono::seconds(0), false},
+        {"older text, ZEMBROOK_DATA", VARIABLE, -std::chrono::seconds(60), false},
+        {"newer text, installed", INSTALLED, std::chrono::seconds(1), true},
+        {"same time, installed", INSTALLED, std::chrono::seconds(0), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (Place place : {VARIABLE, INSTALLED}) std::remove(PathIn(place, BOOK_COMPILED_FILE).c_str());
+        CompiledKingPawnBookIn(c.place);
+        const std::string compiledBefore = ReadIn(c.place, BOOK_COMPILED_FILE);
+        WriteIn(c.place, BOOK_TEXT_FILE, QUEEN_PAWN_BOOK);
+        TextBookModifiedAfterCompiled(c.place, c.textAfterCompiled);
+        LoadOpeningBook(game);
+        if (c.textUsed) {
+            EXPECT_TRUE(QueenPawnBookLoaded());
+            EXPECT_EQ(bookSource, PathIn(c.place, BOOK_TEXT_FILE));
+        } else {
+            EXPECT_TRUE(KingPawnBookLoaded());
+            EXPECT_EQ(bookSource, PathIn(c.place, BOOK_COMPILED_FILE));
+        }
+        const bool rewritten = c.textUsed && c.place != INSTALLED;
+        EXPECT_EQ(ReadIn(c.place, BOOK_COMPILED_FILE) == compiledBefore, !rewritten);
+        std::remove(PathIn(c.place, BOOK_TEXT_FILE).c_str());
     }
 }
 

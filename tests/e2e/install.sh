@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Installs the programs into a scratch prefix, moves the installed tree, and
-# uses it from an empty directory: zembrook-uci plays a book move and names
-# its book (or says that it has none), zembrook starts with its level menu
-# (tmux), ZEMBROOK_DATA pointing at a changed copy of the data is used
-# instead, a program without any data names the places it searched, and the
-# manual page renders and names every command word of the English language
-# file.
+# uses it from an empty directory: zembrook-uci plays a book move from the
+# compiled book installed beside the text book (or says that it has none),
+# and nothing is written into the installed data directory; zembrook starts
+# with its level menu (tmux); ZEMBROOK_DATA pointing at a changed copy of the
+# data is used instead, and there a compiled book is written, the same bytes
+# as the installed one for the same text book; a program without any data
+# names the places it searched; and the manual page renders and names every
+# command word of the English language file.
 #
 # Usage: install.sh <build dir> <source dir>
 set -uo pipefail
@@ -13,10 +15,10 @@ set -uo pipefail
 build_dir=$(cd "$1" && pwd)
 source_dir=$(cd "$2" && pwd)
 source "$source_dir/tests/e2e/support/session.bash"
+source "$source_dir/tests/e2e/support/installed.bash"
 WAIT=30   # seconds to wait for an answer or a screen
 
 unset ZEMBROOK_DATA
-stop_engine() { if [ -n "${engine_pid:-}" ]; then kill "$engine_pid" 2>/dev/null; fi; }
 trap 'stop_engine; cleanup' EXIT
 
 # --- The install ---------------------------------------------------------------
@@ -24,7 +26,9 @@ trap 'stop_engine; cleanup' EXIT
 cmake --install "$build_dir" --prefix "$scratch/prefix" >"$scratch/install.log" 2>&1 ||
     fail "cmake --install failed: $(cat "$scratch/install.log")"
 for file in bin/zembrook bin/zembrook-uci bin/zembrook-perft share/zembrook/zembrook.lan \
-    share/zembrook/zembrook.boo share/man/man6/zembrook.6; do
+    share/zembrook/zembrook.boo share/zembrook/zembrook.bin share/man/man6/zembrook.6.gz \
+    share/man/man6/zembrook-uci.6.gz share/man/man6/zembrook-perft.6.gz \
+    share/doc/zembrook/copyright share/doc/zembrook/changelog.gz; do
     [ -f "$scratch/prefix/$file" ] || fail "the install lacks $file"
 done
 for name in zembrook zembrook-uci zembrook-perft; do
@@ -37,50 +41,35 @@ mv "$scratch/prefix" "$scratch/moved"
 installed="$scratch/moved"
 data_dir="$installed/share/zembrook"
 mkdir "$scratch/empty"
+empty_dir="$scratch/empty"
+uci_program="$installed/bin/zembrook-uci"
+data_before=$(data_listing "$data_dir")
 
 # --- zembrook-uci ------------------------------------------------------------------
 
-# Runs zembrook-uci (the installed one, or the program given) in the empty
-# directory with the given ZEMBROOK_DATA (or none), asks for a move from the
-# start position and keeps every line up to bestmove in $scratch/uci.out.
-ask_engine_for_a_move() {
-    local data=$1 program=${2:-$installed/bin/zembrook-uci}
-    coproc ENGINE {
-        cd "$scratch/empty" || exit 1
-        if [ -n "$data" ]; then export ZEMBROOK_DATA="$data"; fi
-        exec "$program"
-    }
-    engine_pid=$ENGINE_PID
-    printf 'uci\nisready\nposition startpos\ngo depth 3\n' >&"${ENGINE[1]}"
-    : >"$scratch/uci.out"
-    local line
-    while IFS= read -r -t "$WAIT" line <&"${ENGINE[0]}"; do
-        printf '%s\n' "$line" >>"$scratch/uci.out"
-        [[ "$line" == bestmove* ]] && break
-    done
-    printf 'quit\n' >&"${ENGINE[1]}"
-    wait "$engine_pid" 2>/dev/null
-    engine_pid=
-    grep -q '^bestmove ' "$scratch/uci.out" || fail "no bestmove: $(cat "$scratch/uci.out")"
-}
-
-# The book's first moves, not those marked as mistakes.
-book_first_moves=$(awk 'previous ~ /^!/ && $0 !~ /^[!;]/ {print $1} {previous = $0}' \
-    "$source_dir/data/zembrook.boo" | grep -v '?' | sort -u)
-
 ask_engine_for_a_move ""
-grep -qx "info string opening book $data_dir/zembrook.boo" "$scratch/uci.out" ||
-    fail "no info string naming the installed book: $(cat "$scratch/uci.out")"
-best=$(sed -n 's/^bestmove \([a-h1-8]*\).*/\1/p' "$scratch/uci.out")
-grep -qx "$best" <<<"$book_first_moves" || fail "bestmove $best is not a book move"
-grep -q '^info depth' "$scratch/uci.out" && fail "the engine searched instead of playing from its book"
-[ -f "$data_dir/zembrook.bin" ] || fail "no compiled book beside the installed text book"
-echo "ok: zembrook-uci plays the book move $best from the installed book"
+expect_book_move_from "$data_dir/zembrook.bin"
+expect_unwritten "$data_dir" "$data_before"
+echo "ok: zembrook-uci plays the book move $best from the installed compiled book"
 
+# The installed text book edited after the install is compiled again, in
+# memory only.
+touch "$data_dir/zembrook.boo"
+data_before=$(data_listing "$data_dir")
 ask_engine_for_a_move ""
-grep -qx "info string opening book $data_dir/zembrook.bin" "$scratch/uci.out" ||
-    fail "the second run does not name the compiled book: $(cat "$scratch/uci.out")"
-echo "ok: the second run reads the compiled book"
+expect_book_move_from "$data_dir/zembrook.boo"
+expect_unwritten "$data_dir" "$data_before"
+echo "ok: a newer installed text book is compiled again, and nothing is written beside it"
+
+# The compiler of the build makes the very book the programs make at run time.
+same="$scratch/same"
+mkdir "$same"
+cp "$source_dir/data/zembrook.boo" "$same/"
+ask_engine_for_a_move "$same"
+expect_book_move_from "$same/zembrook.boo"
+cmp -s "$same/zembrook.bin" "$build_dir/data/zembrook.bin" ||
+    fail "the compiled book written at run time differs from the one made at build time"
+echo "ok: the book compiled at run time is the one compiled at build time"
 
 # A changed copy of the data: a book with one opening the installed book lacks,
 # and a level menu title of its own.
@@ -121,7 +110,7 @@ echo "ok: without data the program says NO LANGFILE and names the places searche
 # --- The manual page ------------------------------------------------------------------
 
 if command -v man >/dev/null 2>&1; then
-    MANWIDTH=80 man --warnings -l "$installed/share/man/man6/zembrook.6" >"$scratch/man.txt" 2>"$scratch/man.err" ||
+    MANWIDTH=80 man --warnings -l "$installed/share/man/man6/zembrook.6.gz" >"$scratch/man.txt" 2>"$scratch/man.err" ||
         fail "man -l failed: $(cat "$scratch/man.err")"
     [ ! -s "$scratch/man.err" ] || fail "man -l warns: $(cat "$scratch/man.err")"
     grep -q "ZEMBROOK_DATA" "$scratch/man.txt" || fail "the manual page does not render"
@@ -159,4 +148,6 @@ expect_end 0 "quit"
 echo "ok: with ZEMBROOK_DATA zembrook uses the copied language file"
 
 [ -z "$(ls -A "$scratch/empty")" ] || fail "zembrook wrote into the working directory: $(ls -A "$scratch/empty")"
+expect_unwritten "$data_dir" "$data_before"
+echo "ok: nothing was written into the installed data directory"
 echo "PASS"

@@ -1,11 +1,14 @@
 // Finding data files: the current directory, then ZEMBROOK_DATA, then the
-// installed data directory; names are bounded.
+// installed data directory, which alone is never written; names are
+// bounded; which of two files was modified later.
 #include "platform/data_files.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "tests/platform/data_places_fixture.h"
@@ -85,6 +88,42 @@ TEST_F(DataFiles, PlacesWithoutAUsableNameAreLeftOut) {
             EXPECT_EQ(places.directory[1], Dir(INSTALLED));
         }
     }
+}
+
+TEST_F(DataFiles, OnlyTheInstalledDataIsNotToBeWritten) {
+    platform::DataPlaces places;
+    platform::ListDataPlaces(places);
+    ASSERT_EQ(places.count, 3);
+    EXPECT_TRUE(places.writable[0]);
+    EXPECT_TRUE(places.writable[1]);
+    EXPECT_EQ(places.directory[2], Dir(INSTALLED));
+    EXPECT_FALSE(places.writable[2]);
+}
+
+TEST_F(DataFiles, ModifiedLaterComparesModificationTimes) {
+    namespace fs = std::filesystem;
+    WriteIn(CURRENT, "first", "1");
+    WriteIn(CURRENT, "second", "2");
+    const fs::file_time_type base = fs::last_write_time("first");
+    struct Case {
+        const char* name;
+        std::chrono::nanoseconds secondAfterFirst;
+        bool secondLater, firstLater;
+    };
+    const Case cases[] = {
+        {"a second later", std::chrono::seconds(1), true, false},
+        {"a millisecond later", std::chrono::milliseconds(1), true, false},
+        {"the same time", std::chrono::nanoseconds(0), false, false},
+        {"an hour earlier", -std::chrono::hours(1), false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::last_write_time("second", base + c.secondAfterFirst);
+        EXPECT_EQ(platform::ModifiedLater("second", "first"), c.secondLater);
+        EXPECT_EQ(platform::ModifiedLater("first", "second"), c.firstLater);
+    }
+    EXPECT_FALSE(platform::ModifiedLater("absent", "first"));
+    EXPECT_FALSE(platform::ModifiedLater("first", "absent"));
 }
 
 TEST_F(DataFiles, NamesThatDoNotFitAreRefused) {
