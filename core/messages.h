@@ -131,7 +131,7 @@ enum Msg : int {
     MSG_KEYWORD_BOTH = 135,                // command: the computer plays both sides
     MSG_EDITOR_SWITCH_KEY = 136,           // board editor: its first letter switches the colour, the rest says so
     MSG_DEFAULT_GAME_FILE = 137,           // the game file name for an empty answer
-    MSG_COMPUTER_WORD = 141,               // the computer: player word of game files, starting with "c"
+    MSG_COMPUTER_WORD = 141,               // the computer: player word of game files, starting with "c" or "C"
     MSG_CONTEMPT_PROMPT = 142,             // asks for the contempt value
     MSG_KEYWORD_CONTEMPT = 143,            // command: set the contempt value
     MSG_HELP_VIEW_COMMANDS = 144,          // help screen: the evaluation views

@@ -8,6 +8,7 @@
 // use, never write outside the game record and keep piece kinds within 0..6.
 #include "ui/game_files.h"
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -155,15 +156,13 @@ void WriteFormattedMessage(std::FILE* file, Msg message, Args... args) {
     std::fputs(text, file);
 }
 
-const char* PlayerWord(int16_t side, int16_t computer) {
-    return Message(computer == side ? MSG_COMPUTER_WORD : MSG_USER_WORD);
-}
-
 // Line 1 of a game file, line feed included: the player words of Black and
-// White, the computer playing computer, and the fifty-move base.
-void FormatPlayersLine(char* text, size_t size, int16_t computer, int16_t base) {
-    FormatMessage(text, size, MSG_PLAYERS_LINE, PlayerWord(BLACK, computer), PlayerWord(WHITE, computer),
-                  static_cast<int>(base));
+// White, the computer playing computer under computerWord, and the
+// fifty-move base.
+void FormatPlayersLine(char* text, size_t size, int16_t computer, const char* computerWord, int16_t base) {
+    const char* userWord = Message(MSG_USER_WORD);
+    FormatMessage(text, size, MSG_PLAYERS_LINE, computer == BLACK ? computerWord : userWord,
+                  computer == WHITE ? computerWord : userWord, static_cast<int>(base));
 }
 
 const char* CastledWord(int16_t side) {
@@ -221,19 +220,26 @@ bool IsLineOf(const char* line, const char* text) {
 // must be the very line this language writes for one of the two colours the
 // computer can play: a file saved in another language is refused here, as
 // its header and board, read by position with this language's words and
-// letters, would give wrong players and wrong pieces.
+// letters, would give wrong players and wrong pieces. The computer's word
+// may also begin with a lower-case letter, as German files wrote it before
+// the noun was capitalised.
 bool ReadPlayersLine(const char* line, GameFileContents& contents) {
     if (!StartAt(line, 0)) return false;
     for (int word = 1; word < 5; word++) SkipWord();
     int16_t base;
     if (!ReadShort(base)) return false;
-    for (int16_t computer : {BLACK, WHITE}) {
-        char text[TEXT_SIZE];
-        FormatPlayersLine(text, sizeof text, computer, base);
-        if (!IsLineOf(line, text)) continue;
-        contents.computerColor = computer;
-        contents.fiftyMoveBase = base < 0 ? 0 : base;
-        return true;
+    char lowerCaseWord[TEXT_SIZE];
+    std::snprintf(lowerCaseWord, sizeof lowerCaseWord, "%s", Message(MSG_COMPUTER_WORD));
+    lowerCaseWord[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(lowerCaseWord[0])));
+    for (const char* computerWord : {Message(MSG_COMPUTER_WORD), static_cast<const char*>(lowerCaseWord)}) {
+        for (int16_t computer : {BLACK, WHITE}) {
+            char text[TEXT_SIZE];
+            FormatPlayersLine(text, sizeof text, computer, computerWord, base);
+            if (!IsLineOf(line, text)) continue;
+            contents.computerColor = computer;
+            contents.fiftyMoveBase = base < 0 ? 0 : base;
+            return true;
+        }
     }
     return false;
 }
@@ -492,7 +498,7 @@ void SaveGame() {
     std::FILE* file = OpenSaveFile(saveFileName, MSG_DEFAULT_GAME_FILE, MSG_FILE_NAME_PROMPT);
     if (file == nullptr) return;
     char playersLine[TEXT_SIZE];
-    FormatPlayersLine(playersLine, sizeof playersLine, computerColor, game.fiftyMoveBase);
+    FormatPlayersLine(playersLine, sizeof playersLine, computerColor, Message(MSG_COMPUTER_WORD), game.fiftyMoveBase);
     WriteMessage(file, playersLine);
     WriteFormattedMessage(file, MSG_CASTLED_LINE, CastledWord(WHITE), CastledWord(BLACK));
     WriteFormattedMessage(file, MSG_CLOCK_SETTINGS_LINE, static_cast<int>(timeControlOn),

@@ -229,13 +229,6 @@ std::set<std::string> EveryMoveText() {
 
 std::string Letter(Msg letters, int kind) { return std::string(1, MessageChar(letters, kind)); }
 
-// The cell bytes a UTF-8 text takes on the screen.
-std::string CellBytes(const char* text) {
-    std::string cells;
-    while (*text != '\0') cells += static_cast<char>(platform::NextCellByte(text));
-    return cells;
-}
-
 // MSG_PIECE_LETTERS by country; MSG_SECOND_PIECE_LETTERS holds them in lower case.
 const std::map<std::string, std::string> PIECE_LETTERS = {
     {"eng", " PNBRQK"},
@@ -427,8 +420,8 @@ TEST_P(LanguageData, TheHelpScreenNamesEveryCommandWord) {
 }
 
 TEST_P(LanguageData, WordsThatTheProgramComparesByTheirFirstLetters) {
-    EXPECT_EQ(Text(MSG_COMPUTER_WORD)[0], 'c');
-    EXPECT_NE(Text(MSG_USER_WORD)[0], 'c');
+    EXPECT_EQ(std::tolower(static_cast<unsigned char>(Text(MSG_COMPUTER_WORD)[0])), 'c');
+    EXPECT_NE(std::tolower(static_cast<unsigned char>(Text(MSG_USER_WORD)[0])), 'c');
     for (Msg n : {MSG_USER_WORD, MSG_COMPUTER_WORD, MSG_CASTLED_WORD, MSG_NOT_CASTLED_WORD, MSG_QUIT_WORD})
         EXPECT_TRUE(IsOneWord(Text(n))) << n;
     EXPECT_LE(Text(MSG_QUIT_WORD).size(), static_cast<size_t>(KEYWORD_LIMIT));
@@ -448,6 +441,106 @@ TEST_P(LanguageData, WordsThatTheProgramComparesByTheirFirstLetters) {
         EXPECT_TRUE(IsTypeable(keys[i])) << keys[i];
         EXPECT_EQ(letters.find(keys[i]), std::string::npos) << keys[i];
         for (int j = i + 1; j < 3; j++) EXPECT_NE(keys[i], keys[j]);
+    }
+}
+
+// --- German and French as their speakers write them ---------------------------
+
+// The texts of a language, by number, for the checks of its wording.
+std::map<int, std::string> TextsOf(const char* language) {
+    LoadTestLanguage(language);
+    std::map<int, std::string> texts;
+    for (int n = 0; n < MESSAGE_COUNT; n++)
+        if (messageTable[n] != nullptr) texts[n] = TextOfNumber(n);
+    LoadTestLanguage();
+    return texts;
+}
+
+// The chess and program terms of each language: a phrase a message holds,
+// or (message MSG_NONE) a word that no text may hold.
+TEST(LanguageTerms, GermanAndFrenchUseTheirOwnChessAndProgramTerms) {
+    const struct {
+        const char* language;
+        Msg message;
+        const char* phrase;
+    } cases[] = {
+        {"deu", MSG_NO_HASH_FILE, "Keine Hash-Datei - "},
+        {"deu", MSG_CONTEMPT_PROMPT, "Remisfaktor: "},
+        {"deu", MSG_SPEED_TEST_MOVES, "Geschwindigkeitstest 1: "},
+        {"deu", MSG_SPEED_TEST_CAPTURES, "Geschwindigkeitstest 2: "},
+        {"deu", MSG_SPEED_TEST_EVALUATION, "Geschwindigkeitstest 3: "},
+        {"deu", MSG_HELP_PLAY_COMMANDS, "tempo  Geschwindigkeitstests"},
+        {"deu", MSG_HELP_PONDER, "Mitdenken in Ihrer Zeit: %s"},
+        {"deu", MSG_OFF, "aus"},
+        {"deu", MSG_COMPUTER_WORD, "Computer"},
+        {"deu", MSG_HELP_TIME_CONTROL, "Zeitpuffer: %d"},
+        {"deu", MSG_CLOCK_SETTINGS_LINE, "Zeitpuffer:"},
+        // The program has no increment, so no text speaks of one.
+        {"deu", MSG_NONE, "Zeitzuschlag"},
+        {"deu", MSG_NONE, "Zuschlag"},
+        {"deu", MSG_NONE, "Tempotest"},
+        {"deu", MSG_NONE, "Verachtung"},
+        {"deu", MSG_NONE, "Hashdatei"},
+        {"fra", MSG_NO_HASH_FILE, "Pas de fichier de hachage ; "},
+        {"fra", MSG_HELP_EASY, "réfléchir pendant votre temps"},
+        {"fra", MSG_HELP_SIDE_COMMANDS, "deux  l'ordinateur joue les deux camps"},
+        {"fra", MSG_HELP_TIME_CONTROL, "marge de temps : %d"},
+        {"fra", MSG_CLOCK_SETTINGS_LINE, "marge de temps %d"},
+        {"fra", MSG_NONE, "surcoût"},
+        {"fra", MSG_NONE, "Penser sur"},
+    };
+    std::map<std::string, std::map<int, std::string>> texts;
+    for (const auto& c : cases) {
+        if (!texts.count(c.language)) texts[c.language] = TextsOf(c.language);
+        const std::map<int, std::string>& language = texts[c.language];
+        if (c.message != MSG_NONE) {
+            ASSERT_TRUE(language.count(c.message)) << c.language << " " << c.message;
+            EXPECT_NE(language.at(c.message).find(c.phrase), std::string::npos)
+                << c.language << " " << c.message << ": " << language.at(c.message);
+            continue;
+        }
+        for (const auto& [n, text] : language)
+            EXPECT_EQ(text.find(c.phrase), std::string::npos) << c.language << " " << n << ": " << text;
+    }
+}
+
+// A help line that shows an on/off word names the setting the word answers,
+// never its negation: "Mitdenken in Ihrer Zeit: aus", not "kein Mitdenken
+// in Ihrer Zeit: ja". The label is the text before the word.
+TEST(LanguageTerms, NoHelpSettingIsANegationAnsweredYesOrNo) {
+    const std::map<std::string, std::vector<std::string>> negations = {
+        {"deu", {"kein", "Kein", "nicht", "ohne", "Ohne"}},
+        {"fra", {"pas ", "Pas ", "sans", "Sans", "aucun", "Aucun", "ne "}},
+    };
+    const Msg onOffLines[] = {MSG_HELP_BEEP,          MSG_HELP_DRAW_CHECK,    MSG_HELP_EASY,   MSG_HELP_HASH_TABLE,
+                              MSG_HELP_BOOK,          MSG_HELP_SHOW_THINKING, MSG_HELP_PONDER, MSG_HELP_RANDOM,
+                              MSG_HELP_NO_HASH_TABLE, MSG_HELP_TIME_CONTROL};
+    for (const auto& [language, words] : negations) {
+        const std::map<int, std::string> texts = TextsOf(language.c_str());
+        for (Msg n : onOffLines) {
+            const std::string& text = texts.at(n);
+            const std::string label = text.substr(0, text.find("%s"));
+            for (const std::string& word : words)
+                EXPECT_EQ(label.find(word), std::string::npos) << language << " " << n << ": " << text;
+        }
+    }
+}
+
+// French sets a space before ":", ";", "!" and "?" where they end a label or
+// a part of a sentence; "M:S" and "[:S]" of the time formats are no such
+// place. The first game-file line keeps "Noirs:" and "Blancs:", as the
+// loader finds the player words and the number by their word positions and
+// reads the files saved before.
+TEST(LanguageTerms, FrenchPunctuationHasASpaceBeforeIt) {
+    for (const auto& [n, text] : TextsOf("fra")) {
+        if (n == MSG_PLAYERS_LINE) continue;
+        for (size_t i = 0; i < text.size(); i++) {
+            if (std::strchr(":;!?", text[i]) == nullptr) continue;
+            const bool endsAPart = i + 1 == text.size() || text[i + 1] == ' ' || text[i + 1] == '\n';
+            if (endsAPart) {
+                EXPECT_TRUE(i > 0 && text[i - 1] == ' ') << "message " << n << ": " << text;
+            }
+        }
     }
 }
 
@@ -475,7 +568,7 @@ TEST_P(LanguageData, GameFilePlayersLineIsReadBackByWords) {
         const std::string line = Lines(text)[0];
         EXPECT_NE(line[0], ' ');
         size_t word2 = SkipWord(line, 0);
-        EXPECT_EQ(line[word2] == 'c', computerIsBlack);
+        EXPECT_EQ(std::tolower(static_cast<unsigned char>(line[word2])) == 'c', computerIsBlack);
         size_t word5 = SkipWord(line, SkipWord(line, SkipWord(line, word2)));
         EXPECT_EQ(NumberAt(line, word5), 57);
     }

@@ -254,6 +254,44 @@ TEST_F(HelpScreen, ShowsTheSettingsAtTheirPlaces) {
     fixedMoveTime = 0;
 }
 
+// The settings in German and French, as the screen shows them: thinking on
+// the user's time off, the table on, best moves only, clocks running.
+TEST_F(HelpScreen, SettingsReadInGermanAndFrenchAsTheirLabelsSay) {
+    const struct {
+        const char* language;
+        const char* easy;    // row 6, from column 1
+        const char* ponder;  // row 23, column 10
+        const char* random;  // row 21, column 40
+        const char* table;   // row 22, column 40
+        const char* clocks;  // row 24, column 10
+    } cases[] = {
+        {"deu", "leicht     leichter Modus: an (", "Mitdenken in Ihrer Zeit: aus", "Nur die besten Züge: an",
+         "Option -h: aus", "Unbegrenzte Zeit: aus  37 Züge in 123 s  Zeitpuffer: 0  Tiefe: 12"},
+        {"fra", "facile     mode facile : oui (", "Réflexion permanente : non", "Meilleurs coups seuls : oui",
+         "Option -h : non", "Illimité : non  37 coups en 123 s  marge de temps : 0  prof. : 12"},
+    };
+    for (const auto& c : cases) {
+        LoadTestLanguage(c.language);
+        platform::ResetScreen();
+        flags.ponderOff = 1;
+        flags.ttEnabled = 1;
+        randomRange = 0;
+        timeControlOn = 1;
+        movesLeft[WHITE] = 37;
+        clockLeft[WHITE] = 12300;
+        maxSearchDepth = 12;
+        ShowUntilItWaits();
+        EXPECT_TEXT_AT(1, 6, CellBytes(c.easy)) << c.language;
+        const std::string ponder = CellBytes(c.ponder);
+        EXPECT_EQ(TextAt(10, 23, 30), ponder + std::string(30 - ponder.size(), ' ')) << c.language;
+        EXPECT_EQ(RowFrom(40, 21), CellBytes(c.random)) << c.language;
+        EXPECT_EQ(RowFrom(40, 22), CellBytes(c.table)) << c.language;
+        EXPECT_EQ(RowFrom(10, 24), CellBytes(c.clocks)) << c.language;
+    }
+    LoadTestLanguage();
+    timeControlOn = 0;
+}
+
 TEST_F(HelpScreen, TitleIsAFormatLikeTheOtherHelpLines) {
     char* saved = messageTable[MSG_HELP_TITLE];
     char title[] = "Help, 100%% of it\n";

@@ -76,6 +76,8 @@ play_language() {
     expect_at 21 40 "$(message_prefix 100)"
     expect_at 22 40 "$(message_prefix 112)"
     expect_at 23 40 "$(message 73)"
+    # Thinking on the user's time is off: the label names it, the word says off.
+    expect_at 23 10 "$(message_prefix 59)$(message 93)"
     expect_at 24 10 "$(message_prefix 110)"
     send_keys Enter
     expect_piece $BISHOP c4

@@ -198,6 +198,48 @@ TEST_F(GameFiles, EachLanguageLoadsItsOwnGameFilesAndRefusesTheOthers) {
     LoadTestLanguage();
 }
 
+// Game files saved with the header words German and French used before
+// load as they did: the German computer's word in lower case, the move
+// overhead as "Zeitzuschlag" and as "surcoût/coup".
+TEST_F(GameFiles, GameFilesWithTheEarlierGermanAndFrenchHeaderWordsLoad) {
+    const struct {
+        const char* language;
+        const char* playersLine[2];  // the computer playing White, Black; null: as saved
+        const char* clockSettingsLine;
+    } cases[] = {
+        {"deu",
+         {"Schwarz: Spieler  Weiß: computer  10 ist die Basis der 50-Züge-Regel",
+          "Schwarz: computer  Weiß: Spieler  10 ist die Basis der 50-Züge-Regel"},
+         "Uhren an:  1 Zeitzuschlag: 250"},
+        {"fra", {nullptr, nullptr}, "Pendules : 1 surcoût/coup 250"},
+    };
+    for (const auto& c : cases) {
+        for (int16_t computer : {WHITE, BLACK}) {
+            LoadTestLanguage(c.language);
+            StartInterfaceTest();
+            computerColor = computer;
+            opponentColor = static_cast<int16_t>(computer ^ 1);
+            PlayMoves({"e2e4", "d7d5", "e4d5", "g8f6"});
+            FillSavedValues();
+            game.fiftyMoveBase = 10;
+            const SavedState saved = SavedState::Take();
+            Answer("earlier.sav", SaveGame);
+            std::string text = ReadFile("earlier.sav");
+            const size_t line2 = text.find('\n') + 1, line3 = text.find('\n', line2) + 1;
+            const size_t line4 = text.find('\n', line3) + 1;
+            text.replace(line3, line4 - line3 - 1, c.clockSettingsLine);
+            if (c.playersLine[computer] != nullptr) text.replace(0, line2 - 1, c.playersLine[computer]);
+            WriteFile("earlier.sav", text);
+
+            StartInterfaceTest();
+            Answer("earlier.sav", LoadGame);
+            EXPECT_EQ(StatusLine(), "") << c.language << " " << computer;
+            ExpectSameState(SavedState::Take(), saved);
+        }
+    }
+    LoadTestLanguage();
+}
+
 // The game file has no en-passant field: the record's last move gives the
 // square, when it is a pawn's two-square step and a pawn of the side on move
 // can take it, so that the capture can be played after loading as before.

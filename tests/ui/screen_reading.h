@@ -8,10 +8,18 @@
 #include "core/game_state.h"
 #include "core/language.h"
 #include "display/board_display.h"
+#include "platform/glyphs.h"
 #include "platform/platform.h"
 #include "search/search.h"
 #include "search/time_control.h"
 #include "tests/support/test_support.h"
+
+// The cell bytes a UTF-8 text takes on the screen.
+inline std::string CellBytes(const char* text) {
+    std::string cells;
+    while (*text != '\0') cells += static_cast<char>(platform::NextCellByte(text));
+    return cells;
+}
 
 // Character and attribute of the cell at a 1-based column and row.
 inline unsigned char CharAt(int column, int row) { return platform::CellAt(column - 1, row - 1).ch; }
