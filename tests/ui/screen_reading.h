@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "core/game_state.h"
@@ -81,3 +83,32 @@ inline void StartInterfaceTest(const char* fen = START_FEN) {
     platform::ResetScreen();
     InstallScreenReports();
 }
+
+// NO_COLOR and TERM as a test gives them (null: not set), and as they were
+// again at its end, with the board shaded again.
+class ColorEnvironment {
+public:
+    ColorEnvironment(const char* noColor, const char* term) {
+        Set("NO_COLOR", noColor);
+        Set("TERM", term);
+    }
+    ~ColorEnvironment() {
+        SetBoardColors(false);
+        Set("NO_COLOR", savedNoColor_ ? savedNoColor_->c_str() : nullptr);
+        Set("TERM", savedTerm_ ? savedTerm_->c_str() : nullptr);
+    }
+    ColorEnvironment(const ColorEnvironment&) = delete;
+    ColorEnvironment& operator=(const ColorEnvironment&) = delete;
+
+private:
+    static std::optional<std::string> Saved(const char* name) {
+        const char* value = std::getenv(name);
+        return value ? std::optional<std::string>(value) : std::nullopt;
+    }
+    static void Set(const char* name, const char* value) {
+        if (value) setenv(name, value, 1);
+        else unsetenv(name);
+    }
+    std::optional<std::string> savedNoColor_ = Saved("NO_COLOR");
+    std::optional<std::string> savedTerm_ = Saved("TERM");
+};
