@@ -63,6 +63,14 @@ constexpr int32_t CENTISECONDS_PER_MINUTE = 6000;
 constexpr int32_t CENTISECONDS_PER_SECOND = 100;
 constexpr int32_t RATE_MIN_ELAPSED = 100;  // the rate needs more than one second
 
+// The board in colour, and its cell attributes: the squares' backgrounds,
+// and the letter colours of the men on them (platform/platform.h).
+bool boardInColor = false;
+constexpr uint8_t LIGHT_SQUARE_COLORS = 0x60;  // brown
+constexpr uint8_t DARK_SQUARE_COLORS = 0x20;   // green
+constexpr uint8_t WHITE_MAN_LETTER = 0x0F;     // bright white
+constexpr uint8_t BLACK_MAN_LETTER = 0x00;     // black
+
 // Status texts end before the row's last column, so that a long one never
 // wraps onto the board and the cursor stays on the row for a prompt's answer.
 constexpr int STATUS_WIDTH = platform::COLUMNS - PANEL_COLUMN;
@@ -203,14 +211,43 @@ void FlushOutput() {
 
 void FullRedraw() { UpdateDisplay(0, 0, 1, 0); }
 
-static char ShadeOf(int16_t square) {
-    bool lightFirst = flags.pieceShading == 0;
-    bool evenParity = SquareParity(square) == 0;
-    return static_cast<char>(evenParity == lightFirst ? LIGHT_SHADE : DARK_SHADE);
+bool SetBoardColors(bool on) {
+    boardInColor = on && platform::TerminalShowsColors();
+    return boardInColor == on;
 }
 
+bool BoardInColor() { return boardInColor; }
+
+static bool HasLightShade(int16_t square) {
+    bool lightFirst = flags.pieceShading == 0;
+    bool evenParity = SquareParity(square) == 0;
+    return evenParity == lightFirst;
+}
+
+static char ShadeOf(int16_t square) { return static_cast<char>(HasLightShade(square) ? LIGHT_SHADE : DARK_SHADE); }
+
+// The light shade lights few dots and looks dark, the dark shade looks
+// light; in colour the squares look the same way (a1 dark, h1 light, until
+// the shading is changed).
+static uint8_t SquareColors(int16_t square) { return HasLightShade(square) ? DARK_SQUARE_COLORS : LIGHT_SQUARE_COLORS; }
+
+// In colour a square is blanks on its background, shaded it is its shade.
 void WriteShades(int16_t square, int count) {
-    for (int i = 0; i < count; i++) PutChar(static_cast<unsigned char>(ShadeOf(square)));
+    if (boardInColor) SetTextAttribute(SquareColors(square));
+    const unsigned char fill = boardInColor ? ' ' : static_cast<unsigned char>(ShadeOf(square));
+    for (int i = 0; i < count; i++) PutChar(fill);
+    if (boardInColor) SetNormalVideo();
+}
+
+// A man's three cells: in colour the letter's colour of its side on the
+// square's background; shaded, reverse video for white, or for black when
+// the shading is changed.
+static void SetManVideo(int16_t square) {
+    if (boardInColor) {
+        SetTextAttribute(SquareColors(square) | (game.color[square] == WHITE ? WHITE_MAN_LETTER : BLACK_MAN_LETTER));
+    } else if ((game.color[square] == WHITE) == (flags.pieceShading == 0)) {
+        SetReverseVideo();
+    }
 }
 
 void UpdateDisplay(int16_t from, int16_t to, int16_t redrawAll, int16_t moveFlags) {
@@ -256,12 +293,8 @@ void DrawPiece(int16_t square) {
     char letter = MessageChar(MSG_PIECE_LETTERS, game.board[square]);
     switch (game.color[square]) {
         case WHITE:
-            if (!flags.pieceShading) SetReverseVideo();
-            ScreenPrintf(" %c ", letter);
-            SetNormalVideo();
-            break;
         case BLACK:
-            if (flags.pieceShading) SetReverseVideo();
+            SetManVideo(square);
             ScreenPrintf(" %c ", letter);
             SetNormalVideo();
             break;

@@ -16,6 +16,14 @@ void InstallScreenReports();
 void FlushOutput();
 // Redraws the whole board and the fixed labels.
 void FullRedraw();
+// The board in colour (on) or shaded: in colour the squares are two
+// background colours and the men's letters two colours of their own, in the
+// cells of the shades and the reverse video. Colour asked for where the
+// terminal shows none (platform::TerminalShowsColors) leaves the board
+// shaded, and false is returned. The setting outlasts a new game; the next
+// redraw shows it.
+bool SetBoardColors(bool on);
+bool BoardInColor();
 
 void UpdateDisplay(int16_t from, int16_t to, int16_t redrawAll, int16_t flags);
 void DrawPiece(int16_t square);

@@ -23,12 +23,12 @@ void FlushStandardOutput() {
     platform::Flush();
 }
 
+}  // namespace
+
 void SetTextAttribute(uint8_t attribute) {
     textAttribute = attribute;
     platform::SetConsoleAttribute(attribute);
 }
-
-}  // namespace
 
 void GotoXY(int column, int row) { platform::SetCursor(column - 1, row - 1); }
 

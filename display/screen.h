@@ -18,6 +18,8 @@ void ClearScreen();
 void ClearToEol();
 void SetReverseVideo();
 void SetNormalVideo();
+// Any cell attribute, colours included (platform/platform.h).
+void SetTextAttribute(uint8_t attribute);
 int PutChar(int ch);
 // Program-owned formats only; texts over 255 characters are cut.
 int ScreenPrintf(const char* format, ...) __attribute__((format(printf, 1, 2)));

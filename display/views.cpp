@@ -82,6 +82,20 @@ void ShowHelpSettings() {
                        static_cast<int>(maxSearchDepth));
 }
 
+// The board in colour: on, off, or off for want of colours.
+const char* BoardColorSetting() {
+    if (BoardInColor()) return Message(MSG_ON);
+    return Message(platform::TerminalShowsColors() ? MSG_OFF : MSG_OFF_WITHOUT_COLORS);
+}
+
+// The screen's last row, below the settings.
+constexpr int HELP_LAST_ROW = platform::ROWS;
+
+void ShowBoardColorSetting() {
+    GotoXY(HELP_LEFT_COLUMN, HELP_LAST_ROW);
+    ScreenPrintMessage(MSG_HELP_BOARD_COLORS, BoardColorSetting());
+}
+
 // Discards the keys typed so far, then waits for Enter; Alt-X ends the
 // program here too.
 void WaitForEnter() {
@@ -166,6 +180,7 @@ void ShowHelp() {
     ClearScreen();
     ShowHelpLines();
     ShowHelpSettings();
+    ShowBoardColorSetting();
     WaitForEnter();
     ClearScreen();
     UpdateDisplay(0, 0, 1, 0);

@@ -96,6 +96,7 @@ int ReadOption(int argc, char** argv, int i) {
     switch (option[1]) {
         case 'a': optionNoPonder = plus ? 1 : 0; return i + 1;
         case 'h': optionHash = plus ? 1 : 0; return i + 1;
+        case 'C': optionBoardColors = !plus; return i + 1;
         case 'T': transTableSize = TransTableSizeFor(next != nullptr ? ReadDecimal(next) : 0); return i + 2;
         case 'r':
             if (next != nullptr) rehashLimit = std::min(ToShort(ReadDecimal(next)), LARGEST_REHASH_LIMIT);

@@ -22,6 +22,7 @@
 
 int16_t optionNoPonder = 1;
 int16_t optionHash = 1;
+bool optionBoardColors = false;
 
 namespace {
 
@@ -72,6 +73,9 @@ void StartUp(int argc, char** argv) {
     // plain console.
     ReadOptionsAndTimeControl(argc, argv, firstOption);
     platform::StartTerminal();
+    // Where the terminal shows no colours the board stays shaded (the help
+    // screen says why).
+    SetBoardColors(optionBoardColors);
     // Break handling and the engine's tables.
     InstallBreakHandler();
     StartEngineTablesOrExit();

@@ -8,6 +8,7 @@
 
 extern int16_t optionNoPonder;  // 'a' option, copied into flags.ponderOff
 extern int16_t optionHash;      // 'h' option, copied into flags.ttEnabled
+extern bool optionBoardColors;  // 'C' option: the board in colour
 
 // Runs the whole program; returns the exit code of an orderly end.
 int RunProgram(int argc, char** argv);

@@ -11,9 +11,14 @@ namespace platform {
 constexpr int COLUMNS = 80;
 constexpr int ROWS = 25;
 
+// A cell's attribute is the video service's: the letter's colour in the low
+// four bits, the background's in the high four (0 black, 1 blue, 2 green,
+// 4 red, 6 brown, 7 grey; bit 3 makes the letter bright, bit 7 the
+// background). 0x07 shows as the terminal's normal video and 0x70 as its
+// reverse video; every other attribute as its two colours.
 struct Cell {
-    uint8_t ch;         // code page 437 byte
-    uint8_t attribute;  // 0x07 normal, 0x70 reverse
+    uint8_t ch;  // code page 437 byte
+    uint8_t attribute;
 };
 
 // --- Screen (0-based column and row, as the video service takes them) -----
@@ -55,6 +60,9 @@ void SetConsoleAttribute(uint8_t attribute);
 void StartTerminal();
 // Restores the terminal (idempotent); called on every way out.
 void RestoreTerminal();
+// Whether colours may be shown: not when NO_COLOR is set to anything, nor
+// without a terminal type or on a "dumb" one (TERM).
+bool TerminalShowsColors();
 // The words shown (followed by the size needed) on a terminal smaller than 80x25.
 void SetSizeNotice(const char* text);
 // Orderly end: restores the terminal and exits with code (tests: throws ProgramExit).

@@ -14,15 +14,16 @@ namespace platform {
 namespace {
 
 constexpr int UNKNOWN = -1;
-constexpr uint8_t REVERSE_BITS = 0x70;  // any background makes a cell reverse video
+constexpr uint8_t NORMAL_ATTRIBUTE = 0x07;
+constexpr uint8_t REVERSE_ATTRIBUTE = 0x70;
 
 struct Shown {
     Cell cells[ROWS][COLUMNS];
     bool valid = false;    // cells mirror the terminal
     int column = UNKNOWN;  // terminal cursor
     int row = UNKNOWN;
-    int reverse = UNKNOWN;  // terminal attribute: 1 reverse, 0 normal
-    int noticeColumns = 0;  // terminal size the notice was shown for
+    int attribute = UNKNOWN;  // terminal attribute, as a cell's
+    int noticeColumns = 0;    // terminal size the notice was shown for
     int noticeRows = 0;
 } shown;
 
@@ -35,18 +36,52 @@ void MoveTo(std::string& out, int column, int row) {
     shown.row = row;
 }
 
-void SetReverse(std::string& out, int reverse) {
-    if (shown.reverse == reverse) return;
-    out += reverse ? "\x1b[7m" : "\x1b[0m";
-    shown.reverse = reverse;
+// The terminal numbers red 1 and blue 4, the video service blue 1 and red 4;
+// bit 3 makes a colour bright.
+constexpr int BRIGHT = 8;
+constexpr int HUE_BITS = 7;
+// The select-graphic-rendition numbers of the colours of black (hue 0).
+constexpr int LETTER_COLORS = 30;
+constexpr int BRIGHT_LETTER_COLORS = 90;
+constexpr int BACKGROUNDS = 40;
+constexpr int BRIGHT_BACKGROUNDS = 100;
+int TerminalColor(int color) { return (color & 2) | (color & 1) << 2 | (color & 4) >> 2; }
+
+// The number of a colour: base + its hue, or brightBase + its hue for a
+// bright one.
+int ColorCode(int color, int base, int brightBase) {
+    return (color & BRIGHT ? brightBase : base) + TerminalColor(color & HUE_BITS);
+}
+
+// Every attribute but the two plain ones: its letter and background colours,
+// from normal video on.
+void SendColors(std::string& out, uint8_t attribute) {
+    char sequence[32];
+    std::snprintf(sequence, sizeof sequence, "\x1b[0;%d;%dm",
+                  ColorCode(attribute & 0x0F, LETTER_COLORS, BRIGHT_LETTER_COLORS),
+                  ColorCode(attribute >> 4, BACKGROUNDS, BRIGHT_BACKGROUNDS));
+    out += sequence;
+}
+
+// Reverse video after colours turns them off first.
+void SetAttribute(std::string& out, uint8_t attribute) {
+    if (shown.attribute == attribute) return;
+    if (attribute == NORMAL_ATTRIBUTE) {
+        out += "\x1b[0m";
+    } else if (attribute == REVERSE_ATTRIBUTE) {
+        out += shown.attribute == NORMAL_ATTRIBUTE ? "\x1b[7m" : "\x1b[0;7m";
+    } else {
+        SendColors(out, attribute);
+    }
+    shown.attribute = attribute;
 }
 
 // Blanks the terminal; the copy then holds blank normal cells.
 void ClearTerminal(std::string& out) {
     out += "\x1b[0m\x1b[2J";
-    shown.reverse = 0;
+    shown.attribute = NORMAL_ATTRIBUTE;
     for (auto& row : shown.cells)
-        for (auto& cell : row) cell = Cell{' ', 0x07};
+        for (auto& cell : row) cell = Cell{' ', NORMAL_ATTRIBUTE};
     shown.valid = true;
 }
 
@@ -68,7 +103,7 @@ void ShowSizeNotice(std::string& out, int terminalColumns, int terminalRows) {
 
 void SendCell(std::string& out, int column, int row, const Cell& cell) {
     MoveTo(out, column, row);
-    SetReverse(out, (cell.attribute & REVERSE_BITS) != 0);
+    SetAttribute(out, cell.attribute);
     AppendGlyph(out, cell.ch);
     shown.cells[row][column] = cell;
     // After the last column the terminal cursor is in a pending-wrap state
@@ -77,9 +112,7 @@ void SendCell(std::string& out, int column, int row, const Cell& cell) {
     else shown.column = shown.row = UNKNOWN;
 }
 
-bool SameCell(const Cell& a, const Cell& b) {
-    return a.ch == b.ch && ((a.attribute & REVERSE_BITS) != 0) == ((b.attribute & REVERSE_BITS) != 0);
-}
+bool SameCell(const Cell& a, const Cell& b) { return a.ch == b.ch && a.attribute == b.attribute; }
 
 }  // namespace
 

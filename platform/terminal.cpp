@@ -194,6 +194,15 @@ void DrainWakePipe() {
     while (read(wakePipe[0], bytes, sizeof bytes) > 0) {}
 }
 
+// NO_COLOR set to any text asks every program for no colours (no-color.org);
+// a terminal without a type, or of the type "dumb", shows none.
+bool TerminalShowsColors() {
+    const char* noColor = std::getenv("NO_COLOR");
+    if (noColor != nullptr && noColor[0] != '\0') return false;
+    const char* type = std::getenv("TERM");
+    return type != nullptr && type[0] != '\0' && std::strcmp(type, "dumb") != 0;
+}
+
 void StartTerminal() {
     if (testMode) return;
     CreateWakePipe();

@@ -54,6 +54,7 @@ MSG_KEYWORD_BETA|set the upper aspiration windows for White and Black
 MSG_KEYWORD_HASH_FILE|set the hash file'"'"'s minimum depth and move limit
 MSG_KEYWORD_REVERSE|turn the board round
 MSG_KEYWORD_SHADE|change the shading of the squares
+MSG_KEYWORD_COLORS|the board in colour on/off (the shading stays where NO_COLOR is set or TERM is dumb or unset)
 MSG_KEYWORD_COORDINATES|coordinates on/off
 MSG_KEYWORD_REDRAW|clear the screen and draw it again
 MSG_KEYWORD_REFRESH|draw the board again

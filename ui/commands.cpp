@@ -260,6 +260,13 @@ CommandResult Shading(const char*) {
     FullRedraw();
     return CommandResult::TurnGoesOn;
 }
+// Where the terminal shows no colours the board stays shaded, and the
+// status line says why.
+CommandResult ToggleBoardColors(const char*) {
+    if (!SetBoardColors(!BoardInColor())) ShowMessage(Message(MSG_NO_COLORS));
+    FullRedraw();
+    return CommandResult::TurnGoesOn;
+}
 CommandResult Coordinates(const char*) {
     Flip(flags.showCoordinates);
     FullRedraw();
@@ -341,6 +348,7 @@ const Command commandTable[] = {
     {MSG_KEYWORD_CONTEMPT, nullptr, Contempt},
     {MSG_KEYWORD_MARGIN, nullptr, EvaluationMargin},
     {MSG_KEYWORD_SHADE, nullptr, Shading},
+    {MSG_KEYWORD_COLORS, nullptr, ToggleBoardColors},
     {MSG_KEYWORD_COORDINATES, nullptr, Coordinates},
     {MSG_KEYWORD_REFRESH, nullptr, RedrawBoard},
     {MSG_KEYWORD_SPEED, nullptr, SpeedTests},

@@ -37,7 +37,7 @@ const Msg KEYWORDS[] = {
     MSG_KEYWORD_QUIT,   MSG_KEYWORD_RANDOM,    MSG_KEYWORD_RECAPTURE,   MSG_KEYWORD_REMOVE,        MSG_KEYWORD_REVERSE,
     MSG_KEYWORD_SHADE,  MSG_KEYWORD_SAVE,      MSG_KEYWORD_EDIT,        MSG_KEYWORD_REFRESH,       MSG_KEYWORD_SWITCH,
     MSG_KEYWORD_SPEED,  MSG_KEYWORD_SET_CLOCK, MSG_KEYWORD_UNDO,        MSG_KEYWORD_BLACK,         MSG_KEYWORD_POSITION,
-    MSG_KEYWORD_MARGIN, MSG_KEYWORD_EXIT,      MSG_KEYWORD_MENU,        MSG_KEYWORD_DRAW_CHECK,
+    MSG_KEYWORD_MARGIN, MSG_KEYWORD_EXIT,      MSG_KEYWORD_MENU,        MSG_KEYWORD_DRAW_CHECK,    MSG_KEYWORD_COLORS,
 };
 constexpr Msg HELP_KEYWORD = MSG_KEYWORD_HELP;  // the help screen is where that word led
 
@@ -87,6 +87,7 @@ const FormatCase FORMATS[] = {
     {MSG_ILLEGAL_BOOK_MOVE, "iss"},
     {MSG_BOOK_PROGRESS, "ii"},
     {MSG_LISTING_FAILED, "s"},
+    {MSG_HELP_BOARD_COLORS, "s"},
     // Texts that go through a format routine without values.
     {MSG_HELP_TITLE, ""},
     {MSG_HELP_BACK, ""},
@@ -410,7 +411,7 @@ std::set<std::string> WordsOf(const std::string& text) {
 // The help screen names every command word, so each language's words can be
 // found there.
 TEST_P(LanguageData, TheHelpScreenNamesEveryCommandWord) {
-    std::string help;
+    std::string help = Text(MSG_HELP_BOARD_COLORS);  // the last row names its word
     for (Msg n : HELP_LINES_FROM_TOP) help += Text(n);
     const std::set<std::string> words = WordsOf(help);
     for (Msg n : KEYWORDS)
@@ -654,6 +655,7 @@ TEST_P(LanguageData, TextsFitTheirPlacesOnTheScreen) {
         {Text(MSG_SPEED_TEST_MOVES), PANEL_WIDTH},
         {Text(MSG_NO_BOOK), PANEL_WIDTH},
         {Text(MSG_NO_HINT), PANEL_WIDTH},
+        {Text(MSG_NO_COLORS), PANEL_WIDTH},
         {Text(MSG_EDITOR_CLEAR_KEY), PANEL_WIDTH},
         {Text(MSG_EDITOR_END_KEY), PANEL_WIDTH},
         {Text(MSG_EDITOR_SWITCH_KEY), PANEL_WIDTH},
@@ -705,6 +707,8 @@ TEST_P(LanguageData, TextsFitTheirPlacesOnTheScreen) {
         {Text(MSG_HELP_BACK), HELP_RIGHT_WIDTH},
         {FormattedText(MSG_HELP_TIME_CONTROL, Message(MSG_OFF), 60, 36000L, 100, 34), HELP_BOTTOM_WIDTH},
         {FormattedText(MSG_HELP_TIME_CONTROL, Message(MSG_ON), 60, 36000L, 100, 34), HELP_BOTTOM_WIDTH},
+        {FormattedText(MSG_HELP_BOARD_COLORS, Message(MSG_OFF_WITHOUT_COLORS)), HELP_BOTTOM_WIDTH},
+        {FormattedText(MSG_HELP_BOARD_COLORS, Message(MSG_OFF)), HELP_BOTTOM_WIDTH},
         // Level menu.
         {Text(MSG_LEVEL_TITLE), MENU_TITLE_WIDTH},
     };

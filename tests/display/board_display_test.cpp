@@ -13,6 +13,7 @@
 #include "core/reports.h"
 #include "core/version.h"
 #include "display/screen.h"
+#include "platform/renderer.h"
 #include "search/search.h"
 #include "search/time_control.h"
 #include "tests/ui/screen_reading.h"
@@ -23,6 +24,11 @@ constexpr unsigned char LIGHT = 0xB0;
 constexpr unsigned char DARK = 0xB2;
 constexpr uint8_t NORMAL = 0x07;
 constexpr uint8_t REVERSE = 0x70;
+// The board in colour: the squares' backgrounds and the men's letter colours.
+constexpr uint8_t LIGHT_SQUARE = 0x60;  // brown
+constexpr uint8_t DARK_SQUARE = 0x20;   // green
+constexpr uint8_t WHITE_LETTER = 0x0F;  // bright white
+constexpr uint8_t BLACK_LETTER = 0x00;  // black
 
 // Kings on d1 and d8 only: a1, h1, a8 and h8 are empty.
 const char* const KINGS_FEN = "3k4/8/8/8/8/8/8/3K4 w - - 0 1";
@@ -136,6 +142,120 @@ TEST_F(BoardDisplay, EnPassantRedrawsTheCapturedPawnsSquare) {
     EXPECT_EQ(CharAt(18, 8), 'P');     // d6
     EXPECT_EQ(CharAt(18, 11), DARK);   // d5, the taken pawn's square, empty
     EXPECT_EQ(CharAt(23, 11), LIGHT);  // e5 empty
+}
+
+// What the terminal is sent for the whole screen.
+std::string Repaint() {
+    platform::InvalidateRendering();
+    std::string out;
+    platform::RenderChanges(out, platform::COLUMNS, platform::ROWS);
+    return out;
+}
+
+TEST_F(BoardDisplay, InColourTheSquaresAreBackgroundsAndTheMenLettersInTheirSidesColours) {
+    ColorEnvironment colors(nullptr, "xterm");
+    ASSERT_TRUE(SetBoardColors(true));
+    Redraw(false, false, false);
+    // a1 looks dark as its light shade did, h1 light; a white rook on each.
+    const struct {
+        int column;
+        int row;
+        unsigned char ch;
+        uint8_t attribute;
+    } cells[] = {
+        // a1: its corners, the white rook's field and the cell beside it.
+        {1, 22, ' ', DARK_SQUARE},
+        {5, 24, ' ', DARK_SQUARE},
+        {2, 23, ' ', DARK_SQUARE | WHITE_LETTER},
+        {3, 23, 'R', DARK_SQUARE | WHITE_LETTER},
+        {4, 23, ' ', DARK_SQUARE | WHITE_LETTER},
+        {5, 23, ' ', DARK_SQUARE},
+        {38, 23, 'R', LIGHT_SQUARE | WHITE_LETTER},  // the white rook on h1
+        {36, 22, ' ', LIGHT_SQUARE},
+        {3, 2, 'R', LIGHT_SQUARE | BLACK_LETTER},    // black rook a8
+        {8, 2, 'N', DARK_SQUARE | BLACK_LETTER},     // black knight b8
+        {23, 20, 'P', LIGHT_SQUARE | WHITE_LETTER},  // e2
+        {23, 17, ' ', DARK_SQUARE},                  // e3 empty
+        {22, 17, ' ', DARK_SQUARE},
+    };
+    for (const auto& c : cells) {
+        EXPECT_EQ(CharAt(c.column, c.row), c.ch) << c.column << "," << c.row;
+        EXPECT_EQ(AttributeAt(c.column, c.row), c.attribute) << c.column << "," << c.row;
+    }
+    // Every cell of every square, in both orientations and both shadings:
+    // the square's background, and in the three middle cells of a man's row
+    // the letter colour of its side.
+    for (bool reversed : {false, true}) {
+        for (bool shading : {false, true}) {
+            Redraw(reversed, shading, false);
+            for (int16_t square = 0; square < 64; square++) {
+                const bool dark = (SquareParity(square) == 0) != shading;
+                for (int row = 0; row < CELL_HEIGHT; row++) {
+                    for (int column = 0; column < CELL_WIDTH; column++) {
+                        const bool field = row == 1 && column >= 1 && column <= PIECE_FIELD_WIDTH;
+                        uint8_t expected = dark ? DARK_SQUARE : LIGHT_SQUARE;
+                        if (field && game.color[square] != NEUTRAL) {
+                            expected |= game.color[square] == WHITE ? WHITE_LETTER : BLACK_LETTER;
+                        }
+                        const int x = CellLeftColumn(square) + column;
+                        const int y = CellTopRow(square) + row;
+                        EXPECT_EQ(AttributeAt(x, y), expected) << SquareName(square) << " " << x << "," << y;
+                        if (!(field && column == 2 && game.color[square] != NEUTRAL)) {
+                            EXPECT_EQ(CharAt(x, y), ' ');
+                        }
+                    }
+                }
+            }
+        }
+    }
+    // The coordinates keep their reverse video.
+    Redraw(false, false, true);
+    EXPECT_EQ(CharAt(1, 22), '1');
+    EXPECT_EQ(AttributeAt(1, 22), REVERSE);
+}
+
+TEST_F(BoardDisplay, ColourTurnedOffAgainSendsTheShadedScreenByteForByte) {
+    ColorEnvironment colors(nullptr, "xterm");
+    Redraw(false, false, true);
+    const std::string shaded = Repaint();
+    const platform::ScreenCells shadedCells = platform::CopyOfScreen();
+    ASSERT_TRUE(SetBoardColors(true));
+    UpdateDisplay(0, 0, 1, 0);
+    const std::string colored = Repaint();
+    EXPECT_NE(colored.find("\x1b[0;97;42m R \x1b[0;30;42m"), std::string::npos);  // the white rook on a1
+    EXPECT_EQ(colored.find("\u2591"), std::string::npos);                         // no shade is left
+    EXPECT_EQ(colored.find("\u2593"), std::string::npos);
+    EXPECT_TRUE(SetBoardColors(false));
+    UpdateDisplay(0, 0, 1, 0);
+    EXPECT_EQ(Repaint(), shaded);
+    const platform::ScreenCells cells = platform::CopyOfScreen();
+    EXPECT_EQ(std::memcmp(&cells, &shadedCells, sizeof cells), 0);
+}
+
+TEST_F(BoardDisplay, ColourIsRefusedWhereTheTerminalShowsNone) {
+    const struct {
+        const char* noColor;
+        const char* term;
+        bool shown;
+    } cases[] = {
+        {nullptr, "xterm-256color", true},
+        {"", "xterm", true},  // an empty NO_COLOR asks nothing
+        {"1", "xterm", false},
+        {"no", "linux", false},
+        {nullptr, "dumb", false},
+        {nullptr, "", false},
+        {nullptr, nullptr, false},
+    };
+    for (const auto& c : cases) {
+        ColorEnvironment colors(c.noColor, c.term);
+        EXPECT_EQ(SetBoardColors(true), c.shown)
+            << (c.noColor ? c.noColor : "unset") << " " << (c.term ? c.term : "unset");
+        EXPECT_EQ(BoardInColor(), c.shown);
+        Redraw(false, false, false);
+        EXPECT_EQ(CharAt(1, 22), c.shown ? ' ' : LIGHT);
+        EXPECT_EQ(AttributeAt(1, 22), c.shown ? DARK_SQUARE : NORMAL);
+        EXPECT_TRUE(SetBoardColors(false));
+    }
 }
 
 TEST_F(BoardDisplay, PrincipalVariationFillsFourMovesARow) {

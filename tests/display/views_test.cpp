@@ -292,6 +292,27 @@ TEST_F(HelpScreen, SettingsReadInGermanAndFrenchAsTheirLabelsSay) {
     timeControlOn = 0;
 }
 
+// The last row: the board in colour on, off, or off for want of colours.
+TEST_F(HelpScreen, ShowsTheBoardInColourOnTheLastRow) {
+    const struct {
+        const char* noColor;
+        bool asked;
+        Msg setting;
+    } cases[] = {
+        {nullptr, true, MSG_ON},
+        {nullptr, false, MSG_OFF},
+        {"1", true, MSG_OFF_WITHOUT_COLORS},
+        {"1", false, MSG_OFF_WITHOUT_COLORS},
+    };
+    for (const auto& c : cases) {
+        ColorEnvironment colors(c.noColor, "xterm");
+        SetBoardColors(c.asked);
+        platform::ResetScreen();
+        ShowUntilItWaits();
+        EXPECT_EQ(RowFrom(10, 25), Formatted(MSG_HELP_BOARD_COLORS, Message(c.setting))) << c.asked;
+    }
+}
+
 TEST_F(HelpScreen, TitleIsAFormatLikeTheOtherHelpLines) {
     char* saved = messageTable[MSG_HELP_TITLE];
     char title[] = "Help, 100%% of it\n";

@@ -43,6 +43,7 @@ protected:
         LoadTestLanguage();
         optionNoPonder = 1;
         optionHash = 1;
+        optionBoardColors = false;
         transTableSize = 2048;
         rehashLimit = -1;
         lazyMarginGiven = false;
@@ -58,6 +59,7 @@ protected:
         rehashLimit = -1;
         optionNoPonder = 1;
         optionHash = 1;
+        optionBoardColors = false;
         lazyMarginGiven = false;
         saveFileName[0] = '\0';
         listFileName[0] = '\0';
@@ -158,6 +160,25 @@ TEST_F(CommandLine, TheSignMattersForPonderingAndTheTable) {
         EXPECT_EQ(optionNoPonder, c.noPonder);
         EXPECT_EQ(optionHash, c.hash);
     }
+}
+
+TEST_F(CommandLine, TheColourOptionAsksForTheBoardInColour) {
+    struct Case {
+        Arguments arguments;
+        bool colors;
+    };
+    Case cases[] = {
+        {{"-C"}, true}, {{"+C"}, false}, {{"-C", "+C"}, false}, {{"-a", "-C", "-h"}, true}, {{"-a"}, false},
+    };
+    for (Case& c : cases) {
+        optionBoardColors = false;
+        Read(c.arguments);
+        EXPECT_EQ(optionBoardColors, c.colors);
+    }
+    // The time control still follows it.
+    Read({"-C", "30"});
+    EXPECT_TRUE(optionBoardColors);
+    EXPECT_EQ(fixedMoveTime, 3000);
 }
 
 TEST_F(CommandLine, FileNameOptions) {

@@ -21,6 +21,7 @@
 #include "search/start_up.h"
 #include "search/time_control.h"
 #include "search/trans_table.h"
+#include "tests/display/color_environment.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -75,6 +76,7 @@ protected:
         ASSERT_EQ(chdir(previousDir_), 0);
         optionNoPonder = 1;
         optionHash = 1;
+        optionBoardColors = false;
         lazyMarginGiven = false;
         transTableSize = 2048;
         rehashLimit = -1;
@@ -107,6 +109,21 @@ TEST_F(StartUpTest, OptionsReachTheGameAfterTheFirstNewGame) {
     platform::GetCursor(column, row);
     EXPECT_EQ(column, 0);
     EXPECT_EQ(row, 23);
+}
+
+// The first board is drawn in colour, or shaded where colours may not show.
+TEST_F(StartUpTest, TheColourOptionDrawsTheFirstBoardInColourWhereColoursShow) {
+    for (const char* noColor : {static_cast<const char*>(nullptr), "1"}) {
+        ColorEnvironment colors(noColor, "xterm");
+        optionBoardColors = false;
+        platform::PushText("quit\n");
+        char* argv[] = {const_cast<char*>("zembrook"), const_cast<char*>("-C"), const_cast<char*>("30"), nullptr};
+        EXPECT_EQ(ExitCodeOf([&] { RunProgram(3, argv); }), 0);
+        EXPECT_EQ(BoardInColor(), noColor == nullptr);
+        const platform::Cell& cell = platform::CellAt(1, 21);  // a1's top row
+        EXPECT_EQ(cell.ch, noColor ? 0xB0 : ' ');
+        EXPECT_EQ(cell.attribute, noColor ? 0x07 : 0x20);
+    }
 }
 
 TEST_F(StartUpTest, WithoutTheLanguageFileNothingElseHappens) {

@@ -67,6 +67,45 @@ TEST_F(RendererTest, AnAttributeChangeAloneIsAChange) {
     EXPECT_EQ(Render(), "\x1b[3;6H\x1b[7m ");
 }
 
+// Any other attribute goes out as its letter and background colours, the
+// video service's colour numbers turned into the terminal's.
+TEST_F(RendererTest, ColoursGoOutAsTheTerminalsColourNumbers) {
+    const struct {
+        uint8_t attribute;
+        const char* sequence;
+    } cases[] = {
+        {0x60, "\x1b[0;30;43m"},   // black on brown
+        {0x2F, "\x1b[0;97;42m"},   // bright white on green
+        {0x14, "\x1b[0;31;44m"},   // red on blue
+        {0x0E, "\x1b[0;93;40m"},   // bright brown (yellow) on black
+        {0x9B, "\x1b[0;96;104m"},  // bright cyan on bright blue
+        {0x0F, "\x1b[0;97;40m"},   // bright white on black is a colour too
+    };
+    for (const auto& c : cases) {
+        Write(5, 2, 'x', c.attribute);
+        platform::SetCursor(6, 2);
+        EXPECT_EQ(Render(), std::string("\x1b[3;6H") + c.sequence + "x") << int{c.attribute};
+        Write(5, 2, ' ');
+        platform::SetCursor(0, 0);
+        Render();
+    }
+}
+
+TEST_F(RendererTest, ColoursEndWhereTheAttributeChangesAndReverseVideoStartsAfresh) {
+    Write(5, 2, 'a', 0x20);
+    Write(6, 2, 'b', 0x20);
+    Write(7, 2, 'c', 0x2F);
+    Write(8, 2, 'd', REVERSE);
+    Write(9, 2, 'e', 0x60);
+    Write(10, 2, 'f');
+    platform::SetCursor(11, 2);
+    EXPECT_EQ(Render(), "\x1b[3;6H\x1b[0;30;42mab\x1b[0;97;42mc\x1b[0;7md\x1b[0;30;43me\x1b[0mf");
+    // A cell whose colours alone change is sent again.
+    Write(5, 2, 'a', 0x60);
+    platform::SetCursor(6, 2);
+    EXPECT_EQ(Render(), "\x1b[3;6H\x1b[0;30;43ma");
+}
+
 TEST_F(RendererTest, TheLastColumnIsFollowedByAnExplicitMove) {
     Write(79, 0, 'x');
     Write(0, 1, 'y');

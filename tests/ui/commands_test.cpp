@@ -457,6 +457,35 @@ TEST_F(Commands, NewGameCommandStartsAgain) {
     EXPECT_EQ(CharAt(23, 20), 'P');  // e2 drawn again
 }
 
+// The board in colour by its word, on and off again, through a new game;
+// where the terminal shows no colours the board stays shaded and the status
+// line says so.
+TEST_F(Commands, TheColourWordTurnsTheBoardToColoursAndBack) {
+    constexpr uint8_t DARK_SQUARE = 0x20;
+    constexpr uint8_t WHITE_LETTER = 0x0F;
+    {
+        ColorEnvironment colors(nullptr, "xterm");
+        Turn(Line(MSG_KEYWORD_COLORS) + quit);
+        EXPECT_TRUE(BoardInColor());
+        EXPECT_EQ(CharAt(2, 22), ' ');  // a1's top row
+        EXPECT_EQ(AttributeAt(2, 22), DARK_SQUARE);
+        Turn(Line(MSG_KEYWORD_NEW) + quit);
+        EXPECT_TRUE(BoardInColor());
+        EXPECT_EQ(AttributeAt(3, 23), DARK_SQUARE | WHITE_LETTER);  // the rook on a1
+        Turn(Line(MSG_KEYWORD_COLORS) + quit);
+        EXPECT_FALSE(BoardInColor());
+        EXPECT_EQ(CharAt(2, 22), 0xB0);
+        EXPECT_EQ(AttributeAt(2, 22), 0x07);
+        EXPECT_EQ(StatusLine(), "");
+    }
+    ColorEnvironment noColors("1", "xterm");
+    Turn(Line(MSG_KEYWORD_COLORS) + quit);
+    EXPECT_FALSE(BoardInColor());
+    EXPECT_EQ(StatusLine(), Message(MSG_NO_COLORS));
+    EXPECT_EQ(CharAt(2, 22), 0xB0);
+    EXPECT_EQ(AttributeAt(2, 22), 0x07);
+}
+
 TEST_F(Commands, HelpCommandShowsTheHelpScreen) {
     // The help screen discards the keys typed so far and waits for Enter.
     platform::PushText((Line(MSG_KEYWORD_HELP) + quit).c_str());

@@ -12,6 +12,7 @@
 #include "platform/platform.h"
 #include "search/search.h"
 #include "search/time_control.h"
+#include "tests/display/color_environment.h"
 #include "tests/support/test_support.h"
 
 // The cell bytes a UTF-8 text takes on the screen.
