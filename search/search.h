@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "core/game_state.h"
+#include "platform/platform.h"
 
 constexpr int16_t SEARCH_PLAY = 1;    // choose and play the move
 constexpr int16_t SEARCH_PONDER = 2;  // search silently, play nothing
@@ -44,8 +45,24 @@ extern int16_t contempt;  // score of a draw for computerColor
 // sides (unless the search timed out already, the stop counts as a key).
 // The next break asks whether to quit as usual. A key typed during the
 // search stops it the same way.
-void InstallSearchBreakHandler();
 void SearchBreakHandler();  // async-signal-safe: lock-free atomics only
+
+// Holds the break key for one search, from its start to its end on whichever
+// way the search returns, and then puts back the break mode it found: a
+// break calls SearchBreakHandler meanwhile. Mode Search for a search the
+// user waits for, where a break only stops it; SearchThenAnswer for a search
+// on the user's time, at the prompt, where a break stops it and asks
+// whether to quit as any break at the prompt does.
+class SearchBreakHold {
+public:
+    explicit SearchBreakHold(platform::BreakMode mode);
+    ~SearchBreakHold();
+    SearchBreakHold(const SearchBreakHold&) = delete;
+    SearchBreakHold& operator=(const SearchBreakHold&) = delete;
+
+private:
+    platform::BreakMode keptMode_;
+};
 
 // Set in the helper threads of a parallel search (search/search_threads.h),
 // which search the root position beside the playing thread: a helper keeps

@@ -496,5 +496,4 @@ void ReadCommand() {
         opponentColor ^= 1;
         ShowPlayers();
     }
-    InstallSearchBreakHandler();
 }
