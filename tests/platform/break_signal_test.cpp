@@ -29,6 +29,7 @@ protected:
         platform::ClearKeys();
         platform::SetBreakMode(platform::BreakMode::Normal);
         platform::SetBreakCallback(CountingCallback);
+        platform::SetSearchBreakCallback(nullptr);  // whatever search ran before
         callbackRuns = 0;
         searchCallbackRuns = 0;
         flags.searchTimeout = 0;
