@@ -1,8 +1,9 @@
 // The break key (SIGINT). The handler only touches lock-free atomics and the
 // wake pipe. During a search it calls the search's own break callback, which
-// stops the search; otherwise it leaves a pending break that the main thread
-// answers at its next key wait, so the question whether to quit is asked by
-// ordinary code, not inside the handler.
+// stops the search; otherwise, and during a search on the user's time, it
+// leaves a pending break that the main thread answers at its next key wait,
+// so the question whether to quit is asked by ordinary code, not inside the
+// handler.
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -43,13 +44,12 @@ bool BreakPending() { return breakPending; }
 void BreakSignalHandler(int) {
     int savedErrno = errno;
     if (!answeringBreak) {
-        if (breakMode == BreakMode::Search) {
+        const BreakMode mode = breakMode.exchange(BreakMode::Normal);
+        if (mode != BreakMode::Normal) {
             void (*callback)() = searchBreakCallback;
             if (callback != nullptr) callback();
-            breakMode = BreakMode::Normal;
-        } else {
-            breakPending = true;
         }
+        if (mode != BreakMode::Search) breakPending = true;
         WakeMainThread();
     }
     errno = savedErrno;

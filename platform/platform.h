@@ -100,14 +100,18 @@ void UseMillisecondClock();
 int64_t CalendarSeconds();
 
 // --- Break signal (Ctrl-C) -------------------------------------------------
-enum class BreakMode { Normal, Search };
+// Normal: a break waits for the main thread's next key wait, which answers
+// it (the break callback). Search: a break calls the search's callback,
+// which stops the search, and the mode returns to Normal, so that the next
+// break is answered. SearchThenAnswer: both, the search's callback and the
+// answer at the next key wait (a search on the user's time, at the prompt).
+enum class BreakMode { Normal, Search, SearchThenAnswer };
 void SetBreakMode(BreakMode mode);
 BreakMode CurrentBreakMode();
-// Called by the main thread when a break arrived in Normal mode.
+// Called by the main thread when a break is answered.
 void SetBreakCallback(void (*callback)());
-// Called inside the signal handler when a break arrives in Search mode; the
-// mode then returns to Normal, so that the next break asks. The callback
-// must be async-signal-safe (lock-free atomics only).
+// Called inside the signal handler when a break arrives in a search mode.
+// The callback must be async-signal-safe (lock-free atomics only).
 void SetSearchBreakCallback(void (*callback)());
 // The SIGINT handler itself (async-signal-safe); tests call it directly.
 void BreakSignalHandler(int signal);

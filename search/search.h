@@ -7,6 +7,7 @@
 
 #include "core/game_state.h"
 #include "eval/evaluation.h"
+#include "platform/platform.h"
 
 constexpr int16_t SEARCH_PLAY = 1;    // choose and play the move
 constexpr int16_t SEARCH_PONDER = 2;  // search silently, play nothing
@@ -59,8 +60,24 @@ struct Worker : Evaluation {
 // sides (unless the search timed out already, the stop counts as a key).
 // The next break asks whether to quit as usual. A key typed during the
 // search stops it the same way.
-void InstallSearchBreakHandler();
 void SearchBreakHandler();  // async-signal-safe: lock-free atomics only
+
+// Holds the break key for one search, from its start to its end on whichever
+// way the search returns, and then puts back the break mode it found: a
+// break calls SearchBreakHandler meanwhile. Mode Search for a search the
+// user waits for, where a break only stops it; SearchThenAnswer for a search
+// on the user's time, at the prompt, where a break stops it and asks
+// whether to quit as any break at the prompt does.
+class SearchBreakHold {
+public:
+    explicit SearchBreakHold(platform::BreakMode mode);
+    ~SearchBreakHold();
+    SearchBreakHold(const SearchBreakHold&) = delete;
+    SearchBreakHold& operator=(const SearchBreakHold&) = delete;
+
+private:
+    platform::BreakMode keptMode_;
+};
 
 void SelectMove(Worker& w, int16_t side, int16_t mode);
 // A helper's iterative deepening from the playing thread's start (its state

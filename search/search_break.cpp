@@ -8,10 +8,12 @@
 
 static_assert(std::atomic<int16_t>::is_always_lock_free);
 
-void InstallSearchBreakHandler() {
+SearchBreakHold::SearchBreakHold(platform::BreakMode mode) : keptMode_(platform::CurrentBreakMode()) {
     platform::SetSearchBreakCallback(SearchBreakHandler);
-    platform::SetBreakMode(platform::BreakMode::Search);
+    platform::SetBreakMode(mode);
 }
+
+SearchBreakHold::~SearchBreakHold() { platform::SetBreakMode(keptMode_); }
 
 void SearchBreakHandler() {
     if (!flags.searchTimeout) flags.keyInterrupt = 1;

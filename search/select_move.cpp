@@ -15,6 +15,7 @@
 #include "core/reports.h"
 #include "core/score.h"
 #include "eval/evaluation.h"
+#include "platform/platform.h"
 #include "search/search.h"
 #include "search/search_threads.h"
 #include "search/time_control.h"
@@ -268,11 +269,11 @@ void SelectMove(Worker& w, int16_t side, int16_t mode) {
     // The static score of the root, and more time when it looks bad.
     PrepareEvaluation(w);
     w.rootScore = StaticScore(w, side);
-    // A search that is shown takes the break key for itself: a break stops it.
-    if (!w.quietSearch) {
-        InstallSearchBreakHandler();
-        ReportSearchStarted();
-    }
+    // The search holds the break key until it returns: a break stops it, and
+    // in a silent search on the user's time it also asks whether to quit.
+    const SearchBreakHold breakHold(w.quietSearch ? platform::BreakMode::SearchThenAnswer
+                                                  : platform::BreakMode::Search);
+    if (!w.quietSearch) ReportSearchStarted();
     if (timeControlOn && w.rootScore < LOSING_ROOT_SCORE) GrantTimeExtension();
 
     // No previous move, no line, the first window.

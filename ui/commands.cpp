@@ -504,5 +504,4 @@ void ReadCommand() {
         opponentColor ^= 1;
         ShowPlayers();
     }
-    InstallSearchBreakHandler();
 }

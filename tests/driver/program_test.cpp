@@ -201,22 +201,48 @@ TEST_F(ProgramTest, ABreakBetweenSearchesIsAnsweredAtTheNextKeyWait) {
     EXPECT_EQ(ExitCodeOf(platform::ReadKey), 0);
 }
 
-TEST_F(ProgramTest, TheFirstBreakAfterASearchOnlyStopsItTheSecondAsks) {
+TEST_F(ProgramTest, TheFirstBreakInASearchOnlyStopsItTheSecondAsks) {
     InstallBreakHandler();
-    InstallSearchBreakHandler();
     flags.searchTimeout = 0;
     flags.keyInterrupt = 0;
     flags.bothSides = 1;
-    platform::BreakSignalHandler(SIGINT);
-    EXPECT_EQ(flags.keyInterrupt, 1);
-    EXPECT_EQ(flags.bothSides, 0);
-    EXPECT_FALSE(platform::BreakPending());
+    {
+        const SearchBreakHold hold(platform::BreakMode::Search);
+        platform::BreakSignalHandler(SIGINT);
+        EXPECT_EQ(flags.keyInterrupt, 1);
+        EXPECT_EQ(flags.bothSides, 0);
+        EXPECT_FALSE(platform::BreakPending());
+
+        platform::BreakSignalHandler(SIGINT);
+        EXPECT_TRUE(platform::BreakPending());
+    }
+    platform::PushText("yes\n");
+    EXPECT_EQ(ExitCodeOf(platform::ReadKey), 0);
+    flags.keyInterrupt = 0;
+}
+
+// The computer's move is searched and played; the first break at the prompt
+// after it asks whether to quit.
+TEST_F(ProgramTest, TheFirstBreakAfterAComputerMoveAsks) {
+    InstallBreakHandler();
+    const int16_t side = SetupTestPosition(START_FEN);
+    flags.fromStartPosition = 0;
+    timeControlOn = 0;
+    fixedMoveTime = 0;
+    computerColor = side;
+    opponentColor = static_cast<int16_t>(side ^ 1);
+    maxSearchDepth = 2;
+    SelectMove(game, side, SEARCH_PLAY);
+    maxSearchDepth = 0;
+    EXPECT_EQ(sideToMove, side ^ 1);  // the move was played
+    EXPECT_EQ(platform::CurrentBreakMode(), platform::BreakMode::Normal);
 
     platform::BreakSignalHandler(SIGINT);
     EXPECT_TRUE(platform::BreakPending());
     platform::PushText("yes\n");
     EXPECT_EQ(ExitCodeOf(platform::ReadKey), 0);
-    flags.keyInterrupt = 0;
+    EXPECT_EQ(StatusLine().rfind(Message(MSG_QUIT_QUESTION), 0), 0u) << StatusLine();
+    StartQuietGame(game);
 }
 
 }  // namespace

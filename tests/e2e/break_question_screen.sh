@@ -20,17 +20,6 @@ answer_no() {
     type_line no
 }
 
-# Waits until the rest of the row from the column holds the text and nothing
-# after it.
-expect_row_rest() {
-    local deadline=$((SECONDS + WAIT))
-    until [ "$(text_at "$1" "$2" 80)" = "$3" ]; do
-        [ "$SECONDS" -ge "$deadline" ] && fail "$4: row $1 reads '$(text_at "$1" "$2" 80)' from column $2, not '$3'"
-        sleep 0.1
-    done
-    echo "ok: $4: row $1 reads '$3'"
-}
-
 # Waits until the cursor stands at the row and column (1-based).
 expect_cursor() {
     local expected="$(($2 - 1)),$(($1 - 1))" deadline=$((SECONDS + WAIT))

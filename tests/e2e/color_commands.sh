@@ -47,10 +47,20 @@ new_game() {
     expect_labels "$user" "$computer"
 }
 
-# One second per move, no opening book: every computer move is searched.
+# Sets the search's depth limit (34: none below the program's own).
+set_depth() {
+    type_line depth
+    expect_at 6 43 "$(message 150 | sed 's/ *$//')"
+    type_line "$1"
+    expect_at 19 43 "$prompt"
+}
+
+# One second per move, no opening book: every computer move is searched, to
+# a depth of 3 until the last test, so that no search takes long.
 start_program 1
 expect_at 19 43 "$prompt"
 expect_at 14 43 "$(side_line 1 "$white")"
+set_depth 3
 
 # go at the start: the computer takes white, which is on move.
 type_line go
@@ -84,9 +94,12 @@ expect_saved force-white.sav 3 wbw
 # black with white on move: the user goes on with white, the computer answers.
 new_game
 type_line black
-sleep 2
+# The echo of the next move shows the program reading the user's line again,
+# after whatever black did: the computer did not move.
+type_text e4
+expect_at 19 43 "$(message 121)e4"
 expect_at 14 43 "$(side_line 1 "$white")"
-type_line e4
+send_keys Enter
 expect_at 14 43 "$(side_line 2 "$white")" "$REPLY_WAIT"
 expect_saved black.sav 2 wb
 
@@ -103,11 +116,14 @@ expect_at 14 43 "$(side_line 1 "$black")" "$REPLY_WAIT"
 expect_labels "$computer" "$user"
 expect_saved switch.sav 1 w
 
-# both, stopped by a key during its first search: the user is on move after
-# the computer's moves for both colours, and the panel names the colour.
+# both, stopped by a key during its first search, which shows its first
+# depth and then has its second to run: the user is on move after the
+# computer's moves for both colours, and the panel names the colour.
+set_depth 34
 new_game
+expect_row_rest 4 43 "" "the thinking panel of the new game"
 type_line both
-sleep 0.3
+expect_at 4 43 "$(message_prefix 53)"
 send_keys Enter
 expect_at 19 43 "$prompt" "$REPLY_WAIT"
 type_line save

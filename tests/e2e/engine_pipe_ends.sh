@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The engine when the interface closes a pipe: a closed output during a
-# search ends it cleanly (exit code 0 with one thread or several, never an
-# abort); a closed input ends every search as stop does, each still answered
+# search ends it cleanly and at once while its input stays open (exit code 0
+# with one thread or several, never an abort or a hang); a closed input ends every search as stop does, each still answered
 # with a legal move, and the commands sent before the end are carried out.
 #
 # Usage: engine_pipe_ends.sh <build dir> <source dir>
@@ -14,14 +14,32 @@ fail() {
     failures=$((failures + 1))
 }
 
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+END_WAIT=10  # seconds the engine may take to end once its output is closed
+
+# The engine with its input held open, and head reading its first two lines
+# and closing the pipe: the engine's next line fails to go out, and only that
+# can end it. Gives the engine's exit code; 137 when it was still running
+# after END_WAIT seconds and had to be killed.
+exit_code_after_output_closed() {
+    local threads=$1 search=$2 input="$scratch/input"
+    rm -f "$input" "$scratch/code"
+    mkfifo "$input"
+    { timeout -s KILL "$END_WAIT" "$engine" <"$input" 2>/dev/null; echo $? >"$scratch/code"; } |
+        head -n 2 >/dev/null &
+    exec 3>"$input"
+    printf 'setoption name OwnBook value false\nsetoption name Threads value %s\nposition startpos\n%s\n' \
+        "$threads" "$search" >&3
+    wait
+    exec 3>&-
+    cat "$scratch/code"
+}
+
 for threads in 1 4; do
     for search in "go infinite" "go depth 30"; do
-        # head reads the first lines and closes the pipe; the engine's next
-        # info line then fails to go out.
-        (printf 'setoption name Threads value %s\nposition startpos\n%s\n' "$threads" "$search"; sleep 2) |
-            "$engine" 2>/dev/null | head -n 2 >/dev/null
-        code=${PIPESTATUS[1]}
-        [ "$code" -eq 0 ] || fail "output closed, Threads $threads, $search: exit code $code"
+        code=$(exit_code_after_output_closed "$threads" "$search")
+        [ "$code" -eq 0 ] || fail "output closed, input open, Threads $threads, $search: exit code $code (137: it did not end)"
     done
 done
 

@@ -10,6 +10,9 @@ set -uo pipefail
 build_dir=$(cd "$1" && pwd)
 source_dir=$(cd "$2" && pwd)
 source "$source_dir/tests/e2e/support/session.bash"
+# The computer's replies come from the book: this is about files and clocks,
+# not about the search.
+cp "$source_dir/data/zembrook.boo" "$scratch/"
 
 prompt=$(message 121 | sed 's/ *$//')
 pawn=$(message 2)
@@ -50,8 +53,9 @@ start_program 40 5
 expect_at 19 43 "$prompt"
 expect_clocks "5:00" "5:00"
 
-# The user takes some seconds over the first move; the computer answers.
-sleep 3
+# The user takes over a second on the first move, which the clock, counting
+# whole seconds, must see; the computer answers.
+sleep 1.2
 type_line e4
 expect_at 14 43 "$(side_line 2 "$white")" "$REPLY_WAIT"
 white_clock=$(clock_of 23)

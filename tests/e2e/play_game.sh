@@ -75,7 +75,10 @@ play "$(message 7)" $KING g1 "$(side_line 7 "$black")"
 expect_piece 4 f1
 
 # Force mode off: the computer answers for white with its clock running.
+# With 150 moves to go in its five minutes it thinks about a second, enough
+# for the clock, which counts whole seconds, to run.
 type_line force
+type_line "setclock 0 150"
 type_line d6
 expect_piece $PAWN d6
 expect_at 17 43 "$(message_prefix 84)" "$REPLY_WAIT"

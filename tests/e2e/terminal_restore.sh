@@ -54,7 +54,9 @@ start break-continue
 send_keys C-c
 expect_at 6 43 "$question"
 type_line no
-sleep 0.5
+# The echo of a key at the prompt shows the program reading on after the answer.
+type_text x
+expect_at 19 43 "$(message 121)x"
 [ -s "$scratch/after" ] && fail "break-continue: the program ended"
 send_keys M-x
 expect_end 0 break-continue

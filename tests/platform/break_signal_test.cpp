@@ -29,6 +29,7 @@ protected:
         platform::ClearKeys();
         platform::SetBreakMode(platform::BreakMode::Normal);
         platform::SetBreakCallback(CountingCallback);
+        platform::SetSearchBreakCallback(nullptr);  // whatever search ran before
         callbackRuns = 0;
         searchCallbackRuns = 0;
         flags.searchTimeout = 0;
@@ -81,7 +82,7 @@ TEST_F(BreakSignalTest, DuringASearchItStopsTheSearchAndReturnsToNormal) {
         flags.searchTimeout = c.searchTimeout;
         flags.keyInterrupt = 0;
         flags.bothSides = 1;
-        InstallSearchBreakHandler();
+        const SearchBreakHold hold(platform::BreakMode::Search);
         platform::BreakSignalHandler(SIGINT);
         EXPECT_EQ(flags.keyInterrupt, c.expectedKeyInterrupt) << "searchTimeout " << c.searchTimeout;
         EXPECT_EQ(flags.bothSides, 0);
@@ -113,13 +114,73 @@ TEST_F(BreakSignalTest, OutsideASearchItIsAnsweredAtTheNextKeyWait) {
 }
 
 TEST_F(BreakSignalTest, ABreakInTheFirstSearchOnlyStopsItTheSecondAsks) {
-    InstallSearchBreakHandler();
+    const SearchBreakHold hold(platform::BreakMode::Search);
     platform::BreakSignalHandler(SIGINT);
     platform::BreakSignalHandler(SIGINT);
     platform::PushText("\n");
     platform::ReadKey();
     EXPECT_EQ(flags.keyInterrupt, 1);
     EXPECT_EQ(callbackRuns, 1);
+}
+
+// What one break does in each mode: the search's callback stops a search,
+// and the answer comes at the next key wait.
+TEST_F(BreakSignalTest, EachModeStopsTheSearchOrAsksOrBoth) {
+    struct Case {
+        platform::BreakMode mode;
+        int searchCallbackRuns;
+        bool answered;
+    };
+    const Case cases[] = {
+        {platform::BreakMode::Normal, 0, true},
+        {platform::BreakMode::Search, 1, false},
+        {platform::BreakMode::SearchThenAnswer, 1, true},
+    };
+    platform::SetSearchBreakCallback(CountingSearchCallback);
+    for (const Case& c : cases) {
+        const int mode = static_cast<int>(c.mode);
+        searchCallbackRuns = 0;
+        callbackRuns = 0;
+        platform::SetBreakMode(c.mode);
+        platform::BreakSignalHandler(SIGINT);
+        EXPECT_EQ(searchCallbackRuns, c.searchCallbackRuns) << "mode " << mode;
+        EXPECT_EQ(platform::CurrentBreakMode(), platform::BreakMode::Normal) << "mode " << mode;
+        EXPECT_EQ(platform::BreakPending(), c.answered) << "mode " << mode;
+        platform::PushText("x");
+        platform::ReadKey();
+        EXPECT_EQ(callbackRuns, c.answered ? 1 : 0) << "mode " << mode;
+    }
+}
+
+// A search holds the break key for exactly its own length: the mode found
+// before comes back however the search ends, by returning, by a break that
+// stopped it, or by an exception passing through it.
+TEST_F(BreakSignalTest, ASearchHoldsTheBreakUntilItEndsOnEveryWayOut) {
+    enum class End { Return, AfterABreak, Exception };
+    const platform::BreakMode heldModes[] = {platform::BreakMode::Search, platform::BreakMode::SearchThenAnswer};
+    const platform::BreakMode keptModes[] = {platform::BreakMode::Normal, platform::BreakMode::Search};
+    for (platform::BreakMode held : heldModes) {
+        for (platform::BreakMode kept : keptModes) {
+            for (End end : {End::Return, End::AfterABreak, End::Exception}) {
+                SCOPED_TRACE(testing::Message() << "held " << static_cast<int>(held) << ", kept "
+                                                << static_cast<int>(kept) << ", end " << static_cast<int>(end));
+                platform::SetBreakMode(kept);
+                flags.keyInterrupt = 0;
+                try {
+                    const SearchBreakHold hold(held);
+                    EXPECT_EQ(platform::CurrentBreakMode(), held);
+                    if (end == End::AfterABreak) platform::BreakSignalHandler(SIGINT);
+                    if (end == End::Exception) throw platform::ProgramExit{0};
+                } catch (const platform::ProgramExit&) {}
+                EXPECT_EQ(platform::CurrentBreakMode(), kept);
+                EXPECT_EQ(flags.keyInterrupt, end == End::AfterABreak ? 1 : 0);
+                platform::ClearKeys();
+                platform::PushText("x");
+                platform::ReadKey();  // answers the break of a search on the user's time
+            }
+        }
+    }
+    EXPECT_EQ(callbackRuns, 2);  // SearchThenAnswer after a break, once for each kept mode
 }
 
 TEST_F(BreakSignalTest, AnAnswerThatEndsTheProgramLeavesBreaksWorking) {

@@ -61,8 +61,8 @@ TEST_F(SearchReportsTest, AShownSearchReportsItsStartEveryDepthItsLinesAndTheMov
         EXPECT_EQ(Count("line."), DEPTH);  // the line of every finished iteration
         EXPECT_EQ(Count("currentMove") > 0, showThinking == 1);
         EXPECT_EQ(Count("message"), 0);
-        // A shown search takes the break key: a break stops it.
-        EXPECT_EQ(platform::CurrentBreakMode(), platform::BreakMode::Search);
+        // A shown search holds the break key only while it runs.
+        EXPECT_EQ(platform::CurrentBreakMode(), platform::BreakMode::Normal);
     }
 }
 

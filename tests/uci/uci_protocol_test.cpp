@@ -129,9 +129,37 @@ TEST_F(UciSession, DepthSearchAnswersALegalMoveThatLeadsItsLine) {
     EXPECT_EQ(Answer({"d"}, "Fen:"), "Fen: rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 2");
 }
 
-TEST_F(UciSession, MoveTimeIsKept) {
-    std::string best = Answer({"position startpos", "go movetime 500"}, "bestmove", MOVE_TIME_BOUND_MS);
+// Interfaces count on the engine's use of its time from below as well as
+// from above: a move time is spent, not just kept under, and a short clock
+// is not overrun. Load on the machine only lengthens an answer, so the lower
+// bound is firm, and the short clock counts the fastest of a few tries.
+TEST_F(UciSession, MoveTimeIsSpentAndKept) {
+    constexpr int64_t MOVE_TIME_MS = 500;
+    constexpr int64_t LEAST_SPENT_MS = 450;
+    engine.Send("setoption name OwnBook value false");  // a book move would answer at once
+    ExpectReady();
+    const Clock::time_point start = Clock::now();
+    std::string best =
+        Answer({"position startpos", "go movetime " + std::to_string(MOVE_TIME_MS)}, "bestmove", MOVE_TIME_BOUND_MS);
+    const int64_t spent = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
     EXPECT_TRUE(LegalIn(START_FEN, Word(best, 1))) << best;
+    EXPECT_GE(spent, LEAST_SPENT_MS) << best;
+}
+
+TEST_F(UciSession, AHundredMillisecondClockIsAnsweredInsideIt) {
+    constexpr int64_t CLOCK_MS = 100;
+    constexpr int TRIES = 3;
+    engine.Send("setoption name OwnBook value false");
+    int64_t fastest = ANSWER_TIMEOUT_MS;
+    for (int i = 0; i < TRIES; i++) {
+        ExpectReady();
+        const Clock::time_point start = Clock::now();
+        std::string best = Answer({"position startpos", "go wtime 100 btime 100"}, "bestmove");
+        fastest = std::min<int64_t>(
+            fastest, std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
+        EXPECT_TRUE(LegalIn(START_FEN, Word(best, 1))) << best;
+    }
+    EXPECT_LT(fastest, CLOCK_MS);
 }
 
 TEST_F(UciSession, InfiniteSearchAnswersIsreadyAndEndsOnStop) {

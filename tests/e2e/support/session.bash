@@ -88,6 +88,17 @@ expect_at() {
     echo "ok${language:+ ($language)}: row $row, column $column: $text"
 }
 
+# Waits until the rest of the row from the column holds the text and nothing
+# after it.
+expect_row_rest() {
+    local deadline=$((SECONDS + WAIT))
+    until [ "$(text_at "$1" "$2" 80)" = "$3" ]; do
+        [ "$SECONDS" -ge "$deadline" ] && fail "$4: row $1 reads '$(text_at "$1" "$2" 80)' from column $2, not '$3'"
+        sleep 0.1
+    done
+    echo "ok: $4: row $1 reads '$3'"
+}
+
 # Types text without Enter, or a line with it.
 type_text() { tmux -L "$socket" send-keys -t "$session" -l "$1"; }
 type_line() {
