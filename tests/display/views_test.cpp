@@ -183,8 +183,12 @@ TEST_F(Views, PieceOnEverySquareWithoutColorOrPieceShowsOnlyTheSummary) {
 class HelpScreen : public Views {
 protected:
     // The help screen waits for Enter; with no key left the program ends
-    // there, leaving the screen to read.
-    void ShowUntilItWaits() { EXPECT_THROW(ShowHelp(), platform::ProgramExit); }
+    // there, leaving the screen to read. The move overhead the clocks' line
+    // shows is the default's.
+    void ShowUntilItWaits() {
+        moveOverhead = 0;
+        EXPECT_THROW(ShowHelp(), platform::ProgramExit);
+    }
 };
 
 TEST_F(HelpScreen, ShowsTheSummaryLinesUnderAHyphenLine) {

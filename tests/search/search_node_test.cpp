@@ -31,11 +31,13 @@ int16_t SearchBelowRoot(int16_t side, int16_t depth, int16_t alpha, int16_t beta
     return SearchNode(game, side, 2, depth, alpha, beta, line, &repetitions);
 }
 
-// An empty hash file, opened as at start-up; closed and removed at the end
-// of the test.
+// An empty hash file, opened as at start-up, with the default reach of the
+// search into it; closed and removed at the end of the test.
 class WithHashFile : public SearchFixture {
 protected:
     void SetUp() override {
+        hashFileMinDepth = 4;
+        hashFileMoveLimit = 40;
         std::FILE* file = std::fopen("zembrook.has", "wb");
         ASSERT_NE(file, nullptr);
         const uint8_t empty[HASH_RECORD_SIZE] = {};

@@ -203,6 +203,7 @@ TEST_F(SelectMoveTest, TheGameEndsAtFourHundredPlies) {
 
 TEST_F(SelectMoveTest, CapturingTheLastPieceLeavesBareKingsAndEndsTheGame) {
     LoadTestLanguage();
+    flags.materialDrawCheck = 0;  // else the draw is named for the material
     // The king's only legal move takes the queen.
     const int16_t side = SetUpPosition("8/8/8/4k3/8/8/1q6/K7 w - - 0 1", 2);
     SelectMove(game, side, SEARCH_PLAY);
