@@ -74,6 +74,7 @@ export class EngineProcess {
         resolve({ timeout: true });
       }, Math.max(0, timeoutMs));
       this.wake = () => {
+        if (this.lines.length === 0 && !this.closed) return; // only part of a line so far
         clearTimeout(timer);
         this.wake = null;
         resolve(this.lines.length > 0 ? { line: this.lines.shift() } : { closed: true });
