@@ -4,7 +4,7 @@
 import { spawn } from 'node:child_process';
 import fs from 'node:fs';
 
-const MAX_LINE_LENGTH = 1 << 16; // a longer line is cut off and dropped
+const MAX_LINE_LENGTH = 1 << 16; // a longer line is dropped
 const MAX_QUEUED_LINES = 10000; // older lines are dropped past this
 const QUIT_GRACE_MS = 1000; // time to quit before the engine is killed
 const FEATURE_WAIT_MS = 2000; // for xboard engines that never send done=1
@@ -16,6 +16,7 @@ export class EngineProcess {
   constructor({ command, args = [], dir, logPath }) {
     this.lines = [];
     this.partial = '';
+    this.skipping = false;
     this.closed = false;
     this.wake = null;
     const log = logPath ? fs.openSync(logPath, 'a') : 'ignore';
@@ -37,9 +38,13 @@ export class EngineProcess {
   receive(chunk) {
     const parts = (this.partial + chunk).split('\n');
     this.partial = parts.pop();
-    if (this.partial.length > MAX_LINE_LENGTH) this.partial = '';
     for (const part of parts) {
-      if (part.length <= MAX_LINE_LENGTH) this.lines.push(part.replace(/\r$/, ''));
+      if (!this.skipping && part.length <= MAX_LINE_LENGTH) this.lines.push(part.replace(/\r$/, ''));
+      this.skipping = false;
+    }
+    if (this.partial.length > MAX_LINE_LENGTH) {
+      this.partial = '';
+      this.skipping = true; // the rest of this line, up to its end
     }
     if (this.lines.length > MAX_QUEUED_LINES) this.lines.splice(0, this.lines.length - MAX_QUEUED_LINES);
     this.notify();
@@ -69,10 +74,13 @@ export class EngineProcess {
     if (this.lines.length > 0) return Promise.resolve({ line: this.lines.shift() });
     if (this.closed) return Promise.resolve({ closed: true });
     return new Promise((resolve) => {
-      const timer = setTimeout(() => {
-        this.wake = null;
-        resolve({ timeout: true });
-      }, Math.max(0, timeoutMs));
+      const timer = setTimeout(
+        () => {
+          this.wake = null;
+          resolve({ timeout: true });
+        },
+        Math.max(0, timeoutMs),
+      );
       this.wake = () => {
         if (this.lines.length === 0 && !this.closed) return; // only part of a line so far
         clearTimeout(timer);
@@ -97,7 +105,7 @@ export class EngineProcess {
     this.child.stdin.end();
     if (this.child.exitCode !== null || this.child.signalCode !== null || this.child.pid === undefined) return;
     const ended = new Promise((resolve) => this.child.once('exit', resolve));
-    const late = new Promise((resolve) => setTimeout(resolve, QUIT_GRACE_MS, 'late'));
+    const late = new Promise((resolve) => setTimeout(resolve, QUIT_GRACE_MS, 'late').unref());
     if ((await Promise.race([ended, late])) === 'late') this.kill();
   }
 

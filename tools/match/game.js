@@ -42,7 +42,7 @@ export function ruleEnd(chess) {
 export function findMove(chess, text, protocol) {
   if (typeof text !== 'string') return null;
   const moves = chess.moves({ verbose: true });
-  const lan = protocol === 'xboard' ? text.replace(/^([a-h][1-8][a-h][1-8])([NBRQ])$/, (all, squares, piece) => squares + piece.toLowerCase()) : text;
+  const lan = protocol === 'xboard' && /^[a-h][1-8][a-h][1-8][NBRQ]$/.test(text) ? text.toLowerCase() : text;
   if (isLongAlgebraic(lan)) return moves.find((move) => move.lan === lan) ?? null;
   if (protocol !== 'xboard') return null;
   const bare = (san) => san.replace(/[+#]+$/, '');
@@ -73,7 +73,10 @@ function makeAnswer(chess, setup, answer, usedMs, allowedMs) {
   const color = chess.turn();
   const failed = failedAnswer(color, setup, answer);
   if (failed) return failed;
-  if (usedMs > allowedMs) return loss(color, 'time', `${engineName(color, setup)} loses on time`);
+  if (usedMs > allowedMs) {
+    const times = `${Math.round(usedMs)} ms used, ${Math.round(allowedMs)} ms allowed`;
+    return loss(color, 'time', `${engineName(color, setup)} loses on time (${times})`);
+  }
   const move = findMove(chess, answer.move, setup.protocol);
   if (!move) return loss(color, 'illegal', `${engineName(color, setup)} plays an illegal move: ${answer.move}`);
   chess.move(move);
@@ -104,7 +107,12 @@ export async function playGame(opening, setups, settings, signal) {
 
 async function startPlayers(players, opening, settings) {
   const deadline = performance.now() + settings.startMs;
-  const game = { startFen: opening.fen, openingMoves: opening.moves, baseMs: settings.baseMs, incrementMs: settings.incrementMs };
+  const game = {
+    startFen: opening.fen,
+    openingMoves: opening.moves,
+    baseMs: settings.baseMs,
+    incrementMs: settings.incrementMs,
+  };
   const failures = await Promise.all(['w', 'b'].map((color) => players[color].start(deadline, game)));
   return { w: failures[0], b: failures[1] };
 }

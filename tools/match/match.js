@@ -56,7 +56,8 @@ function integerArg(text, what, min, max) {
 
 // Text that goes into a protocol line must stay on that line.
 function lineText(text, what) {
-  if (!text || /[\x00-\x1f\x7f]/.test(text)) throw new UsageError(`${what} must be one line of text: ${JSON.stringify(text)}`);
+  if (!text || /[\x00-\x1f\x7f]/.test(text))
+    throw new UsageError(`${what} must be one line of text: ${JSON.stringify(text)}`);
   return text;
 }
 
@@ -83,7 +84,8 @@ function parseEngine(words) {
     } else throw new UsageError(`unknown engine setting: ${key}`);
   }
   if (!setup.command) throw new UsageError('an engine needs cmd=PROGRAM');
-  if (setup.options.length > 0 && setup.protocol !== 'uci') throw new UsageError('option. settings are for UCI engines');
+  if (setup.options.length > 0 && setup.protocol !== 'uci')
+    throw new UsageError('option. settings are for UCI engines');
   setup.name ??= path.basename(setup.command);
   return setup;
 }
@@ -288,7 +290,12 @@ function engineSettings(config, logPaths) {
 async function checkEngines(config, opening, logPaths) {
   for (const [i, setup] of config.engines.entries()) {
     const engine = openEngine(setup, logPaths[i]);
-    const game = { startFen: opening.fen, openingMoves: opening.moves, baseMs: config.baseMs, incrementMs: config.incrementMs };
+    const game = {
+      startFen: opening.fen,
+      openingMoves: opening.moves,
+      baseMs: config.baseMs,
+      incrementMs: config.incrementMs,
+    };
     const failure = await engine.start(performance.now() + config.startMs, game);
     await engine.process.stop();
     if (failure) throw new Error(`${setup.name} ${failure.crash ?? failure.hang}`);
@@ -323,7 +330,15 @@ async function runMatch(config, openings, abort) {
     const firstScore = whiteEngine === 0 ? whiteScore : 1 - whiteScore;
     const faultEngine = game.faultColor === null ? null : colorOf(0) === game.faultColor ? 0 : 1;
     tally.add(index, firstScore, faultEngine, game.how);
-    const info = { event: 'Engine match', site: '?', date, round: index + 1, white: setups.w.name, black: setups.b.name, timeControl };
+    const info = {
+      event: 'Engine match',
+      site: '?',
+      date,
+      round: index + 1,
+      white: setups.w.name,
+      black: setups.b.name,
+      timeControl,
+    };
     fs.appendFileSync(config.pgnPath, gamePgn(game, info));
     console.log(
       `game ${index + 1}: ${setups.w.name} - ${setups.b.name} ${game.result} (${game.reason});` +

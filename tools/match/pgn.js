@@ -5,12 +5,16 @@ const LINE_WIDTH = 79;
 
 // A tag value with PGN's two escapes; line breaks become spaces.
 function tagValue(text) {
-  return String(text).replace(/[\r\n\t]+/g, ' ').replace(/[\\"]/g, (c) => `\\${c}`);
+  return String(text)
+    .replace(/[\r\n\t]+/g, ' ')
+    .replace(/[\\"]/g, (c) => `\\${c}`);
 }
 
 // A comment's text: it cannot hold the closing brace.
 function commentText(text) {
-  return String(text).replace(/[\r\n\t]+/g, ' ').replace(/[{}]/g, '');
+  return String(text)
+    .replace(/[\r\n\t]+/g, ' ')
+    .replace(/[{}]/g, '');
 }
 
 // Seconds as PGN writes them in TimeControl: 10, 0.1.

@@ -21,7 +21,8 @@ test('a line written in pieces is read whole, then the end of the output', async
 
 test('no line within the time is a timeout; a line too long is dropped', async () => {
   const engine = script(`
-    setTimeout(() => process.stdout.write('x'.repeat(70000) + '\\nshort\\n'), 300);
+    setTimeout(() => process.stdout.write('x'.repeat(70000)), 300);
+    setTimeout(() => process.stdout.write('x'.repeat(100) + '\\nshort\\n'), 400);
     setTimeout(() => {}, 2000);`);
   assert.deepEqual(await engine.readLine(100), { timeout: true });
   assert.deepEqual(await engine.readLine(5000), { line: 'short' });

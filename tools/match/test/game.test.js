@@ -54,7 +54,11 @@ test('a fault loses the game for the engine at fault', async () => {
     assert.equal(game.faultColor, c.color, what);
     assert.equal(game.how, c.how, what);
     assert.match(game.reason, c.reason, what);
-    assert.match(game.reason, new RegExp(`^${c.color === 'w' ? 'White' : 'Black'} \\(${c.protocol} ${c.behaviour}\\)`), what);
+    assert.match(
+      game.reason,
+      new RegExp(`^${c.color === 'w' ? 'White' : 'Black'} \\(${c.protocol} ${c.behaviour}\\)`),
+      what,
+    );
   }
 });
 
@@ -70,10 +74,7 @@ test('a game played out by the rules, and its PGN read back by chess.js', async 
   // Fool's mate, with the moves the fakes are given.
   const setups = { w: fake('uci', 'moves:f2f3,g2g4'), b: fake('xboard', 'moves:e7e5,d8h4') };
   const game = await playGame(START, setups, SETTINGS, null);
-  assert.deepEqual(
-    [game.result, game.reason, game.termination, game.faultColor],
-    ['0-1', 'checkmate', 'normal', null],
-  );
+  assert.deepEqual([game.result, game.reason, game.termination, game.faultColor], ['0-1', 'checkmate', 'normal', null]);
   const replay = new Chess();
   replay.loadPgn(gamePgn(game, INFO));
   assert.deepEqual(replay.history(), ['f3', 'e5', 'g4', 'Qh4#']);
@@ -87,7 +88,10 @@ test('the length cap ends a game as a draw by adjudication', async () => {
   assert.equal(game.history.length, 2 * SETTINGS.maxMoves);
   const replay = new Chess();
   replay.loadPgn(gamePgn(game, INFO));
-  assert.deepEqual(replay.history(), game.history.map((move) => move.san));
+  assert.deepEqual(
+    replay.history(),
+    game.history.map((move) => move.san),
+  );
 });
 
 test('an aborted game comes back as null at once', async () => {
@@ -117,11 +121,35 @@ const END_CASES = [
     result: '1/2-1/2',
     reason: 'threefold repetition',
   },
-  { name: 'hundredth quiet ply', fen: '8/8/8/4k3/8/8/R7/4K3 w - - 99 80', moves: ['a2a3'], result: '1/2-1/2', reason: 'fifty-move rule' },
+  {
+    name: 'hundredth quiet ply',
+    fen: '8/8/8/4k3/8/8/R7/4K3 w - - 99 80',
+    moves: ['a2a3'],
+    result: '1/2-1/2',
+    reason: 'fifty-move rule',
+  },
   { name: 'a pawn move resets the count', fen: '8/8/8/4k3/8/P7/R7/4K3 w - - 99 80', moves: ['a3a4'], result: null },
-  { name: 'mate on the hundredth ply', fen: '7k/8/6K1/8/8/8/8/R7 w - - 99 80', moves: ['a1a8'], result: '1-0', reason: 'checkmate' },
-  { name: 'knight alone', fen: '8/8/8/4k3/8/8/1n6/4K3 w - - 0 1', moves: [], result: '1/2-1/2', reason: 'insufficient material' },
-  { name: 'bishops on one colour', fen: '8/8/3bk3/8/8/8/1B6/4K3 w - - 0 1', moves: [], result: '1/2-1/2', reason: 'insufficient material' },
+  {
+    name: 'mate on the hundredth ply',
+    fen: '7k/8/6K1/8/8/8/8/R7 w - - 99 80',
+    moves: ['a1a8'],
+    result: '1-0',
+    reason: 'checkmate',
+  },
+  {
+    name: 'knight alone',
+    fen: '8/8/8/4k3/8/8/1n6/4K3 w - - 0 1',
+    moves: [],
+    result: '1/2-1/2',
+    reason: 'insufficient material',
+  },
+  {
+    name: 'bishops on one colour',
+    fen: '8/8/3bk3/8/8/8/1B6/4K3 w - - 0 1',
+    moves: [],
+    result: '1/2-1/2',
+    reason: 'insufficient material',
+  },
   { name: 'bishops on both colours', fen: '8/8/2b1k3/8/8/8/1B6/4K3 w - - 0 1', moves: [], result: null },
 ];
 

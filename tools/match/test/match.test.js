@@ -16,18 +16,45 @@ const ENGINES = ['--engine', 'cmd=a', '--engine', 'cmd=b', '--openings', 'o.fen'
 
 test('the command line: engines, time control, SPRT and their defaults', () => {
   const config = parseArguments([
-    '--engine', 'cmd=zembrook-uci', 'name=Four', 'option.Threads=4', 'option.Search=classic', 'depth=6',
-    '--engine', 'cmd=fairymax', 'proto=xboard', 'arg=-x', 'dir=run',
-    '--openings', 'o.fen', '--tc', '2+0.02', '--sprt', 'elo1=10', '-j', '8', '--games', '99',
+    '--engine',
+    'cmd=zembrook-uci',
+    'name=Four',
+    'option.Threads=4',
+    'option.Search=classic',
+    'depth=6',
+    '--engine',
+    'cmd=fairymax',
+    'proto=xboard',
+    'arg=-x',
+    'dir=run',
+    '--openings',
+    'o.fen',
+    '--tc',
+    '2+0.02',
+    '--sprt',
+    'elo1=10',
+    '-j',
+    '8',
+    '--games',
+    '99',
   ]);
-  assert.deepEqual(config.engines[0].options, [['Threads', '4'], ['Search', 'classic']]);
+  assert.deepEqual(config.engines[0].options, [
+    ['Threads', '4'],
+    ['Search', 'classic'],
+  ]);
   assert.equal(config.engines[0].depth, 6);
-  assert.deepEqual([config.engines[1].name, config.engines[1].protocol, config.engines[1].args], ['fairymax', 'xboard', ['-x']]);
+  assert.deepEqual(
+    [config.engines[1].name, config.engines[1].protocol, config.engines[1].args],
+    ['fairymax', 'xboard', ['-x']],
+  );
   assert.deepEqual([config.baseMs, config.incrementMs, config.jobs], [2000, 20, 8]);
   assert.deepEqual(config.sprt, { elo0: 0, elo1: 10, alpha: 0.05, beta: 0.05 });
   assert.equal(config.games, 100, 'a whole number of pairs');
   const same = parseArguments(ENGINES.map((word) => (word === 'cmd=b' ? 'cmd=a' : word)));
-  assert.deepEqual(same.engines.map((engine) => engine.name), ['a (1)', 'a (2)']);
+  assert.deepEqual(
+    same.engines.map((engine) => engine.name),
+    ['a (1)', 'a (2)'],
+  );
 });
 
 const BAD_COMMAND_LINES = [
@@ -41,9 +68,18 @@ const BAD_COMMAND_LINES = [
   { words: [...ENGINES, '--sprt', 'alpha=0.9'], error: /alpha must be/ },
   { words: [...ENGINES, '--games'], error: /takes one value/ },
   { words: [...ENGINES, '--colour', 'w'], error: /unknown option/ },
-  { words: ['--engine', 'cmd=a', 'option.Hash=1\nquit', '--engine', 'cmd=b', '--openings', 'o.fen'], error: /one line/ },
-  { words: ['--engine', 'cmd=a', 'option.A value B=1', '--engine', 'cmd=b', '--openings', 'o.fen'], error: /the word value/ },
-  { words: ['--engine', 'cmd=a', 'proto=xboard', 'option.Hash=1', '--engine', 'cmd=b', '--openings', 'o.fen'], error: /for UCI/ },
+  {
+    words: ['--engine', 'cmd=a', 'option.Hash=1\nquit', '--engine', 'cmd=b', '--openings', 'o.fen'],
+    error: /one line/,
+  },
+  {
+    words: ['--engine', 'cmd=a', 'option.A value B=1', '--engine', 'cmd=b', '--openings', 'o.fen'],
+    error: /the word value/,
+  },
+  {
+    words: ['--engine', 'cmd=a', 'proto=xboard', 'option.Hash=1', '--engine', 'cmd=b', '--openings', 'o.fen'],
+    error: /for UCI/,
+  },
   { words: ['--engine', 'cmd=a', 'proto=cecp', '--engine', 'cmd=b', '--openings', 'o.fen'], error: /uci or xboard/ },
 ];
 
@@ -84,13 +120,24 @@ function record(fen, moves, reason = 'checkmate') {
   return { startFen: fen, history: chess.history({ verbose: true }), result: '1/2-1/2', reason, termination: 'normal' };
 }
 
-const INFO = { event: 'Test', site: '?', date: '2027.01.04', round: 3, white: 'Say "hi" \\o/', black: 'B', timeControl: '1+0' };
+const INFO = {
+  event: 'Test',
+  site: '?',
+  date: '2027.01.04',
+  round: 3,
+  white: 'Say "hi" \\o/',
+  black: 'B',
+  timeControl: '1+0',
+};
 
 test('PGN: the tags, move numbers from the opening, and a reason that cannot break the comment', () => {
   const pgn = gamePgn(record(AFTER_E4, ['e5', 'Nf3', 'Nc6'], 'ended {oddly}'), INFO);
   assert.match(pgn, /^\[Event "Test"\]\n\[Site "\?"\]\n\[Date "2027.01.04"\]\n\[Round "3"\]\n/);
   assert.match(pgn, /\[White "Say \\"hi\\" \\\\o\/"\]\n\[Black "B"\]\n\[Result "1\/2-1\/2"\]\n/);
-  assert.match(pgn, /\[SetUp "1"\]\n\[FEN "[^"]+ b KQkq e3 0 1"\]\n\[TimeControl "1\+0"\]\n\[PlyCount "3"\]\n\[Termination "normal"\]\n\n/);
+  assert.match(
+    pgn,
+    /\[SetUp "1"\]\n\[FEN "[^"]+ b KQkq e3 0 1"\]\n\[TimeControl "1\+0"\]\n\[PlyCount "3"\]\n\[Termination "normal"\]\n\n/,
+  );
   assert.match(pgn, /\n1\.\.\. e5 2\. Nf3 Nc6 \{ended oddly\} 1\/2-1\/2\n\n$/);
 });
 
@@ -101,7 +148,10 @@ test('PGN: long games are wrapped and read back move for move', () => {
   assert.ok(pgn.split('\n').every((line) => line.length <= 79));
   const replay = new Chess();
   replay.loadPgn(pgn);
-  assert.deepEqual(replay.history(), game.history.map((move) => move.san));
+  assert.deepEqual(
+    replay.history(),
+    game.history.map((move) => move.san),
+  );
 });
 
 const MATCH_TOOL = fileURLToPath(new URL('../match.js', import.meta.url));
@@ -111,10 +161,26 @@ const OPENINGS = fileURLToPath(new URL('../openings.fen', import.meta.url));
 // Runs the tool with two fake engines; its exit code and output.
 function runTool(firstBehaviour, secondBehaviour, options) {
   const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'match-test-'));
-  const engine = (behaviour, name) => ['--engine', `cmd=${process.execPath}`, `arg=${FAKE_ENGINE}`, 'arg=uci', `arg=${behaviour}`, `name=${name}`];
+  const engine = (behaviour, name) => [
+    '--engine',
+    `cmd=${process.execPath}`,
+    `arg=${FAKE_ENGINE}`,
+    'arg=uci',
+    `arg=${behaviour}`,
+    `name=${name}`,
+  ];
   const result = spawnSync(
     process.execPath,
-    [MATCH_TOOL, ...engine(firstBehaviour, 'First'), ...engine(secondBehaviour, 'Second'), '--openings', OPENINGS, '--pgn', path.join(scratch, 'games.pgn'), ...options],
+    [
+      MATCH_TOOL,
+      ...engine(firstBehaviour, 'First'),
+      ...engine(secondBehaviour, 'Second'),
+      '--openings',
+      OPENINGS,
+      '--pgn',
+      path.join(scratch, 'games.pgn'),
+      ...options,
+    ],
     { encoding: 'utf8', timeout: 60000 },
   );
   const pgnPath = path.join(scratch, 'games.pgn');
@@ -129,7 +195,10 @@ test('the tool stops by the SPRT and reports the score, the LLR and the faults',
   const games = Number(/^Result: First vs Second, (\d+) games at 5\+0: \+(\d+) =0 -0, /m.exec(run.stdout)?.[1]);
   assert.ok(games >= 2 && games < 200, run.stdout);
   assert.match(run.stdout, /^Elo difference: inf \+\/- inf \(95%\)$/m);
-  assert.match(run.stdout, /^SPRT elo0 0 elo1 5 alpha 0\.05 beta 0\.05: LLR (\d+\.\d+) \(-2\.94, 2\.94\), H1 accepted;/m);
+  assert.match(
+    run.stdout,
+    /^SPRT elo0 0 elo1 5 alpha 0\.05 beta 0\.05: LLR (\d+\.\d+) \(-2\.94, 2\.94\), H1 accepted;/m,
+  );
   assert.match(run.stdout, new RegExp(`Second: illegal moves ${games}, time losses 0, hangs 0, crashes 0`));
   assert.match(run.stdout, /^Stopped: the SPRT, H1 accepted;/m);
   assert.equal(run.pgn.match(/^\[Termination "rules infraction"\]$/gm).length, games);
