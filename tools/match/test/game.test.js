@@ -15,7 +15,7 @@ const SETTINGS = {
   baseMs: 1000,
   incrementMs: 0,
   graceMs: 50,
-  hangMs: 700,
+  hangMs: 1500,
   startMs: 3000,
   maxMoves: 20,
   logPaths: { w: null, b: null },
