@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Measures what the helper threads of zembrook-uci give: the bench positions
 # searched to the same depth with 1, 2 and 4 threads (time and nodes per
-# second), then a match of 4 threads against 1 thread, one game at a time so
-# that the threads have their cores. A tool run by hand, not a test; other
-# work on the machine shows in the figures, so the load is printed too.
+# second), then a match of 4 threads against 1 thread with the match tool
+# (tools/match/match.js; tools/match/install.sh installs its chess.js), one
+# game at a time so that the threads have their cores. A tool run by hand,
+# not a test; other work on the machine shows in the figures, so the load is
+# printed too.
 #
 # usage: tools/threads_vs_one.sh [build-dir] [depth] [games] [out-dir]
 #   depth: bench depth (default 7; 0 skips the bench)
@@ -19,9 +21,7 @@ out_dir="${4:-$build_dir/threads-match}"
 time_control_seconds="${TIME_SECONDS:-10}"
 increment_seconds="${INCREMENT_SECONDS:-0.1}"
 
-for tool in zembrook-uci zembrook-match; do
-    [ -x "$build_dir/$tool" ] || { echo "missing $build_dir/$tool: build first" >&2; exit 1; }
-done
+[ -x "$build_dir/zembrook-uci" ] || { echo "missing $build_dir/zembrook-uci: build first" >&2; exit 1; }
 
 now_ms() { date +%s%3N; }
 
@@ -44,10 +44,11 @@ if [ "$games" -gt 0 ]; then
     [ -f "$source_dir/data/zembrook.boo" ] && cp "$source_dir/data/zembrook.boo" "$run_dir"/
     (cd "$run_dir" && echo quit | "$build_dir/zembrook-uci" >/dev/null)  # compiles the book once
     echo "load: $(uptime)"
-    "$build_dir/zembrook-match" \
-        --first "$build_dir/zembrook-uci" --first-name Zembrook-4-threads --first-option Threads=4 \
-        --second "$build_dir/zembrook-uci" --second-name Zembrook-1-thread --second-option Threads=1 \
-        --dir "$run_dir" --out "$out_dir" --openings "$source_dir/tools/match/openings.fen" \
-        --time "$time_control_seconds" --inc "$increment_seconds" --games "$games" -j 1
+    "$source_dir/tools/match/install.sh"
+    node "$source_dir/tools/match/match.js" \
+        --engine cmd="$build_dir/zembrook-uci" name=Zembrook-4-threads option.Threads=4 dir="$run_dir" \
+        --engine cmd="$build_dir/zembrook-uci" name=Zembrook-1-thread option.Threads=1 dir="$run_dir" \
+        --openings "$source_dir/tools/match/openings.fen" --pgn "$out_dir/games.pgn" \
+        --tc "$time_control_seconds+$increment_seconds" --games "$games" -j 1 | tee "$out_dir/summary.txt"
     echo "load: $(uptime)"
 fi

@@ -14,8 +14,8 @@
 #include "board/legal_moves.h"
 #include "board/long_algebraic.h"
 #include "search/search.h"
+#include "tests/support/engine_process.h"
 #include "tests/support/test_support.h"
-#include "tools/match/engine_process.h"
 #include "uci/position.h"
 
 namespace {

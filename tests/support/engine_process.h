@@ -1,5 +1,5 @@
 // A UCI engine run as a child process with pipes for its standard input and
-// output. Used by the match runner and by the protocol tests.
+// output, for the protocol tests.
 #pragma once
 
 #include <fcntl.h>
