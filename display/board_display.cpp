@@ -131,13 +131,14 @@ int16_t TreeEntriesInUse() {
     return static_cast<int16_t>(middle);
 }
 
-void ShowGameEnd() {
+// How the computer's move ended the game, if it did.
+static void ShowGameEnd(const SearchResult& result) {
     GotoXY(PANEL_COLUMN, GAME_END_ROW);
-    if (game.bestNode.flags & MOVE_DRAW) {
-        ScreenPrintMessage(MSG_GAME_DRAWN, game.drawMessage ? game.drawMessage : "");
-    } else if (game.bestNode.score == MATED_SCORE) {
+    if (result.move.flags & MOVE_DRAW) {
+        ScreenPrintMessage(MSG_GAME_DRAWN, result.drawReason);
+    } else if (result.move.score == MATED_SCORE) {
         ScreenPuts(Message(MSG_COMPUTER_MATED));
-    } else if (game.bestNode.score == MATE_IN_ONE) {
+    } else if (result.move.score == MATE_IN_ONE) {
         ScreenPuts(Message(MSG_COMPUTER_MATES));
     }
     ClearToEol();
@@ -185,7 +186,7 @@ static void ShowDepth(char marker);
 static void ShowCurrentMove(int16_t number, int16_t from, int16_t to);
 static void ShowPrincipalVariation(int16_t score, const int16_t* line, char marker);
 static void ClearSearchPanel();
-static void ShowComputerMove();
+static void ShowComputerMove(const SearchResult& result);
 
 void InstallScreenReports() {
     engineReports = EngineReports{
@@ -417,15 +418,15 @@ void ShowSideToMove() {
     ClearToEol();
 }
 
-static void ShowComputerMove() {
-    UpdateDisplay(game.bestNode.from, game.bestNode.to, 0, game.bestNode.flags);
+static void ShowComputerMove(const SearchResult& result) {
+    UpdateDisplay(result.move.from, result.move.to, 0, result.move.flags);
     GotoXY(PANEL_COLUMN, COMPUTER_MOVE_ROW);
-    ScreenPrintMessage(MSG_COMPUTER_MOVE, static_cast<const char*>(moveTexts[0]));
+    ScreenPrintMessage(MSG_COMPUTER_MOVE, static_cast<const char*>(result.moveText));
     if (flags.beepOn) PutChar(BELL);
     ClearToEol();
-    ShowGameEnd();
+    ShowGameEnd(result);
     if (flags.showThinking) {
-        ShowNodeRate(static_cast<int32_t>(game.nodeCount));
+        ShowNodeRate(static_cast<int32_t>(result.nodes));
         GotoXY(PANEL_COLUMN, TREE_USE_ROW);
         ScreenPrintMessage(MSG_TREE_USE, static_cast<int>(TreeEntriesInUse()));
         ClearToEol();

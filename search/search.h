@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "core/game_state.h"
+#include "core/reports.h"
 #include "eval/evaluation.h"
 #include "platform/platform.h"
 
@@ -15,9 +16,6 @@ constexpr int16_t SEARCH_PONDER = 2;  // search silently, play nothing
 extern int16_t alphaWindowWhite, betaWindowWhite, alphaWindowBlack, betaWindowBlack;
 extern int16_t maxSearchDepth;  // depth limit (34 when 0 at a new game)
 extern int16_t hintMove;        // move suggested to the user, 0 = none
-// When set, SelectMove searches only the root moves it accepts (the others
-// get NOT_SEARCHED, core/score.h). At least one legal root move must be accepted.
-extern bool (*rootMoveFilter)(const MoveNode& node);
 
 extern int16_t contempt;  // score of a draw for computerColor
 
@@ -33,6 +31,7 @@ struct Worker : Evaluation {
     int16_t previousRootScore;
     int16_t initialRootScore;
     int16_t plyLimit;                     // deepest ply at which moves are generated
+    int16_t depthLimit;                   // deepest iteration of the search in progress
     int16_t principalVariation[MAX_PLY];  // root's best line by ply, ended by 0
     int16_t previousLine[MAX_PLY];        // principalVariation after the previous iteration
     MoveNode bestNode;                    // copy of the root entry that is played
@@ -79,6 +78,35 @@ private:
     platform::BreakMode keptMode_;
 };
 
+// What a search is asked for: the side to move, whether to ponder (search
+// silently until stopped, with no time of its own), whether to show
+// nothing, the deepest iteration (0 or more than MAX_SEARCH_DEPTH: the
+// program's limit), the side's clock (with a time control: the centiseconds
+// left and the moves to go; without one, the fixed time a move), the root
+// moves to search (when the filter is set, only those it accepts; the others
+// get NOT_SEARCHED, core/score.h; it must accept at least one legal root
+// move) and whether the opening book may answer.
+struct SearchRequest {
+    int16_t side = WHITE;
+    bool ponder = false;
+    bool quiet = false;
+    int16_t depthLimit = 0;
+    bool timeControlOn = false;
+    int32_t clockLeft = 0;
+    int16_t movesToGo = 0;
+    int32_t fixedMoveTime = 0;
+    bool (*rootMoveFilter)(const MoveNode& node) = nullptr;
+    bool useBook = true;
+};
+
+// Searches the worker's position as asked, plays nothing, and returns what
+// it found. The worker's board is left as it was, but for the order of its
+// piece lists.
+SearchResult Search(Worker& w, const SearchRequest& request);
+// The console's turn for the computer: a search of the game under its own
+// clock and depth limit, and then (unless mode is SEARCH_PONDER) the move
+// played on the board with its bookkeeping: the record, the clock, the hint,
+// the repetition window and the game's end.
 void SelectMove(Worker& w, int16_t side, int16_t mode);
 // A helper's iterative deepening from the playing thread's start (its state
 // copied into the helper's): the same iterations, skip plies deeper, until

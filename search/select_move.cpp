@@ -24,7 +24,6 @@ int16_t alphaWindowWhite = 90, betaWindowWhite = 90, alphaWindowBlack = 90, beta
 int16_t maxSearchDepth;
 int16_t hintMove;
 Worker game;
-bool (*rootMoveFilter)(const MoveNode& node);
 
 namespace {
 
@@ -38,9 +37,7 @@ constexpr int16_t WINDOW_AVERAGE_SHARE = 12;
 constexpr int16_t INSUFFICIENT_MATERIAL = 1750;
 constexpr int16_t IRREVERSIBLE_FLAGS = MOVE_CAPTURE | MOVE_CASTLE | MOVE_PROMOTION;
 
-int16_t DepthLimit() {
-    return maxSearchDepth < 1 || maxSearchDepth > MAX_SEARCH_DEPTH ? MAX_SEARCH_DEPTH : maxSearchDepth;
-}
+int16_t DepthLimitOf(int16_t asked) { return asked < 1 || asked > MAX_SEARCH_DEPTH ? MAX_SEARCH_DEPTH : asked; }
 
 void OrderRootList(Board& pos) {
     for (int16_t i = pos.treeStart[1]; i < pos.treeStart[2]; ++i)
@@ -48,10 +45,10 @@ void OrderRootList(Board& pos) {
 }
 
 // The root moves the filter turns away are passed over by the search.
-void PassOverFilteredRootMoves(Board& pos) {
-    if (rootMoveFilter == nullptr) return;
+void PassOverFilteredRootMoves(Board& pos, bool (*filter)(const MoveNode& node)) {
+    if (filter == nullptr) return;
     for (int16_t i = pos.treeStart[1]; i < pos.treeStart[2]; ++i)
-        if (!rootMoveFilter(pos.moveTree[i])) pos.moveTree[i].score = NOT_SEARCHED;
+        if (!filter(pos.moveTree[i])) pos.moveTree[i].score = NOT_SEARCHED;
 }
 
 void MarkDrawn(Worker& w, Msg reason) {
@@ -59,18 +56,22 @@ void MarkDrawn(Worker& w, Msg reason) {
     w.drawMessage = Message(reason);
 }
 
-// The time for this move.
-void AllotTime(Worker& w, int16_t side, int16_t mode) {
-    if (mode == SEARCH_PONDER) {
+// The clock the request brings, and the time for this move.
+void AllotTime(Worker& w, const SearchRequest& request) {
+    timeControlOn = request.timeControlOn;
+    fixedMoveTime = request.fixedMoveTime;
+    if (timeControlOn) {
+        clockLeft[request.side] = request.clockLeft;
+        movesLeft[request.side] = request.movesToGo;
+    }
+    if (request.ponder) {
         responseTime = PONDER_TIME;
         w.quietSearch = 1;
         return;
     }
-    sideToMove = side;
-    // Every move the computer plays is shown, also after a ponder without a
-    // time control.
-    w.quietSearch = 0;
-    if (timeControlOn) AllotMoveTime(w, side);
+    sideToMove = request.side;
+    w.quietSearch = request.quiet;
+    if (timeControlOn) AllotMoveTime(w, request.side);
     else responseTime = fixedMoveTime;
 }
 
@@ -163,7 +164,7 @@ void KeepIterationResult(Worker& w, bool iterationComplete) {
 
 // Deepen one ply at a time until a stop rule fires.
 void DeepenSearch(Worker& w, int16_t side, int16_t alphaMargin, int16_t betaMargin) {
-    const int16_t depthLimit = DepthLimit();
+    const int16_t depthLimit = w.depthLimit;
     KeepDepthInRange(w, depthLimit);
     while (!flags.searchTimeout) {
         StartNextIteration(w);
@@ -219,19 +220,19 @@ bool PlayBestNode(Worker& w, int16_t side, bool stalemated) {
     return true;
 }
 
-void RecordMoveStatistics(Worker& w) {
+void RecordMoveStatistics(Worker& w, const SearchResult& result) {
     GameRecordEntry& entry = w.gameRecord[w.gameCount];
-    entry.score = w.rootScore;
-    entry.nodes = static_cast<int32_t>(SearchedNodeCount(w));
+    entry.score = result.score;
+    entry.nodes = static_cast<int32_t>(result.nodes);
     entry.time = static_cast<int16_t>(elapsedTime);
-    entry.depth = w.searchDepth;
+    entry.depth = result.depth;
     entry.flags = w.moveTree[0].flags;
 }
 
 }  // namespace
 
 void DeepenHelperSearch(Worker& w, int16_t side, int16_t alphaMargin, int16_t betaMargin, int16_t skip) {
-    const int16_t depthLimit = DepthLimit();
+    const int16_t depthLimit = w.depthLimit;
     KeepDepthInRange(w, depthLimit);
     w.searchDepth = static_cast<int16_t>(std::min(w.searchDepth + skip, depthLimit - 1));
     while (!flags.searchTimeout && w.searchDepth < depthLimit) {
@@ -244,27 +245,30 @@ void DeepenHelperSearch(Worker& w, int16_t side, int16_t alphaMargin, int16_t be
     }
 }
 
-void SelectMove(Worker& w, int16_t side, int16_t mode) {
+SearchResult Search(Worker& w, const SearchRequest& request) {
+    const int16_t side = request.side;
+    SearchResult result{};
+    result.drawReason = "";
     // A game past its length limit has no room left for a search path in
     // the game record; it is over.
     if (w.gameCount > MAX_GAME_PLIES) {
-        if (mode == SEARCH_PLAY) {
-            w.drawMessage = Message(MSG_GAME_LENGTH_LIMIT);
-            flags.gameOver = 1;
-            flags.quitRequested = 1;
-        }
-        return;
+        w.drawMessage = result.drawReason = Message(MSG_GAME_LENGTH_LIMIT);
+        return result;
     }
 
+    // Making and unmaking the moves of the search clears the en-passant
+    // square; it is put back at the end.
+    const int16_t enPassantBefore = w.enPassantSquare;
     // No book move yet, and nothing stops the search.
     int16_t bookMove = 0;
+    int16_t bookHint = 0;
     flags.searchTimeout = 0;
     flags.keyInterrupt = 0;
-    const int16_t opponent = side ^ 1;
 
     // The time for this move.
-    AllotTime(w, side, mode);
+    AllotTime(w, request);
     extraTime = 0;
+    w.depthLimit = DepthLimitOf(request.depthLimit);
 
     // The static score of the root, and more time when it looks bad.
     PrepareEvaluation(w);
@@ -278,7 +282,6 @@ void SelectMove(Worker& w, int16_t side, int16_t mode) {
 
     // No previous move, no line, the first window.
     w.lastMoveTo = w.lastMoveFrom = -1;
-    if (mode == SEARCH_PLAY) hintMove = 0;
     std::memset(w.principalVariation, 0, sizeof w.principalVariation);
     std::memset(w.previousLine, 0, sizeof w.previousLine);
     const bool blackWindows = computerColor == BLACK;
@@ -292,13 +295,13 @@ void SelectMove(Worker& w, int16_t side, int16_t mode) {
     w.treeStart[1] = 0;
     w.rootNode = &w.moveTree[0];
     GenerateMoves(w, side, 1);
-    PassOverFilteredRootMoves(w);
+    PassOverFilteredRootMoves(w, request.rootMoveFilter);
     OrderRootList(w);
     const bool noRootMoves = w.treeStart[2] == w.treeStart[1];
 
     // The book; a book move skips the search.
-    if (!noRootMoves && flags.fromStartPosition && bookUses) {
-        bookMove = ChooseBookMove(w, &hintMove, side);
+    if (!noRootMoves && flags.fromStartPosition && bookUses && request.useBook) {
+        bookMove = ChooseBookMove(w, &bookHint, side);
         flags.searchTimeout = bookMove;
     }
 
@@ -321,19 +324,53 @@ void SelectMove(Worker& w, int16_t side, int16_t mode) {
     DeepenSearch(w, side, alphaMargin, betaMargin);
     StopHelperSearches();
 
-    // Pondering plays nothing.
-    if (mode == SEARCH_PONDER) return;
+    // What the search found; a search that plays nothing draws no game.
+    result.fromBook = bookMove != 0;
+    result.ponderMove = result.fromBook ? bookHint : w.previousLine[1] != 0 ? w.previousLine[2] : 0;
+    if (!request.ponder) {
+        result.stalemate = RecogniseDrawnGame(w, side);
+        if (w.bestNode.flags & MOVE_DRAW) result.drawReason = w.drawMessage;
+    }
+    result.move = w.bestNode;
+    result.score = w.rootScore;
+    result.depth = w.searchDepth;
+    result.nodes = SearchedNodeCount(w);
+    std::memcpy(result.line, w.principalVariation, sizeof result.line);
+    // Between moves the depth is 0; a ponder leaves its depth to its caller.
+    if (!request.ponder) w.searchDepth = 0;
+    w.enPassantSquare = enPassantBefore;
+    return result;
+}
 
-    // Drawn and finished games; the move.
-    const bool stalemated = RecogniseDrawnGame(w, side);
-    if (!bookMove) hintMove = w.previousLine[1] != 0 ? w.previousLine[2] : 0;
-    const bool played = PlayBestNode(w, side, stalemated);
+namespace {
+
+// The console's request: the game's side under the program's clock, depth
+// limit and book.
+SearchRequest ConsoleRequest(int16_t side, int16_t mode) {
+    SearchRequest request;
+    request.side = side;
+    request.ponder = mode == SEARCH_PONDER;
+    request.depthLimit = maxSearchDepth;
+    request.timeControlOn = timeControlOn != 0;
+    request.clockLeft = clockLeft[side];
+    request.movesToGo = movesLeft[side];
+    request.fixedMoveTime = fixedMoveTime;
+    return request;
+}
+
+// The computer's move on the board and what follows it: the move shown, the
+// repetition window, the record, the clock, the hint and the game's end.
+void PlayComputerMove(Worker& w, int16_t side, SearchResult& result) {
+    const bool played = PlayBestNode(w, side, result.stalemate);
+    result.move = w.bestNode;
+    if (w.bestNode.flags & MOVE_DRAW) result.drawReason = w.drawMessage;
+    std::memcpy(result.moveText, moveTexts[0], sizeof result.moveText);
 
     // The move's time is measured and the move shown; a mate ends the game.
     if (timeControlOn) UpdateElapsedTime(w, 1);
-    ReportComputerMove();
+    ReportComputerMove(result);
     if (w.rootScore == MATED_SCORE || w.rootScore == MATE_IN_ONE) flags.gameOver = 1;
-    if (flags.gameOver) hintMove = 0;
+    hintMove = flags.gameOver ? 0 : result.ponderMove;
 
     // An irreversible move starts a new repetition window; a move that
     // was not played leaves the window as it is.
@@ -343,7 +380,7 @@ void SelectMove(Worker& w, int16_t side, int16_t mode) {
     }
 
     // The record keeps what the search found; the computer's clock is charged.
-    RecordMoveStatistics(w);
+    RecordMoveStatistics(w, result);
     if (timeControlOn) ChargeComputerClock(w, side);
 
     // A draw or a full game record ends the game; else the user is on move.
@@ -351,7 +388,24 @@ void SelectMove(Worker& w, int16_t side, int16_t mode) {
         flags.gameOver = 1;
         flags.quitRequested = 1;
     } else {
-        sideToMove = opponent;
+        sideToMove = side ^ 1;
     }
-    w.searchDepth = 0;
+}
+
+}  // namespace
+
+void SelectMove(Worker& w, int16_t side, int16_t mode) {
+    if (mode == SEARCH_PLAY) hintMove = 0;
+    const bool overLong = w.gameCount > MAX_GAME_PLIES;
+    SearchResult result = Search(w, ConsoleRequest(side, mode));
+    if (mode == SEARCH_PONDER) {
+        if (result.fromBook) hintMove = result.ponderMove;
+        return;
+    }
+    if (overLong) {
+        flags.gameOver = 1;
+        flags.quitRequested = 1;
+        return;
+    }
+    PlayComputerMove(w, side, result);
 }

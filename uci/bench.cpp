@@ -43,13 +43,11 @@ void RunBench(int depth) {
             Send("info string bench position %d: %s", number, notes.front().c_str());
             continue;
         }
-        timeControlOn = 0;
-        fixedMoveTime = 0;  // no clock: the depth alone ends each search
-        maxSearchDepth = static_cast<int16_t>(depth);
-        game.quietSearch = 1;
+        SearchRequest request;  // no clock: the depth alone ends each search
+        request.side = CurrentSide();
+        request.depthLimit = static_cast<int16_t>(depth);
         UpdateElapsedTime(game, 1);
-        SelectMove(game, CurrentSide(), SEARCH_PLAY);
-        const uint64_t nodes = SearchedNodeCount(game);
+        const uint64_t nodes = Search(game, request).nodes;
         totalNodes += nodes;
         Send("info string bench position %d nodes %llu", number, static_cast<unsigned long long>(nodes));
     }

@@ -365,13 +365,17 @@ static void RunPerft(int depth) {
     Send("Nodes searched: %llu", static_cast<unsigned long long>(total));
 }
 
-// Sets the program's clocks and limits for the plan.
-static void ApplyPlan(const SearchPlan& plan, int16_t side) {
-    timeControlOn = plan.timeControlOn;
-    fixedMoveTime = plan.fixedMoveTime;
-    movesLeft[side] = plan.movesLeft;
-    clockLeft[side] = plan.clockLeft;
-    maxSearchDepth = plan.maxDepth;
+// The search the plan asks for, of the side to move.
+static SearchRequest RequestOf(const SearchPlan& plan, int16_t side, bool useBook) {
+    SearchRequest request;
+    request.side = side;
+    request.depthLimit = plan.maxDepth;
+    request.timeControlOn = plan.timeControlOn != 0;
+    request.clockLeft = plan.clockLeft;
+    request.movesToGo = plan.movesLeft;
+    request.fixedMoveTime = plan.fixedMoveTime;
+    request.useBook = useBook;
+    return request;
 }
 
 // The legal root moves that searchmoves names, into active.searchMoves (none
@@ -428,25 +432,18 @@ static void StartActiveSearch(const GoParameters& go) {
     active.start = Clock::now();
 }
 
-// Runs the program's move choice over the candidates (the legal root moves,
-// or those of searchmoves) and sets the board up again afterwards. Returns
-// the chosen move; hint: the reply the search expects.
+// Searches the candidates (the legal root moves, or those of searchmoves).
+// Returns the chosen move; hint: the reply the search expects.
 static MoveNode SearchRootMoves(const LegalMoveList& candidates, int16_t& hint) {
-    ApplyPlan(active.plan, active.side);
     UpdateElapsedTime(game, 1);  // the move's clock starts now
-    game.quietSearch = 0;
-    const bool useBook = ownBook && bookAvailable && active.searchMoves.count == 0;
-    const int16_t savedBookUses = bookUses;
-    if (!useBook) bookUses = 0;
-    rootMoveFilter = active.searchMoves.count > 0 ? InSearchMoves : nullptr;
+    const bool searchMovesGiven = active.searchMoves.count > 0;
+    SearchRequest request = RequestOf(active.plan, active.side, ownBook && bookAvailable && !searchMovesGiven);
+    if (searchMovesGiven) request.rootMoveFilter = InSearchMoves;
     active.running = true;
-    SelectMove(game, active.side, SEARCH_PLAY);
+    const SearchResult result = Search(game, request);
     active.running = false;
-    rootMoveFilter = nullptr;
-    if (!useBook) bookUses = savedBookUses;
-    hint = hintMove;
-    RestorePosition();  // the search played its move on the board
-    const int chosen = FindMove(candidates, game.bestNode);
+    hint = result.ponderMove;
+    const int chosen = FindMove(candidates, result.move);
     return candidates.moves[chosen >= 0 ? chosen : 0];
 }
 

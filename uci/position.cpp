@@ -264,13 +264,6 @@ static bool Replay(const StoredPosition& position, size_t& played, std::string& 
     return true;
 }
 
-void RestorePosition() {
-    if (!stored.usable) return;
-    size_t played;
-    std::string error;
-    Replay(stored, played, error);
-}
-
 // Reads the command into next; false with the reason in error when it is
 // malformed. The FEN fields dropped are noted in dropped.
 static bool ReadPositionCommand(const std::vector<std::string>& words, StoredPosition& next,

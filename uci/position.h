@@ -24,8 +24,6 @@ constexpr size_t MAX_FEN_LENGTH = 100;
 bool SetPosition(const std::vector<std::string>& words, std::vector<std::string>& notes);
 // Whether the last position command set up a position.
 bool HasPosition();
-// Sets the board up again from the stored command (after a search).
-void RestorePosition();
 int16_t CurrentSide();
 int CurrentMoveNumber();
 // The FEN of the game as it stands, with its half-move clock and full-move

@@ -545,10 +545,11 @@ TEST_F(BoardDisplay, ComputerMoveShowsTheMoveAndTheGameEnd) {
     for (const auto& c : cases) {
         GotoXY(43, 24);
         ScreenPuts("old");
-        game.bestNode = MoveNode{12, 28, c.score, 0, 0, c.moveFlags};
-        game.drawMessage = Message(MSG_STALEMATE);
-        FormatMove(game, 12, 28, 0, moveTexts);
-        ReportComputerMove();
+        SearchResult result{};
+        result.move = MoveNode{12, 28, c.score, 0, 0, c.moveFlags};
+        result.drawReason = Message(MSG_STALEMATE);
+        std::snprintf(result.moveText, sizeof result.moveText, "e2e4");
+        ReportComputerMove(result);
         EXPECT_EQ(RowFrom(43, 17), Formatted(MSG_COMPUTER_MOVE, "e2e4"));
         EXPECT_EQ(RowFrom(43, 24), c.end);
     }
@@ -556,18 +557,20 @@ TEST_F(BoardDisplay, ComputerMoveShowsTheMoveAndTheGameEnd) {
 
 TEST_F(BoardDisplay, ComputerMoveShowsNodesAndTreeUseWhenThinkingIsShown) {
     flags.beepOn = 0;
-    game.bestNode = MoveNode{12, 28, 30, 0, 0, 0};
-    FormatMove(game, 12, 28, 0, moveTexts);
-    game.nodeCount = 5000;
+    SearchResult result{};
+    result.move = MoveNode{12, 28, 30, 0, 0, 0};
+    result.drawReason = "";
+    std::snprintf(result.moveText, sizeof result.moveText, "e2e4");
+    result.nodes = 5000;
     elapsedTime = 500;
     std::fill(std::begin(game.moveTree), std::end(game.moveTree), MoveNode{});
     for (int i = 0; i < 100; i++) game.moveTree[i] = MoveNode{12, 28, 0, 0, 0, 0};
     flags.showThinking = 0;
-    ReportComputerMove();
+    ReportComputerMove(result);
     EXPECT_EQ(RowFrom(43, 21), "");
     EXPECT_EQ(RowFrom(43, 22), "");
     flags.showThinking = 1;
-    ReportComputerMove();
+    ReportComputerMove(result);
     EXPECT_EQ(RowFrom(43, 21), Formatted(MSG_NODE_RATE, 5000L, 1000L));
     EXPECT_EQ(RowFrom(43, 22), Formatted(MSG_TREE_USE, 99));  // the last entry in use
     std::fill(std::begin(game.moveTree), std::end(game.moveTree), MoveNode{});

@@ -31,7 +31,7 @@ void InstallRecordingReports() {
         .currentMove = [](int16_t, int16_t, int16_t) { heard.push_back("currentMove"); },
         .principalVariation = [](int16_t, const int16_t*,
                                  char marker) { heard.push_back(std::string("line") + marker); },
-        .computerMove = [] { heard.push_back("computerMove"); },
+        .computerMove = [](const SearchResult&) { heard.push_back("computerMove"); },
         .clock = [] { heard.push_back("clock"); },
     };
 }

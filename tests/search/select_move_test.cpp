@@ -474,13 +474,38 @@ TEST_F(SelectMoveTest, TheRootMoveFilterLimitsTheMovesSearchedAndPlayed) {
         SCOPED_TRACE(c.fen);
         const int16_t side = SetUpPosition(c.fen, 3);
         acceptedMoves = c.accepted;
-        rootMoveFilter = AcceptListedMoves;
-        SelectMove(game, side, SEARCH_PLAY);
-        rootMoveFilter = nullptr;
-        ASSERT_EQ(game.gameCount, 1);
-        EXPECT_TRUE(AcceptListedMoves(game.bestNode)) << Text(game.gameRecord[game.gameCount].move);
-        EXPECT_LT(game.rootScore, MATE_THRESHOLD);
+        SearchRequest request;
+        request.side = side;
+        request.depthLimit = 3;
+        request.rootMoveFilter = AcceptListedMoves;
+        const SearchResult result = Search(game, request);
+        EXPECT_TRUE(AcceptListedMoves(result.move)) << Text(MoveWord(result.move));
+        EXPECT_LT(result.score, MATE_THRESHOLD);
     }
+}
+
+// A search plays nothing: the board and the record stay as they were (the
+// piece lists as sets), and the result holds the move that heads its line,
+// the depth asked for, its nodes and the reply it expects.
+TEST_F(SelectMoveTest, ASearchPlaysNothingAndReturnsWhatItFound) {
+    const int16_t side = SetUpPosition("r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 2 3", 0);
+    const board_test::Snapshot before = board_test::Snapshot::Take();
+    SearchRequest request;
+    request.side = side;
+    request.depthLimit = 4;
+    const SearchResult result = Search(game, request);
+    EXPECT_EQ(board_test::Snapshot::Take().DiffersFrom(before), "");
+    EXPECT_EQ(game.gameCount, before.gameCount);
+    EXPECT_EQ(result.depth, 4);
+    EXPECT_EQ(result.line[1], MoveWord(result.move));
+    EXPECT_EQ(result.ponderMove, result.line[2]);
+    EXPECT_EQ(result.nodes, game.nodeCount);
+    EXPECT_GT(result.nodes, 100u);
+    EXPECT_FALSE(result.fromBook);
+    EXPECT_STREQ(result.drawReason, "");
+    LegalMoveList legal;
+    ListRootLegalMoves(game, side, legal);
+    EXPECT_GE(FindMove(legal, result.move), 0);
 }
 
 }  // namespace

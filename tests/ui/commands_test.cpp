@@ -748,10 +748,10 @@ namespace {
 
 // Stands for the thinking of each computer move: ten seconds pass on the
 // test clock when the move is shown.
-void (*showComputerMove)() = nullptr;
-void TenSecondsPerComputerMove() {
+void (*showComputerMove)(const SearchResult& result) = nullptr;
+void TenSecondsPerComputerMove(const SearchResult& result) {
     platform::SetClockCentiseconds(platform::ClockCentiseconds() + 1000);
-    if (showComputerMove != nullptr) showComputerMove();
+    if (showComputerMove != nullptr) showComputerMove(result);
 }
 
 }  // namespace
