@@ -143,7 +143,7 @@ TEST_F(LanguageFileReader, ErrorsEndTheProgramWithTheirTexts) {
         // A damaged line is shown with its control characters replaced.
         {"an escape sequence in the code field", "001:eng\x1b[2J{abc}\n", "eng",
          "Langfile format error 001:eng?[2J{abc\n"},
-        {"a bell, a delete and a carriage return", "001:eng:(a\x07" "b\x7f\r}\n", "eng",
+        {"a bell, a delete and a carriage return", "001:eng:(a\ab\x7f\r}\n", "eng",
          "Langfile format error 001:eng:(a?b??\n"},
         {"a short line of an escape sequence", "\x1b]0;x\x07\n", nullptr, "Langfile format error ?]0;x?\n"},
         {"number 225", Entry("225", "eng", "x"), "eng", "Langfile number error\n"},
