@@ -64,6 +64,15 @@ void PassOverFilteredRootMoves() {
         if (!rootMoveFilter(moveTree[i])) moveTree[i].score = NOT_SEARCHED;
 }
 
+// When every root move is passed over (a book that marks each one bad, a
+// filter that accepts none), the search takes them all: it must end with a
+// move or with the game's end, never with neither.
+void SearchAllWhenAllPassedOver() {
+    for (int16_t i = treeStart[1]; i < treeStart[2]; ++i)
+        if (moveTree[i].score != NOT_SEARCHED) return;
+    for (int16_t i = treeStart[1]; i < treeStart[2]; ++i) moveTree[i].score = 0;
+}
+
 void MarkDrawn(Msg reason) {
     bestNode.flags |= MOVE_DRAW;
     drawMessage = Message(reason);
@@ -206,11 +215,13 @@ bool RecogniseDrawnGame(int16_t side) {
 
 // Play the move unless the computer is mated. A stalemated side has only
 // moves that leave its king attacked, so none is played either. Returns
-// whether the move was played.
+// whether the move was played. A root score below the mated one, which no
+// search gives, counts as mated: a search ends with a move or the game's end.
 bool PlayBestNode(int16_t side, bool stalemated) {
     const bool noMove = (rootScore <= MATED_SCORE || rootRepetitions > 2) && !(bestNode.flags & MOVE_DRAW);
     if (noMove || stalemated) {
         FormatMove(0, 0, 0, moveTexts);
+        if (rootScore < MATED_SCORE) rootScore = MATED_SCORE;
         bestNode.score = rootScore;
         return false;
     }
@@ -307,6 +318,7 @@ void SelectMove(int16_t side, int16_t mode) {
         bookMove = ChooseBookMove(&hintMove, side);
         flags.searchTimeout = bookMove;
     }
+    SearchAllWhenAllPassedOver();
 
     // The first root move stands as the best so far; nodes and time checks
     // count from here.

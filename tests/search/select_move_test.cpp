@@ -14,6 +14,7 @@
 #include "platform/platform.h"
 #include "search/search.h"
 #include "search/time_control.h"
+#include "search/trans_table.h"
 #include "tests/board/board_helpers.h"
 #include "tests/search/search_fixture.h"
 
@@ -153,6 +154,38 @@ TEST_F(SelectMoveTest, ARootWithoutAnyMoveIsAStalemateWhenTheKingIsNotAttacked) 
     EXPECT_STREQ(drawMessage, Message(MSG_STALEMATE));
     EXPECT_TRUE(flags.gameOver);
     EXPECT_TRUE(flags.quitRequested);
+}
+
+// Whatever the root list and the table hold, a search ends with a move played
+// or with the game's end declared: never with "My move:" left empty and the
+// game going on, which kept the computer from ever moving again.
+TEST_F(SelectMoveTest, EverySearchEndsWithAMoveOrTheGameEnd) {
+    const struct {
+        const char* what;
+        bool (*filter)(const MoveNode&);
+        bool poisonedTable;  // every position after a root move scored beyond every search score
+    } cases[] = {
+        {"every root move passed over", [](const MoveNode&) { return false; }, false},
+        {"every reply scored beyond a mate", nullptr, true},
+    };
+    for (const auto& c : cases) {
+        const int16_t side = SetUpPosition(nullptr, 4);
+        treeStart[1] = 0;
+        GenerateMoves(side, 1);
+        if (c.poisonedTable) {
+            for (int i = treeStart[1]; i < treeStart[2]; i++) {
+                MoveUndo undo;
+                int16_t scoreChange = 0;
+                MakeMove(side, moveTree[i], undo, scoreChange);
+                StoreTransTable(side ^ 1, 20000, 30, 2, 20000, 20000, Mv("e7e5"));
+                UnmakeMove(side, moveTree[i], undo);
+            }
+        }
+        rootMoveFilter = c.filter;
+        SelectMove(side, SEARCH_PLAY);
+        rootMoveFilter = nullptr;
+        EXPECT_TRUE(gameCount == 1 || flags.gameOver) << c.what;
+    }
 }
 
 TEST_F(SelectMoveTest, TheGameEndsAtFourHundredPlies) {
