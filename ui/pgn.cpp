@@ -22,6 +22,7 @@
 #include "ui/fen_commands.h"
 #include "ui/game_files.h"
 #include "ui/game_snapshot.h"
+#include "ui/record_replay.h"
 
 namespace {
 
@@ -52,89 +53,6 @@ struct PgnRecord {
     char moves[MAX_GAME_PLIES][SAN_SIZE];
     const char* result;
 };
-
-// The legal move of side that a game-record entry names, if there is one.
-bool FindRecordedMove(int16_t side, const GameRecordEntry& entry, MoveNode& move) {
-    const int16_t from = MoveFrom(entry.move);
-    const int16_t to = MoveTo(entry.move);
-    const int16_t promotion = (entry.flags & MOVE_PROMOTION) ? (entry.flags & MOVE_PROMOTE_KIND) : EMPTY;
-    LegalMoveList legal;
-    ListLegalMoves(side, SAN_PLY, legal);
-    for (int i = 0; i < legal.count; i++) {
-        const MoveNode& node = legal.moves[i];
-        const int16_t kind = (node.flags & MOVE_PROMOTION) ? (node.flags & MOVE_PROMOTE_KIND) : EMPTY;
-        if (node.from == from && node.to == to && kind == promotion) {
-            move = node;
-            return true;
-        }
-    }
-    return false;
-}
-
-// Whether the record's last entry, a move of mover, can be taken back on
-// this board without leaving it broken: the piece stands on its to-square,
-// its from-square is empty, and a castling rook, a pawn taken en passant, a
-// promotion and a captured piece fit where they go. A record read from a
-// game file may not fit; its squares are never trusted beyond this.
-bool RecordedMoveFits(const GameRecordEntry& e, int16_t mover) {
-    const int16_t from = MoveFrom(e.move);
-    const int16_t to = MoveTo(e.move);
-    const int16_t other = static_cast<int16_t>(mover ^ 1);
-    if (from == to || color[to] != mover || color[from] != NEUTRAL) return false;
-    if (e.flags & MOVE_CASTLE) {
-        const bool kingSide = to == from + 2;
-        if (board[to] != KING || from != kingStartSquare[mover] || (!kingSide && to != from - 2)) return false;
-        const int16_t rookTo = kingSide ? to - 1 : to + 1;
-        const int16_t rookFrom = kingSide ? from + 3 : from - 4;
-        return board[rookTo] == ROOK && color[rookTo] == mover && color[rookFrom] == NEUTRAL;
-    }
-    if (e.flags & MOVE_PROMOTION) {
-        const int16_t kind = e.flags & MOVE_PROMOTE_KIND;
-        if (kind < KNIGHT || kind > QUEEN || board[to] != kind || (from >> 3) != seventhRank[mover]) return false;
-    }
-    // Room in the piece list for a piece put back.
-    const bool putsBack = e.capturedColor != NEUTRAL || (e.flags & MOVE_EN_PASSANT);
-    if (putsBack && pieceCount[other] >= 15) return false;
-    if (e.flags & MOVE_EN_PASSANT) {
-        const int16_t taken = mover == WHITE ? to - 8 : to + 8;
-        return board[to] == PAWN && (to >> 3) == (mover == WHITE ? 5 : 2) && color[taken] == NEUTRAL;
-    }
-    if (e.capturedColor == NEUTRAL) return true;
-    return e.capturedColor == other && e.capturedKind >= PAWN && e.capturedKind <= QUEEN;
-}
-
-// Takes back the record's last entry, a move of mover, when it fits.
-bool TakeBackRecordedMove(int16_t mover) {
-    const GameRecordEntry& e = gameRecord[gameCount];
-    if (!RecordedMoveFits(e, mover)) return false;
-    MoveNode node{};
-    node.from = MoveFrom(e.move);
-    node.to = MoveTo(e.move);
-    node.flags = e.flags;
-    // A castling or an en-passant capture puts nothing back on its to-square.
-    const bool captured = !(e.flags & (MOVE_CASTLE | MOVE_EN_PASSANT)) && e.capturedColor != NEUTRAL;
-    MoveUndo undo{};
-    undo.capturedKind = captured ? e.capturedKind : EMPTY;
-    undo.capturedColor = captured ? e.capturedColor : NEUTRAL;
-    UnmakeMove(mover, node, undo);
-    return true;
-}
-
-// Plays the recorded moves after the start, writing each one's notation;
-// true when every one is legal and they end on the game's own board.
-bool ReplayRecord(const GameSnapshot& game, int16_t side, PgnRecord& record) {
-    record.count = 0;
-    for (int ply = gameCount + 1; ply <= game.gameCount; ply++) {
-        MoveNode move;
-        if (!FindRecordedMove(side, game.gameRecord[ply], move)) return false;
-        WriteSan(side, move, record.moves[record.count++]);
-        MoveUndo undo;
-        int16_t scoreChange = 0;
-        MakeMove(side, move, undo, scoreChange);
-        side ^= 1;
-    }
-    return std::memcmp(board, game.board, sizeof board) == 0 && std::memcmp(color, game.color, sizeof color) == 0;
-}
 
 // The move number of a FEN: its last field.
 int FullmoveNumber(const char* fen) {
@@ -178,12 +96,10 @@ void RecordGame(PgnRecord& record) {
         // that was played: the board may disagree with itself until the
         // game is put back.
         BoardCheckPause pause;
-        int16_t side = sideNow;
-        while (gameCount > 0 && game.gameCount - gameCount < MAX_GAME_PLIES &&
-               TakeBackRecordedMove(static_cast<int16_t>(side ^ 1)))
-            side ^= 1;
+        const int16_t side = TakeBackRecord(sideNow);
         SetStart(record, side, gameCount == 0);
-        replayed = ReplayRecord(game, side, record);
+        record.count = game.gameCount - gameCount;
+        replayed = ReplayRecord(game, side, record.moves);
     }
     game.Restore();
     if (!replayed) {
