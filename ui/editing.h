@@ -3,6 +3,10 @@
 
 #include <cstdint>
 
+// squareMoveCount the board editor gives a square whose piece is not the
+// start position's.
+constexpr int16_t MOVED_SQUARE_COUNT = 10;
+
 void TakeBack();
 void EditBoard();
 // Calls the generator count times at ply 2 for opponentColor and shows the
