@@ -173,8 +173,9 @@ void WriteMovetext(std::FILE* file, const PgnRecord& record) {
 struct PgnGame {
     char fen[TAG_VALUE_SIZE] = "";
     bool hasFen = false;
-    bool setUp = false;   // SetUp "1": the game starts from the FEN
-    bool badTag = false;  // a FEN tag that could not be read whole
+    bool setUp = false;      // SetUp "1": the game starts from the FEN
+    bool badTag = false;     // a tag that could not be read whole (a file cut inside its tags)
+    bool hasResult = false;  // the movetext ends with a result
     char moves[MAX_GAME_PLIES][TOKEN_SIZE];
     int moveCount = 0;
     bool tooLong = false;  // more moves than a game can hold
@@ -257,7 +258,7 @@ bool ReadUntil(std::FILE* file, char end, char* text, int size, bool& cut) {
 }
 
 // A tag pair, whose "[" is read: [Name "value"]. FEN and SetUp are kept; a
-// FEN tag that cannot be read whole makes the game unusable.
+// tag that cannot be read whole, up to its "]", makes the game unusable.
 void ReadTag(std::FILE* file, PgnGame& game) {
     char name[TAG_NAME_SIZE];
     char value[TAG_VALUE_SIZE];
@@ -269,11 +270,11 @@ void ReadTag(std::FILE* file, PgnGame& game) {
     // Each part stops at the end of its line: a broken tag never eats the next.
     const bool whole = ReadUntil(file, '"', name, sizeof name, nameCut) &&
                        ReadUntil(file, '"', value, sizeof value, valueCut) && !valueCut;
-    if (whole) ReadUntil(file, ']', rest, sizeof rest, restCut);
+    const bool closed = whole && ReadUntil(file, ']', rest, sizeof rest, restCut);
+    game.badTag |= !closed;
     for (char* end = name + std::strlen(name); end > name && IsSpace(end[-1]);) *--end = '\0';
     if (std::strcmp(name, "FEN") == 0) {
         game.hasFen = true;
-        game.badTag |= !whole;
         std::snprintf(game.fen, sizeof game.fen, "%s", whole ? value : "");
     }
     if (std::strcmp(name, "SetUp") == 0) game.setUp = whole && std::strcmp(value, "1") == 0;
@@ -328,6 +329,7 @@ private:
         inMovetext_ = true;
         if (IsDigits(token_)) return;
         if (IsResult(token_)) {
+            game_.hasResult = true;
             over_ = true;
             return;
         }
@@ -392,6 +394,11 @@ bool IsPlayable(const PgnGame& game) {
     }
     if (game.tooLong) {
         ShowMessage(Message(MSG_PGN_TOO_LONG));
+        return false;
+    }
+    // Tags with neither moves nor a result: the rest of the file is missing.
+    if (game.moveCount == 0 && !game.hasResult) {
+        ShowMessage(Message(MSG_GAME_FILE_UNREADABLE));
         return false;
     }
     GameSnapshot kept;
