@@ -565,6 +565,7 @@ TEST_F(UciSession, AFenThatCannotBeUsedLeavesNoPositionToSearch) {
         "position fen 4k3/8/8/8/8/8/8/4K3 w KX - 0 1",
         "position fen 4k3/8/8/8/8/8/8/4K3 w - e9 0 1",
         "position fen 4k3/8/8/8/8/8/8/4K3 w - - 0 0",
+        "position fen 4k3/8/8/8/8/8/PPPPPPP1/QQQ1K3 w - - 0 1",  // more men than promotions allow
         "position fen",
         "position middle",
     };
