@@ -220,23 +220,36 @@ void CompileTextBook(FILE* file) {
 
 void NoteBookSource(const char* path) { std::snprintf(bookSource, sizeof bookSource, "%s", path); }
 
+// The name of the last book file of the load that was found and could not
+// be used (a damaged compiled book without its text, a text book that cannot
+// be opened or holds no move); null when there was none.
+const char* unreadableBook = nullptr;
+
+// False, with the file noted as one that could not be read.
+bool NoteUnreadable(const char* name) {
+    unreadableBook = name;
+    return false;
+}
+
 // Loads the book of one data place: a valid compiled book as it is, else the
 // text book compiled. False when the place has neither, or only books that
 // hold no move (an empty or damaged file must not hide a later place's book).
 bool LoadBookFrom(const char* directory) {
-    char path[platform::DATA_PATH_SIZE];
-    if (platform::DataFileIn(directory, BOOK_COMPILED_FILE, path, sizeof path) && ReadCompiledBook(path) &&
-        bookEntryCount > 0) {
-        NoteBookSource(path);
+    char compiled[platform::DATA_PATH_SIZE];
+    const bool hasCompiled = platform::DataFileIn(directory, BOOK_COMPILED_FILE, compiled, sizeof compiled);
+    if (hasCompiled && ReadCompiledBook(compiled) && bookEntryCount > 0) {
+        NoteBookSource(compiled);
         return true;
     }
-    if (!platform::DataFileIn(directory, BOOK_TEXT_FILE, path, sizeof path)) return false;
+    char path[platform::DATA_PATH_SIZE];
+    if (!platform::DataFileIn(directory, BOOK_TEXT_FILE, path, sizeof path))
+        return hasCompiled ? NoteUnreadable(BOOK_COMPILED_FILE) : false;
     FILE* file = std::fopen(path, "r");
-    if (file == nullptr) return false;
+    if (file == nullptr) return NoteUnreadable(BOOK_TEXT_FILE);
     ClearBookTable();
     CompileTextBook(file);
     std::fclose(file);
-    if (bookEntryCount == 0) return false;
+    if (bookEntryCount == 0) return NoteUnreadable(BOOK_TEXT_FILE);
     NoteBookSource(path);
     // Kept beside the text book for later runs; without the file the table
     // still serves this run.
@@ -290,8 +303,16 @@ int16_t ReadBookToken(FILE* file, uint16_t& move, int16_t side, char* title) {
     return 1;
 }
 
+void ReportUnreadableBook() {
+    if (unreadableBook == nullptr) return;
+    char text[STATUS_TEXT_SIZE];
+    FormatMessage(text, sizeof text, MSG_BOOK_UNREADABLE, unreadableBook);
+    ReportMessage(text);
+}
+
 void LoadOpeningBook() {
     bookSource[0] = '\0';
+    unreadableBook = nullptr;
     // The table is allocated once per run.
     if (openingBook == nullptr) openingBook = new (std::nothrow) BookEntry[BOOK_SIZE];
     if (openingBook == nullptr) {
@@ -307,9 +328,11 @@ void LoadOpeningBook() {
         if (LoadBookFrom(places.directory[i])) {
             bookUses = BOOK_USES_FULL;
             ResetToStartPosition();
+            ReportUnreadableBook();
             return;
         }
     }
     ClearBookTable();
     ShowNoBook();
+    ReportUnreadableBook();
 }

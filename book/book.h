@@ -53,7 +53,12 @@ extern char bookSource[platform::DATA_PATH_SIZE];  // the file the table came fr
 // Loads the book of the first data place that holds one: its compiled book
 // when that is valid, else its text book, compiled (and written beside it
 // for later runs when that directory takes it).
+// A book file found that cannot be used is passed over and named on the
+// status line.
 void LoadOpeningBook();
+// Names again the book file that the last load could not use, if there was
+// one; start-up calls it after its other reports, so that the note stays.
+void ReportUnreadableBook();
 // -1 at the end of the file, 0 at a book-line end, 1 with a move.
 int16_t ReadBookToken(FILE* file, uint16_t& move, int16_t side, char* title);
 // 1 when a book move was found and put first in the root list.

@@ -8,7 +8,7 @@
 #include <iterator>
 
 // Messages are numbered 0 to MESSAGE_COUNT - 1 in the language file.
-constexpr int MESSAGE_COUNT = 225;
+constexpr int MESSAGE_COUNT = 227;
 
 // In the order of their numbers.
 enum Msg : int {
@@ -202,6 +202,7 @@ enum Msg : int {
     MSG_KEYWORD_DRAW_CHECK = 221,          // command: draw by insufficient material on/off
     MSG_NO_HINT = 223,                     // there is no expected move to show
     MSG_INSUFFICIENT_MATERIAL = 224,       // draw reason: too little material to mate
+    MSG_BOOK_UNREADABLE = 226,             // a book file cannot be read and is passed over, its name (%s)
 };
 
 // Every message above but MSG_NONE, in the same order: a language file must
@@ -251,6 +252,7 @@ inline constexpr Msg REQUIRED_MESSAGES[] = {
     MSG_KEYWORD_MARGIN, MSG_QUIT_WORD, MSG_ILLEGAL_BOOK_MOVE, MSG_NO_BOOK, MSG_BOOK_PROGRESS,
     MSG_CASTLED_WORD, MSG_NOT_CASTLED_WORD, MSG_KEYWORD_EXIT, MSG_KEYWORD_MENU, MSG_COMPUTER_LABEL,
     MSG_LISTING_FAILED, MSG_BAD_TIME_CONTROL, MSG_KEYWORD_DRAW_CHECK, MSG_NO_HINT, MSG_INSUFFICIENT_MATERIAL,
+    MSG_BOOK_UNREADABLE,
 };
 // clang-format on
 

@@ -146,7 +146,8 @@ TEST_F(LanguageFileReader, ErrorsEndTheProgramWithTheirTexts) {
         {"a bell, a delete and a carriage return", "001:eng:(a\ab\x7f\r}\n", "eng",
          "Langfile format error 001:eng:(a?b??\n"},
         {"a short line of an escape sequence", "\x1b]0;x\x07\n", nullptr, "Langfile format error ?]0;x?\n"},
-        {"number 225", Entry("225", "eng", "x"), "eng", "Langfile number error\n"},
+        {"the number past the last", Entry(std::to_string(MESSAGE_COUNT).c_str(), "eng", "x"), "eng",
+         "Langfile number error\n"},
         {"negative number", Entry(" -1", "eng", "x"), nullptr, "Langfile number error\n"},
     };
     for (const Case& c : cases) {
