@@ -14,6 +14,7 @@
 #include "search/search.h"
 #include "tests/board/board_helpers.h"
 #include "tests/ui/screen_reading.h"
+#include "ui/editing.h"
 #include "ui/pgn.h"
 
 namespace {
@@ -524,6 +525,34 @@ TEST_F(GameFiles, AGameWhoseMovesDoNotLeadToItsBoardIsRefused) {
     EXPECT_EQ(StatusLine(), "");
     EXPECT_EQ(gameCount, 10);
     EXPECT_EQ(ColorOnMove(), WHITE);
+}
+
+// Games as the program plays them load back: the computer's moves, also
+// after one of them was taken back and played anew.
+TEST_F(GameFiles, GamesAsPlayedLoadBack) {
+    maxSearchDepth = 2;
+    int16_t side = WHITE;
+    for (int ply = 0; ply < 60 && !flags.gameOver && !flags.quitRequested; ply++) {
+        const int16_t before = gameCount;
+        SelectMove(side, SEARCH_PLAY);
+        if (gameCount == before) break;
+        side ^= 1;
+    }
+    ASSERT_GT(gameCount, 20);
+    for (bool takenBack : {false, true}) {
+        if (takenBack) {
+            TakeBack();
+            SelectMove(ColorOnMove(), SEARCH_PLAY);
+        }
+        const int16_t played = gameCount;
+        Answer("played.sav", SaveGame);
+        StartInterfaceTest();
+        Answer("played.sav", LoadGame);
+        EXPECT_EQ(StatusLine(), "") << takenBack;
+        EXPECT_EQ(gameCount, played) << takenBack;
+    }
+    maxSearchDepth = 0;
+    flags.gameOver = flags.quitRequested = 0;
 }
 
 TEST_F(GameFiles, ANegativeFiftyMoveBaseIsReadAsZero) {
