@@ -236,13 +236,21 @@ bool PlayBestNode(int16_t side, bool stalemated) {
     return true;
 }
 
-void RecordMoveStatistics() {
+// The search's figures go into the entry of the last move made: the
+// computer's move, or, when it played none, the move before. That move
+// keeps the flags that say what kind of move it was (a capture, castling,
+// en passant, a promotion): taking it back and a saved game's check need
+// them, whatever the root list's first move was.
+void RecordMoveStatistics(bool played) {
+    constexpr int16_t MOVE_KIND_FLAGS =
+        MOVE_PROMOTE_KIND | MOVE_PROMOTION | MOVE_CASTLE | MOVE_EN_PASSANT | MOVE_CAPTURE;
     GameRecordEntry& entry = gameRecord[gameCount];
     entry.score = rootScore;
     entry.nodes = static_cast<int32_t>(SearchedNodeCount());
     entry.time = static_cast<int16_t>(elapsedTime);
     entry.depth = searchDepth;
-    entry.flags = moveTree[0].flags;
+    const int16_t kind = played ? moveTree[0].flags : entry.flags;
+    entry.flags = static_cast<int16_t>((kind & MOVE_KIND_FLAGS) | (moveTree[0].flags & ~MOVE_KIND_FLAGS));
 }
 
 }  // namespace
@@ -361,7 +369,7 @@ void SelectMove(int16_t side, int16_t mode) {
     }
 
     // The record keeps what the search found; the computer's clock is charged.
-    RecordMoveStatistics();
+    RecordMoveStatistics(played);
     if (timeControlOn) ChargeComputerClock(side);
 
     // A draw or a full game record ends the game; else the user is on move.

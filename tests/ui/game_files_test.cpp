@@ -528,7 +528,7 @@ TEST_F(GameFiles, AGameWhoseMovesDoNotLeadToItsBoardIsRefused) {
 }
 
 // Games as the program plays them load back: the computer's moves, also
-// after one of them was taken back and played anew.
+// after one of them was taken back and played anew, and a mate.
 TEST_F(GameFiles, GamesAsPlayedLoadBack) {
     maxSearchDepth = 2;
     int16_t side = WHITE;
@@ -550,6 +550,23 @@ TEST_F(GameFiles, GamesAsPlayedLoadBack) {
         Answer("played.sav", LoadGame);
         EXPECT_EQ(StatusLine(), "") << takenBack;
         EXPECT_EQ(gameCount, played) << takenBack;
+    }
+    // A game the user ends with a mate, the computer left without a move: the
+    // record of the mating move keeps its own kind, also when the computer's
+    // first move in its list would have been a promotion.
+    for (const char* fen : {"6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1", "6k1/5ppp/8/8/8/8/1p6/R5K1 w - - 0 1"}) {
+        StartInterfaceTest(fen);
+        computerColor = BLACK;
+        opponentColor = WHITE;
+        PlayMoves({"a1a8"});
+        SelectMove(BLACK, SEARCH_PLAY);
+        ASSERT_TRUE(flags.gameOver) << fen;
+        EXPECT_EQ(gameRecord[1].flags & MOVE_PROMOTION, 0) << fen;
+        Answer("mated.sav", SaveGame);
+        StartInterfaceTest();
+        Answer("mated.sav", LoadGame);
+        EXPECT_EQ(StatusLine(), "") << fen;
+        EXPECT_EQ(gameCount, 1) << fen;
     }
     maxSearchDepth = 0;
     flags.gameOver = flags.quitRequested = 0;
