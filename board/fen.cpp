@@ -3,6 +3,7 @@
 // without any right has its king's start square counted as moved too.
 #include "board/fen.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -66,13 +67,25 @@ int16_t KindOfLetter(char letter) {
     return static_cast<int16_t>(found - pieceLetters);
 }
 
+// The men of one side, counted by kind, are ones a game can reach: at most
+// 16 men and 8 pawns, and no more men beyond a side's first set (two
+// knights, two bishops, two rooks, a queen) than its missing pawns could
+// have been promoted to.
+bool MenAGameCanHave(const int (&men)[7]) {
+    int total = 0;
+    for (int kind = PAWN; kind <= KING; kind++) total += men[kind];
+    const int promoted = std::max(0, men[KNIGHT] - 2) + std::max(0, men[BISHOP] - 2) + std::max(0, men[ROOK] - 2) +
+                         std::max(0, men[QUEEN] - 1);
+    return total <= MAX_MEN && men[PAWN] <= MAX_PAWNS && promoted <= MAX_PAWNS - men[PAWN];
+}
+
 bool ParsePlacement(const char* text, ParsedPosition& parsed, char* error, size_t size) {
     for (int s = 0; s < 64; s++) {
         parsed.board[s] = EMPTY;
         parsed.color[s] = NEUTRAL;
     }
     int rank = 7, file = 0;
-    int kings[2] = {0, 0}, men[2] = {0, 0}, pawns[2] = {0, 0};
+    int men[2][7] = {};  // by colour and kind
     for (const char* p = text; *p != '\0'; p++) {
         if (*p == '/') {
             if (file != 8) return Fail(error, size, "a rank does not have 8 squares");
@@ -88,19 +101,17 @@ bool ParsePlacement(const char* text, ParsedPosition& parsed, char* error, size_
             if (file >= 8) return Fail(error, size, "a rank has more than 8 squares");
             int16_t side = (*p >= 'A' && *p <= 'Z') ? WHITE : BLACK;
             if (kind == PAWN && (rank == 0 || rank == 7)) return Fail(error, size, "a pawn on the first or last rank");
-            if (kind == KING) kings[side]++;
-            if (kind == PAWN) pawns[side]++;
-            men[side]++;
+            men[side][kind]++;
             parsed.board[8 * rank + file] = kind;
             parsed.color[8 * rank + file] = side;
             file++;
         }
     }
     if (rank != 0 || file != 8) return Fail(error, size, "the board does not have 8 ranks of 8 squares");
-    if (kings[WHITE] != 1 || kings[BLACK] != 1) return Fail(error, size, "each side needs exactly one king");
+    if (men[WHITE][KING] != 1 || men[BLACK][KING] != 1) return Fail(error, size, "each side needs exactly one king");
     for (int side = WHITE; side <= BLACK; side++) {
-        if (men[side] > MAX_MEN || pawns[side] > MAX_PAWNS)
-            return Fail(error, size, "a side has more than 16 men or 8 pawns");
+        if (!MenAGameCanHave(men[side]))
+            return Fail(error, size, "a side has more than 16 men or 8 pawns, or more men than promotions allow");
     }
     return true;
 }

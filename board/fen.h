@@ -18,7 +18,8 @@ inline constexpr char START_FEN[] = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR
 // are checked but not kept.
 // Returns true and the side to move in sideToMoveOut; on a bad FEN (one
 // that does not read, or a board no game can reach: not one king a side,
-// pawns on the first or last rank, more than 16 men or 8 pawns a side)
+// pawns on the first or last rank, more than 16 men or 8 pawns a side, more
+// men than promotions allow)
 // returns false with a reason in error and leaves the position untouched.
 bool SetupFen(Position& pos, const char* fen, int16_t& sideToMoveOut, char* error, size_t errorSize);
 // True when a pawn of side stands beside square on its rank (on the board

@@ -220,6 +220,17 @@ void CompileTextBook(Position& pos, FILE* file) {
 
 void NoteBookSource(const char* path) { std::snprintf(bookSource, sizeof bookSource, "%s", path); }
 
+// The name of the last book file of the load that was found and could not
+// be used (a damaged compiled book without its text, a text book that cannot
+// be opened or holds no move); null when there was none.
+const char* unreadableBook = nullptr;
+
+// False, with the file noted as one that could not be read.
+bool NoteUnreadable(const char* name) {
+    unreadableBook = name;
+    return false;
+}
+
 // Allocates the table once per run and sets the bucket starts; false
 // without memory for it.
 bool PrepareBookTable() {
@@ -231,14 +242,15 @@ bool PrepareBookTable() {
 
 // The compiled book of a place is taken when it is valid, holds a move, and
 // is not older than the text book beside it (an edited text book is compiled
-// again).
+// again). A compiled book that cannot be read without a text book beside it
+// is noted as unreadable.
 bool LoadCompiledBookFrom(const char* directory) {
     char compiled[platform::DATA_PATH_SIZE];
     char text[platform::DATA_PATH_SIZE];
     if (!platform::DataFileIn(directory, BOOK_COMPILED_FILE, compiled, sizeof compiled)) return false;
-    if (platform::DataFileIn(directory, BOOK_TEXT_FILE, text, sizeof text) && platform::ModifiedLater(text, compiled))
-        return false;
-    if (!ReadCompiledBook(compiled) || bookEntryCount == 0) return false;
+    const bool hasText = platform::DataFileIn(directory, BOOK_TEXT_FILE, text, sizeof text);
+    if (hasText && platform::ModifiedLater(text, compiled)) return false;
+    if (!ReadCompiledBook(compiled) || bookEntryCount == 0) return hasText ? false : NoteUnreadable(BOOK_COMPILED_FILE);
     NoteBookSource(compiled);
     return true;
 }
@@ -250,8 +262,8 @@ bool LoadBookFrom(Position& pos, const platform::DataPlaces& places, int place) 
     const char* directory = places.directory[place];
     if (LoadCompiledBookFrom(directory)) return true;
     char path[platform::DATA_PATH_SIZE];
-    if (!platform::DataFileIn(directory, BOOK_TEXT_FILE, path, sizeof path) || !CompileTextBookFile(pos, path))
-        return false;
+    if (!platform::DataFileIn(directory, BOOK_TEXT_FILE, path, sizeof path)) return false;
+    if (!CompileTextBookFile(pos, path)) return NoteUnreadable(BOOK_TEXT_FILE);
     NoteBookSource(path);
     // Kept beside the text book for later runs, except in the installed data
     // directory, which the programs only read; without the file the table
@@ -317,8 +329,16 @@ bool CompileTextBookFile(Position& pos, const char* path) {
     return bookEntryCount > 0;
 }
 
+void ReportUnreadableBook() {
+    if (unreadableBook == nullptr) return;
+    char text[STATUS_TEXT_SIZE];
+    FormatMessage(text, sizeof text, MSG_BOOK_UNREADABLE, unreadableBook);
+    ReportMessage(text);
+}
+
 void LoadOpeningBook(Position& pos) {
     bookSource[0] = '\0';
+    unreadableBook = nullptr;
     if (!PrepareBookTable()) {
         ShowNoBook();
         return;
@@ -330,9 +350,11 @@ void LoadOpeningBook(Position& pos) {
         if (LoadBookFrom(pos, places, i)) {
             bookUses = BOOK_USES_FULL;
             ResetToStartPosition(pos);
+            ReportUnreadableBook();
             return;
         }
     }
     ClearBookTable();
     ShowNoBook();
+    ReportUnreadableBook();
 }

@@ -55,8 +55,12 @@ extern char bookSource[platform::DATA_PATH_SIZE];  // the file the table came fr
 // Loads the book of the first data place that holds one: its compiled book
 // when that is valid and not older than the text book beside it, else its
 // text book, compiled (and written beside it for later runs when the place
-// may be written and the directory takes it).
+// may be written and the directory takes it). A book file found that cannot
+// be used is passed over and named on the status line.
 void LoadOpeningBook(Position& pos);
+// Names again the book file that the last load could not use, if there was
+// one; start-up calls it after its other reports, so that the note stays.
+void ReportUnreadableBook();
 // Compiles the text book file into openingBook (allocated on the first
 // call), as LoadOpeningBook does; false when the file cannot be read, there
 // is no memory for the table, or the book holds no move. bookErrorCount

@@ -43,7 +43,10 @@ constexpr int SHOWN_CODE_LENGTH = 40;
     ExitAfterError();
 }
 
-[[noreturn]] void FailFormat(const char* line) {
+// The line is shown with its control characters replaced: a damaged file
+// sends no escape sequence to the terminal.
+[[noreturn]] void FailFormat(char* line) {
+    ReplaceControlCharacters(line, std::strlen(line));
     std::printf("Langfile format error %s\n", line);
     ExitAfterError();
 }
@@ -208,7 +211,10 @@ void RequireProgramMessages(const char* languageCode) {
     for (const char* text : messageTable) anyLoaded = anyLoaded || text != nullptr;
     if (!anyLoaded && languageCode == nullptr) FailLanguageFile("Langfile has no texts\n");
     if (!anyLoaded) {
-        std::printf("Langfile has no language %.*s\n", SHOWN_CODE_LENGTH, languageCode);
+        char shown[SHOWN_CODE_LENGTH + 1];
+        std::snprintf(shown, sizeof shown, "%s", languageCode);
+        ReplaceControlCharacters(shown, std::strlen(shown));
+        std::printf("Langfile has no language %s\n", shown);
         ExitAfterError();
     }
     std::string missing;

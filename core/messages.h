@@ -202,6 +202,7 @@ enum Msg : int {
     MSG_KEYWORD_DRAW_CHECK = 221,          // command: draw by insufficient material on/off
     MSG_NO_HINT = 223,                     // there is no expected move to show
     MSG_INSUFFICIENT_MATERIAL = 224,       // draw reason: too little material to mate
+    MSG_BOOK_UNREADABLE = 226,             // a book file cannot be read and is passed over, its name (%s)
     MSG_HELP_BOARD_COLORS = 230,           // help screen: the board in colour, with its command word (%s)
     MSG_KEYWORD_COLORS = 231,              // command: the board in colour on/off
     MSG_NO_COLORS = 232,                   // the board stays shaded: NO_COLOR is set or the terminal has no colours
@@ -255,7 +256,7 @@ inline constexpr Msg REQUIRED_MESSAGES[] = {
     MSG_KEYWORD_MARGIN, MSG_QUIT_WORD, MSG_ILLEGAL_BOOK_MOVE, MSG_NO_BOOK, MSG_BOOK_PROGRESS,
     MSG_CASTLED_WORD, MSG_NOT_CASTLED_WORD, MSG_KEYWORD_EXIT, MSG_KEYWORD_MENU, MSG_COMPUTER_LABEL,
     MSG_LISTING_FAILED, MSG_BAD_TIME_CONTROL, MSG_KEYWORD_DRAW_CHECK, MSG_NO_HINT, MSG_INSUFFICIENT_MATERIAL,
-    MSG_HELP_BOARD_COLORS, MSG_KEYWORD_COLORS, MSG_NO_COLORS, MSG_OFF_WITHOUT_COLORS,
+    MSG_BOOK_UNREADABLE, MSG_HELP_BOARD_COLORS, MSG_KEYWORD_COLORS, MSG_NO_COLORS, MSG_OFF_WITHOUT_COLORS,
 };
 // clang-format on
 

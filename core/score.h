@@ -16,6 +16,10 @@ constexpr int16_t NO_REPLY_SCORE = 9999;       // minus ply: after the move the 
 constexpr int16_t MATE_IN_ONE = 9998;          // the root's score when its move mates
 constexpr int16_t MATED_SCORE = -9999;         // the root's score when every move loses the king
 
+// No score a search gives lies beyond a king taken at the node itself: a
+// score outside is not one of the search's (a damaged or foreign record).
+inline bool IsSearchScore(int score) { return score >= -KING_CAPTURE_SCORE && score <= KING_CAPTURE_SCORE; }
+
 // Window bounds and start values.
 constexpr int16_t FULL_WINDOW = 9999;         // the open side of a re-search's window, +-
 constexpr int16_t FULL_WIDTH_START = -12000;  // initial best of a full-width node

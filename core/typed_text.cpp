@@ -35,3 +35,8 @@ bool ParseNumber(const char* text, int32_t& value, const char** end) {
     value = static_cast<int32_t>(number);
     return true;
 }
+
+void ReplaceControlCharacters(char* text, size_t length) {
+    for (size_t i = 0; i < length; i++)
+        if (static_cast<unsigned char>(text[i]) < ' ' || text[i] == 0x7F) text[i] = '?';
+}

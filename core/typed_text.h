@@ -2,6 +2,7 @@
 // a prompt, a line of a file or of the engine protocol.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 // Copies the first word of text (after blanks, up to the next blank or the
@@ -15,3 +16,9 @@ const char* FirstWord(const char* text, char* word, int size);
 bool ParseNumber(const char* text, long long low, long long high, long long& value, const char** end = nullptr);
 // The same, held within the range of value's type.
 bool ParseNumber(const char* text, int32_t& value, const char** end = nullptr);
+
+// Replaces every control character of the length characters of text (those
+// below a space, and DEL) by "?": outside input quoted back to a terminal or
+// an interface can then move no cursor, ring no bell and start no escape
+// sequence.
+void ReplaceControlCharacters(char* text, size_t length);

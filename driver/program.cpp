@@ -84,8 +84,10 @@ void StartUp(int argc, char** argv) {
     flags.ponderOff = optionNoPonder;
     flags.ttEnabled = optionHash;
     if (lazyMarginGiven) lazyEvalMargin = lazyMarginValue;
-    // The hash file, when there is one.
+    // The hash file, when there is one; a book that could not be read is
+    // named last, so that the status line keeps it.
     OpenHashFile();
+    ReportUnreadableBook();
 }
 
 // Whatever asked the computer to move, it plays the colour on move, and the

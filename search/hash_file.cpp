@@ -139,10 +139,13 @@ ProbeResult ProbeHashFile(Position& pos, int16_t side, int16_t depth, int16_t pl
         if (std::memcmp(record, placement, PLACEMENT_BYTES) != 0) continue;
         if (record[DEPTH_BYTE] < depth) continue;
         if ((record[FLAGS_BYTE] & CASTLE_BITS) != castling) continue;
+        // A score no search gives is not taken: it would stand for every
+        // move of the node, at every later visit.
+        const int16_t stored = static_cast<int16_t>((record[SCORE_HIGH_BYTE] << 8) | record[SCORE_LOW_BYTE]);
+        if (!IsSearchScore(stored)) continue;
 
         found.hit = true;
         found.move = MoveWord(record[FROM_BYTE], record[TO_BYTE]);
-        int16_t stored = static_cast<int16_t>((record[SCORE_HIGH_BYTE] << 8) | record[SCORE_LOW_BYTE]);
         found.score = ScoreFromNodeToRoot(stored, ply);
         found.bound = RecordBound(record[FLAGS_BYTE]);
         return found;

@@ -51,6 +51,15 @@ void PassOverFilteredRootMoves(Board& pos, bool (*filter)(const MoveNode& node))
         if (!filter(pos.moveTree[i])) pos.moveTree[i].score = NOT_SEARCHED;
 }
 
+// When every root move is passed over (a book that marks each one bad, a
+// filter that accepts none), the search takes them all: it must end with a
+// move or with the game's end, never with neither.
+void SearchAllWhenAllPassedOver(Board& pos) {
+    for (int16_t i = pos.treeStart[1]; i < pos.treeStart[2]; ++i)
+        if (pos.moveTree[i].score != NOT_SEARCHED) return;
+    for (int16_t i = pos.treeStart[1]; i < pos.treeStart[2]; ++i) pos.moveTree[i].score = 0;
+}
+
 void MarkDrawn(Worker& w, Msg reason) {
     w.bestNode.flags |= MOVE_DRAW;
     w.drawMessage = Message(reason);
@@ -201,11 +210,13 @@ bool RecogniseDrawnGame(Worker& w, int16_t side) {
 
 // Play the move unless the computer is mated. A stalemated side has only
 // moves that leave its king attacked, so none is played either. Returns
-// whether the move was played.
+// whether the move was played. A root score below the mated one, which no
+// search gives, counts as mated: a search ends with a move or the game's end.
 bool PlayBestNode(Worker& w, int16_t side, bool stalemated) {
     const bool noMove = (w.rootScore <= MATED_SCORE || w.rootRepetitions > 2) && !(w.bestNode.flags & MOVE_DRAW);
     if (noMove || stalemated) {
         FormatMove(w, 0, 0, 0, moveTexts);
+        if (w.rootScore < MATED_SCORE) w.rootScore = MATED_SCORE;
         w.bestNode.score = w.rootScore;
         return false;
     }
@@ -220,13 +231,21 @@ bool PlayBestNode(Worker& w, int16_t side, bool stalemated) {
     return true;
 }
 
-void RecordMoveStatistics(Worker& w, const SearchResult& result) {
+// The search's figures go into the entry of the last move made: the
+// computer's move, or, when it played none, the move before. That move
+// keeps the flags that say what kind of move it was (a capture, castling,
+// en passant, a promotion): taking it back and a saved game's check need
+// them, whatever the root list's first move was.
+void RecordMoveStatistics(Worker& w, const SearchResult& result, bool played) {
+    constexpr int16_t MOVE_KIND_FLAGS =
+        MOVE_PROMOTE_KIND | MOVE_PROMOTION | MOVE_CASTLE | MOVE_EN_PASSANT | MOVE_CAPTURE;
     GameRecordEntry& entry = w.gameRecord[w.gameCount];
     entry.score = result.score;
     entry.nodes = static_cast<int32_t>(result.nodes);
     entry.time = static_cast<int16_t>(elapsedTime);
     entry.depth = result.depth;
-    entry.flags = w.moveTree[0].flags;
+    const int16_t kind = played ? w.moveTree[0].flags : entry.flags;
+    entry.flags = static_cast<int16_t>((kind & MOVE_KIND_FLAGS) | (w.moveTree[0].flags & ~MOVE_KIND_FLAGS));
 }
 
 }  // namespace
@@ -304,6 +323,7 @@ SearchResult Search(Worker& w, const SearchRequest& request) {
         bookMove = ChooseBookMove(w, &bookHint, side);
         flags.searchTimeout = bookMove;
     }
+    SearchAllWhenAllPassedOver(w);
 
     // The first root move stands as the best so far; nodes and time checks
     // count from here.
@@ -363,6 +383,7 @@ SearchRequest ConsoleRequest(int16_t side, int16_t mode) {
 void PlayComputerMove(Worker& w, int16_t side, SearchResult& result) {
     const bool played = PlayBestNode(w, side, result.stalemate);
     result.move = w.bestNode;
+    result.score = w.rootScore;
     if (w.bestNode.flags & MOVE_DRAW) result.drawReason = w.drawMessage;
     std::memcpy(result.moveText, moveTexts[0], sizeof result.moveText);
 
@@ -380,7 +401,7 @@ void PlayComputerMove(Worker& w, int16_t side, SearchResult& result) {
     }
 
     // The record keeps what the search found; the computer's clock is charged.
-    RecordMoveStatistics(w, result);
+    RecordMoveStatistics(w, result, played);
     if (timeControlOn) ChargeComputerClock(w, side);
 
     // A draw or a full game record ends the game; else the user is on move.

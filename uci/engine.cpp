@@ -84,8 +84,7 @@ static std::string Quoted(const std::string& text, size_t length) {
     if (text.size() > length) {
         while (!quoted.empty() && continues(text[quoted.size()])) quoted.pop_back();
     }
-    for (char& c : quoted)
-        if (static_cast<unsigned char>(c) < ' ' || c == 0x7F) c = '?';
+    ReplaceControlCharacters(quoted.data(), quoted.size());
     return quoted;
 }
 constexpr size_t QUOTED_LINE_LENGTH = 60;

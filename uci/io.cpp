@@ -57,7 +57,8 @@ int TakeDroppedLineCount() {
     return count;
 }
 
-// Appends a chunk, dropping the parts of lines that exceed the bound.
+// Appends a chunk, dropping every line longer than the bound: one that
+// this chunk ends as well as one still open at its end.
 static void AppendChunk(const char* data, size_t size) {
     size_t start = 0;
     if (dropping) {
@@ -67,11 +68,19 @@ static void AppendChunk(const char* data, size_t size) {
         dropping = false;
         droppedLines++;
     }
+    const size_t lastEnd = pending.rfind('\n');
+    size_t lineStart = lastEnd == std::string::npos ? 0 : lastEnd + 1;  // of the line still open
     pending.append(data + start, size - start);
-    size_t lastEnd = pending.rfind('\n');
-    size_t tailStart = lastEnd == std::string::npos ? 0 : lastEnd + 1;
-    if (pending.size() - tailStart > MAX_LINE_LENGTH) {
-        pending.erase(tailStart);
+    for (size_t end; (end = pending.find('\n', lineStart)) != std::string::npos;) {
+        if (end - lineStart <= MAX_LINE_LENGTH) {
+            lineStart = end + 1;
+            continue;
+        }
+        pending.erase(lineStart, end + 1 - lineStart);
+        droppedLines++;
+    }
+    if (pending.size() - lineStart > MAX_LINE_LENGTH) {
+        pending.erase(lineStart);
         dropping = true;
     }
 }

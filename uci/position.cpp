@@ -101,30 +101,6 @@ static void SetUpStartPosition() {
 }
 
 std::string CheckPositionSound(int16_t sideToMove) {
-    for (int16_t side = WHITE; side <= BLACK; side++) {
-        int kings = 0, pawns = 0, pieces = 0;
-        int knights = 0, bishops = 0, rooks = 0, queens = 0;
-        for (int square = 0; square < 64; square++) {
-            if (game.color[square] != side) continue;
-            pieces++;
-            switch (game.board[square]) {
-                case KING: kings++; break;
-                case PAWN:
-                    pawns++;
-                    if ((square >> 3) == 0 || (square >> 3) == 7) return "a pawn on the first or last rank";
-                    break;
-                case KNIGHT: knights++; break;
-                case BISHOP: bishops++; break;
-                case ROOK: rooks++; break;
-                default: queens++; break;
-            }
-        }
-        if (kings != 1) return "each side needs exactly one king";
-        if (pieces > 16 || pawns > 8) return "too many pieces";
-        int promoted =
-            std::max(0, knights - 2) + std::max(0, bishops - 2) + std::max(0, rooks - 2) + std::max(0, queens - 1);
-        if (promoted > 8 - pawns) return "more pieces than promotions allow";
-    }
     if (KingInCheck(game, sideToMove ^ 1)) return "the side not to move is in check";
     return "";
 }

@@ -29,10 +29,9 @@ int CurrentMoveNumber();
 // The FEN of the game as it stands, with its half-move clock and full-move
 // number counted from the position command's base.
 std::string CurrentFen();
-// Checks what the program's position needs beyond a well-formed FEN: one
-// king and at most fifteen other pieces per side, no more pieces than
-// promotions allow, no pawn on the first or last rank, and the side that
-// has just moved not in check. Empty when the position is fine.
+// Checks what the program's position needs beyond a FEN that sets up (whose
+// men the set-up has checked): the side that has just moved not in check.
+// Empty when the position is fine.
 std::string CheckPositionSound(int16_t sideToMove);
 
 }  // namespace uci

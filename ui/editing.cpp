@@ -24,8 +24,7 @@
 namespace {
 
 constexpr int16_t otherColor[2] = {1, 0};
-constexpr int16_t MOVED_SQUARE_COUNT = 10;  // squareMoveCount of an edited piece off its start square
-constexpr int EDIT_WORD_SIZE = 80;          // 79 characters and the terminator
+constexpr int EDIT_WORD_SIZE = 80;  // 79 characters and the terminator
 constexpr int16_t GENERATOR_TEST_CALLS = 20000;
 constexpr int16_t CAPTURE_TEST_CALLS = 30000;
 constexpr int16_t SCORING_TEST_CALLS = 15000;

@@ -4,6 +4,9 @@
 #include <cstdint>
 
 #include "board/position.h"
+// squareMoveCount the board editor gives a square whose piece is not the
+// start position's.
+constexpr int16_t MOVED_SQUARE_COUNT = 10;
 
 void TakeBack();
 void EditBoard();

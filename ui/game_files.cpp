@@ -5,7 +5,8 @@
 // loaders read and check a whole file before the game in progress is given
 // up for it, refuse a header or board they cannot use and a board without
 // exactly one king per colour, read moves up to the first line they cannot
-// use, never write outside the game record and keep piece kinds within 0..6.
+// use, take a game only when those moves lead to its board, never write
+// outside the game record and keep piece kinds within 0..6.
 #include "ui/game_files.h"
 
 #include <cctype>
@@ -16,6 +17,7 @@
 #include "board/board_check.h"
 #include "board/fen.h"
 #include "board/legal_moves.h"
+#include "board/move_gen.h"
 #include "board/move_text.h"
 #include "book/book.h"
 #include "core/game_state.h"
@@ -28,8 +30,10 @@
 #include "platform/platform.h"
 #include "search/search.h"
 #include "search/time_control.h"
+#include "ui/editing.h"
 #include "ui/new_game.h"
 #include "ui/pgn.h"
+#include "ui/record_replay.h"
 
 char saveFileName[FILE_NAME_OPTION_SIZE];
 char listFileName[FILE_NAME_OPTION_SIZE];
@@ -379,6 +383,45 @@ int16_t EnPassantSquareAfterRecord() {
     return PawnBesideCanTakeEnPassant(game.board, game.color, static_cast<int16_t>(mover ^ 1), to) ? passed : -1;
 }
 
+// Whether a move count is one that a game can start with: none, the mark
+// of a castling right a set-up position gave up (on a king's or a rook's
+// start square), or the mark the editor gives a changed square.
+bool IsStartCount(int16_t square, int16_t count) {
+    if (count == 0 || count == MOVED_SQUARE_COUNT) return true;
+    for (int16_t king : kingStartSquare)
+        if (count == 1 && (square == king || square == king - 4 || square == king + 3)) return true;
+    return false;
+}
+
+bool HasStartCounts() {
+    for (int16_t s = 0; s < 64; s++)
+        if (!IsStartCount(s, game.squareMoveCount[s])) return false;
+    return true;
+}
+
+// Whether the file's moves lead to its board: taken back from the board,
+// last first, every one must fit, down to the move counts a game starts
+// with, and played again from there as legal moves they must end on the
+// board. A file cut after a move line, or with a move line changed, fails
+// this. The game in progress is put back either way.
+bool MovesLeadToBoard(const GameFileContents& contents) {
+    const Position kept = game;
+    bool leads;
+    {
+        BoardCheckPause pause;  // a record that does not fit may leave the board at odds with itself
+        contents.diagram.PutOnBoard();
+        std::memcpy(game.squareMoveCount, contents.squareMoveCount, sizeof game.squareMoveCount);
+        game.gameCount = contents.moveCount;
+        for (int i = 1; i <= game.gameCount; i++) game.gameRecord[i] = contents.moves[i];
+        RebuildDerivedState(game);
+        const Position loaded = game;
+        const int16_t first = TakeBackRecord(ColorOnMoveAfterRecord());
+        leads = game.gameCount == 0 && HasStartCounts() && ReplayRecord(loaded, first, nullptr);
+    }
+    static_cast<Position&>(game) = kept;
+    return leads;
+}
+
 // A new game in the file's state.
 void TakeGameFile(const GameFileContents& contents) {
     NewGame();
@@ -529,6 +572,7 @@ void LoadGame() {
         parsePointer = "";  // it pointed into the line buffer of the reading
         std::fclose(file);
     }
+    if (refusal == MSG_NONE && !MovesLeadToBoard(contents)) refusal = MSG_GAME_FILE_UNREADABLE;
     if (refusal == MSG_NONE) {
         TakeGameFile(contents);
         FinishLoading();

@@ -22,6 +22,7 @@
 #include "search/search.h"
 #include "ui/fen_commands.h"
 #include "ui/game_files.h"
+#include "ui/record_replay.h"
 
 namespace {
 
@@ -52,90 +53,6 @@ struct PgnRecord {
     char moves[MAX_GAME_PLIES][SAN_SIZE];
     const char* result;
 };
-
-// The legal move of side that a game-record entry names, if there is one.
-bool FindRecordedMove(int16_t side, const GameRecordEntry& entry, MoveNode& move) {
-    const int16_t from = MoveFrom(entry.move);
-    const int16_t to = MoveTo(entry.move);
-    const int16_t promotion = (entry.flags & MOVE_PROMOTION) ? (entry.flags & MOVE_PROMOTE_KIND) : EMPTY;
-    LegalMoveList legal;
-    ListLegalMoves(game, side, SAN_PLY, legal);
-    for (int i = 0; i < legal.count; i++) {
-        const MoveNode& node = legal.moves[i];
-        const int16_t kind = (node.flags & MOVE_PROMOTION) ? (node.flags & MOVE_PROMOTE_KIND) : EMPTY;
-        if (node.from == from && node.to == to && kind == promotion) {
-            move = node;
-            return true;
-        }
-    }
-    return false;
-}
-
-// Whether the record's last entry, a move of mover, can be taken back on
-// this board without leaving it broken: the piece stands on its to-square,
-// its from-square is empty, and a castling rook, a pawn taken en passant, a
-// promotion and a captured piece fit where they go. A record read from a
-// game file may not fit; its squares are never trusted beyond this.
-bool RecordedMoveFits(const GameRecordEntry& e, int16_t mover) {
-    const int16_t from = MoveFrom(e.move);
-    const int16_t to = MoveTo(e.move);
-    const int16_t other = static_cast<int16_t>(mover ^ 1);
-    if (from == to || game.color[to] != mover || game.color[from] != NEUTRAL) return false;
-    if (e.flags & MOVE_CASTLE) {
-        const bool kingSide = to == from + 2;
-        if (game.board[to] != KING || from != kingStartSquare[mover] || (!kingSide && to != from - 2)) return false;
-        const int16_t rookTo = kingSide ? to - 1 : to + 1;
-        const int16_t rookFrom = kingSide ? from + 3 : from - 4;
-        return game.board[rookTo] == ROOK && game.color[rookTo] == mover && game.color[rookFrom] == NEUTRAL;
-    }
-    if (e.flags & MOVE_PROMOTION) {
-        const int16_t kind = e.flags & MOVE_PROMOTE_KIND;
-        if (kind < KNIGHT || kind > QUEEN || game.board[to] != kind || (from >> 3) != seventhRank[mover]) return false;
-    }
-    // Room in the piece list for a piece put back.
-    const bool putsBack = e.capturedColor != NEUTRAL || (e.flags & MOVE_EN_PASSANT);
-    if (putsBack && game.pieceCount[other] >= 15) return false;
-    if (e.flags & MOVE_EN_PASSANT) {
-        const int16_t taken = mover == WHITE ? to - 8 : to + 8;
-        return game.board[to] == PAWN && (to >> 3) == (mover == WHITE ? 5 : 2) && game.color[taken] == NEUTRAL;
-    }
-    if (e.capturedColor == NEUTRAL) return true;
-    return e.capturedColor == other && e.capturedKind >= PAWN && e.capturedKind <= QUEEN;
-}
-
-// Takes back the record's last entry, a move of mover, when it fits.
-bool TakeBackRecordedMove(int16_t mover) {
-    const GameRecordEntry& e = game.gameRecord[game.gameCount];
-    if (!RecordedMoveFits(e, mover)) return false;
-    MoveNode node{};
-    node.from = MoveFrom(e.move);
-    node.to = MoveTo(e.move);
-    node.flags = e.flags;
-    // A castling or an en-passant capture puts nothing back on its to-square.
-    const bool captured = !(e.flags & (MOVE_CASTLE | MOVE_EN_PASSANT)) && e.capturedColor != NEUTRAL;
-    MoveUndo undo{};
-    undo.capturedKind = captured ? e.capturedKind : EMPTY;
-    undo.capturedColor = captured ? e.capturedColor : NEUTRAL;
-    UnmakeMove(game, mover, node, undo);
-    return true;
-}
-
-// Plays the recorded moves after the start, writing each one's notation;
-// true when every one is legal and they end on the game's own board.
-bool ReplayRecord(const Position& kept, int16_t side, PgnRecord& record) {
-    record.count = 0;
-    for (int ply = game.gameCount + 1; ply <= kept.gameCount; ply++) {
-        MoveNode move;
-        if (!FindRecordedMove(side, kept.gameRecord[ply], move)) return false;
-        WriteSan(game, side, move, record.moves[record.count++]);
-        MoveUndo undo;
-        int16_t scoreChange = 0;
-        MakeMove(game, side, move, undo, scoreChange);
-        side ^= 1;
-    }
-    return std::memcmp(game.board, kept.board, sizeof game.board) == 0 &&
-           std::memcmp(game.color, kept.color, sizeof game.color) == 0;
-}
 
 // The move number of a FEN: its last field.
 int FullmoveNumber(const char* fen) {
@@ -178,12 +95,10 @@ void RecordGame(PgnRecord& record) {
         // that was played: the board may disagree with itself until the
         // game is put back.
         BoardCheckPause pause;
-        int16_t side = sideNow;
-        while (game.gameCount > 0 && kept.gameCount - game.gameCount < MAX_GAME_PLIES &&
-               TakeBackRecordedMove(static_cast<int16_t>(side ^ 1)))
-            side ^= 1;
+        const int16_t side = TakeBackRecord(sideNow);
         SetStart(record, side, game.gameCount == 0);
-        replayed = ReplayRecord(kept, side, record);
+        record.count = kept.gameCount - game.gameCount;
+        replayed = ReplayRecord(kept, side, record.moves);
     }
     static_cast<Position&>(game) = kept;
     if (!replayed) {
@@ -257,8 +172,9 @@ void WriteMovetext(std::FILE* file, const PgnRecord& record) {
 struct PgnGame {
     char fen[TAG_VALUE_SIZE] = "";
     bool hasFen = false;
-    bool setUp = false;   // SetUp "1": the game starts from the FEN
-    bool badTag = false;  // a FEN tag that could not be read whole
+    bool setUp = false;      // SetUp "1": the game starts from the FEN
+    bool badTag = false;     // a tag that could not be read whole (a file cut inside its tags)
+    bool hasResult = false;  // the movetext ends with a result
     char moves[MAX_GAME_PLIES][TOKEN_SIZE];
     int moveCount = 0;
     bool tooLong = false;  // more moves than a game can hold
@@ -341,7 +257,7 @@ bool ReadUntil(std::FILE* file, char end, char* text, int size, bool& cut) {
 }
 
 // A tag pair, whose "[" is read: [Name "value"]. FEN and SetUp are kept; a
-// FEN tag that cannot be read whole makes the game unusable.
+// tag that cannot be read whole, up to its "]", makes the game unusable.
 void ReadTag(std::FILE* file, PgnGame& pgnGame) {
     char name[TAG_NAME_SIZE];
     char value[TAG_VALUE_SIZE];
@@ -353,11 +269,11 @@ void ReadTag(std::FILE* file, PgnGame& pgnGame) {
     // Each part stops at the end of its line: a broken tag never eats the next.
     const bool whole = ReadUntil(file, '"', name, sizeof name, nameCut) &&
                        ReadUntil(file, '"', value, sizeof value, valueCut) && !valueCut;
-    if (whole) ReadUntil(file, ']', rest, sizeof rest, restCut);
+    const bool closed = whole && ReadUntil(file, ']', rest, sizeof rest, restCut);
+    pgnGame.badTag |= !closed;
     for (char* end = name + std::strlen(name); end > name && IsSpace(end[-1]);) *--end = '\0';
     if (std::strcmp(name, "FEN") == 0) {
         pgnGame.hasFen = true;
-        pgnGame.badTag |= !whole;
         std::snprintf(pgnGame.fen, sizeof pgnGame.fen, "%s", whole ? value : "");
     }
     if (std::strcmp(name, "SetUp") == 0) pgnGame.setUp = whole && std::strcmp(value, "1") == 0;
@@ -412,6 +328,7 @@ private:
         inMovetext_ = true;
         if (IsDigits(token_)) return;
         if (IsResult(token_)) {
+            game_.hasResult = true;
             over_ = true;
             return;
         }
@@ -476,6 +393,11 @@ bool IsPlayable(const PgnGame& pgnGame) {
     }
     if (pgnGame.tooLong) {
         ShowMessage(Message(MSG_PGN_TOO_LONG));
+        return false;
+    }
+    // Tags with neither moves nor a result: the rest of the file is missing.
+    if (pgnGame.moveCount == 0 && !pgnGame.hasResult) {
+        ShowMessage(Message(MSG_GAME_FILE_UNREADABLE));
         return false;
     }
     const Position kept = game;

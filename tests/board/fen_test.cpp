@@ -128,6 +128,10 @@ TEST(SetupFen, BadInputIsRefusedAndLeavesThePositionUntouched) {
         "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - x 1",
         "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 0",
         "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 123456789",
+        // more men than promotions allow: a ninth queen with eight pawns, three knights and eight pawns
+        "4k3/8/8/8/8/8/PPPPPPPP/QQ2K3 w - - 0 1",
+        "4k3/8/8/8/8/8/PPPPPPPP/NNN1K3 w - - 0 1",
+        "4k3/pppppppp/8/8/8/8/8/2bbbK2 b - - 0 1",
     };
     const char* base = "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R b Kq - 0 1";
     for (const char* fen : bad) {

@@ -193,6 +193,52 @@ TEST_F(BookPlaces, LoadingReportsTheCompilesProgressOrThatThereIsNoBook) {
     EXPECT_NE(bookEntryCount, 0);
 }
 
+// A book file that is found and cannot be used is named on the status line
+// and passed over: the next place's book serves, or none.
+TEST_F(BookPlaces, ABookThatCannotBeReadIsNamedAndPassedOver) {
+    LoadTestLanguage();
+    engineReports.message = [](const char* text) { lastReported = text; };
+    const auto named = [](const char* file) {
+        char text[256];
+        FormatMessage(text, sizeof text, MSG_BOOK_UNREADABLE, file);
+        return std::string(text);
+    };
+    const struct {
+        const char* what;
+        const char* file;  // written in the current directory
+        std::string text;
+        bool laterBook;  // a queen's pawn book installed
+    } cases[] = {
+        {"a damaged compiled book", BOOK_COMPILED_FILE, "16000\n3\nnot a book", true},
+        {"a damaged compiled book, no other", BOOK_COMPILED_FILE, "junk", false},
+        {"a text book without moves", BOOK_TEXT_FILE, "\x01\x02\x03", true},
+        {"a text book of a title only, no other", BOOK_TEXT_FILE, "! only a title\n", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (Place place : {CURRENT, INSTALLED})
+            for (const char* name : {BOOK_TEXT_FILE, BOOK_COMPILED_FILE}) std::remove(PathIn(place, name).c_str());
+        WriteIn(CURRENT, c.file, c.text);
+        if (c.laterBook) WriteIn(INSTALLED, BOOK_TEXT_FILE, QUEEN_PAWN_BOOK);
+        lastReported.clear();
+        LoadOpeningBook(game);
+        EXPECT_EQ(lastReported, named(c.file));
+        EXPECT_EQ(c.laterBook ? QueenPawnBookLoaded() : bookUses == 0, true);
+        // Start-up names it again after its other reports.
+        lastReported.clear();
+        ReportUnreadableBook();
+        EXPECT_EQ(lastReported, named(c.file));
+    }
+    // A book that reads says nothing of the kind.
+    std::remove(PathIn(CURRENT, BOOK_TEXT_FILE).c_str());
+    std::remove(PathIn(CURRENT, BOOK_COMPILED_FILE).c_str());
+    LoadOpeningBook(game);
+    lastReported.clear();
+    ReportUnreadableBook();
+    EXPECT_EQ(lastReported, "");
+    engineReports.message = nullptr;
+}
+
 // A link at the compiled book's name, to a file or to nowhere, is replaced by
 // the new book; what it pointed to stays as it was.
 TEST_F(BookPlaces, TheCompiledBookReplacesALinkInsteadOfWritingThroughIt) {

@@ -88,6 +88,7 @@ const FormatCase FORMATS[] = {
     {MSG_BOOK_PROGRESS, "ii"},
     {MSG_LISTING_FAILED, "s"},
     {MSG_HELP_BOARD_COLORS, "s"},
+    {MSG_BOOK_UNREADABLE, "s"},
     // Texts that go through a format routine without values.
     {MSG_HELP_TITLE, ""},
     {MSG_HELP_BACK, ""},
@@ -656,6 +657,7 @@ TEST_P(LanguageData, TextsFitTheirPlacesOnTheScreen) {
         {Text(MSG_NO_BOOK), PANEL_WIDTH},
         {Text(MSG_NO_HINT), PANEL_WIDTH},
         {Text(MSG_NO_COLORS), PANEL_WIDTH},
+        {FormattedText(MSG_BOOK_UNREADABLE, "zembrook.bin"), PANEL_WIDTH},
         {Text(MSG_EDITOR_CLEAR_KEY), PANEL_WIDTH},
         {Text(MSG_EDITOR_END_KEY), PANEL_WIDTH},
         {Text(MSG_EDITOR_SWITCH_KEY), PANEL_WIDTH},

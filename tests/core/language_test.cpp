@@ -140,7 +140,13 @@ TEST_F(LanguageFileReader, ErrorsEndTheProgramWithTheirTexts) {
         {"opening brace missing", "001:eng:(abc}\n", "eng", "Langfile format error 001:eng:(abc\n"},
         {"short line", "abc\n", nullptr, "Langfile format error abc\n"},
         {"empty line", Entry("001", "eng", "ok") + "\n", "eng", "Langfile format error \n"},
-        {"number past the messages", Entry(std::to_string(MESSAGE_COUNT).c_str(), "eng", "x"), "eng",
+        // A damaged line is shown with its control characters replaced.
+        {"an escape sequence in the code field", "001:eng\x1b[2J{abc}\n", "eng",
+         "Langfile format error 001:eng?[2J{abc\n"},
+        {"a bell, a delete and a carriage return", "001:eng:(a\ab\x7f\r}\n", "eng",
+         "Langfile format error 001:eng:(a?b??\n"},
+        {"a short line of an escape sequence", "\x1b]0;x\x07\n", nullptr, "Langfile format error ?]0;x?\n"},
+        {"the number past the last", Entry(std::to_string(MESSAGE_COUNT).c_str(), "eng", "x"), "eng",
          "Langfile number error\n"},
         {"negative number", Entry(" -1", "eng", "x"), nullptr, "Langfile number error\n"},
     };
@@ -269,6 +275,7 @@ TEST_F(StartUpLanguage, ALanguageWithoutEveryTextTheProgramUsesIsRefused) {
         {"a language the file lacks", english, "xyz", "Langfile has no language xyz\n"},
         {"a code in the wrong case", english, "ENG", "Langfile has no language ENG\n"},
         {"a long code", english, longCode.c_str(), "Langfile has no language " + longCode.substr(0, 40) + "\n"},
+        {"a code holding an escape sequence", english, "\x1b[2J", "Langfile has no language ?[2J\n"},
         {"an empty file", "", nullptr, "Langfile has no texts\n"},
         {"an empty file, code given", "", "eng", "Langfile has no language eng\n"},
         {"comments only", "! nothing\n! here\n", nullptr, "Langfile has no texts\n"},

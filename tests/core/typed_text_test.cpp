@@ -79,3 +79,9 @@ TEST(ParseNumber, IntoAnIntHeldAtTheEndsOfItsRange) {
 }
 
 }  // namespace
+
+TEST(ReplaceControlCharacters, ShowsEveryControlCharacterAsAQuestionMark) {
+    char text[] = "a\x1b[2J\t\r\n\x7f\x01 ~\xC3\xA9";
+    ReplaceControlCharacters(text, sizeof text - 1);
+    EXPECT_STREQ(text, "a?[2J????? ~\xC3\xA9");
+}

@@ -139,6 +139,41 @@ TEST_F(DamagedFiles, GameFilesLoadSoundlyAndTheirMovesTakeBackSoundly) {
     }
 }
 
+// A game from the start position cut at every line end after its board, and
+// with each square of each move line moved by a file or a rank: the moves
+// no longer lead to the board, and every such file is refused with the game
+// in progress kept.
+TEST_F(DamagedFiles, GameFilesCutOrWithAMoveChangedAreRefused) {
+    board_test::PlayMoves({"e2e4", "e7e5", "g1f3", "b8c6", "f1b5", "a7a6", "b5c6", "d7c6", "e1g1", "f7f6", "d2d4",
+                           "e5d4", "f3d4", "c6c5", "d4e6", "c8e6"});
+    platform::PushText("good.sav\n");
+    SaveGame();
+    const std::string good = ReadFile("good.sav");
+    size_t movesStart = 0;
+    for (int line = 0; line < 17; line++) movesStart = good.find('\n', movesStart) + 1;
+    std::vector<std::string> copies;
+    for (size_t end = good.find('\n', movesStart); end + 1 < good.size(); end = good.find('\n', end + 1))
+        copies.push_back(good.substr(0, end + 1));
+    for (size_t line = movesStart; line < good.size(); line = good.find('\n', line) + 1) {
+        for (size_t at = line; at < line + 4; at++) {
+            std::string copy = good;
+            const bool isFile = (at - line) % 2 == 0;
+            copy[at] = static_cast<char>(isFile ? 'a' + (copy[at] - 'a' + 1) % 8 : '1' + (copy[at] - '1' + 1) % 8);
+            copies.push_back(copy);
+        }
+    }
+    for (size_t i = 0; i < copies.size(); i++) {
+        StartInterfaceTest();
+        board_test::PlayMoves({"d2d4"});
+        const board_test::Snapshot before = board_test::Snapshot::Take();
+        WriteFile("damaged.sav", copies[i]);
+        platform::PushText("damaged.sav\n");
+        LoadGame();
+        EXPECT_EQ(StatusLine(), Message(MSG_GAME_FILE_UNREADABLE)) << CaseName(i, copies[i]);
+        EXPECT_EQ(before.DiffersFrom(board_test::Snapshot::Take()), "") << CaseName(i, copies[i]);
+    }
+}
+
 TEST_F(DamagedFiles, PositionFilesLoadSoundly) {
     std::string good = std::string(Message(MSG_POSITION_SIGNATURE)) + " a position\n\n\n";
     const char* const rows[] = {"r . b q k b . r", "p p p p . p p p", ". . n . . n . .", ". . . . p . . .",

@@ -145,6 +145,25 @@ TEST_F(HashFileTest, MateScoresAreStoredRelativeToTheNode) {
     EXPECT_EQ(found.move, MoveWord(12, 28));
 }
 
+// A record whose score lies outside what a search gives (a damaged or a
+// foreign file) is not taken; the scores at the ends of the range are.
+TEST_F(HashFileTest, ARecordWithAScoreNoSearchGivesIsNotTaken) {
+    const struct {
+        int16_t stored;
+        bool taken;
+    } cases[] = {{10001, true},   {-10001, true}, {0, true},      {10002, false},
+                 {-10002, false}, {20000, false}, {32767, false}, {-32768, false}};
+    for (const auto& c : cases) {
+        OpenFreshFile(2054);
+        StoreHashFile(game, WHITE, c.stored, 6, 0, c.stored, c.stored, 12, 28);  // at ply 0 the score is kept as given
+        const ProbeResult found = ProbeHashFile(game, WHITE, 5, 0);
+        EXPECT_EQ(found.hit, c.taken) << c.stored;
+        if (c.taken) {
+            EXPECT_EQ(found.score, c.stored);
+        }
+    }
+}
+
 TEST_F(HashFileTest, TheBoundFollowsTheWindowOfTheStore) {
     OpenFreshFile(2054);
     StoreHashFile(game, WHITE, 50, 6, 3, 0, 20, 12, 28);  // above beta: lower bound

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "board/make_move.h"
 #include "board/move_gen.h"
 #include "core/game_state.h"
 #include "core/language.h"
@@ -277,6 +278,29 @@ TEST_F(SearchNodeHashFileTest, ARecordWhoseMoveIsNoMoveOfTheBoardIsNotTaken) {
     SearchBelowRoot(side, 5, -60, 60, line);
     EXPECT_GT(game.nodeCount, 1u);
     EXPECT_NE(line[2], MoveWord(Sq("e2"), Sq("e4") + 64));
+}
+
+// Records of the positions after each of White's first moves whose score no
+// search gives (stored as "Black takes the king", beyond it): they are not
+// taken, and the computer plays its move. Taken, they made every move look
+// lost beyond a mate, so that no move was played and none was ever again.
+TEST_F(SearchNodeHashFileTest, RecordsWithScoresNoSearchGivesLeaveTheComputerItsMove) {
+    const int16_t side = SetUpPosition(nullptr, 6);
+    PrepareRoot(side, 1);
+    for (int i = game.treeStart[1]; i < game.treeStart[2]; i++) {
+        MoveUndo undo;
+        int16_t scoreChange = 0;
+        MakeMove(game, side, game.moveTree[i], undo, scoreChange);
+        StoreHashFile(game, side ^ 1, 20000, 30, 0, 20000, 20000, Sq("e7"), Sq("e5"));
+        UnmakeMove(game, side, game.moveTree[i], undo);
+    }
+    for (int round = 0; round < 2; round++) {
+        SetUpPosition(nullptr, 6);
+        SelectMove(game, side, SEARCH_PLAY);
+        EXPECT_EQ(game.gameCount, 1) << "game " << round;
+        EXPECT_FALSE(flags.gameOver) << "game " << round;
+        EXPECT_GT(game.gameRecord[1].score, -MATE_THRESHOLD) << "game " << round;
+    }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "platform/platform.h"
 #include "search/search.h"
 #include "search/time_control.h"
+#include "search/trans_table.h"
 #include "tests/board/board_helpers.h"
 #include "tests/search/search_fixture.h"
 
@@ -153,6 +154,36 @@ TEST_F(SelectMoveTest, ARootWithoutAnyMoveIsAStalemateWhenTheKingIsNotAttacked) 
     EXPECT_STREQ(game.drawMessage, Message(MSG_STALEMATE));
     EXPECT_TRUE(flags.gameOver);
     EXPECT_TRUE(flags.quitRequested);
+}
+
+// Whatever the root list and the table hold, a search ends with a move: a
+// filter that accepts no root move searches them all, and with every reply
+// scored beyond a mate in the table the computer still plays (or declares the
+// game's end), never leaving "My move:" empty with the game going on, which
+// kept the computer from ever moving again.
+TEST_F(SelectMoveTest, EverySearchEndsWithAMoveOrTheGameEnd) {
+    int16_t side = SetUpPosition(nullptr, 4);
+    SearchRequest request;
+    request.side = side;
+    request.depthLimit = 4;
+    request.rootMoveFilter = [](const MoveNode&) { return false; };
+    const SearchResult result = Search(game, request);
+    LegalMoveList legal;
+    ListRootLegalMoves(game, side, legal);
+    EXPECT_GE(FindMove(legal, result.move), 0) << "every root move passed over";
+
+    side = SetUpPosition(nullptr, 4);
+    game.treeStart[1] = 0;
+    GenerateMoves(game, side, 1);
+    for (int i = game.treeStart[1]; i < game.treeStart[2]; i++) {
+        MoveUndo undo;
+        int16_t scoreChange = 0;
+        MakeMove(game, side, game.moveTree[i], undo, scoreChange);
+        StoreTransTable(game, side ^ 1, 20000, 30, 2, 20000, 20000, Mv("e7e5"));
+        UnmakeMove(game, side, game.moveTree[i], undo);
+    }
+    SelectMove(game, side, SEARCH_PLAY);
+    EXPECT_TRUE(game.gameCount == 1 || flags.gameOver) << "every reply scored beyond a mate";
 }
 
 TEST_F(SelectMoveTest, TheGameEndsAtFourHundredPlies) {

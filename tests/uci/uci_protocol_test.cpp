@@ -16,6 +16,7 @@
 #include "search/search.h"
 #include "tests/support/engine_process.h"
 #include "tests/support/test_support.h"
+#include "uci/io.h"
 #include "uci/position.h"
 
 namespace {
@@ -232,6 +233,19 @@ TEST_F(UciSession, MalformedInputIsAnsweredAndSurvived) {
               "Fen: rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 2");
     std::string best = Answer({"go depth 3"}, "bestmove");
     EXPECT_TRUE(LegalIn("rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 2", Word(best, 1)));
+}
+
+// A line over the bound is dropped whole, also when the read that brings its
+// end brings it over the bound; a line at the bound is carried out. The
+// engine says so before the next line's answer.
+TEST_F(UciSession, EveryLineOverTheBoundIsDropped) {
+    const size_t bound = uci::MAX_LINE_LENGTH;
+    const std::vector<std::string> dropped = {"info string line too long, ignored", "readyok"};
+    for (size_t length : {bound + 1, bound + 100, bound + 2000, bound + uci::READ_CHUNK - 1, bound + uci::READ_CHUNK}) {
+        EXPECT_EQ(Exchange({"xyzzy" + std::string(length - 5, 'x'), "isready"}, "readyok"), dropped) << length;
+    }
+    const std::vector<std::string> carriedOut = {"info string unknown command: xyzzy", "readyok"};
+    EXPECT_EQ(Exchange({"xyzzy" + std::string(bound - 5, ' '), "isready"}, "readyok"), carriedOut);
 }
 
 std::string Repeat(const std::string& moves, int times) {
@@ -580,6 +594,7 @@ TEST_F(UciSession, AFenThatCannotBeUsedLeavesNoPositionToSearch) {
         "position fen 4k3/8/8/8/8/8/8/4K3 w KX - 0 1",
         "position fen 4k3/8/8/8/8/8/8/4K3 w - e9 0 1",
         "position fen 4k3/8/8/8/8/8/8/4K3 w - - 0 0",
+        "position fen 4k3/8/8/8/8/8/PPPPPPP1/QQQ1K3 w - - 0 1",  // more men than promotions allow
         "position fen",
         "position middle",
     };

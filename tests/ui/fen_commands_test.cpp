@@ -105,9 +105,10 @@ TEST_F(FenCommands, ATypedFenStartsAGameFromItsPosition) {
 TEST_F(FenCommands, AFenThatIsNoLegalPositionIsRefused) {
     const std::string overlong(150, '8');
     const char* cases[] = {
-        "4k2R/8/8/8/8/8/8/4K3 w - - 0 1",  // the side not to move is in check
-        "4k3/8/8/8/8/8/8/4K3 w - -  0",    // five fields
-        "4k3/8/8/8/8/8/8/8 w - - 0 1",     // one king only
+        "4k2R/8/8/8/8/8/8/4K3 w - - 0 1",           // the side not to move is in check
+        "4k3/8/8/8/8/8/8/4K3 w - -  0",             // five fields
+        "4k3/8/8/8/8/8/8/8 w - - 0 1",              // one king only
+        "4k3/8/8/8/8/8/PPPPPPP1/QQQ1K3 w - - 0 1",  // more men than promotions allow, as position fen refuses
         "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR",
         overlong.c_str(),
     };

@@ -14,6 +14,7 @@
 #include "search/search.h"
 #include "tests/board/board_helpers.h"
 #include "tests/ui/screen_reading.h"
+#include "ui/editing.h"
 #include "ui/pgn.h"
 
 namespace {
@@ -248,25 +249,18 @@ TEST_F(GameFiles, ALoadedGameKeepsTheEnPassantCaptureOfItsLastMove) {
         const char* what;
         const char* fen;  // White to move
         std::initializer_list<const char*> moves;
-        const char* changedLastMove;  // written over the last move line, when given
         int16_t square;
         const char* capture;
     } cases[] = {
-        {"Black's step beside a white pawn", START_FEN, {"e2e4", "a7a6", "e4e5", "d7d5"}, nullptr, Sq("d6"), "e5d6"},
-        {"White's step beside a black pawn", "4k3/8/8/8/1p6/8/P7/4K3 w - - 0 1", {"a2a4"}, nullptr, Sq("a3"), "b4a3"},
-        {"a step with no pawn beside it", START_FEN, {"e2e4"}, nullptr, -1, nullptr},
-        {"a one-square step beside a pawn", START_FEN, {"e2e4", "d7d6", "e4e5", "d6d5"}, nullptr, -1, nullptr},
-        {"a last move that is not the board's", START_FEN, {"e2e4", "a7a6", "e4e5", "d7d5"}, "c7c5", -1, nullptr},
+        {"Black's step beside a white pawn", START_FEN, {"e2e4", "a7a6", "e4e5", "d7d5"}, Sq("d6"), "e5d6"},
+        {"White's step beside a black pawn", "4k3/8/8/8/1p6/8/P7/4K3 w - - 0 1", {"a2a4"}, Sq("a3"), "b4a3"},
+        {"a step with no pawn beside it", START_FEN, {"e2e4"}, -1, nullptr},
+        {"a one-square step beside a pawn", START_FEN, {"e2e4", "d7d6", "e4e5", "d6d5"}, -1, nullptr},
     };
     for (const auto& c : cases) {
         StartInterfaceTest(c.fen);
         PlayMoves(c.moves);
         Answer("ep.sav", SaveGame);
-        if (c.changedLastMove != nullptr) {
-            std::string text = ReadFile("ep.sav");
-            text.replace(text.rfind('\n', text.size() - 2) + 1, 4, c.changedLastMove);
-            WriteFile("ep.sav", text);
-        }
         char before[128];
         WriteFen(game, ColorOnMove(game), before, sizeof before);
         StartInterfaceTest();
@@ -487,6 +481,9 @@ TEST_F(GameFiles, FilesThatCannotBeUsedLeaveTheGameInProgress) {
     }
 }
 
+// The moves are read up to the first line that cannot be used, and the game
+// is taken only when the moves read lead to its board: a line after the
+// game's moves is passed over, one among them makes the file unreadable.
 TEST_F(GameFiles, MoveLinesAreReadUpToTheFirstUnusableOne) {
     PlayMoves({"e2e4", "d7d5", "e4d5", "d8d5"});
     Answer("moves.sav", SaveGame);
@@ -498,19 +495,123 @@ TEST_F(GameFiles, MoveLinesAreReadUpToTheFirstUnusableOne) {
     const struct {
         const char* what;
         std::string text;
-        int plies;
+        bool taken;
     } cases[] = {
-        {"the whole game", good, 4},
-        {"a line that is no move", good.substr(0, third) + "xx\n" + good.substr(third), 2},
-        {"a capture letter that is no piece", unknownLetter, 3},
-        {"a line without its fields", good.substr(0, fourth) + "d8d5 12\n", 3},
-        {"junk after the game", good + "zzz\n" + good.substr(third), 4},
+        {"the whole game", good, true},
+        {"junk after the game", good + "zzz\n" + good.substr(third), true},
+        {"a line that is no move", good.substr(0, third) + "xx\n" + good.substr(third), false},
+        {"a capture letter that is no piece", unknownLetter, false},
+        {"a line without its fields", good.substr(0, fourth) + "d8d5 12\n", false},
     };
     for (const auto& c : cases) {
+        StartInterfaceTest();
+        PlayMoves({"d2d4"});
         WriteFile("moves.sav", c.text);
         Answer("moves.sav", LoadGame);
-        EXPECT_EQ(game.gameCount, c.plies) << c.what;
+        EXPECT_EQ(game.gameCount, c.taken ? 4 : 1) << c.what;
+        EXPECT_EQ(StatusLine(), c.taken ? "" : Message(MSG_GAME_FILE_UNREADABLE)) << c.what;
     }
+}
+
+namespace {
+
+constexpr int HEADER_LINES = 17;
+
+// Where move line n (counted from 0) of a game file starts.
+size_t MoveLineStart(const std::string& file, int n) {
+    size_t at = 0;
+    for (int i = 0; i < HEADER_LINES + n; i++) at = file.find('\n', at) + 1;
+    return at;
+}
+
+// The file with the move of move line n written over.
+std::string WithMove(const std::string& file, int n, const char* move) {
+    std::string changed = file;
+    changed.replace(MoveLineStart(file, n), 4, move);
+    return changed;
+}
+
+}  // namespace
+
+// A game file whose moves do not lead to its board, a file cut after a move
+// line or with a move changed, is refused and the game in progress kept; it
+// used to load without a word, with the wrong side on move.
+TEST_F(GameFiles, AGameWhoseMovesDoNotLeadToItsBoardIsRefused) {
+    PlayMoves({"e2e4", "d7d5", "e4d5", "g8f6", "g1f3", "f6d5", "f1c4", "e7e6", "e1g1", "a7a5"});
+    Answer("whole.sav", SaveGame);
+    const std::string whole = ReadFile("whole.sav");
+    const struct {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"cut after the castling, the ninth move line", whole.substr(0, MoveLineStart(whole, 9))},
+        {"cut after the eighth move line", whole.substr(0, MoveLineStart(whole, 8))},
+        {"cut after the first move line", whole.substr(0, MoveLineStart(whole, 1))},
+        {"cut before the move lines", whole.substr(0, MoveLineStart(whole, 0))},
+        {"a move's square changed", WithMove(whole, 4, "g1h3")},
+        {"the last move changed", WithMove(whole, 9, "a7a6")},
+        {"a capture made a quiet move", WithMove(whole, 2, "e4e5")},
+        {"two moves swapped", WithMove(WithMove(whole, 0, "d7d5"), 1, "e2e4")},
+    };
+    for (const auto& c : cases) {
+        StartInterfaceTest();
+        PlayMoves({"d2d4", "g8f6"});
+        const board_test::Snapshot before = board_test::Snapshot::Take();
+        WriteFile("damaged.sav", c.text);
+        Answer("damaged.sav", LoadGame);
+        EXPECT_EQ(StatusLine(), Message(MSG_GAME_FILE_UNREADABLE)) << c.what;
+        EXPECT_EQ(before.DiffersFrom(board_test::Snapshot::Take()), "") << c.what;
+        EXPECT_EQ(ColorOnMove(game), WHITE) << c.what;
+    }
+    Answer("whole.sav", LoadGame);
+    EXPECT_EQ(StatusLine(), "");
+    EXPECT_EQ(game.gameCount, 10);
+    EXPECT_EQ(ColorOnMove(game), WHITE);
+}
+
+// Games as the program plays them load back: the computer's moves, also
+// after one of them was taken back and played anew, and a mate.
+TEST_F(GameFiles, GamesAsPlayedLoadBack) {
+    maxSearchDepth = 2;
+    int16_t side = WHITE;
+    for (int ply = 0; ply < 60 && !flags.gameOver && !flags.quitRequested; ply++) {
+        const int16_t before = game.gameCount;
+        SelectMove(game, side, SEARCH_PLAY);
+        if (game.gameCount == before) break;
+        side ^= 1;
+    }
+    ASSERT_GT(game.gameCount, 20);
+    for (bool takenBack : {false, true}) {
+        if (takenBack) {
+            TakeBack();
+            SelectMove(game, ColorOnMove(game), SEARCH_PLAY);
+        }
+        const int16_t played = game.gameCount;
+        Answer("played.sav", SaveGame);
+        StartInterfaceTest();
+        Answer("played.sav", LoadGame);
+        EXPECT_EQ(StatusLine(), "") << takenBack;
+        EXPECT_EQ(game.gameCount, played) << takenBack;
+    }
+    // A game the user ends with a mate, the computer left without a move: the
+    // record of the mating move keeps its own kind, also when the computer's
+    // first move in its list would have been a promotion.
+    for (const char* fen : {"6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1", "6k1/5ppp/8/8/8/8/1p6/R5K1 w - - 0 1"}) {
+        StartInterfaceTest(fen);
+        computerColor = BLACK;
+        opponentColor = WHITE;
+        PlayMoves({"a1a8"});
+        SelectMove(game, BLACK, SEARCH_PLAY);
+        ASSERT_TRUE(flags.gameOver) << fen;
+        EXPECT_EQ(game.gameRecord[1].flags & MOVE_PROMOTION, 0) << fen;
+        Answer("mated.sav", SaveGame);
+        StartInterfaceTest();
+        Answer("mated.sav", LoadGame);
+        EXPECT_EQ(StatusLine(), "") << fen;
+        EXPECT_EQ(game.gameCount, 1) << fen;
+    }
+    maxSearchDepth = 0;
+    flags.gameOver = flags.quitRequested = 0;
 }
 
 TEST_F(GameFiles, ANegativeFiftyMoveBaseIsReadAsZero) {
@@ -527,11 +628,11 @@ TEST_F(GameFiles, ANegativeFiftyMoveBaseIsReadAsZero) {
 }
 
 TEST_F(GameFiles, AtMostTheGameLengthLimitOfMovesIsRead) {
-    PlayMoves({"g1f3", "g8f6"});
+    static_assert(MAX_GAME_PLIES % 4 == 0, "the knights' round trip fills the record");
+    for (int i = 0; i < MAX_GAME_PLIES / 4; i++) PlayMoves({"g1f3", "g8f6", "f3g1", "f6g8"});
     Answer("long.sav", SaveGame);
     std::string text = ReadFile("long.sav");
-    const std::string moves = text.substr(text.find("g1f3"));
-    for (int i = 0; i < MAX_GAME_PLIES; i++) text += moves;
+    text += text.substr(text.find("g1f3"), 200);  // more move lines than the record holds
     WriteFile("long.sav", text);
     Answer("long.sav", LoadGame);
     EXPECT_EQ(game.gameCount, MAX_GAME_PLIES);

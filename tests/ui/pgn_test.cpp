@@ -69,12 +69,14 @@ struct GameState {
     }
     std::string DiffersFrom(const GameState& o) const {
         std::string out;
-        if (std::memcmp(board, o.board, sizeof board) || std::memcmp(color, o.color, sizeof color)) out += "board ";
-        if (std::memcmp(squareMoveCount, o.squareMoveCount, sizeof squareMoveCount)) out += "squareMoveCount ";
-        if (std::memcmp(hasCastled, o.hasCastled, sizeof hasCastled)) out += "hasCastled ";
-        if (gameCount != o.gameCount) return out + "gameCount";
+        if (std::memcmp(game.board, o.board, sizeof game.board) || std::memcmp(game.color, o.color, sizeof game.color))
+            out += "board ";
+        if (std::memcmp(game.squareMoveCount, o.squareMoveCount, sizeof game.squareMoveCount))
+            out += "squareMoveCount ";
+        if (std::memcmp(game.hasCastled, o.hasCastled, sizeof game.hasCastled)) out += "hasCastled ";
+        if (game.gameCount != o.gameCount) return out + "gameCount";
         if (opponentColor != o.opponentColor || computerColor != o.computerColor) out += "colours ";
-        for (int i = 1; i <= gameCount; i++)
+        for (int i = 1; i <= game.gameCount; i++)
             if (moves[i] != o.moves[i] || moveFlags[i] != o.moveFlags[i] || captured[i] != o.captured[i])
                 out += "ply " + std::to_string(i) + " ";
         return out;
@@ -197,6 +199,14 @@ TEST_F(Pgn, AGameThatCannotBePlayedIsRefusedAndTheGameGoesOn) {
         {"a FEN tag without its closing quote", "[FEN \"4k3/8/8/8/8/8/8/4K3 w - - 0 1]\n\n1. Kd2 *",
          Message(MSG_PGN_TAG_REFUSED)},
         {"SetUp without a FEN", "[SetUp \"1\"]\n\n1. e4 *", Message(MSG_PGN_TAG_REFUSED)},
+        // A file cut inside its tags, or holding tags only: it used to replace the game by a new one.
+        {"a tag's opening bracket only", "[", Message(MSG_PGN_TAG_REFUSED)},
+        {"cut in a tag's name", "[Event \"x\"]\n[Si", Message(MSG_PGN_TAG_REFUSED)},
+        {"cut in a tag's value", "[Event \"x\"]\n[Site \"Lon", Message(MSG_PGN_TAG_REFUSED)},
+        {"cut before a tag's bracket", "[Event \"x\"]\n[Site \"London\"", Message(MSG_PGN_TAG_REFUSED)},
+        {"a tag cut at its line end", "[Event \"x\n\"]\n\n1. e4 *", Message(MSG_PGN_TAG_REFUSED)},
+        {"whole tags and nothing else", "[Event \"x\"]\n[Site \"London\"]\n", Message(MSG_GAME_FILE_UNREADABLE)},
+        {"whole tags and a comment", "[Event \"x\"]\n\n{ no moves }\n", Message(MSG_GAME_FILE_UNREADABLE)},
     };
     for (const auto& c : cases) {
         StartInterfaceTest("4k3/8/8/8/8/8/4P3/4K3 b - - 0 1");
