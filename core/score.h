@@ -25,9 +25,6 @@ constexpr int16_t FULL_WINDOW = 9999;         // the open side of a re-search's 
 constexpr int16_t FULL_WIDTH_START = -12000;  // initial best of a full-width node
 
 // Markers outside the scale.
-// A beta below every score: the table keeps a score stored against it as a
-// lower bound, as it keeps an exact score found in the hash file.
-constexpr int16_t TT_EXACT_HIT = -20000;
 // Score of a root entry that the search passes over (a book move to avoid,
 // a move that searchmoves leaves out).
 constexpr int16_t NOT_SEARCHED = -32768;

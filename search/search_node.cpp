@@ -85,6 +85,37 @@ void CopyLine(int16_t* bestLine, const int16_t* childLine, int16_t ply, int16_t 
     bestLine[ply] = move;
 }
 
+// What the table and then the hash file hold for the node. An exact score
+// ends the node, and true is returned with its value in nodeValue; a bound
+// narrows the window, and closes the node when the window closes. A
+// hash-file record is taken only when its move is one of the list last
+// generated at this ply; its score then takes the place of the static score,
+// and the table keeps it (an exact one as a lower bound).
+bool ProbeStoredResults(Worker& w, int16_t side, int16_t ply, int16_t depth, int16_t& alpha, int16_t& beta,
+                        int16_t& score, int16_t* bestLine, int16_t& nodeValue) {
+    const ProbeResult entry = ProbeTransTable(w, side, depth, ply);
+    if (entry.hit) {
+        StartLineWith(bestLine, ply, entry.move);
+        if (entry.bound == Bound::Exact) {
+            nodeValue = entry.score;
+            return true;
+        }
+        NarrowWindow(entry, alpha, beta);
+        nodeValue = alpha;
+        return beta < alpha;
+    }
+    if (!HashFileInReach(w, depth)) return false;
+    const ProbeResult record = ProbeHashFile(w, side, depth, ply);
+    if (!record.hit || !InLastListAtPly(w, ply, record.move)) return false;
+    score = record.score;
+    NarrowWindow(record, alpha, beta);
+    const Bound kept = record.bound == Bound::Exact ? Bound::Lower : BoundAgainst(score, ply, beta);
+    StoreTransTable(w, side, score, depth, ply, kept, record.move);
+    StartLineWith(bestLine, ply, record.move);
+    nodeValue = record.bound == Bound::Exact ? score : alpha;
+    return record.bound == Bound::Exact || beta < alpha;
+}
+
 }  // namespace
 
 // Flattened: the evaluation, the move generators, making and unmaking moves
@@ -119,32 +150,10 @@ void CopyLine(int16_t* bestLine, const int16_t* childLine, int16_t ply, int16_t 
     // Extensions.
     depth = AdjustDepth(w, side, ply, depth, alpha, beta, score, inCheck);
 
-    // The transposition table, then the hash file. An exact score ends the
-    // node; a bound narrows the window and may close it.
-    if (flags.ttEnabled && ply > 1) {
-        const ProbeResult entry = ProbeTransTable(w, side, depth, ply);
-        if (entry.hit) {
-            StartLineWith(bestLine, ply, entry.move);
-            if (entry.bound == Bound::Exact) return entry.score;
-            NarrowWindow(entry, alpha, beta);
-            if (beta < alpha) return alpha;
-        } else if (HashFileInReach(w, depth)) {
-            // A record is taken only when its move is one of the list last
-            // generated at this ply; its score then takes the place of the
-            // static score, and the table keeps it (an exact one as a lower
-            // bound).
-            const ProbeResult record = ProbeHashFile(w, side, depth, ply);
-            if (record.hit && InLastListAtPly(w, ply, record.move)) {
-                score = record.score;
-                NarrowWindow(record, alpha, beta);
-                StoreTransTable(w, side, score, depth, ply, alpha, record.bound == Bound::Exact ? TT_EXACT_HIT : beta,
-                                record.move);
-                StartLineWith(bestLine, ply, record.move);
-                if (record.bound == Bound::Exact) return score;
-                if (beta < alpha) return alpha;
-            }
-        }
-    }
+    // The transposition table, then the hash file.
+    int16_t stored = 0;
+    if (flags.ttEnabled && ply > 1 && ProbeStoredResults(w, side, ply, depth, alpha, beta, score, bestLine, stored))
+        return stored;
 
     // The ply limit and the stand-pat cut of the capture search.
     if (ply > w.plyLimit) return score;
@@ -227,7 +236,8 @@ void CopyLine(int16_t* bestLine, const int16_t* childLine, int16_t ply, int16_t 
     // Remember the result.
     const MoveNode& bestMove = w.moveTree[bestIndex];
     if (flags.ttEnabled && w.searchDepth >= ply && *repetitions == 0 && best == alpha &&
-        StoreTransTable(w, side, best, depth, ply, alpha, beta, MoveWord(bestMove)) && HashFileInReach(w, depth))
+        StoreTransTable(w, side, best, depth, ply, BoundAgainst(best, ply, beta), MoveWord(bestMove)) &&
+        HashFileInReach(w, depth))
         StoreHashFile(w, side, best, depth, ply, alpha, beta, bestMove.from, bestMove.to);
 
     return best;

@@ -111,14 +111,18 @@ ProbeResult ProbeTransTable(Position& pos, int16_t side, int16_t depth, int16_t 
     return found;
 }
 
-int16_t StoreTransTable(Position& pos, int16_t side, int16_t score, int16_t depth, int16_t ply, int16_t, int16_t beta,
+Bound BoundAgainst(int16_t score, int16_t ply, int16_t beta) {
+    return ScoreFromRootToNode(score, ply) > beta ? Bound::Lower : Bound::Exact;
+}
+
+int16_t StoreTransTable(Position& pos, int16_t side, int16_t score, int16_t depth, int16_t ply, Bound bound,
                         int16_t move) {
     if (!EnsureTable()) return 0;
     TTEntry& entry = LocateEntry(pos, side);
     const TTEntryData old = ReadTTEntry(entry);
     if (old.depth > depth && old.lock == pos.hashLock) return 0;
     const int16_t stored = ScoreFromRootToNode(score, ply);
-    WriteEntry(pos, entry, static_cast<uint16_t>(move), stored > beta ? TT_LOWER : TT_EXACT,
+    WriteEntry(pos, entry, static_cast<uint16_t>(move), bound == Bound::Lower ? TT_LOWER : TT_EXACT,
                static_cast<uint8_t>(depth), stored);
     return 1;
 }

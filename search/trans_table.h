@@ -73,8 +73,15 @@ bool AllocateTransTable();
 // least depth deep. An exact score is counted from the root at ply; a lower
 // bound is the stored value as it stands, also for a mate score.
 ProbeResult ProbeTransTable(Position& pos, int16_t side, int16_t depth, int16_t ply);
-int16_t StoreTransTable(Position& pos, int16_t side, int16_t score, int16_t depth, int16_t ply, int16_t alpha,
-                        int16_t beta, int16_t move);
+// The bound a node's value has against the window's upper end: a lower bound
+// above it (its value counted from the node, as the table keeps it), else an
+// exact value. The search stores every value it did not cut off as exact.
+Bound BoundAgainst(int16_t score, int16_t ply, int16_t beta);
+// Keeps the value of the current position in half side, searched depth deep
+// at ply, as the bound given (Exact or Lower), with its best move; an entry
+// of the position searched deeper stays. Returns whether it was kept.
+int16_t StoreTransTable(Position& pos, int16_t side, int16_t score, int16_t depth, int16_t ply, Bound bound,
+                        int16_t move);
 void ClearTransTable();
 // Starts loading the current position's home entry in half side into the
 // cache, so that a probe some time later finds it there.

@@ -193,7 +193,7 @@ TEST_F(SearchNodeTest, ATimeoutUnwindsWithTheOrderingScoresAndKeepsTheLine) {
 TEST_F(SearchNodeTest, AnExactTableEntryEndsTheNodeWithItsScoreAndMove) {
     const int16_t side = SetUpPosition(nullptr, 4);
     PrepareRoot(side, 3);
-    StoreTransTable(game, side, 37, 9, 2, 0, 100, Mv("e2e4"));
+    StoreTransTable(game, side, 37, 9, 2, Bound::Exact, Mv("e2e4"));
     int16_t line[MAX_PLY] = {};
     line[3] = Mv("e7e5");
     EXPECT_EQ(SearchBelowRoot(side, 3, -100, 100, line), 37);
@@ -205,7 +205,7 @@ TEST_F(SearchNodeTest, AnExactTableEntryEndsTheNodeWithItsScoreAndMove) {
 TEST_F(SearchNodeTest, ALowerBoundAboveBetaClosesTheWindowJustBelowIt) {
     const int16_t side = SetUpPosition(nullptr, 4);
     PrepareRoot(side, 3);
-    StoreTransTable(game, side, 80, 9, 2, 0, 50, Mv("d2d4"));  // above beta: a lower bound
+    StoreTransTable(game, side, 80, 9, 2, Bound::Lower, Mv("d2d4"));  // above beta: a lower bound
     int16_t line[MAX_PLY] = {};
     EXPECT_EQ(SearchBelowRoot(side, 3, -100, 60, line), 79);
     EXPECT_EQ(line[2], Mv("d2d4"));

@@ -179,7 +179,7 @@ TEST_F(SelectMoveTest, EverySearchEndsWithAMoveOrTheGameEnd) {
         MoveUndo undo;
         int16_t scoreChange = 0;
         MakeMove(game, side, game.moveTree[i], undo, scoreChange);
-        StoreTransTable(game, side ^ 1, 20000, 30, 2, 20000, 20000, Mv("e7e5"));
+        StoreTransTable(game, side ^ 1, 20000, 30, 2, Bound::Lower, Mv("e7e5"));
         UnmakeMove(game, side, game.moveTree[i], undo);
     }
     SelectMove(game, side, SEARCH_PLAY);

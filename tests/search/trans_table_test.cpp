@@ -23,7 +23,7 @@ protected:
 };
 
 TEST_F(TransTableTest, ExactEntryGivesItsScoreAndMove) {
-    ASSERT_EQ(StoreTransTable(game, WHITE, 42, 3, 2, 0, 100, MoveWord(12, 28)), 1);
+    ASSERT_EQ(StoreTransTable(game, WHITE, 42, 3, 2, Bound::Exact, MoveWord(12, 28)), 1);
     const ProbeResult found = ProbeTransTable(game, WHITE, 3, 2);
     EXPECT_TRUE(found.hit);
     EXPECT_EQ(found.bound, Bound::Exact);
@@ -34,26 +34,42 @@ TEST_F(TransTableTest, ExactEntryGivesItsScoreAndMove) {
 }
 
 TEST_F(TransTableTest, MateScoresAreStoredFromTheNodeAndReadFromTheRoot) {
-    StoreTransTable(game, WHITE, 9995, 2, 3, 0, 9999, MoveWord(1, 2));
+    StoreTransTable(game, WHITE, 9995, 2, 3, Bound::Exact, MoveWord(1, 2));
     EXPECT_EQ(ReadTTEntry(transTable[WHITE][game.hashKey & 2047]).score, 9998);
     EXPECT_EQ(ProbeTransTable(game, WHITE, 2, 5).score, 9993);
 
     game.hashLock ^= 1;  // another position
     game.hashKey += 1;
-    StoreTransTable(game, WHITE, -9995, 2, 3, -9999, 0, MoveWord(1, 2));
+    StoreTransTable(game, WHITE, -9995, 2, 3, Bound::Exact, MoveWord(1, 2));
     EXPECT_EQ(ReadTTEntry(transTable[WHITE][game.hashKey & 2047]).score, -9998);
     EXPECT_EQ(ProbeTransTable(game, WHITE, 2, 5).score, -9993);
 }
 
 TEST_F(TransTableTest, ShallowerEntryIsNoHit) {
-    StoreTransTable(game, WHITE, 42, 3, 2, 0, 100, MoveWord(12, 28));
+    StoreTransTable(game, WHITE, 42, 3, 2, Bound::Exact, MoveWord(12, 28));
     const ProbeResult found = ProbeTransTable(game, WHITE, 4, 2);
     EXPECT_FALSE(found.hit);
     EXPECT_EQ(found.move, 0);
 }
 
+// A value above beta, counted from the node (mate scores moved by the ply),
+// is a lower bound; any other is stored as exact.
+TEST_F(TransTableTest, AValueAboveBetaFromTheNodeIsALowerBound) {
+    const struct {
+        int16_t score, ply, beta;
+        Bound bound;
+    } cases[] = {
+        {60, 2, 50, Bound::Lower},       {50, 2, 50, Bound::Exact},     {42, 2, 100, Bound::Exact},
+        {9995, 3, 9997, Bound::Lower},   {9995, 1, 9997, Bound::Exact}, {-9995, 3, -9997, Bound::Exact},
+        {-9995, 3, -9999, Bound::Lower},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(BoundAgainst(c.score, c.ply, c.beta), c.bound)
+            << c.score << " at ply " << c.ply << " against " << c.beta;
+}
+
 TEST_F(TransTableTest, ScoreAboveBetaIsALowerBoundReadAsStored) {
-    StoreTransTable(game, WHITE, 60, 3, 2, 0, 50, MoveWord(12, 28));
+    StoreTransTable(game, WHITE, 60, 3, 2, Bound::Lower, MoveWord(12, 28));
     EXPECT_EQ(ReadTTEntry(transTable[WHITE][game.hashKey & 2047]).flags, TT_LOWER);
     ProbeResult found = ProbeTransTable(game, WHITE, 3, 2);
     EXPECT_TRUE(found.hit);
@@ -62,18 +78,18 @@ TEST_F(TransTableTest, ScoreAboveBetaIsALowerBoundReadAsStored) {
     EXPECT_EQ(found.move, MoveWord(12, 28));
     // A lower bound's mate score keeps its distance from the node.
     game.hashLock ^= 1;
-    StoreTransTable(game, WHITE, 9995, 3, 3, 0, 50, MoveWord(12, 28));
+    StoreTransTable(game, WHITE, 9995, 3, 3, Bound::Lower, MoveWord(12, 28));
     found = ProbeTransTable(game, WHITE, 3, 5);
     EXPECT_EQ(found.bound, Bound::Lower);
     EXPECT_EQ(found.score, 9998);
 }
 
 TEST_F(TransTableTest, DeeperEntryOfTheSamePositionIsKept) {
-    StoreTransTable(game, WHITE, 42, 5, 2, 0, 100, MoveWord(12, 28));
-    EXPECT_EQ(StoreTransTable(game, WHITE, 7, 3, 2, 0, 100, MoveWord(1, 2)), 0);
+    StoreTransTable(game, WHITE, 42, 5, 2, Bound::Exact, MoveWord(12, 28));
+    EXPECT_EQ(StoreTransTable(game, WHITE, 7, 3, 2, Bound::Exact, MoveWord(1, 2)), 0);
     EXPECT_EQ(ProbeTransTable(game, WHITE, 5, 2).score, 42);
     // An equal depth replaces it.
-    EXPECT_EQ(StoreTransTable(game, WHITE, 7, 5, 2, 0, 100, MoveWord(1, 2)), 1);
+    EXPECT_EQ(StoreTransTable(game, WHITE, 7, 5, 2, Bound::Exact, MoveWord(1, 2)), 1);
     EXPECT_EQ(ProbeTransTable(game, WHITE, 5, 2).score, 7);
 }
 
@@ -81,12 +97,12 @@ TEST_F(TransTableTest, CollidingPositionsFillTheProbeSequenceThenReplaceItsLastE
     const uint32_t home = game.hashKey & 2047;
     for (uint32_t n = 0; n < 6; ++n) {
         game.hashLock = 0x100 + n;
-        StoreTransTable(game, WHITE, static_cast<int16_t>(n), 9, 2, 0, 100, 1);
+        StoreTransTable(game, WHITE, static_cast<int16_t>(n), 9, 2, Bound::Exact, 1);
         EXPECT_EQ(ReadTTEntry(transTable[WHITE][home + n]).lock, game.hashLock);
     }
     // A seventh position overwrites the last entry whatever its depth.
     game.hashLock = 0x200;
-    EXPECT_EQ(StoreTransTable(game, WHITE, 99, 1, 2, 0, 100, 1), 1);
+    EXPECT_EQ(StoreTransTable(game, WHITE, 99, 1, 2, Bound::Exact, 1), 1);
     EXPECT_EQ(ReadTTEntry(transTable[WHITE][home + 5]).lock, 0x200u);
     EXPECT_EQ(ReadTTEntry(transTable[WHITE][home + 6]).depth, 0);
     game.hashLock = 0x104;
@@ -97,9 +113,9 @@ TEST_F(TransTableTest, RehashLimitZeroExaminesOnlyTheHomeEntry) {
     rehashLimit = 0;
     const uint32_t home = game.hashKey & 2047;
     game.hashLock = 0x100;
-    StoreTransTable(game, WHITE, 1, 9, 2, 0, 100, 1);
+    StoreTransTable(game, WHITE, 1, 9, 2, Bound::Exact, 1);
     game.hashLock = 0x101;
-    StoreTransTable(game, WHITE, 2, 1, 2, 0, 100, 1);
+    StoreTransTable(game, WHITE, 2, 1, 2, Bound::Exact, 1);
     EXPECT_EQ(ReadTTEntry(transTable[WHITE][home]).lock, 0x101u);
     EXPECT_EQ(ReadTTEntry(transTable[WHITE][home + 1]).depth, 0);
     game.hashLock = 0x100;
@@ -108,7 +124,7 @@ TEST_F(TransTableTest, RehashLimitZeroExaminesOnlyTheHomeEntry) {
 
 TEST_F(TransTableTest, HomeEntryUsesTheLowBitsOfTheKey) {
     game.hashKey = 0xFFFF07FF;
-    StoreTransTable(game, BLACK, 5, 1, 2, 0, 100, 1);
+    StoreTransTable(game, BLACK, 5, 1, 2, Bound::Exact, 1);
     EXPECT_EQ(ReadTTEntry(transTable[BLACK][2047]).lock, game.hashLock);
 }
 
@@ -118,7 +134,7 @@ TEST_F(TransTableTest, AboveSixtyFourThousandEntriesTheHomeEntryUsesTheWholeMask
     ASSERT_TRUE(AllocateTransTable());
     ClearTransTable();
     game.hashKey = 0xFFFFFFFF;
-    StoreTransTable(game, WHITE, 3, 1, 2, 0, 100, 1);
+    StoreTransTable(game, WHITE, 3, 1, 2, Bound::Exact, 1);
     EXPECT_EQ(ReadTTEntry(transTable[WHITE][(1 << 17) - 1]).lock, game.hashLock);
     EXPECT_EQ(ReadTTEntry(transTable[WHITE][0xFFFF]).depth, 0);
     transTableSize = 2048;
@@ -126,8 +142,8 @@ TEST_F(TransTableTest, AboveSixtyFourThousandEntriesTheHomeEntryUsesTheWholeMask
 }
 
 TEST_F(TransTableTest, ClearEmptiesTheEntriesAndToleratesANegativeRehashLimit) {
-    StoreTransTable(game, WHITE, 42, 3, 2, 0, 100, 1);
-    StoreTransTable(game, BLACK, 42, 3, 2, 0, 100, 1);
+    StoreTransTable(game, WHITE, 42, 3, 2, Bound::Exact, 1);
+    StoreTransTable(game, BLACK, 42, 3, 2, Bound::Exact, 1);
     rehashLimit = -1;
     ClearTransTable();
     EXPECT_FALSE(ProbeTransTable(game, WHITE, 1, 2).hit);
@@ -138,7 +154,7 @@ TEST_F(TransTableTest, AnotherPowerOfTwoReallocatesAndOtherSizesAreRefused) {
     transTableSize = 4096;
     ASSERT_TRUE(AllocateTransTable());
     game.hashKey = 4095;
-    StoreTransTable(game, WHITE, 3, 1, 2, 0, 100, 1);
+    StoreTransTable(game, WHITE, 3, 1, 2, Bound::Exact, 1);
     EXPECT_EQ(ReadTTEntry(transTable[WHITE][4095]).lock, game.hashLock);
     transTableSize = 3000;
     EXPECT_FALSE(AllocateTransTable());
@@ -154,7 +170,7 @@ TEST_F(TransTableTest, AnEntryMixedFromTwoStoresIsNoHitForEitherPosition) {
     const uint32_t firstLock = game.hashLock;
     const uint32_t secondLock = game.hashLock ^ 0x00F0F000;
     TTEntry& entry = transTable[WHITE][game.hashKey & 2047];
-    StoreTransTable(game, WHITE, 42, 3, 2, 0, 100, MoveWord(12, 28));
+    StoreTransTable(game, WHITE, 42, 3, 2, Bound::Exact, MoveWord(12, 28));
     const TTEntryData first = ReadTTEntry(entry);
     const uint32_t firstCheck = entry.check.load();
     const struct {
@@ -172,7 +188,7 @@ TEST_F(TransTableTest, AnEntryMixedFromTwoStoresIsNoHitForEitherPosition) {
         // The second position's store, with a lower bound of another score
         // and depth and another move; then one field of the first store.
         game.hashLock = secondLock;
-        ASSERT_EQ(StoreTransTable(game, WHITE, 900, 5, 2, 0, 100, MoveWord(1, 2)), 1);
+        ASSERT_EQ(StoreTransTable(game, WHITE, 900, 5, 2, Bound::Lower, MoveWord(1, 2)), 1);
         ASSERT_TRUE(ProbeTransTable(game, WHITE, 1, 2).hit);
         c.mix(entry, first, firstCheck);
         EXPECT_FALSE(ProbeTransTable(game, WHITE, 1, 2).hit);
