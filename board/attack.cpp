@@ -72,7 +72,7 @@ constexpr std::array<SquareTable, 64> between = MakeBetween();
 
 }  // namespace
 
-int16_t SquareAttacked(Position& pos, int16_t square, int16_t side) {
+int16_t SquareAttacked(const Position& pos, int16_t square, int16_t side) {
     const KindTable& from = attackedFrom[side][square];
     const SquareSet* men = pos.pieceSquares[side];
     if (((from[PAWN] & men[PAWN]) | (from[KNIGHT] & men[KNIGHT]) | (from[KING] & men[KING])) != 0) return 1;

@@ -4,4 +4,4 @@
 
 #include <cstdint>
 
-int16_t SquareAttacked(Position& pos, int16_t square, int16_t side);
+int16_t SquareAttacked(const Position& pos, int16_t square, int16_t side);

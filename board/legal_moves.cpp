@@ -14,7 +14,7 @@ TrialMove::TrialMove(Position& pos, int16_t side, const MoveNode& move) : pos_(p
 
 TrialMove::~TrialMove() { pos_ = before_; }
 
-bool KingInCheck(Position& pos, int16_t side) {
+bool KingInCheck(const Position& pos, int16_t side) {
     return SquareAttacked(pos, pos.pieceList[side][0], static_cast<int16_t>(side ^ 1)) != 0;
 }
 

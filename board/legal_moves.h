@@ -35,7 +35,7 @@ struct LegalMoveList {
 };
 
 // Whether the side's king is attacked.
-bool KingInCheck(Position& pos, int16_t side);
+bool KingInCheck(const Position& pos, int16_t side);
 
 // Why a game cannot go on from the board in play (board and color, as a
 // file or the editor left them) with side to move: not one king a colour, a

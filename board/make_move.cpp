@@ -87,7 +87,7 @@ void MakeMove(Position& pos, int16_t side, const MoveNode& node, MoveUndo& undo,
     if (node.flags & MOVE_CASTLE) {
         g.capturedKind = EMPTY;
         g.capturedColor = side;
-        Castle(pos, side, f, t, CASTLE_PERFORM);
+        PerformCastling(pos, side, f, t);
         pos.fiftyMoveBase = pos.gameCount;
         CheckBoard(pos, "MakeMove");
         return;
@@ -177,7 +177,7 @@ void UnmakeMove(Position& pos, int16_t side, const MoveNode& node, const MoveUnd
     pos.fiftyMoveBase = pos.gameRecord[pos.gameCount].fiftyMoveBase;
     pos.gameCount -= 1;
     if (node.flags & MOVE_CASTLE) {
-        Castle(pos, side, f, t, CASTLE_TAKE_BACK);
+        TakeBackCastling(pos, side, f, t);
         CheckBoard(pos, "UnmakeMove");
         return;
     }

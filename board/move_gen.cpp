@@ -291,8 +291,8 @@ void AppendPieceCaptures(Position& pos, MoveList& list, int16_t s, int16_t side,
     if (!list.HasRoom()) return;
     if (pos.hasCastled[side] == 0) {
         int16_t k = pos.pieceList[side][0];
-        if (Castle(pos, side, k, k + 2, CASTLE_TEST)) AppendMove(pos, list, ply, k, k + 2, MOVE_CASTLE);
-        if (Castle(pos, side, k, k - 2, CASTLE_TEST)) AppendMove(pos, list, ply, k, k - 2, MOVE_CASTLE);
+        if (CastlingIsLegal(pos, side, k, k + 2)) AppendMove(pos, list, ply, k, k + 2, MOVE_CASTLE);
+        if (CastlingIsLegal(pos, side, k, k - 2)) AppendMove(pos, list, ply, k, k - 2, MOVE_CASTLE);
     }
     if (pos.enPassantSquare > 0) {
         int16_t e = pos.enPassantSquare;
@@ -314,42 +314,20 @@ void AppendPieceCaptures(Position& pos, MoveList& list, int16_t s, int16_t side,
     }
 }
 
-int16_t Castle(Position& pos, int16_t side, int16_t kf, int16_t kt, int16_t mode) {
-    int16_t rf, rt;
-    if (kt > kf) {  // king side
-        rf = kf + 3;
-        rt = kt - 1;
-    } else {  // queen side
-        rf = kf - 4;
-        rt = kt + 1;
-    }
-    int16_t opponent = side ^ 1;
-    if (mode == CASTLE_TEST) {
-        // The king's square is checked first, so squares past the board edge are never read.
-        if (kf != kingStartSquare[side] || pos.board[kf] != KING || pos.board[rf] != ROOK || pos.color[kf] != side ||
-            pos.color[rf] != side || pos.squareMoveCount[kf] != 0 || pos.squareMoveCount[rf] != 0)
-            return 0;
-        if (pos.color[kt] != NEUTRAL || pos.color[rt] != NEUTRAL || pos.color[kt - 1] != NEUTRAL) return 0;
-        if (SquareAttacked(pos, kf, opponent) || SquareAttacked(pos, kt, opponent) || SquareAttacked(pos, rt, opponent))
-            return 0;
-        return 1;
-    }
-    if (mode == CASTLE_PERFORM) {
-        pos.hasCastled[side] = 1;
-        pos.squareMoveCount[kf] += 1;
-        pos.squareMoveCount[rf] += 1;
-    } else {
-        pos.hasCastled[side] = 0;
-        pos.squareMoveCount[kf] -= 1;
-        pos.squareMoveCount[rf] -= 1;
-        int16_t swap = kf;
-        kf = kt;
-        kt = swap;
-        swap = rf;
-        rf = rt;
-        rt = swap;
-    }
-    // Move king and rook; the rook keeps its list index.
+namespace {
+
+// The rook's squares of the castling whose king goes from kf to kt.
+struct CastlingRook {
+    int16_t from, to;
+};
+CastlingRook RookOfCastling(int16_t kf, int16_t kt) {
+    if (kt > kf) return {static_cast<int16_t>(kf + 3), static_cast<int16_t>(kt - 1)};  // king side
+    return {static_cast<int16_t>(kf - 4), static_cast<int16_t>(kt + 1)};               // queen side
+}
+
+// Moves the king from kf to kt and the rook from rf to rt, with their keys;
+// the rook keeps its list index.
+void MoveCastlingMen(Position& pos, int16_t side, int16_t kf, int16_t kt, int16_t rf, int16_t rt) {
     pos.board[kt] = KING;
     pos.color[kt] = side;
     pos.color[rt] = side;
@@ -372,7 +350,36 @@ int16_t Castle(Position& pos, int16_t side, int16_t kf, int16_t kt, int16_t mode
         pos.hashLock ^= hashCodes[side][ROOK][sq].lock;
         pos.hashKey ^= hashCodes[side][ROOK][sq].key;
     }
-    return 1;
+}
+
+}  // namespace
+
+bool CastlingIsLegal(const Position& pos, int16_t side, int16_t kf, int16_t kt) {
+    const CastlingRook rook = RookOfCastling(kf, kt);
+    const int16_t opponent = side ^ 1;
+    // The king's square is checked first, so squares past the board edge are never read.
+    if (kf != kingStartSquare[side] || pos.board[kf] != KING || pos.board[rook.from] != ROOK || pos.color[kf] != side ||
+        pos.color[rook.from] != side || pos.squareMoveCount[kf] != 0 || pos.squareMoveCount[rook.from] != 0)
+        return false;
+    if (pos.color[kt] != NEUTRAL || pos.color[rook.to] != NEUTRAL || pos.color[kt - 1] != NEUTRAL) return false;
+    return !SquareAttacked(pos, kf, opponent) && !SquareAttacked(pos, kt, opponent) &&
+           !SquareAttacked(pos, rook.to, opponent);
+}
+
+void PerformCastling(Position& pos, int16_t side, int16_t kf, int16_t kt) {
+    const CastlingRook rook = RookOfCastling(kf, kt);
+    pos.hasCastled[side] = 1;
+    pos.squareMoveCount[kf] += 1;
+    pos.squareMoveCount[rook.from] += 1;
+    MoveCastlingMen(pos, side, kf, kt, rook.from, rook.to);
+}
+
+void TakeBackCastling(Position& pos, int16_t side, int16_t kf, int16_t kt) {
+    const CastlingRook rook = RookOfCastling(kf, kt);
+    pos.hasCastled[side] = 0;
+    pos.squareMoveCount[kf] -= 1;
+    pos.squareMoveCount[rook.from] -= 1;
+    MoveCastlingMen(pos, side, kt, kf, rook.to, rook.from);
 }
 
 void EnPassantCapture(Position& pos, int16_t capturedColor, int16_t from, int16_t to, int16_t mode) {

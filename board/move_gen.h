@@ -11,15 +11,17 @@ extern const int16_t isSlider[7];                  // bishop, rook, queen
 extern const int16_t epCapturerLeft[64];           // en-passant square -> left capturer square
 extern const int16_t epCapturerRight[64];          // en-passant square -> right capturer square
 
-constexpr int16_t CASTLE_TEST = 0;
-constexpr int16_t CASTLE_PERFORM = 1;
-constexpr int16_t CASTLE_TAKE_BACK = 2;
 constexpr int16_t EP_REMOVE = 1;
 constexpr int16_t EP_RESTORE = 2;
 
 void GenerateMoves(Board& pos, int16_t side, int16_t ply);
 void GenerateCaptures(Board& pos, int16_t side, int16_t ply);
-int16_t Castle(Position& pos, int16_t side, int16_t kingFrom, int16_t kingTo, int16_t mode);
+// Castling of side with the king from kingFrom to kingTo: whether the king
+// and rook stand unmoved on their squares, the squares between are empty and
+// the king passes no attacked square; making it; taking it back.
+bool CastlingIsLegal(const Position& pos, int16_t side, int16_t kingFrom, int16_t kingTo);
+void PerformCastling(Position& pos, int16_t side, int16_t kingFrom, int16_t kingTo);
+void TakeBackCastling(Position& pos, int16_t side, int16_t kingFrom, int16_t kingTo);
 void EnPassantCapture(Position& pos, int16_t capturedColor, int16_t from, int16_t to, int16_t mode);
 // Brings the first entry of the highest score in moveTree[first..last] to
 // first, by exchange: the lazy best-first step of the search's move loops.

@@ -146,7 +146,7 @@ void TakeBack() {
     int16_t mover = game.color[t];
     bool castling = IsCastling(f, t);
     if (castling) {
-        Castle(game, mover, f, t, CASTLE_TAKE_BACK);
+        TakeBackCastling(game, mover, f, t);
     } else if (!MovePieceBack(e, f, t)) {
         ShowMessage(Message(MSG_MOVE_NOT_ACCEPTED));
         return;

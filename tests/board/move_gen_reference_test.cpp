@@ -110,8 +110,8 @@ void GenerateMoves(int16_t side, int16_t ply) {
     if (!TreeHasRoom()) return;
     if (game.hasCastled[side] == 0) {
         const int16_t k = game.pieceList[side][0];
-        if (Castle(game, side, k, k + 2, CASTLE_TEST)) AddMove(ply, k, k + 2, MOVE_CASTLE);
-        if (Castle(game, side, k, k - 2, CASTLE_TEST)) AddMove(ply, k, k - 2, MOVE_CASTLE);
+        if (CastlingIsLegal(game, side, k, k + 2)) AddMove(ply, k, k + 2, MOVE_CASTLE);
+        if (CastlingIsLegal(game, side, k, k - 2)) AddMove(ply, k, k - 2, MOVE_CASTLE);
     }
     if (game.enPassantSquare > 0) {
         const int16_t e = game.enPassantSquare;
