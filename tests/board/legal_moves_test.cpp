@@ -25,25 +25,21 @@ std::vector<std::string> Texts(const LegalMoveList& legal) {
 
 // What the trials must give back exactly: the derived state with the order
 // of the piece lists, the en-passant square and the last move.
-struct ExactState {
-    board_test::Snapshot whole;
-    int16_t lists[2][64], indexes[64];
-    int16_t enPassant, lastFrom, lastTo;
-
+struct ExactState : board_test::Snapshot {
     static ExactState Take() {
-        ExactState s{board_test::Snapshot::Take(), {}, {}, game.enPassantSquare, game.lastMoveFrom, game.lastMoveTo};
-        std::memcpy(s.lists, game.pieceList, sizeof s.lists);
-        std::memcpy(s.indexes, game.pieceIndex, sizeof s.indexes);
+        ExactState s;
+        static_cast<Position&>(s) = game;
         return s;
     }
     // Differences as text (empty when the same).
     std::string DiffersFrom(const ExactState& o) const {
-        std::string out = whole.DiffersFrom(o.whole);
-        if (whole.hashKey != o.whole.hashKey || whole.hashLock != o.whole.hashLock) out += "keys ";
-        if (std::memcmp(lists, o.lists, sizeof lists) || std::memcmp(indexes, o.indexes, sizeof indexes))
+        std::string out = Snapshot::DiffersFrom(o);
+        if (hashKey != o.hashKey || hashLock != o.hashLock) out += "keys ";
+        if (std::memcmp(pieceList, o.pieceList, sizeof pieceList) ||
+            std::memcmp(pieceIndex, o.pieceIndex, sizeof pieceIndex))
             out += "piece-list order ";
-        if (enPassant != o.enPassant) out += "en-passant square ";
-        if (lastFrom != o.lastFrom || lastTo != o.lastTo) out += "last move ";
+        if (enPassantSquare != o.enPassantSquare) out += "en-passant square ";
+        if (lastMoveFrom != o.lastMoveFrom || lastMoveTo != o.lastMoveTo) out += "last move ";
         return out;
     }
 };
