@@ -442,6 +442,7 @@ TEST_F(EarlyStopTest, AStopBeforeTheFourthIterationEndsAtOnceWithTheLastComplete
     };
     // The hook runs at the first node and then every thousand nodes.
     const uint32_t limits[] = {1, 500, 1000, 1500, 2500, 4000};
+    int stopsChecked = 0;
     for (const char* fen : fens) {
         CompletedSearch completed[FIRST_TIMED_DEPTH];
         for (int16_t depth = 1; depth < FIRST_TIMED_DEPTH; ++depth) completed[depth] = SearchToDepth(fen, depth);
@@ -455,8 +456,15 @@ TEST_F(EarlyStopTest, AStopBeforeTheFourthIterationEndsAtOnceWithTheLastComplete
             platform::SetKeyWaitingHook(StopAtNodeCount);
             SelectMove(game, side, SEARCH_PLAY);
             platform::SetKeyWaitingHook(nullptr);
+            // The hook stopped the search, unless the search ended by itself (a
+            // mate found) before the hook was read past the limit.
+            if (stoppedAtNode == 0) {
+                EXPECT_LT(game.nodeCount, limit + 1000);
+                continue;
+            }
             // Only stops in the first three iterations count here.
-            if (stoppedAtNode == 0 || stoppedAtNode > completed[FIRST_TIMED_DEPTH - 1].nodes) continue;
+            if (stoppedAtNode > completed[FIRST_TIMED_DEPTH - 1].nodes) continue;
+            ++stopsChecked;
             // Leaving the stopped iteration takes a few nodes, not a search.
             EXPECT_LE(game.nodeCount, stoppedAtNode + 200);
             const int16_t depth = game.gameRecord[game.gameCount].depth;
@@ -477,6 +485,9 @@ TEST_F(EarlyStopTest, AStopBeforeTheFourthIterationEndsAtOnceWithTheLastComplete
             }
         }
     }
+    // Most limits fall in the first three iterations: a table of stops that
+    // all fell later would check nothing.
+    EXPECT_GE(stopsChecked, 12);
 }
 
 // The root-move filter: only the moves it accepts are searched and played.
