@@ -8,7 +8,7 @@
 #include <iterator>
 
 // Messages are numbered 0 to MESSAGE_COUNT - 1 in the language file.
-constexpr int MESSAGE_COUNT = 225;
+constexpr int MESSAGE_COUNT = 242;
 
 // In the order of their numbers.
 enum Msg : int {
@@ -202,6 +202,8 @@ enum Msg : int {
     MSG_KEYWORD_DRAW_CHECK = 221,          // command: draw by insufficient material on/off
     MSG_NO_HINT = 223,                     // there is no expected move to show
     MSG_INSUFFICIENT_MATERIAL = 224,       // draw reason: too little material to mate
+    MSG_FIFTY_MOVE_RULE = 234,             // draw reason: fifty moves without a capture or a pawn move
+    MSG_NOTHING_TO_TAKE_BACK = 235,        // undo or remove: the game has too few moves
 };
 
 // Every message above but MSG_NONE, in the same order: a language file must
@@ -251,6 +253,7 @@ inline constexpr Msg REQUIRED_MESSAGES[] = {
     MSG_KEYWORD_MARGIN, MSG_QUIT_WORD, MSG_ILLEGAL_BOOK_MOVE, MSG_NO_BOOK, MSG_BOOK_PROGRESS,
     MSG_CASTLED_WORD, MSG_NOT_CASTLED_WORD, MSG_KEYWORD_EXIT, MSG_KEYWORD_MENU, MSG_COMPUTER_LABEL,
     MSG_LISTING_FAILED, MSG_BAD_TIME_CONTROL, MSG_KEYWORD_DRAW_CHECK, MSG_NO_HINT, MSG_INSUFFICIENT_MATERIAL,
+    MSG_FIFTY_MOVE_RULE, MSG_NOTHING_TO_TAKE_BACK,
 };
 // clang-format on
 

@@ -38,6 +38,7 @@ constexpr int PROMPT_ROW = 19;
 constexpr int NODE_RATE_ROW = 21;
 constexpr int TREE_USE_ROW = 22;
 constexpr int GAME_END_ROW = 24;
+constexpr int GAME_END_TEXT_SIZE = 80;  // a text of one screen row
 constexpr int LINE_MOVES_PER_ROW = 4;
 
 // Level menu.
@@ -123,17 +124,36 @@ int16_t TreeEntriesInUse() {
     return static_cast<int16_t>(middle);
 }
 
-void ShowGameEnd() {
-    GotoXY(PANEL_COLUMN, GAME_END_ROW);
+// The text of the game's end as bestNode carries it: drawn with drawMessage,
+// or a mate's score; empty otherwise.
+void WriteGameEndText(char* text, size_t size) {
+    text[0] = '\0';
     if (bestNode.flags & MOVE_DRAW) {
-        ScreenPrintMessage(MSG_GAME_DRAWN, drawMessage ? drawMessage : "");
+        FormatMessage(text, size, MSG_GAME_DRAWN, drawMessage ? drawMessage : "");
     } else if (bestNode.score == MATED_SCORE) {
-        ScreenPuts(Message(MSG_COMPUTER_MATED));
+        std::snprintf(text, size, "%s", Message(MSG_COMPUTER_MATED));
     } else if (bestNode.score == MATE_IN_ONE) {
-        ScreenPuts(Message(MSG_COMPUTER_MATES));
+        std::snprintf(text, size, "%s", Message(MSG_COMPUTER_MATES));
     }
+}
+
+void ShowGameEndRow(const char* text) {
+    GotoXY(PANEL_COLUMN, GAME_END_ROW);
+    ScreenPuts(text);
     ClearToEol();
 }
+
+}  // namespace
+
+void ShowGameEnd() {
+    char text[GAME_END_TEXT_SIZE];
+    WriteGameEndText(text, sizeof text);
+    // The end stands on its own row, and the status line says it too.
+    if (text[0] != '\0') ShowMessage(text);
+    ShowGameEndRow(text);
+}
+
+namespace {
 
 // What a colour's clock shows. The clock of sideToMove runs: with a time
 // control the time left less the move in progress, without one the time of
@@ -218,6 +238,11 @@ void UpdateDisplay(int16_t from, int16_t to, int16_t redrawAll, int16_t moveFlag
         ShowVersion();
         ShowPlayers();
         ShowBothClocks();
+        // A game that is over keeps its end on the screen; a game going on
+        // has none.
+        char end[GAME_END_TEXT_SIZE] = "";
+        if (flags.gameOver) WriteGameEndText(end, sizeof end);
+        ShowGameEndRow(end);
         for (int16_t square = 0; square < 64; square++) {
             DrawSquare(square);
             DrawPiece(square);

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "core/game_state.h"
+#include "core/messages.h"
 
 constexpr int16_t SEARCH_PLAY = 1;    // choose and play the move
 constexpr int16_t SEARCH_PONDER = 2;  // search silently, play nothing
@@ -53,6 +54,10 @@ void SearchBreakHandler();  // async-signal-safe: lock-free atomics only
 extern PER_THREAD bool searchHelper;
 
 void SelectMove(int16_t side, int16_t mode);
+// The draw that the men on the board make whoever is on move: too little
+// material to mate (when flags.materialDrawCheck is on) or bare kings; the
+// reason's message, or MSG_NONE.
+Msg MaterialDraw();
 // A helper's iterative deepening from the playing thread's start (its state
 // copied into the helper's): the same iterations, skip plies deeper, until
 // the stop signal or the depth limit.

@@ -217,24 +217,36 @@ bool PlayBestNode(int16_t side, bool stalemated) {
     MoveUndo undo;
     int16_t scoreChange = 0;
     MakeMove(side, bestNode, undo, scoreChange);
-    if (flags.materialDrawCheck && pawnMaterial[WHITE] == 0 && pawnMaterial[BLACK] == 0 &&
-        material[WHITE] < INSUFFICIENT_MATERIAL && material[BLACK] < INSUFFICIENT_MATERIAL)
-        MarkDrawn(MSG_INSUFFICIENT_MATERIAL);
-    else if (pieceCount[WHITE] == 0 && pieceCount[BLACK] == 0) MarkDrawn(MSG_BARE_KINGS);
+    const Msg materialDraw = MaterialDraw();
+    if (materialDraw != MSG_NONE) MarkDrawn(materialDraw);
+    // The move that fills the game record ends the game drawn.
+    else if (gameCount >= MAX_GAME_PLIES && !(bestNode.flags & MOVE_DRAW)) MarkDrawn(MSG_GAME_LENGTH_LIMIT);
     FormatMove(bestNode.from, bestNode.to, bestNode.flags, moveTexts);
     return true;
 }
 
-void RecordMoveStatistics() {
+// The record's last entry keeps what the search found. A move not played
+// leaves the entry's move flags (the last move's, which the PGN export reads)
+// as they are; a drawn end is marked on it all the same.
+void RecordMoveStatistics(bool played) {
     GameRecordEntry& entry = gameRecord[gameCount];
     entry.score = rootScore;
     entry.nodes = static_cast<int32_t>(SearchedNodeCount());
     entry.time = static_cast<int16_t>(elapsedTime);
     entry.depth = searchDepth;
-    entry.flags = moveTree[0].flags;
+    if (played) entry.flags = moveTree[0].flags;
+    if (bestNode.flags & MOVE_DRAW) entry.flags |= MOVE_DRAW;
 }
 
 }  // namespace
+
+Msg MaterialDraw() {
+    if (flags.materialDrawCheck && pawnMaterial[WHITE] == 0 && pawnMaterial[BLACK] == 0 &&
+        material[WHITE] < INSUFFICIENT_MATERIAL && material[BLACK] < INSUFFICIENT_MATERIAL)
+        return MSG_INSUFFICIENT_MATERIAL;
+    if (pieceCount[WHITE] == 0 && pieceCount[BLACK] == 0) return MSG_BARE_KINGS;
+    return MSG_NONE;
+}
 
 void DeepenHelperSearch(int16_t side, int16_t alphaMargin, int16_t betaMargin, int16_t skip) {
     const int16_t depthLimit = DepthLimit();
@@ -257,7 +269,6 @@ void SelectMove(int16_t side, int16_t mode) {
         if (mode == SEARCH_PLAY) {
             drawMessage = Message(MSG_GAME_LENGTH_LIMIT);
             flags.gameOver = 1;
-            flags.quitRequested = 1;
         }
         return;
     }
@@ -349,13 +360,13 @@ void SelectMove(int16_t side, int16_t mode) {
     }
 
     // The record keeps what the search found; the computer's clock is charged.
-    RecordMoveStatistics();
+    RecordMoveStatistics(played);
     if (timeControlOn) ChargeComputerClock(side);
 
-    // A draw or a full game record ends the game; else the user is on move.
+    // A draw or a full game record ends the game as a mate does: the game
+    // stays on the screen for the commands. Else the user is on move.
     if ((bestNode.flags & MOVE_DRAW) || gameCount >= MAX_GAME_PLIES) {
         flags.gameOver = 1;
-        flags.quitRequested = 1;
     } else {
         sideToMove = opponent;
     }

@@ -140,7 +140,7 @@ TEST_F(LanguageFileReader, ErrorsEndTheProgramWithTheirTexts) {
         {"opening brace missing", "001:eng:(abc}\n", "eng", "Langfile format error 001:eng:(abc\n"},
         {"short line", "abc\n", nullptr, "Langfile format error abc\n"},
         {"empty line", Entry("001", "eng", "ok") + "\n", "eng", "Langfile format error \n"},
-        {"number 225", Entry("225", "eng", "x"), "eng", "Langfile number error\n"},
+        {"number past the last", Entry(std::to_string(MESSAGE_COUNT).c_str(), "eng", "x"), "eng", "Langfile number error\n"},
         {"negative number", Entry(" -1", "eng", "x"), nullptr, "Langfile number error\n"},
     };
     for (const Case& c : cases) {

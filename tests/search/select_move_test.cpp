@@ -134,7 +134,7 @@ TEST_F(SelectMoveTest, StalemateIsADrawAndNoMoveIsPlayed) {
     EXPECT_TRUE(bestNode.flags & MOVE_DRAW);
     EXPECT_STREQ(drawMessage, Message(MSG_STALEMATE));
     EXPECT_TRUE(flags.gameOver);
-    EXPECT_TRUE(flags.quitRequested);
+    EXPECT_FALSE(flags.quitRequested);  // the game stays for the commands
 }
 
 TEST_F(SelectMoveTest, ARootWithoutAnyMoveIsAStalemateWhenTheKingIsNotAttacked) {
@@ -152,7 +152,7 @@ TEST_F(SelectMoveTest, ARootWithoutAnyMoveIsAStalemateWhenTheKingIsNotAttacked) 
     EXPECT_TRUE(bestNode.flags & MOVE_DRAW);
     EXPECT_STREQ(drawMessage, Message(MSG_STALEMATE));
     EXPECT_TRUE(flags.gameOver);
-    EXPECT_TRUE(flags.quitRequested);
+    EXPECT_FALSE(flags.quitRequested);  // the game stays for the commands
 }
 
 TEST_F(SelectMoveTest, TheGameEndsAtFourHundredPlies) {
@@ -165,7 +165,7 @@ TEST_F(SelectMoveTest, TheGameEndsAtFourHundredPlies) {
     EXPECT_TRUE(bestNode.flags & MOVE_DRAW);
     EXPECT_STREQ(drawMessage, Message(MSG_GAME_LENGTH_LIMIT));
     EXPECT_TRUE(flags.gameOver);
-    EXPECT_TRUE(flags.quitRequested);
+    EXPECT_FALSE(flags.quitRequested);  // the game stays for the commands
 
     // Past the limit the record has no room for a search path: nothing is
     // searched or played, and the game is over.
@@ -177,7 +177,7 @@ TEST_F(SelectMoveTest, TheGameEndsAtFourHundredPlies) {
     EXPECT_EQ(nodeCount, 0u);
     EXPECT_STREQ(drawMessage, Message(MSG_GAME_LENGTH_LIMIT));
     EXPECT_TRUE(flags.gameOver);
-    EXPECT_TRUE(flags.quitRequested);
+    EXPECT_FALSE(flags.quitRequested);  // the game stays for the commands
 
     // Mated when the record is full: the mate stands, no move is played.
     SetUpPosition("R5k1/5ppp/8/8/8/8/8/6K1 b - - 0 1", 2);
@@ -187,18 +187,20 @@ TEST_F(SelectMoveTest, TheGameEndsAtFourHundredPlies) {
     EXPECT_EQ(rootScore, -9999);
     EXPECT_FALSE(bestNode.flags & MOVE_DRAW);
     EXPECT_TRUE(flags.gameOver);
-    EXPECT_TRUE(flags.quitRequested);
+    EXPECT_FALSE(flags.quitRequested);  // the game stays for the commands
 
-    // The computer's move is the 400th: the game ends without a draw mark.
+    // The computer's move is the 400th: the game ends drawn at the limit,
+    // the record's last entry marked so.
     SetUpPosition("4k3/8/8/8/8/8/4P3/4K3 w - - 0 1", 2);
     gameCount = fiftyMoveBase = MAX_GAME_PLIES - 1;
     drawMessage = "";
     SelectMove(side, SEARCH_PLAY);
     EXPECT_EQ(gameCount, MAX_GAME_PLIES);
-    EXPECT_FALSE(bestNode.flags & MOVE_DRAW);
-    EXPECT_STREQ(drawMessage, "");
+    EXPECT_TRUE(bestNode.flags & MOVE_DRAW);
+    EXPECT_TRUE(gameRecord[gameCount].flags & MOVE_DRAW);
+    EXPECT_STREQ(drawMessage, Message(MSG_GAME_LENGTH_LIMIT));
     EXPECT_TRUE(flags.gameOver);
-    EXPECT_TRUE(flags.quitRequested);
+    EXPECT_FALSE(flags.quitRequested);  // the game stays for the commands
 }
 
 TEST_F(SelectMoveTest, CapturingTheLastPieceLeavesBareKingsAndEndsTheGame) {
@@ -209,7 +211,7 @@ TEST_F(SelectMoveTest, CapturingTheLastPieceLeavesBareKingsAndEndsTheGame) {
     EXPECT_EQ(gameRecord[gameCount].move, Mv("a1b2"));
     EXPECT_STREQ(drawMessage, Message(MSG_BARE_KINGS));
     EXPECT_TRUE(flags.gameOver);
-    EXPECT_TRUE(flags.quitRequested);
+    EXPECT_FALSE(flags.quitRequested);  // the game stays for the commands
     EXPECT_EQ(fiftyMoveBase, gameCount);
 }
 
@@ -356,7 +358,7 @@ TEST_F(SelectMoveTest, TheThirdOccurrenceOfThePositionIsADrawByRepetition) {
     EXPECT_TRUE(bestNode.flags & MOVE_DRAW);
     EXPECT_STREQ(drawMessage, Message(MSG_REPETITION));
     EXPECT_TRUE(flags.gameOver);
-    EXPECT_TRUE(flags.quitRequested);
+    EXPECT_FALSE(flags.quitRequested);  // the game stays for the commands
 }
 
 // A stop from outside the program's clock, as the engine protocol's limits
