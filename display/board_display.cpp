@@ -446,6 +446,15 @@ void ShowClock() {
     FlushOutput();
 }
 
+void ShowRunningClock() {
+    int column = 0, row = 0;
+    platform::GetCursor(column, row);
+    ReadElapsedTime();
+    WriteClock(sideToMove);
+    platform::SetCursor(column, row);
+    FlushOutput();
+}
+
 void ShowHint() {
     if (hintMove == 0) {
         ShowMessage(Message(MSG_NO_HINT));

@@ -35,6 +35,9 @@ void ShowGameEnd();
 void ShowPrompt();
 void ShowNodeRate(int32_t nodes);
 void ShowClock();
+// The clock of sideToMove as it runs now, the cursor left where it was (the
+// user's typing goes on there); the time charged is not touched.
+void ShowRunningClock();
 void ShowHint();
 void SelectLevel();
 

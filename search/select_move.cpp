@@ -277,6 +277,7 @@ void SelectMove(int16_t side, int16_t mode) {
     int16_t bookMove = 0;
     flags.searchTimeout = 0;
     flags.keyInterrupt = 0;
+    keyStoppedSearch = false;
     const int16_t opponent = side ^ 1;
 
     // The time for this move.
@@ -338,8 +339,14 @@ void SelectMove(int16_t side, int16_t mode) {
     DeepenSearch(side, alphaMargin, betaMargin);
     StopHelperSearches();
 
-    // Pondering plays nothing.
-    if (mode == SEARCH_PONDER) return;
+    // Pondering plays nothing; the key that ended it begins the user's line.
+    // A key that came too late to stop the move's search still ended the
+    // play of both sides.
+    if (mode == SEARCH_PONDER) {
+        keyStoppedSearch = false;
+        return;
+    }
+    if (flags.keyInterrupt) NoteKeyThatStoppedSearch();
 
     // Drawn and finished games; the move.
     const bool stalemated = RecogniseDrawnGame(side);

@@ -38,6 +38,10 @@ constexpr int KEY_CHARACTER_MASK = 0x7F;
 
 constexpr int16_t DEFAULT_LAZY_MARGIN = 90;  // lazyEvalMargin after a change of sides
 constexpr int FIFTY_MOVE_RULE_PLIES = 100;   // plies without a capture or a pawn move that draw
+constexpr int CLOCK_TICK_MS = 1000;          // the running clock is shown again after this wait
+
+// Keys were waiting already when the last command line had been read.
+bool keysTypedAhead = false;
 
 // What a command did with the turn.
 enum class CommandResult { NotTaken, TurnGoesOn, TurnEnds };
@@ -468,6 +472,13 @@ void EndGameAfterTypedMove() {
     ShowGameEnd();
 }
 
+// Until a key comes, the clock of the side on move runs on the screen, once
+// a second, while the game goes on.
+void WaitShowingClock() {
+    while (!platform::WaitForKey(CLOCK_TICK_MS))
+        if (!flags.gameOver) ShowRunningClock();
+}
+
 }  // namespace
 
 int16_t ReadLine(char* buffer) {
@@ -477,6 +488,7 @@ int16_t ReadLine(char* buffer) {
     // the cursor's row are echoed, so a long line never runs onto the board.
     const int echoRoom = platform::EchoRoom();
     for (;;) {
+        WaitShowingClock();
         uint16_t key = platform::ReadKey();
         char ch = static_cast<char>(key & KEY_CHARACTER_MASK);
         if (IsLineCharacter(ch)) {
@@ -505,6 +517,11 @@ void ReadCommand() {
     flags.quitRequested = 0;
     bool turnDone = false;
     bool movePlayed = false;
+    // A key pressed during the computer's search (or its play of both
+    // sides) stopped it and did its work there: it is no part of the next
+    // line. Keys typed ahead before the search are the user's next line.
+    if (keyStoppedSearch && !keysTypedAhead && platform::KeyWaiting()) platform::ReadKey();
+    keyStoppedSearch = false;
     sideToMove = ColorOnMove();
     // Think on the user's time while the predicted reply waits.
     bool skipPrompt = ThinkOnUsersTime();
@@ -520,6 +537,7 @@ void ReadCommand() {
         skipPrompt = false;
         FlushOutput();
         int16_t status = ReadLine(line);
+        keysTypedAhead = platform::KeyWaiting();
         const char* rest = FirstWord(line, word, sizeof word);
         if (status < 0) ExitProgram();
         if (word[0] == '\0') continue;

@@ -78,6 +78,7 @@ inline void StartInterfaceTest(const char* fen = START_FEN) {
     platform::SetCalendarSeconds(0);
     clockStart = 0;
     platform::ClearKeys();
+    keyStoppedSearch = false;
     platform::ResetScreen();
     InstallScreenReports();
 }
