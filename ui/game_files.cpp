@@ -237,6 +237,19 @@ bool ReadPlayersLine(const char* line, GameFileContents& game) {
     return false;
 }
 
+// A line 1 that is no players line of this language but has the form of
+// one (four words, then the fifty-move base) and starts with another word:
+// the file was saved in another language.
+bool IsPlayersLineOfAnotherLanguage(const char* line) {
+    if (!StartAt(line, 0)) return false;
+    for (int word = 1; word < 5; word++) SkipWord();
+    int16_t base;
+    if (!ReadShort(base)) return false;
+    const char* ownWord = Message(MSG_PLAYERS_LINE);
+    const size_t ownLength = std::strcspn(ownWord, " \t");
+    return std::strncmp(line, ownWord, ownLength) != 0 || !IsBlank(line[ownLength]);
+}
+
 bool ReadCastledLine(const char* line, GameFileContents& game) {
     if (!StartAt(line, 14)) return false;
     char castled = MessageChar(MSG_CASTLED_WORD, 0);
@@ -322,10 +335,11 @@ bool ReadMoveLine(const char* line, int16_t userColor, GameRecordEntry& e) {
 // MSG_NONE for a usable file, else the message that says why it is not.
 Msg ReadGameFile(std::FILE* file, GameFileContents& game) {
     char line[LINE_SIZE];
-    bool whole = NextLine(file, line) && ReadPlayersLine(line, game) && NextLine(file, line) &&
-                 ReadCastledLine(line, game) && NextLine(file, line) && ReadClockSettingsLine(line, game) &&
-                 NextLine(file, line) && ReadClockLine(line, WHITE, game) && NextLine(file, line) &&
-                 ReadClockLine(line, BLACK, game) && NextLine(file, line);
+    const bool players = NextLine(file, line) && ReadPlayersLine(line, game);
+    if (!players && IsPlayersLineOfAnotherLanguage(line)) return MSG_GAME_FILE_OTHER_LANGUAGE;
+    bool whole = players && NextLine(file, line) && ReadCastledLine(line, game) && NextLine(file, line) &&
+                 ReadClockSettingsLine(line, game) && NextLine(file, line) && ReadClockLine(line, WHITE, game) &&
+                 NextLine(file, line) && ReadClockLine(line, BLACK, game) && NextLine(file, line);
     for (int rank = 7; whole && rank >= 0; rank--) whole = NextLine(file, line) && ReadBoardLine(line, rank, game);
     if (!whole) return MSG_GAME_FILE_UNREADABLE;
     if (!game.diagram.HasOneKingEach()) return MSG_NEEDS_ONE_KING_EACH;

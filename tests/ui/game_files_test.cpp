@@ -191,7 +191,7 @@ TEST_F(GameFiles, EachLanguageLoadsItsOwnGameFilesAndRefusesTheOthers) {
             PlayMoves({"d2d4"});
             const board_test::Snapshot before = board_test::Snapshot::Take();
             Answer(std::string(writer) + ".sav", LoadGame);
-            EXPECT_EQ(StatusLine(), Message(MSG_GAME_FILE_UNREADABLE)) << writer << " read in " << reader;
+            EXPECT_EQ(StatusLine(), Message(MSG_GAME_FILE_OTHER_LANGUAGE)) << writer << " read in " << reader;
             EXPECT_EQ(before.DiffersFrom(board_test::Snapshot::Take()), "") << writer << " read in " << reader;
         }
     }
@@ -397,7 +397,12 @@ TEST_F(GameFiles, FilesThatCannotBeUsedLeaveTheGameInProgress) {
          withPlayersLine(Formatted(MSG_PLAYERS_LINE, Message(MSG_COMPUTER_WORD), Message(MSG_COMPUTER_WORD), 1)),
          MSG_GAME_FILE_UNREADABLE},
         {"a players line of other words around the players", LoadGame, "bad.sav",
-         withPlayersLine("Schwarz: " + playersLine.substr(playersLine.find(' ') + 1)), MSG_GAME_FILE_UNREADABLE},
+         withPlayersLine("Schwarz: " + playersLine.substr(playersLine.find(' ') + 1)), MSG_GAME_FILE_OTHER_LANGUAGE},
+        {"a players line of another language", LoadGame, "bad.sav",
+         withPlayersLine("Noirs: calculateur  Blancs: Joueur  1 base de la r\xC3\xA8gle des 50 coups"),
+         MSG_GAME_FILE_OTHER_LANGUAGE},
+        {"a players line of another form", LoadGame, "bad.sav", withPlayersLine("Schwarz: computer"),
+         MSG_GAME_FILE_UNREADABLE},
         {"a position file as a game", LoadGame, "bad.sav", PositionFile(signature, 8), MSG_GAME_FILE_UNREADABLE},
         {"a game file cut in its board", LoadGame, "bad.sav", game.substr(0, game.find("\n4 ") + 1),
          MSG_GAME_FILE_UNREADABLE},
