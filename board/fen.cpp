@@ -34,6 +34,7 @@ struct ParsedPosition {
     int16_t side;
     bool castleRight[2][2];  // [colour][king side, queen side]
     int16_t enPassantSquare;
+    int16_t halfmoves = 0, fullmove = 1;  // the counters; a FEN of four fields has these
 };
 
 bool Fail(char* error, size_t size, const char* reason) {
@@ -149,7 +150,7 @@ bool ParseEnPassant(const char* text, ParsedPosition& pos, char* error, size_t s
     return true;
 }
 
-bool ParseCounter(const char* text, long minimum) {
+bool ParseCounter(const char* text, long minimum, int16_t& counter) {
     if (*text == '\0') return false;
     long value = 0;
     for (const char* p = text; *p != '\0'; p++) {
@@ -157,6 +158,7 @@ bool ParseCounter(const char* text, long minimum) {
         value = value * 10 + (*p - '0');
         if (value > FEN_MAX_COUNTER) return false;
     }
+    counter = static_cast<int16_t>(value);
     return value >= minimum;
 }
 
@@ -177,7 +179,8 @@ bool ParseFen(const char* fen, ParsedPosition& pos, char* error, size_t size) {
     }
     if (!ParseCastling(fields[2], pos, error, size)) return false;
     if (!ParseEnPassant(fields[3], pos, error, size)) return false;
-    if (count == FEN_MAX_FIELDS && (!ParseCounter(fields[4], 0) || !ParseCounter(fields[5], 1)))
+    if (count == FEN_MAX_FIELDS &&
+        (!ParseCounter(fields[4], 0, pos.halfmoves) || !ParseCounter(fields[5], 1, pos.fullmove)))
         return Fail(error, size, "bad halfmove clock or fullmove number");
     return true;
 }
@@ -230,6 +233,11 @@ bool CanCastle(int16_t side, int16_t wing) {
 
 }  // namespace
 
+int HalfmoveClock() {
+    const int plies = PliesSinceLastPawnMoveOrCapture();
+    return plies == gameCount ? recordStartHalfmoves + plies : plies;
+}
+
 bool PawnBesideCanTakeEnPassant(const int16_t (&kinds)[64], const int16_t (&colors)[64], int16_t side, int16_t square) {
     const int file = square & 7;
     const auto pawnOfSideAt = [&](int s) { return kinds[s] == PAWN && colors[s] == side; };
@@ -249,6 +257,8 @@ bool SetupFen(const char* fen, int16_t& sideToMoveOut, char* error, size_t error
     hasCastled[WHITE] = hasCastled[BLACK] = 0;
     gameCount = 0;
     fiftyMoveBase = 1;
+    recordStartHalfmoves = pos.halfmoves;
+    recordStartFullmove = pos.fullmove;
     lastMoveFrom = lastMoveTo = 0;
     ClearPositionCounts();
     RebuildDerivedState();
@@ -293,9 +303,10 @@ void WriteFen(int16_t side, char* out, size_t outSize) {
         WriteSquare(enPassantSquare, enPassant);
         enPassant[2] = '\0';
     }
-    // The record starts at ply 0 with the side that moved first; the
-    // fullmove number follows from gameCount.
+    // The record starts at ply 0 with the side that moved first, from the
+    // counters of its starting position; the fullmove number follows from
+    // gameCount.
     int firstMover = (side ^ gameCount) & 1;
-    int fullmove = 1 + (gameCount + firstMover) / 2;
-    std::snprintf(out, outSize, "%s %s %d %d", text, enPassant, PliesSinceLastPawnMoveOrCapture(), fullmove);
+    int fullmove = recordStartFullmove + (gameCount + firstMover) / 2;
+    std::snprintf(out, outSize, "%s %s %d %d", text, enPassant, HalfmoveClock(), fullmove);
 }

@@ -62,6 +62,8 @@ PER_THREAD int16_t* treeEndPointer;
 PER_THREAD GameRecordEntry gameRecord[GAME_RECORD_SIZE];
 PER_THREAD int16_t gameCount;
 PER_THREAD int16_t fiftyMoveBase;
+int16_t recordStartHalfmoves;
+int16_t recordStartFullmove = 1;
 
 int16_t computerColor = BLACK;
 int16_t opponentColor = WHITE;
@@ -157,6 +159,8 @@ void ResetGameState() {
     ResetSwitches();
     gameCount = 0;
     fiftyMoveBase = 1;
+    recordStartHalfmoves = 0;
+    recordStartFullmove = 1;
     ClearPositionCounts();
     hasCastled[WHITE] = hasCastled[BLACK] = 0;
     opponentColor = WHITE;

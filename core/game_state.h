@@ -171,6 +171,11 @@ extern PER_THREAD int16_t* treeEndPointer;  // treeStart entry that the generato
 extern PER_THREAD GameRecordEntry gameRecord[GAME_RECORD_SIZE];  // entry n = ply n; entry 0 unused
 extern PER_THREAD int16_t gameCount;                             // plies made so far
 extern PER_THREAD int16_t fiftyMoveBase;                         // gameCount at the last irreversible move
+// The move counters of the position the record starts from: a FEN's
+// halfmove clock and fullmove number (0 and 1 for the start position), so
+// that a FEN written later and a PGN's move numbers go on from them.
+extern int16_t recordStartHalfmoves;
+extern int16_t recordStartFullmove;
 
 // --- Who plays what ------------------------------------------------------------
 extern int16_t computerColor;

@@ -404,8 +404,9 @@ static void ClearSearchPanel() {
 
 void ShowSideToMove() {
     GotoXY(PANEL_COLUMN, SIDE_TO_MOVE_ROW);
-    // Move numbers count from the colour that was on move first.
-    ScreenPrintf("%2d:   %s", (gameCount + startingColor) / 2 + 1, ColorName(sideToMove));
+    // Move numbers count on from the record's start (a FEN's move number)
+    // and from the colour that was on move first.
+    ScreenPrintf("%2d:   %s", recordStartFullmove + (gameCount + startingColor) / 2, ColorName(sideToMove));
     ClearToEol();
 }
 

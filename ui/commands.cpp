@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "board/fen.h"
 #include "board/legal_moves.h"
 #include "board/move_text.h"
 #include "book/book.h"
@@ -448,7 +449,7 @@ bool RecogniseGameEnd(int16_t side) {
     if (legal.count == 0 && KingInCheck(side)) draw = MSG_NONE;
     else if (legal.count == 0) draw = MSG_STALEMATE;
     else if (repetitions >= 2) draw = MSG_REPETITION;
-    else if (gameCount - fiftyMoveBase >= FIFTY_MOVE_RULE_PLIES) draw = MSG_FIFTY_MOVE_RULE;
+    else if (HalfmoveClock() >= FIFTY_MOVE_RULE_PLIES) draw = MSG_FIFTY_MOVE_RULE;
     else if (gameCount >= MAX_GAME_PLIES) draw = MSG_GAME_LENGTH_LIMIT;
     const bool mated = legal.count == 0 && draw == MSG_NONE;
     if (!mated && draw == MSG_NONE) return false;
@@ -538,6 +539,7 @@ void ReadCommand() {
         FlushOutput();
         int16_t status = ReadLine(line);
         keysTypedAhead = platform::KeyWaiting();
+        ClearShownFen();  // a FEN shown stands until the next command
         const char* rest = FirstWord(line, word, sizeof word);
         if (status < 0) ExitProgram();
         if (word[0] == '\0') continue;

@@ -29,6 +29,8 @@ void GameSnapshot::Exchange(CopyDirection direction) {
     CopyState(gameRecord, ::gameRecord, direction);
     CopyState(gameCount, ::gameCount, direction);
     CopyState(fiftyMoveBase, ::fiftyMoveBase, direction);
+    CopyState(recordStartHalfmoves, ::recordStartHalfmoves, direction);
+    CopyState(recordStartFullmove, ::recordStartFullmove, direction);
     CopyState(startingColor, ::startingColor, direction);
     CopyState(positionCount, ::positionCount, direction);
 }

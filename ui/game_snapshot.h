@@ -19,6 +19,7 @@ struct GameSnapshot {
     int16_t queenCount[2], rookCount[2], bishopCount[2], knightCount[2];
     GameRecordEntry gameRecord[GAME_RECORD_SIZE];
     int16_t gameCount, fiftyMoveBase, startingColor;
+    int16_t recordStartHalfmoves, recordStartFullmove;
     int16_t positionCount[2][256];
 
     void Take();

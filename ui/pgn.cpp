@@ -460,7 +460,7 @@ bool PlayGameMoves(const PgnGame& game, int16_t& side, int& refused) {
 // MSG_PGN_MOVE_REFUSED followed by the move as the file numbers it: "12... Nxe5".
 void ShowRefusedMove(const PgnGame& game, int16_t firstSide, int refused) {
     const int16_t side = static_cast<int16_t>(firstSide ^ (refused & 1));
-    const int number = 1 + (refused + (firstSide == BLACK ? 1 : 0)) / 2;
+    const int number = FullmoveNumber(game.hasFen ? game.fen : START_FEN) + (refused + (firstSide == BLACK ? 1 : 0)) / 2;
     char text[STATUS_TEXT_SIZE];
     std::snprintf(text, sizeof text, "%s%d%s %.*s", Message(MSG_PGN_MOVE_REFUSED), number, side == WHITE ? "." : "...",
                   SHOWN_MOVE_LENGTH, game.moves[refused]);

@@ -852,6 +852,7 @@ TEST_F(ColorCommands, ATypedMoveThatEndsTheGameEndsItInForceModeAndInPlay) {
         {"8/8/8/4k3/8/8/1q6/K7 w - - 0 1", "Kxb2\n", true, MSG_BARE_KINGS},
         {"8/8/8/4k3/8/8/1q6/K7 w - - 0 1", "Kxb2\n", false, MSG_BARE_KINGS},
         {"k7/7p/8/8/8/8/7P/K7 w - - 0 1", repetition, true, MSG_REPETITION},
+        {"k7/7p/8/8/8/8/7P/K7 w - - 99 60", "Kb1\n", true, MSG_FIFTY_MOVE_RULE},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fen + (" " + c.moves));

@@ -123,6 +123,16 @@ const RoundTrip ROUND_TRIPS[] = {
      {"e8g8", "e1c1"},
      "1... O-O 2. O-O-O *",
      "*"},
+    {"a game from a FEN with its move counters and an en-passant square",
+     "4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 30",
+     {"e5d6", "e8d7"},
+     "30. exd6 Kd7 *",
+     "*"},
+    {"a game from a FEN numbered from Black's move",
+     "4k3/8/8/8/8/8/4P3/4K3 b - - 7 41",
+     {"e8f7", "e2e4"},
+     "41... Kf7 42. e4 *",
+     "*"},
     {"promotions by Black, capturing",
      "4k3/8/8/8/8/8/1p4p1/R3K2R b KQ - 0 1",
      {"b2a1q", "e1e2", "g2h1n"},
@@ -144,7 +154,7 @@ TEST_F(Pgn, TextsReadToTheirGameAndWriteBackUnchanged) {
         const std::string text = WrittenPgn(c.fen, c.result, toMove, c.movetext);
         WriteFile("game.pgn", text);
         Answer("game.pgn", LoadGame);
-        EXPECT_EQ(GameState::Take().DiffersFrom(played), "") << c.what;
+        EXPECT_EQ(GameState::Take().DiffersFrom(played), "") << c.what << ": " << StatusLine();
         EXPECT_EQ(flags.fromStartPosition, c.fen ? 0 : 1) << c.what;
         EXPECT_EQ(bookUses, c.fen ? 0 : BOOK_USES_FULL) << c.what;
 
@@ -188,6 +198,8 @@ TEST_F(Pgn, AGameThatCannotBePlayedIsRefusedAndTheGameGoesOn) {
         {"a move of Black", "1. e4 e5 2. Ke2 Kf9 *", std::string(Message(MSG_PGN_MOVE_REFUSED)) + "2... Kf9"},
         {"an ambiguous move", twoKnights + "1. Nd2 *", std::string(Message(MSG_PGN_MOVE_REFUSED)) + "1. Nd2"},
         {"a word that is no move", "1. e4 e5 2. hello", std::string(Message(MSG_PGN_MOVE_REFUSED)) + "2. hello"},
+        {"a move after a FEN, by the FEN's numbers", "[SetUp \"1\"]\n[FEN \"4k3/8/8/8/8/8/4P3/4K3 b - - 3 30\"]\n\n30... Kd7 31. e5 *",
+         std::string(Message(MSG_PGN_MOVE_REFUSED)) + "31. e5"},
         {"a null move", "1. e4 -- 2. d4", std::string(Message(MSG_PGN_MOVE_REFUSED)) + "1... --"},
         {"an overlong word, cut", "1. Nf3" + longToken, std::string(Message(MSG_PGN_MOVE_REFUSED)) + "1. Nf3xxxxxxx"},
         {"a FEN whose side not to move is in check",
