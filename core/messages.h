@@ -205,6 +205,9 @@ enum Msg : int {
     MSG_FIFTY_MOVE_RULE = 234,             // draw reason: fifty moves without a capture or a pawn move
     MSG_NOTHING_TO_TAKE_BACK = 235,        // undo or remove: the game has too few moves
     MSG_GAME_FILE_OTHER_LANGUAGE = 236,    // a game file to load was saved in another language
+    MSG_REPLACE_OTHER_FILE = 237,          // asks whether to replace a file that holds something else
+    MSG_YES_WORD = 238,                    // the answer to MSG_REPLACE_OTHER_FILE that replaces (first letter)
+    MSG_FILE_KEPT = 239,                   // the file was not replaced: nothing was saved
 };
 
 // Every message above but MSG_NONE, in the same order: a language file must
@@ -254,7 +257,8 @@ inline constexpr Msg REQUIRED_MESSAGES[] = {
     MSG_KEYWORD_MARGIN, MSG_QUIT_WORD, MSG_ILLEGAL_BOOK_MOVE, MSG_NO_BOOK, MSG_BOOK_PROGRESS,
     MSG_CASTLED_WORD, MSG_NOT_CASTLED_WORD, MSG_KEYWORD_EXIT, MSG_KEYWORD_MENU, MSG_COMPUTER_LABEL,
     MSG_LISTING_FAILED, MSG_BAD_TIME_CONTROL, MSG_KEYWORD_DRAW_CHECK, MSG_NO_HINT, MSG_INSUFFICIENT_MATERIAL,
-    MSG_FIFTY_MOVE_RULE, MSG_NOTHING_TO_TAKE_BACK, MSG_GAME_FILE_OTHER_LANGUAGE,
+    MSG_FIFTY_MOVE_RULE, MSG_NOTHING_TO_TAKE_BACK, MSG_GAME_FILE_OTHER_LANGUAGE, MSG_REPLACE_OTHER_FILE,
+    MSG_YES_WORD, MSG_FILE_KEPT,
 };
 // clang-format on
 

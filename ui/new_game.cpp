@@ -2,8 +2,10 @@
 
 #include "display/screen.h"
 #include "search/start_up.h"
+#include "ui/pgn.h"
 
 void NewGame() {
     ClearScreen();
     StartQuietGame();
+    ForgetPgnTags();
 }

@@ -558,6 +558,29 @@ TEST_F(GameFiles, ASaveThatCannotBeOpenedSaysSo) {
 
 // A file that opens but cannot take what is written (a full disk) is a
 // failed save, never a saved one.
+// save over a file that is no game file asks first: no keeps the file,
+// yes replaces it; a game file of the program is replaced without a word.
+TEST_F(GameFiles, SavingOverAFileThatIsNoGameFileAsksFirst) {
+    PlayMoves({"e2e4", "e7e5"});
+    WriteFile("letter.txt", "Dear friend\n");
+    platform::PushText("letter.txt\nno\n");
+    SaveGame();
+    EXPECT_EQ(StatusLine(), Message(MSG_FILE_KEPT));
+    EXPECT_EQ(ReadFile("letter.txt"), "Dear friend\n");
+
+    platform::PushText((std::string("letter.txt\n") + Message(MSG_YES_WORD) + "\n").c_str());
+    SaveGame();
+    EXPECT_EQ(StatusLine(), Message(MSG_SAVED));
+    const std::string saved = ReadFile("letter.txt");
+    EXPECT_NE(saved, "Dear friend\n");
+
+    PlayMoves({"g1f3"});
+    platform::ResetScreen();
+    Answer("letter.txt", SaveGame);  // now a game file: no question
+    EXPECT_EQ(StatusLine(), Message(MSG_SAVED));
+    EXPECT_NE(ReadFile("letter.txt"), saved);
+}
+
 TEST_F(GameFiles, AWriteThatDoesNotReachTheFileSaysSo) {
     PlayMoves({"e2e4", "e7e5"});
     for (void (*save)() : {SaveGame, SavePgnGame}) {
