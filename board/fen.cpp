@@ -35,6 +35,7 @@ struct ParsedPosition {
     int16_t side;
     bool castleRight[2][2];  // [colour][king side, queen side]
     int16_t enPassantSquare;
+    int16_t halfmoves = 0, fullmove = 1;  // the counters; a FEN of four fields has these
 };
 
 bool Fail(char* error, size_t size, const char* reason) {
@@ -161,7 +162,7 @@ bool ParseEnPassant(const char* text, ParsedPosition& parsed, char* error, size_
     return true;
 }
 
-bool ParseCounter(const char* text, long minimum) {
+bool ParseCounter(const char* text, long minimum, int16_t& counter) {
     if (*text == '\0') return false;
     long value = 0;
     for (const char* p = text; *p != '\0'; p++) {
@@ -169,6 +170,7 @@ bool ParseCounter(const char* text, long minimum) {
         value = value * 10 + (*p - '0');
         if (value > FEN_MAX_COUNTER) return false;
     }
+    counter = static_cast<int16_t>(value);
     return value >= minimum;
 }
 
@@ -189,7 +191,8 @@ bool ParseFen(const char* fen, ParsedPosition& parsed, char* error, size_t size)
     }
     if (!ParseCastling(fields[2], parsed, error, size)) return false;
     if (!ParseEnPassant(fields[3], parsed, error, size)) return false;
-    if (count == FEN_MAX_FIELDS && (!ParseCounter(fields[4], 0) || !ParseCounter(fields[5], 1)))
+    if (count == FEN_MAX_FIELDS &&
+        (!ParseCounter(fields[4], 0, parsed.halfmoves) || !ParseCounter(fields[5], 1, parsed.fullmove)))
         return Fail(error, size, "bad halfmove clock or fullmove number");
     return true;
 }
@@ -243,6 +246,11 @@ bool CanCastle(Position& pos, int16_t side, int16_t wing) {
 
 }  // namespace
 
+int HalfmoveClock(Position& pos) {
+    const int plies = PliesSinceLastPawnMoveOrCapture(pos);
+    return plies == pos.gameCount ? pos.recordStartHalfmoves + plies : plies;
+}
+
 bool PawnBesideCanTakeEnPassant(const int16_t (&kinds)[64], const int16_t (&colors)[64], int16_t side, int16_t square) {
     const int file = square & 7;
     const auto pawnOfSideAt = [&](int s) { return kinds[s] == PAWN && colors[s] == side; };
@@ -262,6 +270,8 @@ bool SetupFen(Position& pos, const char* fen, int16_t& sideToMoveOut, char* erro
     pos.hasCastled[WHITE] = pos.hasCastled[BLACK] = 0;
     pos.gameCount = 0;
     pos.fiftyMoveBase = 1;
+    pos.recordStartHalfmoves = parsed.halfmoves;
+    pos.recordStartFullmove = parsed.fullmove;
     pos.lastMoveFrom = pos.lastMoveTo = 0;
     ClearPositionCounts(pos);
     RebuildDerivedState(pos);
@@ -306,9 +316,10 @@ void WriteFen(Position& pos, int16_t side, char* out, size_t outSize) {
         WriteSquare(pos.enPassantSquare, enPassant);
         enPassant[2] = '\0';
     }
-    // The record starts at ply 0 with the side that moved first; the
-    // fullmove number follows from gameCount.
+    // The record starts at ply 0 with the side that moved first, from the
+    // counters of its starting position; the fullmove number follows from
+    // gameCount.
     int firstMover = (side ^ pos.gameCount) & 1;
-    int fullmove = 1 + (pos.gameCount + firstMover) / 2;
-    std::snprintf(out, outSize, "%s %s %d %d", text, enPassant, PliesSinceLastPawnMoveOrCapture(pos), fullmove);
+    int fullmove = pos.recordStartFullmove + (pos.gameCount + firstMover) / 2;
+    std::snprintf(out, outSize, "%s %s %d %d", text, enPassant, HalfmoveClock(pos), fullmove);
 }

@@ -1,9 +1,10 @@
 // Setting up a position from a FEN string, and writing one.
 #pragma once
-#include "board/position.h"
 
 #include <cstddef>
 #include <cstdint>
+
+#include "board/position.h"
 
 // The position every game starts from.
 inline constexpr char START_FEN[] = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
@@ -15,7 +16,8 @@ inline constexpr char START_FEN[] = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR
 // en-passant square is kept only when a pawn of the side to move can take
 // there. The game record starts anew (gameCount 0, fiftyMoveBase 1), the
 // repetition counts and square scores are cleared; the FEN's move counters
-// are checked but not kept.
+// are kept as the record's start (recordStartHalfmoves and
+// recordStartFullmove; 0 and 1 for a FEN of four fields).
 // Returns true and the side to move in sideToMoveOut; on a bad FEN (one
 // that does not read, or a board no game can reach: not one king a side,
 // pawns on the first or last rank, more than 16 men or 8 pawns a side, more
@@ -26,9 +28,11 @@ bool SetupFen(Position& pos, const char* fen, int16_t& sideToMoveOut, char* erro
 // given by kinds and colors): a pawn of the other side that has just stepped
 // two squares to square can then be taken en passant.
 bool PawnBesideCanTakeEnPassant(const int16_t (&kinds)[64], const int16_t (&colors)[64], int16_t side, int16_t square);
+// The halfmove clock of the position on the board: the plies since the
+// record's last pawn move or capture (castling does not restart it), or
+// when there was none the record's plies on top of its start's clock.
+int HalfmoveClock(Position& pos);
 // Writes the current position as FEN for the given side to move. Castling
-// rights come from squareMoveCount and hasCastled; the halfmove clock counts
-// the plies since the record's last pawn move or capture (castling does not
-// restart it), or since the record's start when there was none; the
-// fullmove number counts from 1 at the start of the record.
+// rights come from squareMoveCount and hasCastled; the halfmove clock is
+// HalfmoveClock(); the fullmove number counts on from the record's start.
 void WriteFen(Position& pos, int16_t side, char* out, size_t outSize);

@@ -23,7 +23,11 @@ Msg PositionProblem(Position& pos, int16_t side) {
     constexpr int LAST_RANK_START = 56;
     for (int f = 0; f < 8; f++)
         if (pos.board[f] == PAWN || pos.board[LAST_RANK_START + f] == PAWN) return MSG_PAWN_ON_END_RANK;
+    // The derived state follows the board; the en-passant square that the
+    // board was set up with is no part of it and stays.
+    const int16_t enPassant = pos.enPassantSquare;
     RebuildDerivedState(pos);
+    pos.enPassantSquare = enPassant;
     return KingInCheck(pos, static_cast<int16_t>(side ^ 1)) ? MSG_SIDE_NOT_TO_MOVE_IN_CHECK : MSG_NONE;
 }
 

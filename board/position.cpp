@@ -60,6 +60,8 @@ void ResetGameState(Board& pos) {
     ResetSwitches();
     pos.gameCount = 0;
     pos.fiftyMoveBase = 1;
+    pos.recordStartHalfmoves = 0;
+    pos.recordStartFullmove = 1;
     ClearPositionCounts(pos);
     pos.hasCastled[WHITE] = pos.hasCastled[BLACK] = 0;
     opponentColor = WHITE;

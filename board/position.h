@@ -55,6 +55,11 @@ struct Position {
     // game; the user's colour after the board editor. The colours then
     // alternate ply by ply, so this and gameCount name the colour on move.
     int16_t startingColor = WHITE;
+    // The move counters of the position the record starts from: a FEN's
+    // halfmove clock and fullmove number (0 and 1 for the start position),
+    // so that a FEN written later and a PGN's move numbers go on from them.
+    int16_t recordStartHalfmoves = 0;
+    int16_t recordStartFullmove = 1;
 
     // [colour to move][hashKey & 255]: positions on the path left by a
     // reversible move. MakeMove and UnmakeMove keep them; the search reads them.

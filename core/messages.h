@@ -8,7 +8,7 @@
 #include <iterator>
 
 // Messages are numbered 0 to MESSAGE_COUNT - 1 in the language file.
-constexpr int MESSAGE_COUNT = 234;
+constexpr int MESSAGE_COUNT = 242;
 
 // In the order of their numbers.
 enum Msg : int {
@@ -207,6 +207,12 @@ enum Msg : int {
     MSG_KEYWORD_COLORS = 231,              // command: the board in colour on/off
     MSG_NO_COLORS = 232,                   // the board stays shaded: NO_COLOR is set or the terminal has no colours
     MSG_OFF_WITHOUT_COLORS = 233,          // help screen: the board in colour is off for want of colours
+    MSG_FIFTY_MOVE_RULE = 234,             // draw reason: fifty moves without a capture or a pawn move
+    MSG_NOTHING_TO_TAKE_BACK = 235,        // undo or remove: the game has too few moves
+    MSG_GAME_FILE_OTHER_LANGUAGE = 236,    // a game file to load was saved in another language
+    MSG_REPLACE_OTHER_FILE = 237,          // asks whether to replace a file that holds something else
+    MSG_YES_WORD = 238,                    // the answer to MSG_REPLACE_OTHER_FILE that replaces (first letter)
+    MSG_FILE_KEPT = 239,                   // the file was not replaced: nothing was saved
 };
 
 // Every message above but MSG_NONE, in the same order: a language file must
@@ -257,6 +263,8 @@ inline constexpr Msg REQUIRED_MESSAGES[] = {
     MSG_CASTLED_WORD, MSG_NOT_CASTLED_WORD, MSG_KEYWORD_EXIT, MSG_KEYWORD_MENU, MSG_COMPUTER_LABEL,
     MSG_LISTING_FAILED, MSG_BAD_TIME_CONTROL, MSG_KEYWORD_DRAW_CHECK, MSG_NO_HINT, MSG_INSUFFICIENT_MATERIAL,
     MSG_BOOK_UNREADABLE, MSG_HELP_BOARD_COLORS, MSG_KEYWORD_COLORS, MSG_NO_COLORS, MSG_OFF_WITHOUT_COLORS,
+    MSG_FIFTY_MOVE_RULE, MSG_NOTHING_TO_TAKE_BACK, MSG_GAME_FILE_OTHER_LANGUAGE, MSG_REPLACE_OTHER_FILE,
+    MSG_YES_WORD, MSG_FILE_KEPT,
 };
 // clang-format on
 

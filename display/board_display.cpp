@@ -38,6 +38,7 @@ constexpr int PROMPT_ROW = 19;
 constexpr int NODE_RATE_ROW = 21;
 constexpr int TREE_USE_ROW = 22;
 constexpr int GAME_END_ROW = 24;
+constexpr int GAME_END_TEXT_SIZE = 80;  // a text of one screen row
 constexpr int LINE_MOVES_PER_ROW = 4;
 
 // Level menu.
@@ -131,18 +132,36 @@ int16_t TreeEntriesInUse() {
     return static_cast<int16_t>(middle);
 }
 
-// How the computer's move ended the game, if it did.
-static void ShowGameEnd(const SearchResult& result) {
-    GotoXY(PANEL_COLUMN, GAME_END_ROW);
-    if (result.move.flags & MOVE_DRAW) {
-        ScreenPrintMessage(MSG_GAME_DRAWN, result.drawReason);
-    } else if (result.move.score == MATED_SCORE) {
-        ScreenPuts(Message(MSG_COMPUTER_MATED));
-    } else if (result.move.score == MATE_IN_ONE) {
-        ScreenPuts(Message(MSG_COMPUTER_MATES));
+// The text of the game's end as bestNode carries it: drawn with drawMessage,
+// or a mate's score; empty otherwise.
+void WriteGameEndText(char* text, size_t size) {
+    text[0] = '\0';
+    if (game.bestNode.flags & MOVE_DRAW) {
+        FormatMessage(text, size, MSG_GAME_DRAWN, game.drawMessage ? game.drawMessage : "");
+    } else if (game.bestNode.score == MATED_SCORE) {
+        std::snprintf(text, size, "%s", Message(MSG_COMPUTER_MATED));
+    } else if (game.bestNode.score == MATE_IN_ONE) {
+        std::snprintf(text, size, "%s", Message(MSG_COMPUTER_MATES));
     }
+}
+
+void ShowGameEndRow(const char* text) {
+    GotoXY(PANEL_COLUMN, GAME_END_ROW);
+    ScreenPuts(text);
     ClearToEol();
 }
+
+}  // namespace
+
+void ShowGameEnd() {
+    char text[GAME_END_TEXT_SIZE];
+    WriteGameEndText(text, sizeof text);
+    // The end stands on its own row, and the status line says it too.
+    if (text[0] != '\0') ShowMessage(text);
+    ShowGameEndRow(text);
+}
+
+namespace {
 
 // What a colour's clock shows. The clock of sideToMove runs: with a time
 // control the time left less the move in progress, without one the time of
@@ -256,6 +275,11 @@ void UpdateDisplay(int16_t from, int16_t to, int16_t redrawAll, int16_t moveFlag
         ShowVersion();
         ShowPlayers();
         ShowBothClocks();
+        // A game that is over keeps its end on the screen; a game going on
+        // has none.
+        char end[GAME_END_TEXT_SIZE] = "";
+        if (flags.gameOver) WriteGameEndText(end, sizeof end);
+        ShowGameEndRow(end);
         for (int16_t square = 0; square < 64; square++) {
             DrawSquare(square);
             DrawPiece(square);
@@ -413,8 +437,10 @@ static void ClearSearchPanel() {
 
 void ShowSideToMove() {
     GotoXY(PANEL_COLUMN, SIDE_TO_MOVE_ROW);
-    // Move numbers count from the colour that was on move first.
-    ScreenPrintf("%2d:   %s", (game.gameCount + game.startingColor) / 2 + 1, ColorName(sideToMove));
+    // Move numbers count on from the record's start (a FEN's move number)
+    // and from the colour that was on move first.
+    ScreenPrintf("%2d:   %s", game.recordStartFullmove + (game.gameCount + game.startingColor) / 2,
+                 ColorName(sideToMove));
     ClearToEol();
 }
 
@@ -424,7 +450,7 @@ static void ShowComputerMove(const SearchResult& result) {
     ScreenPrintMessage(MSG_COMPUTER_MOVE, static_cast<const char*>(result.moveText));
     if (flags.beepOn) PutChar(BELL);
     ClearToEol();
-    ShowGameEnd(result);
+    ShowGameEnd();
     if (flags.showThinking) {
         ShowNodeRate(static_cast<int32_t>(result.nodes));
         GotoXY(PANEL_COLUMN, TREE_USE_ROW);
@@ -452,6 +478,15 @@ void ShowNodeRate(int32_t nodes) {
 void ShowClock() {
     WriteClock(sideToMove);
     if (flags.showThinking) ShowNodeRate(static_cast<int32_t>(game.nodeCount));
+    FlushOutput();
+}
+
+void ShowRunningClock() {
+    int column = 0, row = 0;
+    platform::GetCursor(column, row);
+    ReadElapsedTime();
+    WriteClock(sideToMove);
+    platform::SetCursor(column, row);
     FlushOutput();
 }
 

@@ -36,9 +36,16 @@ void ShowMessage(const char* text);
 // the panel in all, the status line and the rows below it.
 void NoteLongStatusText(int rows);
 void ShowSideToMove();
+// How the game ended, as bestNode carries it (drawn with drawMessage, or a
+// mate's score), on the game-end row and the status line; an empty
+// game-end row while the game goes on.
+void ShowGameEnd();
 void ShowPrompt();
 void ShowNodeRate(int32_t nodes);
 void ShowClock();
+// The clock of sideToMove as it runs now, the cursor left where it was (the
+// user's typing goes on there); the time charged is not touched.
+void ShowRunningClock();
 void ShowHint();
 void SelectLevel();
 

@@ -77,7 +77,9 @@ void ShowHelpSettings() {
     GotoXY(HELP_RIGHT_COLUMN, HELP_SETTINGS_ROW + 3);
     ScreenPrintMessage(MSG_HELP_BACK);
     GotoXY(HELP_LEFT_COLUMN, HELP_SETTINGS_ROW + 4);
-    ScreenPrintMessage(MSG_HELP_TIME_CONTROL, OffOn(timeControlOn), static_cast<int>(movesLeft[WHITE]),
+    // A fixed time per move is a limit too: untimed is only a game with neither.
+    const bool timed = timeControlOn || fixedMoveTime != 0;
+    ScreenPrintMessage(MSG_HELP_TIME_CONTROL, OffOn(timed), static_cast<int>(movesLeft[WHITE]),
                        static_cast<long>(clockLeft[WHITE] / CENTISECONDS_PER_SECOND), static_cast<int>(moveOverhead),
                        static_cast<int>(maxSearchDepth));
 }

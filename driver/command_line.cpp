@@ -160,33 +160,18 @@ void ReadTimeControlPeriods(int count, char** arguments) {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Skips the digits at text; false when there are none.
-bool SkipDigits(const char*& text) {
-    const char* start = text;
-    while (IsDigit(*text)) text++;
-    return text != start;
+// A number's start: a digit, or a sign and a digit. What follows the digits
+// is not read.
+bool StartsWithNumber(const char* text) {
+    if (*text == '+' || *text == '-') text++;
+    return IsDigit(*text);
 }
 
-// A count of moves: digits only.
-bool IsMoveCount(const char* text) { return SkipDigits(text) && *text == '\0'; }
-
-// A time: "minutes" or "minutes:seconds" in digits; "2:" is two minutes.
-bool IsTime(const char* text) {
-    if (!SkipDigits(text)) return false;
-    if (*text == ':') {
-        text++;
-        SkipDigits(text);
-    }
-    return *text == '\0';
-}
-
-// Every argument must be a number of its kind: a fixed time per move, or
-// pairs of a move count and a time.
+// Every argument must start with a number: a fixed time per move, or pairs
+// of a move count and a time.
 void CheckTimeArguments(int count, char** arguments) {
-    for (int i = 0; i < count; i++) {
-        bool isTime = count == 1 || i % 2 == 1;
-        if (!(isTime ? IsTime(arguments[i]) : IsMoveCount(arguments[i]))) ExitWithBadTimeControl(true);
-    }
+    for (int i = 0; i < count; i++)
+        if (!StartsWithNumber(arguments[i])) ExitWithBadTimeControl(true);
 }
 
 void ReadTimeControl(int count, char** arguments) {

@@ -76,12 +76,12 @@ private:
 
 StandardInput standardInput;
 
-// Waits until standard input has something or a signal woke us; true when
-// there is input to decode.
-bool WaitForInput() {
+// Waits until standard input has something, a signal woke us or the time
+// (milliseconds, or WAIT_FOREVER) is up; true when there is input to decode.
+bool WaitForInput(int timeoutMs) {
     if (standardInput.HasBuffered()) return true;
     pollfd waits[2] = {{STDIN_FILENO, POLLIN, 0}, {WakePipeReadEnd(), POLLIN, 0}};
-    int ready = poll(waits, 2, WAIT_FOREVER);
+    int ready = poll(waits, 2, timeoutMs);
     if (ready > 0 && Readable(waits[1].revents)) DrainWakePipe();
     return ready > 0 && Readable(waits[0].revents);
 }
@@ -112,19 +112,31 @@ uint16_t ReadTestKey() {
 
 bool IsPrintable(uint8_t ch) { return ch >= FIRST_PRINTABLE && ch <= LAST_PRINTABLE; }
 
+// What comes before every wait for a key: a pending break is answered and
+// the screen brought up to date.
+void PrepareKeyWait() {
+    AnswerBreakKeepingCursor();
+    std::fflush(stdout);
+    Flush();
+}
+
 }  // namespace
 
 uint16_t ReadKey() {
     if (InTestMode()) return ReadTestKey();
     for (;;) {
-        AnswerBreakKeepingCursor();
-        std::fflush(stdout);
-        Flush();
-        if (!WaitForInput()) continue;
+        PrepareKeyWait();
+        if (!WaitForInput(WAIT_FOREVER)) continue;
         int key = DecodeKey(standardInput);
         if (key == END_OF_INPUT) Exit(0);
         return static_cast<uint16_t>(key);
     }
+}
+
+bool WaitForKey(int timeoutMs) {
+    if (InTestMode()) return true;
+    PrepareKeyWait();
+    return WaitForInput(timeoutMs);
 }
 
 static bool (*keyWaitingHook)();

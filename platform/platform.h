@@ -77,6 +77,11 @@ constexpr uint16_t KEY_ALT_X = 0x2D00;
 // and as soon as it arrives during the wait; the cursor and the console
 // attribute are kept across the answer.
 uint16_t ReadKey();
+// Waits up to timeoutMs milliseconds for a key without consuming it, as
+// ReadKey waits (a pending break is answered first); true when input has
+// come, false when the time is up or a break ended the wait. In test mode
+// the queued keys count as come.
+bool WaitForKey(int timeoutMs);
 // Polls without blocking or consuming.
 bool KeyWaiting();
 // While a hook is set, KeyWaiting asks it instead of polling the terminal.

@@ -5,7 +5,9 @@
 #include <atomic>
 #include <cstdint>
 
+#include "board/position.h"
 #include "core/game_state.h"
+#include "core/messages.h"
 #include "core/reports.h"
 #include "eval/evaluation.h"
 #include "platform/platform.h"
@@ -108,6 +110,10 @@ SearchResult Search(Worker& w, const SearchRequest& request);
 // played on the board with its bookkeeping: the record, the clock, the hint,
 // the repetition window and the game's end.
 void SelectMove(Worker& w, int16_t side, int16_t mode);
+// The draw that the men on the board make whoever is on move: too little
+// material to mate (when flags.materialDrawCheck is on) or bare kings; the
+// reason's message, or MSG_NONE.
+Msg MaterialDraw(const Position& pos);
 // A helper's iterative deepening from the playing thread's start (its state
 // copied into the helper's): the same iterations, skip plies deeper, until
 // the stop signal or the depth limit.

@@ -223,10 +223,10 @@ bool PlayBestNode(Worker& w, int16_t side, bool stalemated) {
     MoveUndo undo;
     int16_t scoreChange = 0;
     MakeMove(w, side, w.bestNode, undo, scoreChange);
-    if (flags.materialDrawCheck && w.pawnMaterial[WHITE] == 0 && w.pawnMaterial[BLACK] == 0 &&
-        w.material[WHITE] < INSUFFICIENT_MATERIAL && w.material[BLACK] < INSUFFICIENT_MATERIAL)
-        MarkDrawn(w, MSG_INSUFFICIENT_MATERIAL);
-    else if (w.pieceCount[WHITE] == 0 && w.pieceCount[BLACK] == 0) MarkDrawn(w, MSG_BARE_KINGS);
+    const Msg materialDraw = MaterialDraw(w);
+    if (materialDraw != MSG_NONE) MarkDrawn(w, materialDraw);
+    // The move that fills the game record ends the game drawn.
+    else if (w.gameCount >= MAX_GAME_PLIES && !(w.bestNode.flags & MOVE_DRAW)) MarkDrawn(w, MSG_GAME_LENGTH_LIMIT);
     FormatMove(w, w.bestNode.from, w.bestNode.to, w.bestNode.flags, moveTexts);
     return true;
 }
@@ -234,8 +234,9 @@ bool PlayBestNode(Worker& w, int16_t side, bool stalemated) {
 // The search's figures go into the entry of the last move made: the
 // computer's move, or, when it played none, the move before. That move
 // keeps the flags that say what kind of move it was (a capture, castling,
-// en passant, a promotion): taking it back and a saved game's check need
-// them, whatever the root list's first move was.
+// en passant, a promotion): taking it back, a saved game's check and the PGN
+// export need them, whatever the root list's first move was; a drawn end is
+// marked on it all the same.
 void RecordMoveStatistics(Worker& w, const SearchResult& result, bool played) {
     constexpr int16_t MOVE_KIND_FLAGS =
         MOVE_PROMOTE_KIND | MOVE_PROMOTION | MOVE_CASTLE | MOVE_EN_PASSANT | MOVE_CAPTURE;
@@ -246,9 +247,18 @@ void RecordMoveStatistics(Worker& w, const SearchResult& result, bool played) {
     entry.depth = result.depth;
     const int16_t kind = played ? w.moveTree[0].flags : entry.flags;
     entry.flags = static_cast<int16_t>((kind & MOVE_KIND_FLAGS) | (w.moveTree[0].flags & ~MOVE_KIND_FLAGS));
+    if (w.bestNode.flags & MOVE_DRAW) entry.flags |= MOVE_DRAW;
 }
 
 }  // namespace
+
+Msg MaterialDraw(const Position& pos) {
+    if (flags.materialDrawCheck && pos.pawnMaterial[WHITE] == 0 && pos.pawnMaterial[BLACK] == 0 &&
+        pos.material[WHITE] < INSUFFICIENT_MATERIAL && pos.material[BLACK] < INSUFFICIENT_MATERIAL)
+        return MSG_INSUFFICIENT_MATERIAL;
+    if (pos.pieceCount[WHITE] == 0 && pos.pieceCount[BLACK] == 0) return MSG_BARE_KINGS;
+    return MSG_NONE;
+}
 
 void DeepenHelperSearch(Worker& w, int16_t side, int16_t alphaMargin, int16_t betaMargin, int16_t skip) {
     const int16_t depthLimit = w.depthLimit;
@@ -283,6 +293,7 @@ SearchResult Search(Worker& w, const SearchRequest& request) {
     int16_t bookHint = 0;
     flags.searchTimeout = 0;
     flags.keyInterrupt = 0;
+    keyStoppedSearch = false;
 
     // The time for this move.
     AllotTime(w, request);
@@ -404,10 +415,10 @@ void PlayComputerMove(Worker& w, int16_t side, SearchResult& result) {
     RecordMoveStatistics(w, result, played);
     if (timeControlOn) ChargeComputerClock(w, side);
 
-    // A draw or a full game record ends the game; else the user is on move.
+    // A draw or a full game record ends the game as a mate does: the game
+    // stays on the screen for the commands. Else the user is on move.
     if ((w.bestNode.flags & MOVE_DRAW) || w.gameCount >= MAX_GAME_PLIES) {
         flags.gameOver = 1;
-        flags.quitRequested = 1;
     } else {
         sideToMove = side ^ 1;
     }
@@ -419,13 +430,17 @@ void SelectMove(Worker& w, int16_t side, int16_t mode) {
     if (mode == SEARCH_PLAY) hintMove = 0;
     const bool overLong = w.gameCount > MAX_GAME_PLIES;
     SearchResult result = Search(w, ConsoleRequest(side, mode));
+    // Pondering plays nothing; the key that ended it begins the user's line.
     if (mode == SEARCH_PONDER) {
         if (result.fromBook) hintMove = result.ponderMove;
+        keyStoppedSearch = false;
         return;
     }
+    // A key that came too late to stop the move's search still ended the
+    // play of both sides.
+    if (flags.keyInterrupt) NoteKeyThatStoppedSearch();
     if (overLong) {
         flags.gameOver = 1;
-        flags.quitRequested = 1;
         return;
     }
     PlayComputerMove(w, side, result);

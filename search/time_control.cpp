@@ -25,6 +25,7 @@ int32_t extraTime;
 int16_t timeExtensions;
 int16_t extensionStep;
 uint32_t nextTimeCheck;
+bool keyStoppedSearch;
 
 namespace {
 
@@ -38,16 +39,23 @@ struct Period {
 };
 Period keptPeriod;
 
+// Time from the last reset to the clock reading now; a clock that went back
+// reads as 0.
+int32_t ElapsedAt(int32_t now) {
+    const int32_t elapsed = now - clockStart;
+    return elapsed < 0 ? 0 : elapsed;
+}
+
 }  // namespace
+
+void ReadElapsedTime() { elapsedTime = ElapsedAt(platform::ClockCentiseconds()); }
 
 void UpdateElapsedTime(Worker& w, int16_t mode) {
     // A waiting key stops the search as the break key does.
     if (platform::KeyWaiting()) SearchBreakHandler();
-    // Time since the last reset; a clock that went back reads as 0.
     const int32_t now = platform::ClockCentiseconds();
-    elapsedTime = now - clockStart;
+    elapsedTime = ElapsedAt(now);
     nextTimeCheck = w.nodeCount + NODES_PER_TIME_CHECK;
-    if (elapsedTime < 0) elapsedTime = 0;
     // A reset tests the allotment and restarts the clock.
     if (mode == 1) {
         if (responseTime + extraTime < elapsedTime && w.searchDepth >= FIRST_TIMED_DEPTH) flags.searchTimeout = 1;
@@ -119,6 +127,8 @@ void ChargeComputerClock(Worker& w, int16_t c) {
     SetTimeControl(w);
 }
 
+void NoteKeyThatStoppedSearch() { keyStoppedSearch = platform::KeyWaiting(); }
+
 void GrantTimeExtension() {
     ++timeExtensions;
     extraTime += extensionStep;
@@ -135,6 +145,7 @@ void CheckNodeTime(Worker& w) {
     if (flags.keyInterrupt) {
         flags.searchTimeout = 1;
         flags.keyInterrupt = 0;
+        NoteKeyThatStoppedSearch();
     } else if (timeLimited && elapsedTime >= responseTime + extraTime) {
         // Out of time: one more second while extensions are left, else stop.
         if (timeControlOn && timeExtensions < TIME_EXTENSION_CAP) {

@@ -27,9 +27,20 @@ extern int32_t extraTime;     // added during the move
 extern int16_t timeExtensions;
 extern int16_t extensionStep;
 extern uint32_t nextTimeCheck;  // nodeCount at which the search reads the clock next
+// A key typed during the computer's search for its move stopped it (or the
+// play of both sides) and still waits to be read. SelectMove clears it at
+// its start, and after thinking on the user's time, where the key that ends
+// the search begins the user's line.
+extern bool keyStoppedSearch;
 
 // mode 1 = reset (measure, test the allotment, restart); other = read only.
 void UpdateElapsedTime(Worker& w, int16_t mode);
+// elapsedTime = the time since the last reset, read and nothing else: no
+// key is looked for and nothing is reported.
+void ReadElapsedTime();
+// A key or a break stopped the search: keyStoppedSearch says whether a key
+// still waits.
+void NoteKeyThatStoppedSearch();
 void SetTimeControl(Worker& w);
 // Keeps the first period of the time control now in force (from the command
 // line or the level menu) for the games that follow: playing on moves the

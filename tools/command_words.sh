@@ -32,8 +32,8 @@ MSG_KEYWORD_DEPTH|set the search depth limit (0: the clock decides)
 MSG_KEYWORD_SET_CLOCK|set the computer'"'"'s clock (hundredths of a second) and its moves to go, given after the word (0 keeps a value)
 MSG_KEYWORD_SAVE|save the game to a game file
 MSG_KEYWORD_LOAD|load a saved game, or the first game of a PGN file
-MSG_KEYWORD_PGN|write the game to a file as PGN
-MSG_KEYWORD_SHOW_FEN|show the FEN of the position
+MSG_KEYWORD_PGN|add the game to the end of a PGN file
+MSG_KEYWORD_SHOW_FEN|show the FEN of the position on the last row
 MSG_KEYWORD_SET_FEN|start a game from a FEN typed at its prompt
 MSG_KEYWORD_POSITION|load a board diagram from a position file (a new game from it)
 MSG_KEYWORD_LIST|write the game listing

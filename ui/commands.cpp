@@ -6,10 +6,13 @@
 #include <cstdio>
 #include <cstring>
 
+#include "board/fen.h"
+#include "board/legal_moves.h"
 #include "board/move_text.h"
 #include "book/book.h"
 #include "core/game_state.h"
 #include "core/language.h"
+#include "core/score.h"
 #include "core/typed_text.h"
 #include "display/answers.h"
 #include "display/board_display.h"
@@ -18,6 +21,7 @@
 #include "eval/evaluation.h"
 #include "platform/platform.h"
 #include "search/hash_file.h"
+#include "search/repetition.h"
 #include "search/search.h"
 #include "search/time_control.h"
 #include "ui/editing.h"
@@ -34,6 +38,11 @@ constexpr char CARRIAGE_RETURN = 13;
 constexpr int KEY_CHARACTER_MASK = 0x7F;
 
 constexpr int16_t DEFAULT_LAZY_MARGIN = 90;  // lazyEvalMargin after a change of sides
+constexpr int FIFTY_MOVE_RULE_PLIES = 100;   // plies without a capture or a pawn move that draw
+constexpr int CLOCK_TICK_MS = 1000;          // the running clock is shown again after this wait
+
+// Keys were waiting already when the last command line had been read.
+bool keysTypedAhead = false;
 
 // What a command did with the turn.
 enum class CommandResult { NotTaken, TurnGoesOn, TurnEnds };
@@ -170,6 +179,7 @@ CommandResult Hint(const char*) {
 // The computer plays the colour on move (the user's) at once, and the main
 // loop goes on with the other.
 CommandResult BothSides(const char*) {
+    if (flags.gameOver) return CommandResult::NotTaken;
     flags.bothSides = flags.bothSides ? 0 : 1;
     flags.forceMode = 0;
     game.searchDepth = 0;
@@ -194,17 +204,17 @@ CommandResult SwitchSides(const char*) {
 }
 CommandResult ComputerBlack(const char*) { return SetComputerColor(BLACK); }
 CommandResult ComputerWhite(const char*) { return SetComputerColor(WHITE); }
-CommandResult Undo(const char*) {
-    if (game.gameCount <= 0) return CommandResult::NotTaken;
-    TakeBack();
+// Takes back the last moves, or says that the game has fewer.
+CommandResult TakeBackMoves(int moves) {
+    if (game.gameCount < moves) {
+        ShowMessage(Message(MSG_NOTHING_TO_TAKE_BACK));
+        return CommandResult::TurnGoesOn;
+    }
+    for (int i = 0; i < moves; i++) TakeBack();
     return CommandResult::TurnGoesOn;
 }
-CommandResult Remove(const char*) {
-    if (game.gameCount <= 1) return CommandResult::NotTaken;
-    TakeBack();
-    TakeBack();
-    return CommandResult::TurnGoesOn;
-}
+CommandResult Undo(const char*) { return TakeBackMoves(1); }
+CommandResult Remove(const char*) { return TakeBackMoves(2); }
 CommandResult Load(const char*) {
     LoadGame();
     return CommandResult::TurnGoesOn;
@@ -380,12 +390,12 @@ bool IsLineCharacter(char ch) {
            ch == '=' || ch == '+' || ch == '#' || ch == '!' || ch == '?';
 }
 
-// A word that is no command is the user's move. None is taken while the
-// colour on move is not the user's: the computer has no move there (it is
-// mated), and the user's side must not move twice.
+// A word that is no command is the user's move. None is taken once the game
+// is over, nor while the colour on move is not the user's: the computer has
+// no move there (it is mated), and the user's side must not move twice.
 bool PlayUsersMove(const char* word) {
     bool played = false;
-    if (opponentColor == ColorOnMove(game)) {
+    if (!flags.gameOver && opponentColor == ColorOnMove(game)) {
         int16_t move = 0;
         played = ParseUserMove(word, MOVE_INPUT_PLAY, &move) != 0;
     } else {
@@ -433,6 +443,51 @@ bool ThinkOnUsersTime() {
     return pondered;
 }
 
+// What ends the game in the position on the board with side on move, found
+// without a search: mate, stalemate, threefold repetition, the fifty-move
+// rule, the game's length limit or the men left. It is put into bestNode as
+// a search puts it (the mate's score, or MOVE_DRAW with drawMessage), for
+// the game-end line. False while the game goes on.
+bool RecogniseGameEnd(int16_t side) {
+    LegalMoveList legal;
+    ListRootLegalMoves(game, side, legal);
+    int16_t repetitions = 0;
+    CountRepetitions(game, repetitions);
+    Msg draw = MaterialDraw(game);
+    if (legal.count == 0 && KingInCheck(game, side)) draw = MSG_NONE;
+    else if (legal.count == 0) draw = MSG_STALEMATE;
+    else if (repetitions >= 2) draw = MSG_REPETITION;
+    else if (HalfmoveClock(game) >= FIFTY_MOVE_RULE_PLIES) draw = MSG_FIFTY_MOVE_RULE;
+    else if (game.gameCount >= MAX_GAME_PLIES) draw = MSG_GAME_LENGTH_LIMIT;
+    const bool mated = legal.count == 0 && draw == MSG_NONE;
+    if (!mated && draw == MSG_NONE) return false;
+    game.bestNode = MoveNode{};
+    game.bestNode.score = MATED_SCORE;
+    if (draw != MSG_NONE) {
+        game.bestNode.flags = MOVE_DRAW;
+        game.drawMessage = Message(draw);
+        game.gameRecord[game.gameCount].flags |= MOVE_DRAW;
+    }
+    return true;
+}
+
+// A typed move that ends the game ends it as the computer's move would: in
+// force mode no search follows to find the end, and in play the computer
+// has nothing to answer.
+void EndGameAfterTypedMove() {
+    if (!RecogniseGameEnd(ColorOnMove(game))) return;
+    flags.gameOver = 1;
+    hintMove = 0;
+    ShowGameEnd();
+}
+
+// Until a key comes, the clock of the side on move runs on the screen, once
+// a second, while the game goes on.
+void WaitShowingClock() {
+    while (!platform::WaitForKey(CLOCK_TICK_MS))
+        if (!flags.gameOver) ShowRunningClock();
+}
+
 }  // namespace
 
 int16_t ReadLine(char* buffer) {
@@ -442,6 +497,7 @@ int16_t ReadLine(char* buffer) {
     // the cursor's row are echoed, so a long line never runs onto the board.
     const int echoRoom = platform::EchoRoom();
     for (;;) {
+        WaitShowingClock();
         uint16_t key = platform::ReadKey();
         char ch = static_cast<char>(key & KEY_CHARACTER_MASK);
         if (IsLineCharacter(ch)) {
@@ -470,6 +526,11 @@ void ReadCommand() {
     flags.quitRequested = 0;
     bool turnDone = false;
     bool movePlayed = false;
+    // A key pressed during the computer's search (or its play of both
+    // sides) stopped it and did its work there: it is no part of the next
+    // line. Keys typed ahead before the search are the user's next line.
+    if (keyStoppedSearch && !keysTypedAhead && platform::KeyWaiting()) platform::ReadKey();
+    keyStoppedSearch = false;
     sideToMove = ColorOnMove(game);
     // Think on the user's time while the predicted reply waits.
     bool skipPrompt = ThinkOnUsersTime();
@@ -485,6 +546,8 @@ void ReadCommand() {
         skipPrompt = false;
         FlushOutput();
         int16_t status = ReadLine(line);
+        keysTypedAhead = platform::KeyWaiting();
+        ClearShownFen();  // a FEN shown stands until the next command
         const char* rest = FirstWord(line, word, sizeof word);
         if (status < 0) ExitProgram();
         if (word[0] == '\0') continue;
@@ -504,4 +567,5 @@ void ReadCommand() {
         opponentColor ^= 1;
         ShowPlayers();
     }
+    if (movePlayed) EndGameAfterTypedMove();
 }

@@ -27,6 +27,10 @@ constexpr int FIRST_TEXT_ROW = 6;
 constexpr int LAST_TEXT_ROW = 9;
 constexpr int FEN_TEXT_SIZE = 128;  // a FEN, as written or typed, and its terminator
 constexpr int FEN_ERROR_SIZE = 128;
+// The screen's last row, below the board and the panel: a FEN stands there
+// on one line when it fits (the last column stays free).
+constexpr int FEN_ROW = 25;
+constexpr int FEN_ROW_WIDTH = 79;
 
 constexpr int KEY_CHARACTER_MASK = 0x7F;
 constexpr char BACKSPACE = 8;
@@ -41,12 +45,13 @@ void ClearPanelRows(int first, int last) {
 }
 
 // Characters of text that go on one row: all when they fit, else up to the
-// last "/" or blank that fits.
+// last blank that fits (a FEN breaks between its fields); a field longer
+// than the row fills it.
 int RowPart(const char* text) {
     const int length = static_cast<int>(std::strlen(text));
     if (length <= PANEL_WIDTH) return length;
     for (int n = PANEL_WIDTH; n > 0; n--) {
-        if (text[n - 1] == '/' || text[n] == ' ') return n;
+        if (text[n] == ' ') return n;
     }
     return PANEL_WIDTH;
 }
@@ -138,7 +143,18 @@ void ContinueGameWithUser(int16_t side) {
 void ShowFen() {
     char fen[FEN_TEXT_SIZE];
     WriteFen(game, ColorOnMove(game), fen, sizeof fen);
-    ShowPanelText(fen);
+    if (std::strlen(fen) > FEN_ROW_WIDTH) {
+        ShowPanelText(fen);
+        return;
+    }
+    GotoXY(1, FEN_ROW);
+    ScreenPuts(fen);
+    ClearToEol();
+}
+
+void ClearShownFen() {
+    GotoXY(1, FEN_ROW);
+    ClearToEol();
 }
 
 void EnterFen() {

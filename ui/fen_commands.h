@@ -18,9 +18,12 @@ int16_t StartGameFrom(const char* fen);
 // drawn anew.
 void ContinueGameWithUser(int16_t side);
 
-// Shows the FEN of the current position on the status line and the rows
-// below it.
+// Shows the FEN of the current position on one line, the screen's last
+// row, where it fits; a longer one goes on the status line and the rows
+// below it, broken between its fields.
 void ShowFen();
+// Takes the FEN shown on the last row away.
+void ClearShownFen();
 // Asks for a FEN and starts a game from it; a FEN that is not a legal
 // position is refused with a message and the game goes on.
 void EnterFen();

@@ -13,6 +13,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include "board/board_check.h"
 #include "board/fen.h"
@@ -248,6 +250,19 @@ bool ReadPlayersLine(const char* line, GameFileContents& contents) {
     return false;
 }
 
+// A line 1 that is no players line of this language but has the form of
+// one (four words, then the fifty-move base) and starts with another word:
+// the file was saved in another language.
+bool IsPlayersLineOfAnotherLanguage(const char* line) {
+    if (!StartAt(line, 0)) return false;
+    for (int word = 1; word < 5; word++) SkipWord();
+    int16_t base;
+    if (!ReadShort(base)) return false;
+    const char* ownWord = Message(MSG_PLAYERS_LINE);
+    const size_t ownLength = std::strcspn(ownWord, " \t");
+    return std::strncmp(line, ownWord, ownLength) != 0 || !IsBlank(line[ownLength]);
+}
+
 bool ReadCastledLine(const char* line, GameFileContents& contents) {
     if (!StartAt(line, 14)) return false;
     char castled = MessageChar(MSG_CASTLED_WORD, 0);
@@ -333,10 +348,12 @@ bool ReadMoveLine(const char* line, int16_t userColor, GameRecordEntry& e) {
 // MSG_NONE for a usable file, else the message that says why it is not.
 Msg ReadGameFile(std::FILE* file, GameFileContents& contents) {
     char line[LINE_SIZE];
-    bool whole = NextLine(file, line) && ReadPlayersLine(line, contents) && NextLine(file, line) &&
-                 ReadCastledLine(line, contents) && NextLine(file, line) && ReadClockSettingsLine(line, contents) &&
-                 NextLine(file, line) && ReadClockLine(line, WHITE, contents) && NextLine(file, line) &&
-                 ReadClockLine(line, BLACK, contents) && NextLine(file, line);
+    const bool players = NextLine(file, line) && ReadPlayersLine(line, contents);
+    if (!players && IsPlayersLineOfAnotherLanguage(line)) return MSG_GAME_FILE_OTHER_LANGUAGE;
+    bool whole = players && NextLine(file, line) && ReadCastledLine(line, contents) && NextLine(file, line) &&
+                 ReadClockSettingsLine(line, contents) && NextLine(file, line) &&
+                 ReadClockLine(line, WHITE, contents) && NextLine(file, line) && ReadClockLine(line, BLACK, contents) &&
+                 NextLine(file, line);
     for (int rank = 7; whole && rank >= 0; rank--) whole = NextLine(file, line) && ReadBoardLine(line, rank, contents);
     if (!whole) return MSG_GAME_FILE_UNREADABLE;
     if (!contents.diagram.HasOneKingEach()) return MSG_NEEDS_ONE_KING_EACH;
@@ -523,11 +540,69 @@ int16_t ParseGameFileMove(const char* text, int16_t side) {
     return from == to ? 0 : MoveWord(from, to);
 }
 
-std::FILE* OpenSaveFile(const char* givenName, Msg defaultName, Msg prompt) {
+namespace {
+
+// Whether the file holds a game file of this program (in any language).
+bool IsGameFile(std::FILE* file) {
+    char line[LINE_SIZE];
+    if (!NextLine(file, line)) return false;
+    GameFileContents contents{};
+    return ReadPlayersLine(line, contents) || IsPlayersLineOfAnotherLanguage(line);
+}
+
+// Whether an existing file that holds something else than the kind to be
+// written may be replaced: the user is asked. An empty or missing file, and
+// anything but a plain file (a device, a pipe), is simply written: only a
+// plain file is read to see what it holds.
+bool MayReplace(const char* name, SaveInto kind) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(name, error)) return true;
+    std::FILE* existing = std::fopen(name, "r");
+    if (existing == nullptr) return true;
+    const bool empty = std::fgetc(existing) == EOF;
+    std::rewind(existing);
+    const bool ours = empty || (kind == SaveInto::GameFile ? IsGameFile(existing) : StartsAsPgn(existing));
+    std::fclose(existing);
+    if (ours) return true;
+    ShowMessage(Message(MSG_REPLACE_OTHER_FILE));
+    FlushOutput();
+    char answer[ANSWER_LINE_SIZE];
+    ReadWordAnswer(answer, sizeof answer);
+    return answer[0] != '\0' && answer[0] == MessageChar(MSG_YES_WORD, 0);
+}
+
+// A PGN file grows by the game at its end, after a blank line; a file
+// that is not there yet is made.
+std::FILE* OpenForAppending(const char* name) {
+    std::FILE* file = std::fopen(name, "a+");
+    if (file == nullptr || std::fseek(file, 0, SEEK_END) != 0) return file;
+    const long size = std::ftell(file);
+    int last = '\n', beforeLast = '\n';
+    if (size >= 2 && std::fseek(file, size - 2, SEEK_SET) == 0) {
+        beforeLast = std::fgetc(file);
+        last = std::fgetc(file);
+    } else if (size == 1 && std::fseek(file, 0, SEEK_SET) == 0) {
+        last = std::fgetc(file);
+    }
+    std::fseek(file, 0, SEEK_END);
+    if (size > 0 && last != '\n') std::fputc('\n', file);
+    if (size > 0 && (last != '\n' || beforeLast != '\n')) std::fputc('\n', file);
+    return file;
+}
+
+}  // namespace
+
+std::FILE* OpenSaveFile(const char* givenName, Msg defaultName, Msg prompt, SaveInto kind) {
     char name[FILE_NAME_SIZE];
     std::FILE* file = nullptr;
-    if (givenName[0] != '\0') file = std::fopen(givenName, "w");
-    else if (AskFileName(defaultName, name, prompt)) file = std::fopen(name, "w");
+    bool named = true;
+    if (givenName[0] != '\0') std::snprintf(name, sizeof name, "%s", givenName);
+    else named = AskFileName(defaultName, name, prompt);
+    if (named && !MayReplace(name, kind)) {
+        ShowMessage(Message(MSG_FILE_KEPT));
+        return nullptr;
+    }
+    if (named) file = kind == SaveInto::PgnFile ? OpenForAppending(name) : std::fopen(name, "w");
     if (file == nullptr) ShowMessage(Message(MSG_SAVE_FAILED));
     return file;
 }
@@ -538,7 +613,7 @@ bool CloseWrittenFile(std::FILE* file) {
 }
 
 void SaveGame() {
-    std::FILE* file = OpenSaveFile(saveFileName, MSG_DEFAULT_GAME_FILE, MSG_FILE_NAME_PROMPT);
+    std::FILE* file = OpenSaveFile(saveFileName, MSG_DEFAULT_GAME_FILE, MSG_FILE_NAME_PROMPT, SaveInto::GameFile);
     if (file == nullptr) return;
     char playersLine[TEXT_SIZE];
     FormatPlayersLine(playersLine, sizeof playersLine, computerColor, Message(MSG_COMPUTER_WORD), game.fiftyMoveBase);

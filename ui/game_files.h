@@ -18,10 +18,16 @@ extern char listFileName[FILE_NAME_OPTION_SIZE];
 // empty answer gives the default message's text. False for an answer too
 // long to be a name.
 bool AskFileName(Msg defaultName, char* name, Msg prompt = MSG_FILE_NAME_PROMPT);
+// What a file is saved as: a game file replaces the file; a PGN file adds
+// the game at the end of an existing PGN file, as PGN databases hold games.
+enum class SaveInto { GameFile, PgnFile };
 // Opens for writing the file givenName names, or, when it is empty, the one
-// named at the prompt. When that fails, or the answer is too long to be a
-// name, the status line says the save failed and the result is null.
-std::FILE* OpenSaveFile(const char* givenName, Msg defaultName, Msg prompt);
+// named at the prompt. An existing file that holds something else than the
+// kind written is replaced only when the user answers yes; a no keeps it
+// (the status line says so) and gives null. When opening fails, or the
+// answer is too long to be a name, the status line says the save failed and
+// the result is null.
+std::FILE* OpenSaveFile(const char* givenName, Msg defaultName, Msg prompt, SaveInto kind);
 // Closes a written file; false when anything written did not reach it.
 bool CloseWrittenFile(std::FILE* file);
 

@@ -5,8 +5,10 @@
 // it was while they try.
 #include "ui/pgn.h"
 
+#include <cctype>
 #include <cstring>
 #include <ctime>
+#include <iterator>
 
 #include "board/board_check.h"
 #include "board/fen.h"
@@ -40,6 +42,49 @@ constexpr int SHOWN_MOVE_LENGTH = 10;  // of a refused move on the status line
 constexpr int PGN_LINE_WIDTH = 79;
 constexpr int DATE_SIZE = 16;
 constexpr int STATUS_TEXT_SIZE = 256;
+
+// The tag pairs of a game read from a PGN file, which the writer gives back
+// while that game goes on. Result, SetUp and FEN are not among them: the
+// writer takes those from the game itself.
+constexpr int KEPT_TAG_COUNT = 32;
+struct TagPair {
+    char name[TAG_NAME_SIZE];
+    char value[TAG_VALUE_SIZE];
+};
+struct TagPairs {
+    TagPair pairs[KEPT_TAG_COUNT];
+    int count = 0;
+
+    // The value of the named tag, or fallback.
+    const char* ValueOf(const char* name, const char* fallback) const {
+        for (int i = 0; i < count; i++)
+            if (std::strcmp(pairs[i].name, name) == 0) return pairs[i].value;
+        return fallback;
+    }
+};
+TagPairs loadedTags;
+
+// The roster's tags, written first and in this order.
+const char* const ROSTER_TAGS[] = {"Event", "Site", "Date", "Round", "White", "Black"};
+
+bool IsRosterTag(const char* name) {
+    for (const char* roster : ROSTER_TAGS)
+        if (std::strcmp(name, roster) == 0) return true;
+    return false;
+}
+
+// A tag kept for writing back: a name of letters, digits and "_", not one
+// the writer makes itself, and a value without control characters.
+bool IsKeptTag(const char* name, const char* value) {
+    if (name[0] == '\0' || std::strcmp(name, "Result") == 0 || std::strcmp(name, "SetUp") == 0 ||
+        std::strcmp(name, "FEN") == 0)
+        return false;
+    for (const char* p = name; *p != '\0'; p++)
+        if (!std::isalnum(static_cast<unsigned char>(*p)) && *p != '_') return false;
+    for (const char* p = value; *p != '\0'; p++)
+        if (static_cast<unsigned char>(*p) < ' ') return false;
+    return true;
+}
 
 // --- Writing -------------------------------------------------------------------
 
@@ -178,6 +223,7 @@ struct PgnGame {
     char moves[MAX_GAME_PLIES][TOKEN_SIZE];
     int moveCount = 0;
     bool tooLong = false;  // more moves than a game can hold
+    TagPairs tags;         // the tags kept for writing back
 };
 
 bool IsSpace(int ch) { return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r' || ch == '\f' || ch == '\v'; }
@@ -277,6 +323,18 @@ void ReadTag(std::FILE* file, PgnGame& pgnGame) {
         std::snprintf(pgnGame.fen, sizeof pgnGame.fen, "%s", whole ? value : "");
     }
     if (std::strcmp(name, "SetUp") == 0) pgnGame.setUp = whole && std::strcmp(value, "1") == 0;
+    if (whole && !nameCut && IsKeptTag(name, value) && pgnGame.tags.count < KEPT_TAG_COUNT &&
+        pgnGame.tags.ValueOf(name, nullptr) == nullptr) {
+        TagPair& pair = pgnGame.tags.pairs[pgnGame.tags.count++];
+        std::snprintf(pair.name, sizeof pair.name, "%s", name);
+        // The value as it reads: an escaped quote or backslash is one.
+        size_t n = 0;
+        for (const char* p = value; *p != '\0'; p++) {
+            if (*p == '\\' && (p[1] == '"' || p[1] == '\\')) p++;
+            pair.value[n++] = *p;
+        }
+        pair.value[n] = '\0';
+    }
 }
 
 // Reads the tags and the main line of the first game in the file.
@@ -377,7 +435,8 @@ bool PlayGameMoves(const PgnGame& pgnGame, int16_t& side, int& refused) {
 // MSG_PGN_MOVE_REFUSED followed by the move as the file numbers it: "12... Nxe5".
 void ShowRefusedMove(const PgnGame& pgnGame, int16_t firstSide, int refused) {
     const int16_t side = static_cast<int16_t>(firstSide ^ (refused & 1));
-    const int number = 1 + (refused + (firstSide == BLACK ? 1 : 0)) / 2;
+    const int number =
+        FullmoveNumber(pgnGame.hasFen ? pgnGame.fen : START_FEN) + (refused + (firstSide == BLACK ? 1 : 0)) / 2;
     char text[STATUS_TEXT_SIZE];
     std::snprintf(text, sizeof text, "%s%d%s %.*s", Message(MSG_PGN_MOVE_REFUSED), number, side == WHITE ? "." : "...",
                   SHOWN_MOVE_LENGTH, pgnGame.moves[refused]);
@@ -419,25 +478,32 @@ void WritePgn(std::FILE* file) {
     RecordGame(record);
     char date[DATE_SIZE];
     WriteDate(date, sizeof date);
-    WriteTag(file, "Event", UNKNOWN);
-    WriteTag(file, "Site", UNKNOWN);
-    WriteTag(file, "Date", date);
-    WriteTag(file, "Round", "-");
-    WriteTag(file, "White", computerColor == WHITE ? PROGRAM_NAME : UNKNOWN);
-    WriteTag(file, "Black", computerColor == BLACK ? PROGRAM_NAME : UNKNOWN);
+    // A game read from a PGN file keeps its tags; the others have these.
+    const char* const ownValues[] = {UNKNOWN,
+                                     UNKNOWN,
+                                     date,
+                                     "-",
+                                     computerColor == WHITE ? PROGRAM_NAME : UNKNOWN,
+                                     computerColor == BLACK ? PROGRAM_NAME : UNKNOWN};
+    for (size_t i = 0; i < std::size(ROSTER_TAGS); i++)
+        WriteTag(file, ROSTER_TAGS[i], loadedTags.ValueOf(ROSTER_TAGS[i], ownValues[i]));
     WriteTag(file, "Result", record.result);
     if (!record.fromInitialPosition) {
         WriteTag(file, "SetUp", "1");
         WriteTag(file, "FEN", record.startFen);
     }
+    for (int i = 0; i < loadedTags.count; i++)
+        if (!IsRosterTag(loadedTags.pairs[i].name)) WriteTag(file, loadedTags.pairs[i].name, loadedTags.pairs[i].value);
     std::fputc('\n', file);
     WriteMovetext(file, record);
 }
 
 }  // namespace
 
+void ForgetPgnTags() { loadedTags.count = 0; }
+
 void SavePgnGame() {
-    std::FILE* file = OpenSaveFile("", MSG_DEFAULT_PGN_FILE, MSG_PGN_FILE_PROMPT);
+    std::FILE* file = OpenSaveFile("", MSG_DEFAULT_PGN_FILE, MSG_PGN_FILE_PROMPT, SaveInto::PgnFile);
     if (file == nullptr) return;
     WritePgn(file);
     ShowMessage(Message(CloseWrittenFile(file) ? MSG_SAVED : MSG_SAVE_FAILED));
@@ -477,6 +543,7 @@ bool LoadPgnGame(std::FILE* file) {
     PgnReader(file, pgnGame).Read();
     if (!IsPlayable(pgnGame)) return false;
     int16_t side = StartGameFrom(pgnGame.hasFen ? pgnGame.fen : nullptr);
+    loadedTags = pgnGame.tags;  // after the new game, which forgets those of the game before
     int refused = 0;
     PlayGameMoves(pgnGame, side, refused);  // they were all played from this position before
     ContinueGameWithUser(side);

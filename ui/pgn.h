@@ -6,10 +6,14 @@
 
 #include <cstdio>
 
-// The pgn command: writes the game to the file named at the prompt: the
-// seven tags of the roster, SetUp and FEN when it did not start from the
-// start position, the moves and the result (or "*").
+// The pgn command: writes the game to the file named at the prompt, at the
+// end of an existing PGN file: the seven tags of the roster, SetUp and FEN
+// when it did not start from the start position, the other tags of a game
+// read from a PGN file, the moves and the result (or "*"). A game read from
+// a PGN file keeps its roster's values.
 void SavePgnGame();
+// A new game has none of the tags of a game read before.
+void ForgetPgnTags();
 
 // Whether the file starts with a tag or a move number; the file is read
 // from its start again afterwards.

@@ -173,8 +173,12 @@ TEST(WriteFen, MoveCountersFollowTheGameRecord) {
         {"queen-side castling", "4k3/8/8/8/8/8/8/R3K3 w Q - 0 1", {"e1c1", "e8f7", "d1d2"}, " 3 2"},
         {"en passant", "4k3/8/8/8/1p6/8/P7/4K3 w - - 0 1", {"a2a4", "b4a3", "e1d1"}, " 1 2"},
         {"a promotion", "4k3/P7/8/8/8/8/8/4K3 w - - 0 1", {"e1d1", "e8f7", "a7a8q", "f7e6"}, " 1 3"},
-        {"a game from a FEN", "4k3/8/8/8/8/8/8/4K2R w K - 12 40", {"h1h5", "e8d7", "e1f1"}, " 3 2"},
-        {"a game from a FEN, Black first", "4k3/8/8/8/8/8/8/4K2R b K - 12 40", {"e8d7", "h1h5"}, " 2 2"},
+        {"a game from a FEN: its counters go on",
+         "4k3/8/8/8/8/8/8/4K2R w K - 12 40",
+         {"h1h5", "e8d7", "e1f1"},
+         " 15 41"},
+        {"a game from a FEN, Black first", "4k3/8/8/8/8/8/8/4K2R b K - 12 40", {"e8d7", "h1h5"}, " 14 41"},
+        {"a pawn move after a FEN", "4k3/8/8/8/8/8/4P3/4K3 w - - 12 40", {"e2e4", "e8d7"}, " 1 41"},
     };
     for (const auto& c : cases) {
         const int16_t first = SetupTestPosition(c.fen);

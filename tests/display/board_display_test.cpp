@@ -545,9 +545,13 @@ TEST_F(BoardDisplay, ComputerMoveShowsTheMoveAndTheGameEnd) {
     for (const auto& c : cases) {
         GotoXY(43, 24);
         ScreenPuts("old");
+        // The game's end stands in the game's last result, as the console
+        // plays it.
+        game.bestNode = MoveNode{12, 28, c.score, 0, 0, c.moveFlags};
+        game.drawMessage = Message(MSG_STALEMATE);
         SearchResult result{};
-        result.move = MoveNode{12, 28, c.score, 0, 0, c.moveFlags};
-        result.drawReason = Message(MSG_STALEMATE);
+        result.move = game.bestNode;
+        result.drawReason = game.drawMessage;
         std::snprintf(result.moveText, sizeof result.moveText, "e2e4");
         ReportComputerMove(result);
         EXPECT_EQ(RowFrom(43, 17), Formatted(MSG_COMPUTER_MOVE, "e2e4"));

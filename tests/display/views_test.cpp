@@ -317,6 +317,29 @@ TEST_F(HelpScreen, ShowsTheBoardInColourOnTheLastRow) {
     }
 }
 
+// "Untimed" is on only when neither a time control nor a fixed time per
+// move limits the computer.
+TEST_F(HelpScreen, UntimedIsOnlyAGameWithoutAnyTimeLimit) {
+    const struct {
+        int16_t timeControl;
+        int32_t moveTime;
+        Msg untimed;
+    } cases[] = {{1, 0, MSG_OFF}, {0, 4500, MSG_OFF}, {0, 0, MSG_ON}};
+    for (const auto& c : cases) {
+        timeControlOn = c.timeControl;
+        fixedMoveTime = c.moveTime;
+        movesLeft[WHITE] = 0;
+        clockLeft[WHITE] = 0;
+        maxSearchDepth = 12;
+        moveOverhead = 0;
+        ShowUntilItWaits();
+        EXPECT_EQ(RowFrom(10, 24), Formatted(MSG_HELP_TIME_CONTROL, Message(c.untimed), 0, 0L, 0, 12))
+            << c.timeControl << " " << c.moveTime;
+    }
+    timeControlOn = 0;
+    fixedMoveTime = 0;
+}
+
 TEST_F(HelpScreen, TitleIsAFormatLikeTheOtherHelpLines) {
     char* saved = messageTable[MSG_HELP_TITLE];
     char title[] = "Help, 100%% of it\n";

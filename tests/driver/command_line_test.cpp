@@ -311,23 +311,39 @@ TEST_F(CommandLine, BadTimeControlsEndTheProgram) {
     }
 }
 
+// Numbers are read with a leading sign and with text after the digits, as
+// decimal numbers are: 30s is 30 and +5 is 5.
+TEST_F(CommandLine, TimeArgumentsAreReadAsFarAsTheyAreNumbers) {
+    Read({"30s"});
+    EXPECT_EQ(fixedMoveTime, 3000);
+    Read({"1:30s"});
+    EXPECT_EQ(fixedMoveTime, 9000);
+    struct Case {
+        Arguments arguments;
+        int16_t moves, minutes, seconds;
+    };
+    Case cases[] = {
+        {{"40", "+5"}, 40, 5, 0},     {{"40", "5x"}, 40, 5, 0},   {{"40moves", "5min"}, 40, 5, 0},
+        {{"40", "5:30s"}, 40, 5, 30}, {{"40:30", "5"}, 40, 5, 0},
+    };
+    for (Case& c : cases) {
+        Read(c.arguments);
+        EXPECT_EQ(timeControlOn, 1);
+        EXPECT_EQ(tcMoves, c.moves) << c.arguments.values()[2];
+        EXPECT_EQ(tcMinutes, c.minutes) << c.arguments.values()[2];
+        EXPECT_EQ(tcSeconds, c.seconds) << c.arguments.values()[2];
+    }
+    Read({"40", "5", "20x", "+10"});
+    EXPECT_EQ(extraPeriodCount, 1);
+    EXPECT_EQ(periodMoves[0], 20);
+    EXPECT_EQ(periodMinutes[0], 10);
+}
+
+// Only an argument that does not start with a number is refused.
 TEST_F(CommandLine, TimeControlsThatAreNotNumbersEndTheProgram) {
     Arguments cases[] = {
-        {"abc"},
-        {"1:xx"},
-        {"30s"},
-        {":30"},
-        {""},
-        {"1:30:00"},
-        {" 30"},
-        {"40", "abc"},
-        {"40", "5x"},
-        {"40:30", "5"},
-        {"x40", "5"},
-        {"40", "-5"},
-        {"40", "5", "20", "1x"},
-        {"40", "5", "2o", "10"},
-        {"40", "5", "abc"},
+        {"abc"},     {":30"}, {""}, {" 30"}, {"40", "abc"}, {"x40", "5"}, {"40", "5", "abc", "10"}, {"40", "5", "abc"},
+        {"40", "+"},
     };
     const std::string message = Message(MSG_BAD_TIME_CONTROL);
     ASSERT_NE(message, "");

@@ -145,7 +145,7 @@ TEST_F(StartUpTest, ABadLanguageOrTimeControlEndsTheProgramAtOnce) {
         {{"-L", "xyz"}, "Langfile has no language xyz\n"},
         {{"-L", "ENG", "30"}, "Langfile has no language ENG\n"},
         {{"40", "abc"}, std::string(Message(MSG_BAD_TIME_CONTROL)) + "\n"},
-        {{"-a", "1:xx"}, std::string(Message(MSG_BAD_TIME_CONTROL)) + "\n"},
+        {{"-a", ":30"}, std::string(Message(MSG_BAD_TIME_CONTROL)) + "\n"},
         {{"abc"}, std::string(Message(MSG_BAD_TIME_CONTROL)) + "\n"},
     };
     for (const Case& c : cases) {

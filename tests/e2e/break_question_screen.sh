@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # The break question in the real program, answered no, leaves the screen as
 # it was: the level menu's row, the file-name prompt with the name typed so
-# far (which then goes on), and the board editor's row come back. A status
-# text over two rows (the FEN) is replaced whole by the next one, after the
-# question as before it.
+# far (which then goes on), and the board editor's row come back. The FEN
+# shown on the last row stays through the question, until the next command.
 #
 # Usage: break_question_screen.sh <build dir> <source dir>
 set -uo pipefail
@@ -39,15 +38,15 @@ level_prompt=$(message_prefix 62)
 expect_cursor 17 $((20 + ${#level_prompt})) "the level menu"
 type_line 1
 
-# The FEN takes the status line and the row below it.
+# The FEN stands whole on the last row.
+start_fen="rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1"
 type_line showfen
-expect_at 7 43 "RNBQKBNR w KQkq - 0 1"
+expect_at 25 1 "$start_fen"
 answer_no
-expect_at 6 43 "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/"
-expect_at 7 43 "RNBQKBNR w KQkq - 0 1"
+expect_row_rest 25 1 "$start_fen" "the FEN"
 type_line e2e5
 expect_at 6 43 "$(message 76)"
-expect_row_rest 7 43 "" "the illegal move's message replaced the whole FEN"
+expect_row_rest 25 1 "" "the next command took the FEN away"
 
 # The file-name prompt with a name begun.
 type_line save

@@ -116,7 +116,7 @@ play_language() {
     if [ -n "$previous_file" ]; then
         type_line "$(message 160)"
         type_line "$previous_file"
-        expect_at 6 43 "$(message 16)"
+        expect_at 6 43 "$(message 236)"
         expect_piece $BISHOP c4
         expect_piece $BISHOP c5
         expect_at 14 43 "$(side_line 4 "$white")"

@@ -57,7 +57,7 @@ type_line "$(message 157)"
 
 final_fen="3k3r/8/8/8/8/4p3/8/R4RK1 w - - 0 5"
 type_line "$(message 38)"
-expect_at 6 43 "$final_fen"
+expect_at 25 1 "$final_fen"
 
 # The game written as PGN.
 type_line "$(message 30)"
@@ -80,7 +80,7 @@ expect_piece $KING d8
 expect_piece $PAWN e3
 expect_piece $KING g1
 type_line "$(message 38)"
-expect_at 6 43 "$final_fen"
+expect_at 25 1 "$final_fen"
 echo "ok: load reads the PGN file back to the same position"
 
 # The record came back too: taking a move back puts the queen on d8 again.
@@ -88,6 +88,29 @@ type_line "$(message 201)"
 expect_piece $QUEEN d8
 expect_piece $KING d7
 echo "ok: the record is the game's own"
+
+# A FEN with its move counters and an en-passant square: showfen gives it
+# back whole on one line, the capture is played, and the PGN numbers its
+# moves from the FEN's move number.
+counted_fen="4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 30"
+type_line "$(message 43)"
+type_line "$counted_fen"
+expect_piece $PAWN d5
+type_line "$(message 38)"
+expect_at 25 1 "$counted_fen"
+type_line "$(message 157)"
+[ -z "$(text_at 25 1 80 | tr -d ' ')" ] || fail "the FEN stayed on the last row after the next command"
+play exd6 $PAWN d6 "$(side_line 30 "$black")"
+expect_no_piece $PAWN d5
+play Kd7 $KING d7 "$(side_line 31 "$white")"
+type_line "$(message 38)"
+expect_at 25 1 "8/3k4/3P4/8/8/8/8/4K3 w - - 1 31"
+type_line "$(message 30)"
+type_line counted.pgn
+expect_at 6 43 "$(message 70)"
+grep -qxF '[FEN "'"$counted_fen"'"]' "$scratch/counted.pgn" || fail "no FEN tag: $(cat "$scratch/counted.pgn")"
+grep -qxF '30. exd6 Kd7 *' "$scratch/counted.pgn" || fail "the moves of counted.pgn: $(cat "$scratch/counted.pgn")"
+echo "ok: a FEN's counters and en-passant square are kept, on the screen and in the PGN"
 
 type_line "$(message 180)"
 expect_end 0 "the quit word"

@@ -135,7 +135,7 @@ TEST_F(SelectMoveTest, StalemateIsADrawAndNoMoveIsPlayed) {
     EXPECT_TRUE(game.bestNode.flags & MOVE_DRAW);
     EXPECT_STREQ(game.drawMessage, Message(MSG_STALEMATE));
     EXPECT_TRUE(flags.gameOver);
-    EXPECT_TRUE(flags.quitRequested);
+    EXPECT_FALSE(flags.quitRequested);  // the game stays for the commands
 }
 
 TEST_F(SelectMoveTest, ARootWithoutAnyMoveIsAStalemateWhenTheKingIsNotAttacked) {
@@ -153,7 +153,7 @@ TEST_F(SelectMoveTest, ARootWithoutAnyMoveIsAStalemateWhenTheKingIsNotAttacked) 
     EXPECT_TRUE(game.bestNode.flags & MOVE_DRAW);
     EXPECT_STREQ(game.drawMessage, Message(MSG_STALEMATE));
     EXPECT_TRUE(flags.gameOver);
-    EXPECT_TRUE(flags.quitRequested);
+    EXPECT_FALSE(flags.quitRequested);  // the game stays for the commands
 }
 
 // Whatever the root list and the table hold, a search ends with a move: a
@@ -196,7 +196,7 @@ TEST_F(SelectMoveTest, TheGameEndsAtFourHundredPlies) {
     EXPECT_TRUE(game.bestNode.flags & MOVE_DRAW);
     EXPECT_STREQ(game.drawMessage, Message(MSG_GAME_LENGTH_LIMIT));
     EXPECT_TRUE(flags.gameOver);
-    EXPECT_TRUE(flags.quitRequested);
+    EXPECT_FALSE(flags.quitRequested);  // the game stays for the commands
 
     // Past the limit the record has no room for a search path: nothing is
     // searched or played, and the game is over.
@@ -208,7 +208,7 @@ TEST_F(SelectMoveTest, TheGameEndsAtFourHundredPlies) {
     EXPECT_EQ(game.nodeCount, 0u);
     EXPECT_STREQ(game.drawMessage, Message(MSG_GAME_LENGTH_LIMIT));
     EXPECT_TRUE(flags.gameOver);
-    EXPECT_TRUE(flags.quitRequested);
+    EXPECT_FALSE(flags.quitRequested);  // the game stays for the commands
 
     // Mated when the record is full: the mate stands, no move is played.
     SetUpPosition("R5k1/5ppp/8/8/8/8/8/6K1 b - - 0 1", 2);
@@ -218,18 +218,20 @@ TEST_F(SelectMoveTest, TheGameEndsAtFourHundredPlies) {
     EXPECT_EQ(game.rootScore, -9999);
     EXPECT_FALSE(game.bestNode.flags & MOVE_DRAW);
     EXPECT_TRUE(flags.gameOver);
-    EXPECT_TRUE(flags.quitRequested);
+    EXPECT_FALSE(flags.quitRequested);  // the game stays for the commands
 
-    // The computer's move is the 400th: the game ends without a draw mark.
+    // The computer's move is the 400th: the game ends drawn at the limit,
+    // the record's last entry marked so.
     SetUpPosition("4k3/8/8/8/8/8/4P3/4K3 w - - 0 1", 2);
     game.gameCount = game.fiftyMoveBase = MAX_GAME_PLIES - 1;
     game.drawMessage = "";
     SelectMove(game, side, SEARCH_PLAY);
     EXPECT_EQ(game.gameCount, MAX_GAME_PLIES);
-    EXPECT_FALSE(game.bestNode.flags & MOVE_DRAW);
-    EXPECT_STREQ(game.drawMessage, "");
+    EXPECT_TRUE(game.bestNode.flags & MOVE_DRAW);
+    EXPECT_TRUE(game.gameRecord[game.gameCount].flags & MOVE_DRAW);
+    EXPECT_STREQ(game.drawMessage, Message(MSG_GAME_LENGTH_LIMIT));
     EXPECT_TRUE(flags.gameOver);
-    EXPECT_TRUE(flags.quitRequested);
+    EXPECT_FALSE(flags.quitRequested);  // the game stays for the commands
 }
 
 TEST_F(SelectMoveTest, CapturingTheLastPieceLeavesBareKingsAndEndsTheGame) {
@@ -241,7 +243,7 @@ TEST_F(SelectMoveTest, CapturingTheLastPieceLeavesBareKingsAndEndsTheGame) {
     EXPECT_EQ(game.gameRecord[game.gameCount].move, Mv("a1b2"));
     EXPECT_STREQ(game.drawMessage, Message(MSG_BARE_KINGS));
     EXPECT_TRUE(flags.gameOver);
-    EXPECT_TRUE(flags.quitRequested);
+    EXPECT_FALSE(flags.quitRequested);  // the game stays for the commands
     EXPECT_EQ(game.fiftyMoveBase, game.gameCount);
 }
 
@@ -388,7 +390,7 @@ TEST_F(SelectMoveTest, TheThirdOccurrenceOfThePositionIsADrawByRepetition) {
     EXPECT_TRUE(game.bestNode.flags & MOVE_DRAW);
     EXPECT_STREQ(game.drawMessage, Message(MSG_REPETITION));
     EXPECT_TRUE(flags.gameOver);
-    EXPECT_TRUE(flags.quitRequested);
+    EXPECT_FALSE(flags.quitRequested);  // the game stays for the commands
 }
 
 // A stop from outside the program's clock, as the engine protocol's limits

@@ -418,16 +418,19 @@ TEST_F(Commands, SettingsCommands) {
     timeControlOn = 0;
 }
 
+// With too few moves to take back the status line says so, in words of its own.
 TEST_F(Commands, UndoAndRemoveNeedMovesToTakeBack) {
     Turn(Line(MSG_KEYWORD_UNDO) + quit);
-    EXPECT_EQ(StatusLine(), Message(MSG_MOVE_NOT_ACCEPTED));
+    EXPECT_EQ(StatusLine(), Message(MSG_NOTHING_TO_TAKE_BACK));
     Turn("e4\n");
     platform::ResetScreen();
     Turn(Line(MSG_KEYWORD_REMOVE) + quit);
-    EXPECT_EQ(StatusLine(), Message(MSG_MOVE_NOT_ACCEPTED));
+    EXPECT_EQ(StatusLine(), Message(MSG_NOTHING_TO_TAKE_BACK));
+    EXPECT_EQ(game.gameCount, 1);
     platform::ResetScreen();
     Turn(Line(MSG_KEYWORD_UNDO) + quit);
-    EXPECT_NE(StatusLine(), Message(MSG_MOVE_NOT_ACCEPTED));
+    EXPECT_NE(StatusLine(), Message(MSG_NOTHING_TO_TAKE_BACK));
+    EXPECT_EQ(game.gameCount, 0);
 }
 
 TEST_F(Commands, HintCommandShowsThePredictedMove) {
@@ -860,4 +863,47 @@ TEST_F(Commands, NewGamesStartWithFreshClocks) {
     timeControlOn = 0;
     tcMoves = tcMinutes = 0;
     KeepTimeControl();
+}
+
+// A typed move that ends the game ends it where no search follows (force
+// mode) as in play: the end is shown on the game-end row and the status
+// line, the game is over, and a further move is refused. The position is
+// given, then the moves typed.
+TEST_F(ColorCommands, ATypedMoveThatEndsTheGameEndsItInForceModeAndInPlay) {
+    const std::string repetition = "Kb1\nKb7\nKa1\nKa8\nKb1\nKb7\nKa1\nKa8\n";
+    const struct {
+        const char* fen;
+        std::string moves;
+        bool force;
+        Msg end;  // the draw reason, or the mate's announcement
+    } cases[] = {
+        {"k7/8/1K6/8/8/8/8/2Q5 w - - 0 1", "Qc8\n", true, MSG_COMPUTER_MATED},
+        {"k7/8/1K6/8/8/8/8/2Q5 w - - 0 1", "Qc7\n", true, MSG_STALEMATE},
+        {"k7/8/1K6/8/8/8/8/2Q5 w - - 0 1", "Qc7\n", false, MSG_STALEMATE},
+        {"8/8/8/4k3/8/8/1q6/K7 w - - 0 1", "Kxb2\n", true, MSG_BARE_KINGS},
+        {"8/8/8/4k3/8/8/1q6/K7 w - - 0 1", "Kxb2\n", false, MSG_BARE_KINGS},
+        {"k7/7p/8/8/8/8/7P/K7 w - - 0 1", repetition, true, MSG_REPETITION},
+        {"k7/7p/8/8/8/8/7P/K7 w - - 99 60", "Kb1\n", true, MSG_FIFTY_MOVE_RULE},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fen + (" " + c.moves));
+        StartInterfaceTest(c.fen);
+        flags.ponderOff = 1;
+        flags.materialDrawCheck = 0;  // bare kings are named as such
+        LoadTestLanguage();
+        std::string expected = Message(c.end);
+        if (c.end != MSG_COMPUTER_MATED) {
+            char text[80];
+            FormatMessage(text, sizeof text, MSG_GAME_DRAWN, Message(c.end));
+            expected = text;
+        }
+        Play(std::string(c.force ? Line(MSG_KEYWORD_FORCE) : "") + c.moves);
+        const int plies = game.gameCount;
+        EXPECT_EQ(flags.gameOver, 1);
+        EXPECT_EQ(RowFrom(43, 24), expected);
+        EXPECT_EQ(StatusLine(), expected);
+        Play("Kb2\n");
+        EXPECT_EQ(game.gameCount, plies);
+        EXPECT_EQ(StatusLine(), Message(MSG_MOVE_NOT_ACCEPTED));
+    }
 }

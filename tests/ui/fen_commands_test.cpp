@@ -46,22 +46,20 @@ std::string BoardCells() {
     return cells;
 }
 
-TEST_F(FenCommands, TheFenStandsOnThePanelRowsBrokenAtItsFields) {
+// The FEN stands whole on one line, the screen's last row, off the board and
+// the panel, until the next command.
+TEST_F(FenCommands, TheFenStandsWholeOnTheLastRowUntilTheNextCommand) {
     board_test::PlayMoves({"e2e4", "c7c5", "g1f3"});
     opponentColor = BLACK;
     computerColor = WHITE;
-    Turn(Line(MSG_KEYWORD_SHOW_FEN));
-    // Rows break after a "/" or at a blank and never reach the last column.
-    std::string shown;
-    for (int row = 6; row <= 9; row++) {
-        const std::string part = RowFrom(PANEL_COLUMN, row);
-        EXPECT_EQ(RowFrom(LAST_ECHO_COLUMN + 1, row), "") << row;
-        if (part.empty()) continue;
-        if (!shown.empty() && shown.back() != '/') shown += ' ';
-        shown += part;
-    }
-    EXPECT_EQ(shown, CurrentFen());
-    EXPECT_EQ(RowFrom(PANEL_COLUMN, 6).back(), '/');
+    FullRedraw();
+    const std::string cells = BoardCells();
+    ShowFen();
+    EXPECT_EQ(RowFrom(1, 25), CurrentFen());
+    EXPECT_EQ(BoardCells(), cells);
+    for (int row = 6; row <= 9; row++) EXPECT_EQ(RowFrom(PANEL_COLUMN, row), "") << row;
+    Turn(Line(MSG_KEYWORD_SKIP));
+    EXPECT_EQ(RowFrom(1, 25), "");
 }
 
 // The user mated the computer: the FEN has the computer to move, one ply
@@ -82,7 +80,8 @@ TEST_F(FenCommands, ATypedFenStartsAGameFromItsPosition) {
     } cases[] = {
         {"4k3/8/8/8/8/8/4P3/4K3 w - - 0 1", "4k3/8/8/8/8/8/4P3/4K3 w - - 0 1", WHITE},
         {"  r3k2r/8/8/8/8/8/8/R3K2R b KQkq -  ", "r3k2r/8/8/8/8/8/8/R3K2R b KQkq - 0 1", BLACK},
-        {"4k3/8/8/8/8/8/8/4K3 x\bb - - 0 1", "4k3/8/8/8/8/8/8/4K3 b - - 0 1", BLACK},  // mended with Backspace
+        {"4k3/8/8/8/8/8/8/4K3 x\bb - - 0 1", "4k3/8/8/8/8/8/8/4K3 b - - 0 1", BLACK},           // mended with Backspace
+        {"4k3/8/8/3pP3/8/8/8/4K3 w - d6 17 42", "4k3/8/8/3pP3/8/8/8/4K3 w - d6 17 42", WHITE},  // counters kept
     };
     for (const auto& c : cases) {
         StartInterfaceTest();

@@ -192,7 +192,7 @@ TEST_F(GameFiles, EachLanguageLoadsItsOwnGameFilesAndRefusesTheOthers) {
             PlayMoves({"d2d4"});
             const board_test::Snapshot before = board_test::Snapshot::Take();
             Answer(std::string(writer) + ".sav", LoadGame);
-            EXPECT_EQ(StatusLine(), Message(MSG_GAME_FILE_UNREADABLE)) << writer << " read in " << reader;
+            EXPECT_EQ(StatusLine(), Message(MSG_GAME_FILE_OTHER_LANGUAGE)) << writer << " read in " << reader;
             EXPECT_EQ(before.DiffersFrom(board_test::Snapshot::Take()), "") << writer << " read in " << reader;
         }
     }
@@ -433,7 +433,12 @@ TEST_F(GameFiles, FilesThatCannotBeUsedLeaveTheGameInProgress) {
          withPlayersLine(Formatted(MSG_PLAYERS_LINE, Message(MSG_COMPUTER_WORD), Message(MSG_COMPUTER_WORD), 1)),
          MSG_GAME_FILE_UNREADABLE},
         {"a players line of other words around the players", LoadGame, "bad.sav",
-         withPlayersLine("Schwarz: " + playersLine.substr(playersLine.find(' ') + 1)), MSG_GAME_FILE_UNREADABLE},
+         withPlayersLine("Schwarz: " + playersLine.substr(playersLine.find(' ') + 1)), MSG_GAME_FILE_OTHER_LANGUAGE},
+        {"a players line of another language", LoadGame, "bad.sav",
+         withPlayersLine("Noirs: calculateur  Blancs: Joueur  1 base de la r\xC3\xA8gle des 50 coups"),
+         MSG_GAME_FILE_OTHER_LANGUAGE},
+        {"a players line of another form", LoadGame, "bad.sav", withPlayersLine("Schwarz: computer"),
+         MSG_GAME_FILE_UNREADABLE},
         {"a position file as a game", LoadGame, "bad.sav", PositionFile(signature, 8), MSG_GAME_FILE_UNREADABLE},
         {"a game file cut in its board", LoadGame, "bad.sav", fileText.substr(0, fileText.find("\n4 ") + 1),
          MSG_GAME_FILE_UNREADABLE},
@@ -696,6 +701,29 @@ TEST_F(GameFiles, ASaveThatCannotBeOpenedSaysSo) {
 
 // A file that opens but cannot take what is written (a full disk) is a
 // failed save, never a saved one.
+// save over a file that is no game file asks first: no keeps the file,
+// yes replaces it; a game file of the program is replaced without a word.
+TEST_F(GameFiles, SavingOverAFileThatIsNoGameFileAsksFirst) {
+    PlayMoves({"e2e4", "e7e5"});
+    WriteFile("letter.txt", "Dear friend\n");
+    platform::PushText("letter.txt\nno\n");
+    SaveGame();
+    EXPECT_EQ(StatusLine(), Message(MSG_FILE_KEPT));
+    EXPECT_EQ(ReadFile("letter.txt"), "Dear friend\n");
+
+    platform::PushText((std::string("letter.txt\n") + Message(MSG_YES_WORD) + "\n").c_str());
+    SaveGame();
+    EXPECT_EQ(StatusLine(), Message(MSG_SAVED));
+    const std::string saved = ReadFile("letter.txt");
+    EXPECT_NE(saved, "Dear friend\n");
+
+    PlayMoves({"g1f3"});
+    platform::ResetScreen();
+    Answer("letter.txt", SaveGame);  // now a game file: no question
+    EXPECT_EQ(StatusLine(), Message(MSG_SAVED));
+    EXPECT_NE(ReadFile("letter.txt"), saved);
+}
+
 TEST_F(GameFiles, AWriteThatDoesNotReachTheFileSaysSo) {
     PlayMoves({"e2e4", "e7e5"});
     for (void (*save)() : {SaveGame, SavePgnGame}) {

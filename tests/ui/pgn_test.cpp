@@ -33,6 +33,13 @@ void Answer(const std::string& name, void (*command)()) {
     command();
 }
 
+// Writes the game as PGN into a file that is not there yet (pgn adds a
+// game at the end of an existing one).
+void SavePgnAnew(const std::string& name) {
+    std::remove(name.c_str());
+    Answer(name, SavePgnGame);
+}
+
 // What the writer writes for a game whose last move the computer made (the
 // user plays the side to move): the seven tags, SetUp and FEN when the game
 // starts from a FEN, the movetext.
@@ -126,6 +133,16 @@ const RoundTrip ROUND_TRIPS[] = {
      {"e8g8", "e1c1"},
      "1... O-O 2. O-O-O *",
      "*"},
+    {"a game from a FEN with its move counters and an en-passant square",
+     "4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 30",
+     {"e5d6", "e8d7"},
+     "30. exd6 Kd7 *",
+     "*"},
+    {"a game from a FEN numbered from Black's move",
+     "4k3/8/8/8/8/8/4P3/4K3 b - - 7 41",
+     {"e8f7", "e2e4"},
+     "41... Kf7 42. e4 *",
+     "*"},
     {"promotions by Black, capturing",
      "4k3/8/8/8/8/8/1p4p1/R3K2R b KQ - 0 1",
      {"b2a1q", "e1e2", "g2h1n"},
@@ -147,18 +164,20 @@ TEST_F(Pgn, TextsReadToTheirGameAndWriteBackUnchanged) {
         const std::string text = WrittenPgn(c.fen, c.result, toMove, c.movetext);
         WriteFile("game.pgn", text);
         Answer("game.pgn", LoadGame);
-        EXPECT_EQ(GameState::Take().DiffersFrom(played), "") << c.what;
+        EXPECT_EQ(GameState::Take().DiffersFrom(played), "") << c.what << ": " << StatusLine();
         EXPECT_EQ(flags.fromStartPosition, c.fen ? 0 : 1) << c.what;
         EXPECT_EQ(bookUses, c.fen ? 0 : BOOK_USES_FULL) << c.what;
 
-        Answer("again.pgn", SavePgnGame);
+        SavePgnAnew("again.pgn");
         EXPECT_EQ(StatusLine(), Message(MSG_SAVED)) << c.what;
         EXPECT_EQ(ReadFile("again.pgn"), text) << c.what;
     }
 }
 
-// Comments, annotation glyphs, variations, escaped lines, move numbers
-// written onto their moves and the tags of other programs are passed over.
+// Comments, annotation glyphs, variations, escaped lines and move numbers
+// written onto their moves are passed over; the tags are kept (an escaped
+// quote in a value read and written back as one) and the result follows
+// from the game.
 TEST_F(Pgn, TheMainLineIsReadPastEverythingElse) {
     const std::string annotated =
         "\xEF\xBB\xBF% written by another program\n"
@@ -172,9 +191,11 @@ TEST_F(Pgn, TheMainLineIsReadPastEverythingElse) {
     ASSERT_EQ(game.gameCount, 9) << StatusLine();
     EXPECT_EQ(game.board[Sq("g1")], KING);
     EXPECT_EQ(game.board[Sq("f6")], KNIGHT);
-    Answer("clean.pgn", SavePgnGame);
+    SavePgnAnew("clean.pgn");
     EXPECT_EQ(ReadFile("clean.pgn"),
-              WrittenPgn(nullptr, "*", BLACK, "1. e4 e5 2. Nf3 Nc6 3. Bb5 a6 4. Ba4 Nf6 5. O-O *"));
+              "[Event \"Club \\\"night\\\" [2]\"]\n[Site \"?\"]\n[Date \"1970.01.01\"]\n[Round \"-\"]\n"
+              "[White \"A\"]\n[Black \"B\"]\n[Result \"*\"]\n[ECO \"C60\"]\n\n"
+              "1. e4 e5 2. Nf3 Nc6 3. Bb5 a6 4. Ba4 Nf6 5. O-O *\n\n");
 }
 
 // A game that cannot be played is refused with the reason on the status
@@ -191,6 +212,9 @@ TEST_F(Pgn, AGameThatCannotBePlayedIsRefusedAndTheGameGoesOn) {
         {"a move of Black", "1. e4 e5 2. Ke2 Kf9 *", std::string(Message(MSG_PGN_MOVE_REFUSED)) + "2... Kf9"},
         {"an ambiguous move", twoKnights + "1. Nd2 *", std::string(Message(MSG_PGN_MOVE_REFUSED)) + "1. Nd2"},
         {"a word that is no move", "1. e4 e5 2. hello", std::string(Message(MSG_PGN_MOVE_REFUSED)) + "2. hello"},
+        {"a move after a FEN, by the FEN's numbers",
+         "[SetUp \"1\"]\n[FEN \"4k3/8/8/8/8/8/4P3/4K3 b - - 3 30\"]\n\n30... Kd7 31. e5 *",
+         std::string(Message(MSG_PGN_MOVE_REFUSED)) + "31. e5"},
         {"a null move", "1. e4 -- 2. d4", std::string(Message(MSG_PGN_MOVE_REFUSED)) + "1... --"},
         {"an overlong word, cut", "1. Nf3" + longToken, std::string(Message(MSG_PGN_MOVE_REFUSED)) + "1. Nf3xxxxxxx"},
         {"a FEN whose side not to move is in check",
@@ -252,7 +276,7 @@ TEST_F(Pgn, MovetextLinesStayWithinSeventyNineCharacters) {
     WriteFile("long.pgn", KnightShuffle(120));
     Answer("long.pgn", LoadGame);
     ASSERT_EQ(game.gameCount, 120);
-    Answer("long-again.pgn", SavePgnGame);
+    SavePgnAnew("long-again.pgn");
     std::istringstream lines(ReadFile("long-again.pgn"));
     std::string line, movetext;
     int longest = 0;
@@ -313,14 +337,14 @@ TEST_F(Pgn, TheResultFollowsFromTheFinalPosition) {
         StartInterfaceTest(c.fen);
         int16_t move = 0;
         ASSERT_EQ(ParseUserMove(c.move, MOVE_INPUT_PLAY, &move), 1) << c.what;
-        Answer("result.pgn", SavePgnGame);
+        SavePgnAnew("result.pgn");
         EXPECT_EQ(ReadFile("result.pgn"), WrittenPgn(c.fen, c.result, WHITE, c.movetext)) << c.what;
     }
     // A draw the program declared.
     StartInterfaceTest();
     board_test::PlayMoves({"g1f3"});
     game.gameRecord[game.gameCount].flags |= MOVE_DRAW;
-    Answer("draw.pgn", SavePgnGame);
+    SavePgnAnew("draw.pgn");
     EXPECT_NE(ReadFile("draw.pgn").find("[Result \"1/2-1/2\"]"), std::string::npos);
     EXPECT_NE(ReadFile("draw.pgn").find("1. Nf3 1/2-1/2\n"), std::string::npos);
 }
@@ -337,7 +361,7 @@ TEST_F(Pgn, AGameReadFromAGameFileIsWrittenFromWhereItStarted) {
     StartInterfaceTest();
     Answer("walk.sav", LoadGame);
     ASSERT_EQ(game.gameCount, 4);
-    Answer("walk.pgn", SavePgnGame);
+    SavePgnAnew("walk.pgn");
     EXPECT_EQ(ReadFile("walk.pgn"), WrittenPgn(start, "*", BLACK, "1... d5 2. exd6 O-O-O 3. h8=Q *"));
 }
 
@@ -348,7 +372,7 @@ TEST_F(Pgn, ARecordThatDoesNotFitTheBoardIsWrittenAsFarAsItFits) {
     opponentColor = BLACK;
     computerColor = WHITE;
     game.gameRecord[1].move = MoveWord(Sq("d2"), Sq("d4"));  // no pawn stands on d4
-    Answer("part.pgn", SavePgnGame);
+    SavePgnAnew("part.pgn");
     EXPECT_EQ(ReadFile("part.pgn"),
               WrittenPgn("rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq - 0 1", "*", BLACK, "1... e5 2. Nf3 *"));
 
@@ -359,16 +383,57 @@ TEST_F(Pgn, ARecordThatDoesNotFitTheBoardIsWrittenAsFarAsItFits) {
     game.gameRecord[1].move = MoveWord(Sq("d3"), Sq("e4"));  // fits, but a pawn cannot go so
     char now[128];
     WriteFen(game, BLACK, now, sizeof now);
-    Answer("none.pgn", SavePgnGame);
+    SavePgnAnew("none.pgn");
     EXPECT_EQ(ReadFile("none.pgn"), WrittenPgn(now, "*", BLACK, "*"));
 }
 
 TEST_F(Pgn, WritingNamesTheDefaultFileOrSaysWhenItCannot) {
+    std::remove(Message(MSG_DEFAULT_PGN_FILE));
     Answer("", SavePgnGame);
     EXPECT_EQ(StatusLine(), Message(MSG_SAVED));
     EXPECT_EQ(ReadFile(Message(MSG_DEFAULT_PGN_FILE)), WrittenPgn(nullptr, "*", WHITE, "*"));
     Answer("no-such-directory/game.pgn", SavePgnGame);
     EXPECT_EQ(StatusLine(), Message(MSG_SAVE_FAILED));
+}
+
+// A game read from a PGN file keeps its tags: the roster's values, and the
+// others after Result (and SetUp and FEN), in the order read. A new game has
+// the program's own again.
+TEST_F(Pgn, AGameReadFromAPgnFileWritesItsTagsBack) {
+    WriteFile("tagged.pgn",
+              "[Event \"Club final\"]\n[Site \"Kiel\"]\n[Date \"2024.05.01\"]\n[Round \"3\"]\n"
+              "[White \"Anna\"]\n[Black \"Ben\"]\n[Result \"*\"]\n[ECO \"C20\"]\n[WhiteElo \"1800\"]\n\n"
+              "1. e4 e5 *\n");
+    Answer("tagged.pgn", LoadGame);
+    ASSERT_EQ(game.gameCount, 2) << StatusLine();
+    SavePgnAnew("tagged-again.pgn");
+    EXPECT_EQ(ReadFile("tagged-again.pgn"),
+              "[Event \"Club final\"]\n[Site \"Kiel\"]\n[Date \"2024.05.01\"]\n[Round \"3\"]\n"
+              "[White \"Anna\"]\n[Black \"Ben\"]\n[Result \"*\"]\n[ECO \"C20\"]\n[WhiteElo \"1800\"]\n\n"
+              "1. e4 e5 *\n\n");
+    platform::PushText((std::string(Message(MSG_KEYWORD_NEW)) + "\n" + Message(MSG_KEYWORD_QUIT) + "\n").c_str());
+    ReadCommand();
+    SavePgnAnew("new.pgn");
+    EXPECT_EQ(ReadFile("new.pgn"), WrittenPgn(nullptr, "*", WHITE, "*"));
+}
+
+// pgn to an existing PGN file adds the game at its end, after a blank line;
+// a file that holds something else is replaced only when the user says yes.
+TEST_F(Pgn, WritingToAnExistingPgnFileAddsTheGameAtItsEnd) {
+    const std::string first = "[Event \"Old\"]\n\n1. d4 *";  // no line feed at its end
+    WriteFile("base.pgn", first);
+    Answer("base.pgn", SavePgnGame);
+    EXPECT_EQ(StatusLine(), Message(MSG_SAVED));
+    const std::string game = WrittenPgn(nullptr, "*", WHITE, "*");
+    EXPECT_EQ(ReadFile("base.pgn"), first + "\n\n" + game);
+    Answer("base.pgn", SavePgnGame);
+    EXPECT_EQ(ReadFile("base.pgn"), first + "\n\n" + game + game);
+
+    WriteFile("notes.txt", "my notes\n");
+    platform::PushText("notes.txt\nno\n");
+    SavePgnGame();
+    EXPECT_EQ(StatusLine(), Message(MSG_FILE_KEPT));
+    EXPECT_EQ(ReadFile("notes.txt"), "my notes\n");
 }
 
 // Runs the user's turns on the typed lines until they are used up; the
@@ -394,6 +459,7 @@ TEST_F(Pgn, AGamePlayedAtTheKeyboardReadsBackAsItWas) {
     const GameState played = GameState::Take();
 
     // Force mode off first: quitting in force mode would hand the colours over.
+    std::remove("game.pgn");
     Type(force + Message(MSG_KEYWORD_PGN) + "\ngame.pgn\n" + quit);
     EXPECT_EQ(StatusLine(), Message(MSG_SAVED));
     EXPECT_EQ(ReadFile("game.pgn"),

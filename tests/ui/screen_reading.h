@@ -14,6 +14,7 @@
 #include "search/time_control.h"
 #include "tests/display/color_environment.h"
 #include "tests/support/test_support.h"
+#include "ui/pgn.h"
 
 // The cell bytes a UTF-8 text takes on the screen.
 inline std::string CellBytes(const char* text) {
@@ -88,6 +89,8 @@ inline void StartInterfaceTest(const char* fen = START_FEN) {
     platform::SetCalendarSeconds(0);
     clockStart = 0;
     platform::ClearKeys();
+    keyStoppedSearch = false;
+    ForgetPgnTags();  // a game loaded by an earlier test is not this one
     platform::ResetScreen();
     InstallScreenReports();
 }
