@@ -396,8 +396,7 @@ bool IsLineCharacter(char ch) {
 bool PlayUsersMove(const char* word) {
     bool played = false;
     if (!flags.gameOver && opponentColor == ColorOnMove(game)) {
-        int16_t move = 0;
-        played = ParseUserMove(word, MOVE_INPUT_PLAY, &move) != 0;
+        played = PlayTypedMove(word) != 0;
     } else {
         ShowMessage(Message(MSG_MOVE_NOT_ACCEPTED));
     }
@@ -421,26 +420,24 @@ bool ThinkOnUsersTime() {
     }
     FlushOutput();
     clockStart = platform::ClockCentiseconds();
-    MoveTexts texts;
-    FormatMove(game, MoveFrom(hintMove), MoveTo(hintMove), 0, texts);
-    char word[COMMAND_LINE_SIZE];
-    std::snprintf(word, sizeof word, "%s", texts[0]);
-    int16_t savedEnPassant = game.enPassantSquare;
     if (flags.showThinking) ShowHint();
     // The prompt goes up before the predicted reply is made, so that the
     // panel shows the user's own move number while the search runs.
     ShowSideToMove();
     ShowPrompt();
-    int16_t move = 0;
-    bool pondered = ParseUserMove(word, MOVE_INPUT_TRY, &move) != 0;
-    if (pondered) {
+    // The reply must be a legal move of the user's, and the record must have
+    // room for it.
+    LegalMoveList legal;
+    ListRootLegalMoves(game, opponentColor, legal);
+    const int reply = FindMoveByWord(legal, hintMove);
+    if (reply < 0 || game.gameCount >= MAX_GAME_PLIES) return false;
+    {
+        const TrialMove predicted(game, opponentColor, legal.moves[reply]);
         game.searchDepth = 0;
         SelectMove(game, computerColor, SEARCH_PONDER);
-        ParseUserMove(word, MOVE_INPUT_RETRACT, &move);
-        game.searchDepth = 0;
     }
-    game.enPassantSquare = savedEnPassant;
-    return pondered;
+    game.searchDepth = 0;
+    return true;
 }
 
 // What ends the game in the position on the board with side on move, found

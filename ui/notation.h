@@ -6,12 +6,9 @@
 #include "board/make_move.h"
 #include "core/game_state.h"
 
-constexpr int16_t MOVE_INPUT_PLAY = 0;
-constexpr int16_t MOVE_INPUT_TRY = 1;
-constexpr int16_t MOVE_INPUT_RETRACT = 2;
-
-extern MoveNode enteredMove;
-extern int16_t enteredMatchCount;
-extern MoveUndo enteredUndo;
-
-int16_t ParseUserMove(const char* text, int16_t mode, int16_t* outMove);
+// Plays the user's typed move: the one move of the user's colour that the
+// text names, when it leaves the user's king safe and the game record has
+// room; it is shown, booked in the record and charged to the user's clock.
+// Returns its move word, or 0 (with the reason on the status line) when the
+// text names no such move.
+int16_t PlayTypedMove(const char* text);

@@ -745,8 +745,7 @@ TEST_P(LanguageData, HelpLinesFillTheTopRowsOneLineEach) {
 
 // The user types both sides' moves, as in force mode.
 bool TypeMove(const std::string& word) {
-    int16_t move = 0;
-    if (ParseUserMove(word.c_str(), MOVE_INPUT_PLAY, &move) == 0) return false;
+    if (PlayTypedMove(word.c_str()) == 0) return false;
     computerColor = opponentColor;
     opponentColor ^= 1;
     return true;

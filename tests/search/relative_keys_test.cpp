@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "board/legal_moves.h"
 #include "book/book.h"
 #include "core/game_state.h"
 #include "platform/platform.h"
@@ -54,7 +55,8 @@ protected:
 
     static void Play(const char* move) {
         int16_t word = 0;
-        ASSERT_EQ(ParseUserMove(move, MOVE_INPUT_PLAY, &word), 1) << move;
+        word = PlayTypedMove(move);
+        ASSERT_NE(word, 0) << move;
     }
 
     // A reply searched to a fixed depth with the book out of the way.
@@ -101,10 +103,14 @@ std::vector<uint32_t> SavedKeys(const char* name) {
 // reply and takes 1.e4 back; the book must still know the position when the
 // user then plays 1.e4.
 TEST_F(RelativeKeys, TheBookAnswersAfterThinkingOnTheUsersTime) {
-    int16_t word = 0;
-    ASSERT_EQ(ParseUserMove("e4", MOVE_INPUT_TRY, &word), 1);
-    SearchReply(BLACK, SEARCH_PONDER, PONDER_DEPTH);
-    ParseUserMove("e4", MOVE_INPUT_RETRACT, &word);
+    {
+        LegalMoveList legal;
+        ListRootLegalMoves(game, WHITE, legal);
+        const int e4 = FindMoveByWord(legal, Mv("e2e4"));
+        ASSERT_GE(e4, 0);
+        const TrialMove predicted(game, WHITE, legal.moves[e4]);
+        SearchReply(BLACK, SEARCH_PONDER, PONDER_DEPTH);
+    }
     EXPECT_EQ(game.hashKey, 0u);
     EXPECT_EQ(game.hashLock, 0u);
 

@@ -564,7 +564,8 @@ TEST_F(Commands, ThinkingOnTheUsersTimeShowsTheUsersMoveNumber) {
         StartInterfaceTest();
         int16_t move = 0;
         if (c.userMove) {
-            ASSERT_EQ(ParseUserMove(c.userMove, MOVE_INPUT_PLAY, &move), 1);
+            move = PlayTypedMove(c.userMove);
+            ASSERT_NE(move, 0);
         }
         opponentColor = c.user;
         computerColor = static_cast<int16_t>(c.user ^ 1);

@@ -14,7 +14,8 @@ namespace {
 TEST(NewGame, ClearsTheScreenAndStartsAgainFromTheStartPosition) {
     StartInterfaceTest();
     int16_t move = 0;
-    ASSERT_EQ(ParseUserMove("e4", MOVE_INPUT_PLAY, &move), 1);
+    move = PlayTypedMove("e4");
+    ASSERT_NE(move, 0);
     GotoXY(1, 1);
     ScreenPuts("old");
     NewGame();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "board/move_text.h"
+#include "board/typed_move.h"
 #include "core/game_state.h"
 #include "core/language.h"
 #include "search/search.h"
@@ -51,7 +52,8 @@ TEST_F(Notation, EveryFormOfAMoveIsAcceptedAndPlayed) {
     for (const AcceptCase& c : cases) {
         StartInterfaceTest(c.fen);
         int16_t move = -1;
-        EXPECT_EQ(ParseUserMove(c.word, MOVE_INPUT_PLAY, &move), 1) << c.word;
+        move = PlayTypedMove(c.word);
+        EXPECT_NE(move, 0) << c.word;
         EXPECT_EQ(move, MoveWord(Sq(c.from), Sq(c.to))) << c.word;
         EXPECT_EQ(game.board[Sq(c.to)], c.kindOnTo) << c.word;
         EXPECT_EQ(game.board[Sq(c.from)], EMPTY) << c.word;
@@ -72,7 +74,8 @@ TEST_F(Notation, CastlingWordsPlayKingAndRook) {
     for (const auto& c : cases) {
         StartInterfaceTest(CASTLING_FEN);
         int16_t move = 0;
-        ASSERT_EQ(ParseUserMove(Message(c.message), MOVE_INPUT_PLAY, &move), 1) << c.message;
+        move = PlayTypedMove(Message(c.message));
+        ASSERT_NE(move, 0) << c.message;
         EXPECT_EQ(move, MoveWord(Sq("e1"), Sq(c.kingTo)));
         EXPECT_EQ(game.board[Sq(c.rookTo)], ROOK);
         EXPECT_EQ(game.board[Sq(c.rookFrom)], EMPTY);
@@ -105,9 +108,7 @@ TEST_F(Notation, WordsThatNameNoSingleLegalMoveAreRejected) {
         StartInterfaceTest(c.fen);
         int16_t boardBefore[64];
         std::memcpy(boardBefore, game.board, sizeof game.board);
-        int16_t move = -1;
-        EXPECT_EQ(ParseUserMove(c.word, MOVE_INPUT_PLAY, &move), 0) << c.word;
-        EXPECT_EQ(move, 0) << c.word;
+        EXPECT_EQ(PlayTypedMove(c.word), 0) << c.word;
         EXPECT_EQ(StatusLine(), Message(c.shownMessage)) << c.word;
         EXPECT_EQ(std::memcmp(boardBefore, game.board, sizeof game.board), 0) << c.word;
         EXPECT_EQ(game.gameCount, 0) << c.word;
@@ -139,7 +140,8 @@ TEST_F(Notation, MovesWrittenTheStandardWayAreAccepted) {
     for (const AcceptCase& c : cases) {
         StartInterfaceTest(c.fen);
         int16_t move = -1;
-        EXPECT_EQ(ParseUserMove(c.word, MOVE_INPUT_PLAY, &move), 1) << c.word;
+        move = PlayTypedMove(c.word);
+        EXPECT_NE(move, 0) << c.word;
         EXPECT_EQ(move, MoveWord(Sq(c.from), Sq(c.to))) << c.word;
         EXPECT_EQ(game.board[Sq(c.to)], c.kindOnTo) << c.word;
         EXPECT_EQ(game.gameCount, 1) << c.word;
@@ -163,8 +165,7 @@ TEST_F(Notation, StandardFormsThatNameNoSingleLegalMoveAreRejected) {
     };
     for (const RejectCase& c : cases) {
         StartInterfaceTest(c.fen);
-        int16_t move = -1;
-        EXPECT_EQ(ParseUserMove(c.word, MOVE_INPUT_PLAY, &move), 0) << c.word;
+        EXPECT_EQ(PlayTypedMove(c.word), 0) << c.word;
         EXPECT_EQ(StatusLine(), Message(c.shownMessage)) << c.word;
         EXPECT_EQ(game.gameCount, 0) << c.word;
     }
@@ -197,7 +198,8 @@ TEST_F(Notation, StandardFormsFollowTheLanguagesLetters) {
         messageTable[MSG_SECOND_PIECE_LETTERS] = promotion;
         messageTable[MSG_PIECE_LETTERS] = pieces;
         int16_t move = -1;
-        EXPECT_EQ(ParseUserMove(c.move.word, MOVE_INPUT_PLAY, &move), 1) << c.move.word;
+        move = PlayTypedMove(c.move.word);
+        EXPECT_NE(move, 0) << c.move.word;
         EXPECT_EQ(move, MoveWord(Sq(c.move.from), Sq(c.move.to))) << c.move.word;
         EXPECT_EQ(game.board[Sq(c.move.to)], c.move.kindOnTo) << c.move.word;
         messageTable[MSG_SECOND_PIECE_LETTERS] = saved[0];
@@ -207,9 +209,8 @@ TEST_F(Notation, StandardFormsFollowTheLanguagesLetters) {
 
 TEST_F(Notation, AmbiguousWordCountsEveryMatchingMove) {
     StartInterfaceTest(TWO_KNIGHTS_FEN);
-    int16_t move = 0;
-    ParseUserMove("Nf3", MOVE_INPUT_PLAY, &move);
-    EXPECT_EQ(enteredMatchCount, 2);
+    EXPECT_EQ(FindTypedMove(game, opponentColor, 2, "Nf3").count, 2);
+    EXPECT_EQ(PlayTypedMove("Nf3"), 0);
 }
 
 // Pawns have no letter in their forms, whatever MSG_PIECE_LETTERS gives them (here
@@ -229,8 +230,7 @@ TEST_F(Notation, PawnsTakeThePawnFormsWhateverTheirLetter) {
     messageTable[MSG_PIECE_LETTERS] = letters;
     for (const auto& c : cases) {
         StartInterfaceTest(c.fen);
-        int16_t move = 0;
-        EXPECT_EQ(ParseUserMove(c.word, MOVE_INPUT_PLAY, &move), c.accepted ? 1 : 0) << c.word;
+        EXPECT_EQ(PlayTypedMove(c.word) != 0, c.accepted) << c.word;
     }
     messageTable[MSG_PIECE_LETTERS] = saved;
 }
@@ -245,7 +245,8 @@ TEST_F(Notation, CastlingWordLongerThanTheTextIsCut) {
     std::string cut = texts[1];
     EXPECT_EQ(cut, std::string(word).substr(0, MOVE_TEXT_SIZE - 1));
     int16_t move = 0;
-    EXPECT_EQ(ParseUserMove(cut.c_str(), MOVE_INPUT_PLAY, &move), 1);
+    move = PlayTypedMove(cut.c_str());
+    EXPECT_NE(move, 0);
     messageTable[MSG_CASTLE_H_SIDE_SHORT_FORM] = saved;
     EXPECT_EQ(game.board[Sq("f1")], ROOK);
 }
@@ -253,7 +254,8 @@ TEST_F(Notation, CastlingWordLongerThanTheTextIsCut) {
 TEST_F(Notation, PlayedMoveLeavesItsPlainCoordinateForm) {
     StartInterfaceTest(PROMOTION_FEN);
     int16_t move = 0;
-    ASSERT_EQ(ParseUserMove("e8q", MOVE_INPUT_PLAY, &move), 1);
+    move = PlayTypedMove("e8q");
+    ASSERT_NE(move, 0);
     EXPECT_STREQ(moveTexts[0], "e7e8");
 }
 
@@ -266,7 +268,8 @@ TEST_F(Notation, PlayedMoveIsBookedAndChargedToTheUsersClock) {
     game.gameRecord[1].score = 55;
     game.gameRecord[1].nodes = 1234;
     int16_t move = 0;
-    ASSERT_EQ(ParseUserMove("e4", MOVE_INPUT_PLAY, &move), 1);
+    move = PlayTypedMove("e4");
+    ASSERT_NE(move, 0);
     EXPECT_EQ(game.gameRecord[1].score, 0);
     EXPECT_EQ(game.gameRecord[1].depth, 0);
     EXPECT_EQ(game.gameRecord[1].nodes, 0);
@@ -293,7 +296,8 @@ TEST_F(Notation, IrreversibleMovesRestartTheFiftyMoveCount) {
         game.fiftyMoveBase = -5;
         game.positionCount[BLACK][7] = 3;
         int16_t move = 0;
-        ASSERT_EQ(ParseUserMove(c.word, MOVE_INPUT_PLAY, &move), 1) << c.word;
+        move = PlayTypedMove(c.word);
+        ASSERT_NE(move, 0) << c.word;
         EXPECT_EQ(game.fiftyMoveBase, c.irreversible ? game.gameCount : -5) << c.word;
         EXPECT_EQ(game.positionCount[BLACK][7], c.irreversible ? 0 : 3) << c.word;
     }
@@ -311,34 +315,17 @@ TEST_F(Notation, PlayedMoveShowsTheUsersClockAlsoAfterQuietThinking) {
         platform::SetClockCentiseconds(700);
         platform::SetCalendarSeconds(7);
         int16_t move = 0;
-        ASSERT_EQ(ParseUserMove("e4", MOVE_INPUT_PLAY, &move), 1);
+        move = PlayTypedMove("e4");
+        ASSERT_NE(move, 0);
         EXPECT_EQ(RowFrom(60, 23), "4:53") << quiet;
     }
     game.quietSearch = 0;
     timeControlOn = 0;
 }
 
-TEST_F(Notation, TriedMoveStaysMadeUntilRetracted) {
-    int16_t boardBefore[64];
-    std::memcpy(boardBefore, game.board, sizeof game.board);
-    uint32_t keyBefore = game.hashKey;
-    int16_t move = -1;
-    ASSERT_EQ(ParseUserMove("e2e4", MOVE_INPUT_TRY, &move), 1);
-    EXPECT_EQ(move, 0);
-    EXPECT_EQ(game.board[Sq("e4")], PAWN);
-    EXPECT_EQ(game.gameCount, 1);
-    // Nothing is drawn for a try.
-    EXPECT_EQ(CharAt(5 * 4 + 3, 14), ' ');
-    EXPECT_EQ(ParseUserMove("", MOVE_INPUT_RETRACT, &move), 0);
-    EXPECT_EQ(std::memcmp(boardBefore, game.board, sizeof game.board), 0);
-    EXPECT_EQ(game.gameCount, 0);
-    EXPECT_EQ(game.hashKey, keyBefore);
-}
-
 TEST_F(Notation, NoMoveIsTakenOnceTheGameIsAtItsLengthLimit) {
     game.gameCount = MAX_GAME_PLIES;
-    int16_t move = 0;
-    EXPECT_EQ(ParseUserMove("e4", MOVE_INPUT_PLAY, &move), 0);
+    EXPECT_EQ(PlayTypedMove("e4"), 0);
     EXPECT_EQ(StatusLine(), Message(MSG_GAME_LENGTH_LIMIT));
     EXPECT_EQ(game.board[Sq("e2")], PAWN);
 }

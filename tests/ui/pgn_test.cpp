@@ -336,7 +336,8 @@ TEST_F(Pgn, TheResultFollowsFromTheFinalPosition) {
     for (const auto& c : cases) {
         StartInterfaceTest(c.fen);
         int16_t move = 0;
-        ASSERT_EQ(ParseUserMove(c.move, MOVE_INPUT_PLAY, &move), 1) << c.what;
+        move = PlayTypedMove(c.move);
+        ASSERT_NE(move, 0) << c.what;
         SavePgnAnew("result.pgn");
         EXPECT_EQ(ReadFile("result.pgn"), WrittenPgn(c.fen, c.result, WHITE, c.movetext)) << c.what;
     }
