@@ -13,8 +13,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <system_error>
 
 #include "board/board_check.h"
 #include "board/fen.h"
@@ -34,8 +32,8 @@
 #include "search/time_control.h"
 #include "ui/editing.h"
 #include "ui/new_game.h"
-#include "ui/pgn.h"
 #include "ui/record_replay.h"
+#include "ui/save_files.h"
 
 char saveFileName[FILE_NAME_OPTION_SIZE];
 char listFileName[FILE_NAME_OPTION_SIZE];
@@ -514,20 +512,6 @@ void EndLoading(Msg refusal) {
 
 }  // namespace
 
-bool AskFileName(Msg defaultName, char* name, Msg prompt) {
-    ShowMessage(Message(prompt));
-    FlushOutput();
-    char answer[FILE_NAME_SIZE + 2];
-    ReadAnswerLine(answer, sizeof answer);
-    char word[FILE_NAME_SIZE + 2];
-    FirstWord(answer, word, sizeof word);
-    size_t length = std::strlen(word);
-    if (length >= FILE_NAME_SIZE) return false;
-    if (length == 0) std::snprintf(name, FILE_NAME_SIZE, "%s", Message(defaultName));
-    else std::memcpy(name, word, length + 1);
-    return name[0] != '\0';
-}
-
 int16_t ParseGameFileMove(const char* text, int16_t side) {
     size_t length = std::strlen(text);
     if (length > 4 && text[4] == 'o') return side == BLACK ? MoveWord(60, 58) : MoveWord(4, 2);
@@ -540,9 +524,6 @@ int16_t ParseGameFileMove(const char* text, int16_t side) {
     return from == to ? 0 : MoveWord(from, to);
 }
 
-namespace {
-
-// Whether the file holds a game file of this program (in any language).
 bool IsGameFile(std::FILE* file) {
     char line[LINE_SIZE];
     if (!NextLine(file, line)) return false;
@@ -550,70 +531,9 @@ bool IsGameFile(std::FILE* file) {
     return ReadPlayersLine(line, contents) || IsPlayersLineOfAnotherLanguage(line);
 }
 
-// Whether an existing file that holds something else than the kind to be
-// written may be replaced: the user is asked. An empty or missing file, and
-// anything but a plain file (a device, a pipe), is simply written: only a
-// plain file is read to see what it holds.
-bool MayReplace(const char* name, SaveInto kind) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(name, error)) return true;
-    std::FILE* existing = std::fopen(name, "r");
-    if (existing == nullptr) return true;
-    const bool empty = std::fgetc(existing) == EOF;
-    std::rewind(existing);
-    const bool ours = empty || (kind == SaveInto::GameFile ? IsGameFile(existing) : StartsAsPgn(existing));
-    std::fclose(existing);
-    if (ours) return true;
-    ShowMessage(Message(MSG_REPLACE_OTHER_FILE));
-    FlushOutput();
-    char answer[ANSWER_LINE_SIZE];
-    ReadWordAnswer(answer, sizeof answer);
-    return answer[0] != '\0' && answer[0] == MessageChar(MSG_YES_WORD, 0);
-}
-
-// A PGN file grows by the game at its end, after a blank line; a file
-// that is not there yet is made.
-std::FILE* OpenForAppending(const char* name) {
-    std::FILE* file = std::fopen(name, "a+");
-    if (file == nullptr || std::fseek(file, 0, SEEK_END) != 0) return file;
-    const long size = std::ftell(file);
-    int last = '\n', beforeLast = '\n';
-    if (size >= 2 && std::fseek(file, size - 2, SEEK_SET) == 0) {
-        beforeLast = std::fgetc(file);
-        last = std::fgetc(file);
-    } else if (size == 1 && std::fseek(file, 0, SEEK_SET) == 0) {
-        last = std::fgetc(file);
-    }
-    std::fseek(file, 0, SEEK_END);
-    if (size > 0 && last != '\n') std::fputc('\n', file);
-    if (size > 0 && (last != '\n' || beforeLast != '\n')) std::fputc('\n', file);
-    return file;
-}
-
-}  // namespace
-
-std::FILE* OpenSaveFile(const char* givenName, Msg defaultName, Msg prompt, SaveInto kind) {
-    char name[FILE_NAME_SIZE];
-    std::FILE* file = nullptr;
-    bool named = true;
-    if (givenName[0] != '\0') std::snprintf(name, sizeof name, "%s", givenName);
-    else named = AskFileName(defaultName, name, prompt);
-    if (named && !MayReplace(name, kind)) {
-        ShowMessage(Message(MSG_FILE_KEPT));
-        return nullptr;
-    }
-    if (named) file = kind == SaveInto::PgnFile ? OpenForAppending(name) : std::fopen(name, "w");
-    if (file == nullptr) ShowMessage(Message(MSG_SAVE_FAILED));
-    return file;
-}
-
-bool CloseWrittenFile(std::FILE* file) {
-    const bool written = std::ferror(file) == 0;
-    return std::fclose(file) == 0 && written;
-}
-
 void SaveGame() {
-    std::FILE* file = OpenSaveFile(saveFileName, MSG_DEFAULT_GAME_FILE, MSG_FILE_NAME_PROMPT, SaveInto::GameFile);
+    std::FILE* file =
+        OpenSaveFile(saveFileName, MSG_DEFAULT_GAME_FILE, MSG_FILE_NAME_PROMPT, SaveInto::GameFile, IsGameFile);
     if (file == nullptr) return;
     char playersLine[TEXT_SIZE];
     FormatPlayersLine(playersLine, sizeof playersLine, computerColor, Message(MSG_COMPUTER_WORD), game.fiftyMoveBase);
@@ -631,21 +551,12 @@ void SaveGame() {
     ShowMessage(Message(CloseWrittenFile(file) ? MSG_SAVED : MSG_SAVE_FAILED));
 }
 
-void LoadGame() {
-    char name[FILE_NAME_SIZE];
+void LoadGameFile(std::FILE* file) {
     Msg refusal = MSG_FILE_CANNOT_BE_OPENED;
     GameFileContents contents{};
-    std::FILE* file = AskFileName(MSG_DEFAULT_GAME_FILE, name) ? std::fopen(name, "r") : nullptr;
-    if (file != nullptr && StartsAsPgn(file)) {
-        FullRedraw();       // a refusal's reason then stands over the board as it is
-        LoadPgnGame(file);  // continues the file's game, or keeps this one and says why
-        std::fclose(file);
-        return;
-    }
     if (file != nullptr) {
         refusal = ReadGameFile(file, contents);
         parsePointer = "";  // it pointed into the line buffer of the reading
-        std::fclose(file);
     }
     if (refusal == MSG_NONE && !MovesLeadToBoard(contents)) refusal = MSG_GAME_FILE_UNREADABLE;
     if (refusal == MSG_NONE) {

@@ -1,12 +1,12 @@
-// Saving, loading and listing games; loading positions.
+// Saving, loading and listing game files; loading positions.
 #pragma once
 
 #include <cstdint>
 #include <cstdio>
 
 #include "core/messages.h"
+#include "ui/save_files.h"
 
-constexpr int FILE_NAME_SIZE = 256;         // 255 characters and the terminator
 constexpr int FILE_NAME_OPTION_SIZE = 128;  // 127 characters and the terminator
 
 // The names the command line gave for saving games (s option: no prompt
@@ -14,25 +14,13 @@ constexpr int FILE_NAME_OPTION_SIZE = 128;  // 127 characters and the terminator
 extern char saveFileName[FILE_NAME_OPTION_SIZE];
 extern char listFileName[FILE_NAME_OPTION_SIZE];
 
-// Reads a file name at the prompt into name (FILE_NAME_SIZE characters); an
-// empty answer gives the default message's text. False for an answer too
-// long to be a name.
-bool AskFileName(Msg defaultName, char* name, Msg prompt = MSG_FILE_NAME_PROMPT);
-// What a file is saved as: a game file replaces the file; a PGN file adds
-// the game at the end of an existing PGN file, as PGN databases hold games.
-enum class SaveInto { GameFile, PgnFile };
-// Opens for writing the file givenName names, or, when it is empty, the one
-// named at the prompt. An existing file that holds something else than the
-// kind written is replaced only when the user answers yes; a no keeps it
-// (the status line says so) and gives null. When opening fails, or the
-// answer is too long to be a name, the status line says the save failed and
-// the result is null.
-std::FILE* OpenSaveFile(const char* givenName, Msg defaultName, Msg prompt, SaveInto kind);
-// Closes a written file; false when anything written did not reach it.
-bool CloseWrittenFile(std::FILE* file);
-
 void SaveGame();
-void LoadGame();
+// Whether the file holds a game file of this program (in any language).
+bool IsGameFile(std::FILE* file);
+// Loads the game of an open game file (null: one that could not be opened),
+// or refuses it with the game in progress kept and the reason on the status
+// line.
+void LoadGameFile(std::FILE* file);
 void LoadPosition();
 void ListGame();
 // The move word of a move in a game file: coordinates (e2e4, a7a8q) or the

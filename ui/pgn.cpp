@@ -23,8 +23,8 @@
 #include "platform/platform.h"
 #include "search/search.h"
 #include "ui/fen_commands.h"
-#include "ui/game_files.h"
 #include "ui/record_replay.h"
+#include "ui/save_files.h"
 
 namespace {
 
@@ -503,7 +503,7 @@ void WritePgn(std::FILE* file) {
 void ForgetPgnTags() { loadedTags.count = 0; }
 
 void SavePgnGame() {
-    std::FILE* file = OpenSaveFile("", MSG_DEFAULT_PGN_FILE, MSG_PGN_FILE_PROMPT, SaveInto::PgnFile);
+    std::FILE* file = OpenSaveFile("", MSG_DEFAULT_PGN_FILE, MSG_PGN_FILE_PROMPT, SaveInto::PgnFile, StartsAsPgn);
     if (file == nullptr) return;
     WritePgn(file);
     ShowMessage(Message(CloseWrittenFile(file) ? MSG_SAVED : MSG_SAVE_FAILED));

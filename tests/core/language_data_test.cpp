@@ -23,6 +23,7 @@
 #include "tests/support/test_support.h"
 #include "tests/ui/screen_reading.h"
 #include "ui/game_files.h"
+#include "ui/loading.h"
 #include "ui/notation.h"
 
 namespace {

@@ -22,6 +22,7 @@
 #include "tests/ui/screen_reading.h"
 #include "ui/editing.h"
 #include "ui/game_files.h"
+#include "ui/loading.h"
 
 namespace {
 

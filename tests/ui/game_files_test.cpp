@@ -15,6 +15,7 @@
 #include "tests/board/board_helpers.h"
 #include "tests/ui/screen_reading.h"
 #include "ui/editing.h"
+#include "ui/loading.h"
 #include "ui/pgn.h"
 
 namespace {

@@ -3,6 +3,7 @@
 // writer makes of games that did not start at the start position.
 #include "ui/pgn.h"
 #include "search/search.h"
+#include "ui/loading.h"
 
 #include <gtest/gtest.h>
 
