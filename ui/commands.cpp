@@ -31,6 +31,7 @@
 #include "ui/new_game.h"
 #include "ui/notation.h"
 #include "ui/pgn.h"
+#include "ui/take_back.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-// Taking moves back, the board editor and the speed tests.
+// The board editor and the speed tests.
 #pragma once
 
 #include <cstdint>
@@ -8,7 +8,6 @@
 // start position's.
 constexpr int16_t MOVED_SQUARE_COUNT = 10;
 
-void TakeBack();
 void EditBoard();
 // Calls the generator count times at ply 2 for opponentColor and shows the
 // moves generated per second. Exported for its test: the speed tests show

@@ -23,6 +23,7 @@
 #include "ui/editing.h"
 #include "ui/game_files.h"
 #include "ui/loading.h"
+#include "ui/take_back.h"
 
 namespace {
 

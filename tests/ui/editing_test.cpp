@@ -15,6 +15,7 @@
 #include "tests/board/board_helpers.h"
 #include "tests/ui/screen_reading.h"
 #include "ui/commands.h"
+#include "ui/take_back.h"
 
 namespace {
 

@@ -17,6 +17,7 @@
 #include "ui/editing.h"
 #include "ui/loading.h"
 #include "ui/pgn.h"
+#include "ui/take_back.h"
 
 namespace {
 
