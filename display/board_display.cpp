@@ -1,5 +1,5 @@
 // The board on the left half of the screen and the status panel on the
-// right, and the level menu.
+// right.
 #include "display/board_display.h"
 
 #include <cstdio>
@@ -40,24 +40,6 @@ constexpr int TREE_USE_ROW = 22;
 constexpr int GAME_END_ROW = 24;
 constexpr int GAME_END_TEXT_SIZE = 80;  // a text of one screen row
 constexpr int LINE_MOVES_PER_ROW = 4;
-
-// Level menu.
-constexpr int LEVEL_TITLE_COLUMN = 32;
-constexpr int LEVEL_TITLE_ROW = 2;
-constexpr int LEVEL_COLUMN = 20;
-constexpr int LEVEL_FIRST_ROW = 4;
-constexpr int LEVEL_PROMPT_ROW = 17;
-constexpr int LEVEL_COUNT = 10;
-constexpr int LEVEL_PRESET = 1;
-struct Level {
-    int16_t moves;
-    int16_t minutes;
-    Msg menuLine;
-};
-constexpr Level levels[LEVEL_COUNT] = {{60, 5, MSG_LEVEL_1},   {60, 15, MSG_LEVEL_2}, {60, 30, MSG_LEVEL_3},
-                                       {40, 30, MSG_LEVEL_4},  {40, 60, MSG_LEVEL_5}, {40, 120, MSG_LEVEL_6},
-                                       {40, 240, MSG_LEVEL_7}, {1, 15, MSG_LEVEL_8},  {1, 60, MSG_LEVEL_9},
-                                       {1, 600, MSG_LEVEL_10}};
 
 constexpr char BELL = 7;
 constexpr int32_t CENTISECONDS_PER_MINUTE = 6000;
@@ -500,33 +482,4 @@ void ShowHint() {
     char text[SCREEN_BUFFER_SIZE + MOVE_TEXT_SIZE];
     std::snprintf(text, sizeof text, "%s%s", Message(MSG_HINT), texts[0]);
     ShowMessage(text);
-}
-
-void SelectLevel() {
-    // The menu.
-    ClearScreen();
-    GotoXY(LEVEL_TITLE_COLUMN, LEVEL_TITLE_ROW);
-    ScreenPuts(Message(MSG_LEVEL_TITLE));
-    for (int i = 0; i < LEVEL_COUNT; i++) {
-        GotoXY(LEVEL_COLUMN, LEVEL_FIRST_ROW + i);
-        ScreenPuts(Message(levels[i].menuLine));
-    }
-    // The answer picks a level; anything else keeps the first one.
-    Level chosen = levels[LEVEL_PRESET - 1];
-    moveOverhead = 0;
-    tcSeconds = 0;
-    GotoXY(LEVEL_COLUMN, LEVEL_PROMPT_ROW);
-    ScreenPuts(Message(MSG_LEVEL_PROMPT));
-    FlushOutput();
-    int32_t choice = 0;
-    ReadNumberAnswer(choice);
-    if (choice >= 1 && choice <= LEVEL_COUNT) chosen = levels[choice - 1];
-    tcMoves = chosen.moves;
-    tcMinutes = chosen.minutes;
-    // Load the clocks and draw the game; the next new games keep the level.
-    timeControlOn = tcMoves > 0 ? 1 : 0;
-    KeepTimeControl();
-    SetTimeControl(game);
-    ClearScreen();
-    UpdateDisplay(0, 0, 1, 0);
 }

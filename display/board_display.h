@@ -47,7 +47,6 @@ void ShowClock();
 // user's typing goes on there); the time charged is not touched.
 void ShowRunningClock();
 void ShowHint();
-void SelectLevel();
 
 // What the status line holds of a long status text: the rows below it that
 // the text went on over, as the text left them.

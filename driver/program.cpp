@@ -18,6 +18,7 @@
 #include "search/time_control.h"
 #include "search/trans_table.h"
 #include "ui/commands.h"
+#include "ui/level_menu.h"
 #include "ui/new_game.h"
 
 int16_t optionNoPonder = 1;

@@ -27,6 +27,7 @@
 #include "ui/editing.h"
 #include "ui/fen_commands.h"
 #include "ui/game_files.h"
+#include "ui/level_menu.h"
 #include "ui/loading.h"
 #include "ui/new_game.h"
 #include "ui/notation.h"

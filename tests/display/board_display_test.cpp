@@ -17,6 +17,7 @@
 #include "search/search.h"
 #include "search/time_control.h"
 #include "tests/ui/screen_reading.h"
+#include "ui/level_menu.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "tests/ui/screen_reading.h"
 #include "ui/editing.h"
 #include "ui/game_files.h"
+#include "ui/level_menu.h"
 
 namespace {
 
