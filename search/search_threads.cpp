@@ -3,12 +3,15 @@
 // and joined after its last.
 #include "search/search_threads.h"
 
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <system_error>
 #include <thread>
 
 #include "core/game_state.h"
+#include "core/reports.h"
+#include "core/score.h"
 #include "eval/evaluation.h"
 #include "search/trans_table.h"
 
@@ -24,6 +27,9 @@ struct alignas(64) NodeSlot {
 
 NodeSlot helperNodes[MAX_SEARCH_THREADS - 1];
 int helperCount = 0;  // helpers of the search that runs or ran last
+// The depth of each helper's last completed iteration (0 for none), written
+// by the helper before it ends, read after it was joined.
+int16_t helperCompletedDepth[MAX_SEARCH_THREADS - 1];
 std::vector<std::thread> helperThreads;
 // The helpers' workers, made when first needed and kept for later searches.
 std::vector<std::unique_ptr<Worker>> helperWorkers;
@@ -33,7 +39,7 @@ std::vector<std::unique_ptr<Worker>> helperWorkers;
 int16_t DepthSkip(int number) { return static_cast<int16_t>(number & 1); }
 
 void RunHelper(Worker& helper, int number, int16_t side, int16_t alphaMargin, int16_t betaMargin) {
-    DeepenHelperSearch(helper, side, alphaMargin, betaMargin, DepthSkip(number));
+    helperCompletedDepth[number - 1] = DeepenHelperSearch(helper, side, alphaMargin, betaMargin, DepthSkip(number));
     PublishHelperNodeCount(helper);
 }
 
@@ -59,6 +65,7 @@ void StartHelperSearches(const Worker& w, int16_t side, int16_t alphaMargin, int
     if (flags.ttEnabled && !AllocateTransTable()) return;
     for (int number = 1; number < searchThreads && number < MAX_SEARCH_THREADS; ++number) {
         helperNodes[number - 1].nodes.store(0, std::memory_order_relaxed);
+        helperCompletedDepth[number - 1] = 0;
         try {
             Worker& helper = HelperWorker(number, w);
             helperThreads.emplace_back(RunHelper, std::ref(helper), number, side, alphaMargin, betaMargin);
@@ -73,6 +80,30 @@ void StopHelperSearches() {
     flags.searchTimeout = 1;
     for (std::thread& thread : helperThreads) thread.join();
     helperThreads.clear();
+}
+
+bool TakeHelperResult(Worker& w, const Worker& helper, int16_t completedDepth) {
+    const int16_t move = MoveWord(helper.bestNode);
+    if (completedDepth <= 0 || completedDepth < w.searchDepth || move == 0 || helper.principalVariation[1] != move)
+        return false;
+    for (int16_t i = w.treeStart[1]; i < w.treeStart[2]; ++i) {
+        if (MoveWord(w.moveTree[i]) != move || w.moveTree[i].score == NOT_SEARCHED) continue;
+        w.bestNode = helper.bestNode;
+        w.rootScore = helper.rootScore;
+        w.searchDepth = completedDepth;
+        std::memcpy(w.principalVariation, helper.principalVariation, sizeof w.principalVariation);
+        std::memcpy(w.previousLine, helper.principalVariation, sizeof w.previousLine);
+        return true;
+    }
+    return false;
+}
+
+void TakeDeeperHelperResult(Worker& w) {
+    int deepest = -1;
+    for (int i = 0; i < helperCount; ++i)
+        if (deepest < 0 || helperCompletedDepth[i] > helperCompletedDepth[deepest]) deepest = i;
+    if (deepest < 0 || !TakeHelperResult(w, *helperWorkers[deepest], helperCompletedDepth[deepest])) return;
+    if (!w.quietSearch) ReportPrincipalVariation(w.rootScore, w.principalVariation, '.');
 }
 
 uint64_t HelperNodeCount() {

@@ -4,7 +4,8 @@
 // stop signal (flags.searchTimeout). What one thread stores in the table
 // saves the others work, and the playing thread goes deeper in the same
 // time. The playing thread alone keeps the clock, reads the input, shows
-// the search and plays its own result.
+// the search and plays the move; a helper's result is played only when it
+// completed a deeper iteration.
 #pragma once
 
 #include <atomic>
@@ -26,6 +27,15 @@ void StartHelperSearches(const Worker& w, int16_t side, int16_t alphaMargin, int
 // Sets the stop signal and waits until every helper has ended. Nothing to do
 // when no helper runs.
 void StopHelperSearches();
+// After StopHelperSearches: the playing thread takes the result of the
+// helper that completed the deepest iteration, when it is at least as deep
+// as its own (a helper one ply ahead often completes an iteration the clock
+// stopped the playing thread in). Nothing changes without helpers.
+void TakeDeeperHelperResult(Worker& w);
+// Takes the helper's completed iteration of the given depth (its best move,
+// score, line and depth) when it is at least as deep as w's own last
+// iteration and its move is a root move w searches. Returns whether it did.
+bool TakeHelperResult(Worker& w, const Worker& helper, int16_t completedDepth);
 // Nodes the helpers of the search searched so far (0 without helpers); kept
 // until the next search starts.
 uint64_t HelperNodeCount();

@@ -260,18 +260,29 @@ Msg MaterialDraw(const Position& pos) {
     return MSG_NONE;
 }
 
-void DeepenHelperSearch(Worker& w, int16_t side, int16_t alphaMargin, int16_t betaMargin, int16_t skip) {
+int16_t DeepenHelperSearch(Worker& w, int16_t side, int16_t alphaMargin, int16_t betaMargin, int16_t skip) {
     const int16_t depthLimit = w.depthLimit;
     KeepDepthInRange(w, depthLimit);
     w.searchDepth = static_cast<int16_t>(std::min(w.searchDepth + skip, depthLimit - 1));
+    int16_t completedDepth = 0;
+    int16_t completedScore = w.rootScore;
     while (!flags.searchTimeout && w.searchDepth < depthLimit) {
         StartNextIteration(w);
         SearchIteration(w, side);
-        if (flags.searchTimeout) return;
+        if (flags.searchTimeout) break;
         KeepIterationResult(w, true);
-        if ((w.bestNode.flags & MOVE_EXACT) || w.rootScore < -MATE_THRESHOLD) return;
+        completedDepth = w.searchDepth;
+        completedScore = w.rootScore;
+        // The first thread through the last iteration ends the search.
+        if (completedDepth >= depthLimit) flags.searchTimeout = 1;
+        if ((w.bestNode.flags & MOVE_EXACT) || w.rootScore < -MATE_THRESHOLD) break;
         SetNextWindow(w, alphaMargin, betaMargin);
     }
+    // The stopped iteration is dropped: the worker holds the last completed one.
+    w.searchDepth = completedDepth;
+    w.rootScore = completedScore;
+    std::memcpy(w.principalVariation, w.previousLine, sizeof w.principalVariation);
+    return completedDepth;
 }
 
 SearchResult Search(Worker& w, const SearchRequest& request) {
@@ -354,6 +365,7 @@ SearchResult Search(Worker& w, const SearchRequest& request) {
     StartHelperSearches(w, side, alphaMargin, betaMargin);
     DeepenSearch(w, side, alphaMargin, betaMargin);
     StopHelperSearches();
+    TakeDeeperHelperResult(w);
 
     // What the search found; a search that plays nothing draws no game.
     result.fromBook = bookMove != 0;

@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
 # Measures what the helper threads of zembrook-uci give: the bench positions
 # searched to the same depth with 1, 2 and 4 threads (time and nodes per
-# second), then a match of 4 threads against 1 thread with the match tool
-# (tools/match/match.js; tools/match/install.sh installs its chess.js), one
-# game at a time so that the threads have their cores. A tool run by hand,
-# not a test; other work on the machine shows in the figures, so the load is
-# printed too.
+# second), then a match of some threads (4 by default) against 1 thread with
+# the match tool (tools/match/match.js; tools/match/install.sh installs its
+# chess.js), one game at a time so that the threads have their cores. A tool
+# run by hand, not a test; other work on the machine shows in the figures,
+# so the load is printed too.
 #
-# usage: tools/threads_vs_one.sh [build-dir] [depth] [games] [out-dir]
+# usage: tools/threads_vs_one.sh [build-dir] [depth] [games] [out-dir] [threads]
 #   depth: bench depth (default 7; 0 skips the bench)
 #   games: match games at TIME_SECONDS + INCREMENT_SECONDS (default 10 + 0.1;
 #          default 200 games; 0 skips the match)
+#   threads: threads of the first engine in the match (default 4, at most 256)
 set -euo pipefail
 
 source_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -18,8 +19,14 @@ build_dir="$(cd "${1:-$source_dir/build}" && pwd)"
 depth="${2:-7}"
 games="${3:-200}"
 out_dir="${4:-$build_dir/threads-match}"
+threads="${5:-4}"
 time_control_seconds="${TIME_SECONDS:-10}"
 increment_seconds="${INCREMENT_SECONDS:-0.1}"
+
+for number in "$depth" "$games" "$threads"; do
+    [[ "$number" =~ ^[0-9]+$ ]] || { echo "not a number: $number" >&2; exit 1; }
+done
+[ "$threads" -ge 1 ] && [ "$threads" -le 256 ] || { echo "threads: 1 to 256" >&2; exit 1; }
 
 [ -x "$build_dir/zembrook-uci" ] || { echo "missing $build_dir/zembrook-uci: build first" >&2; exit 1; }
 
@@ -27,11 +34,11 @@ now_ms() { date +%s%3N; }
 
 if [ "$depth" -gt 0 ]; then
     echo "load: $(uptime)"
-    for threads in 1 2 4; do
+    for bench_threads in 1 2 4; do
         start=$(now_ms)
-        result=$(printf 'setoption name Threads value %s\nbench %s\nquit\n' "$threads" "$depth" |
+        result=$(printf 'setoption name Threads value %s\nbench %s\nquit\n' "$bench_threads" "$depth" |
             "$build_dir/zembrook-uci" | grep -E '^Nodes (searched|per second)' | tr '\n' ' ')
-        echo "threads $threads depth $depth: $(( $(now_ms) - start )) ms, $result"
+        echo "threads $bench_threads depth $depth: $(( $(now_ms) - start )) ms, $result"
     done
     echo "load: $(uptime)"
 fi
@@ -46,7 +53,7 @@ if [ "$games" -gt 0 ]; then
     echo "load: $(uptime)"
     "$source_dir/tools/match/install.sh"
     node "$source_dir/tools/match/match.js" \
-        --engine cmd="$build_dir/zembrook-uci" name=Zembrook-4-threads option.Threads=4 dir="$run_dir" \
+        --engine cmd="$build_dir/zembrook-uci" name=Zembrook-$threads-threads option.Threads=$threads dir="$run_dir" \
         --engine cmd="$build_dir/zembrook-uci" name=Zembrook-1-thread option.Threads=1 dir="$run_dir" \
         --openings "$source_dir/tools/match/openings.fen" --pgn "$out_dir/games.pgn" \
         --tc "$time_control_seconds+$increment_seconds" --games "$games" -j 1 | tee "$out_dir/summary.txt"
