@@ -65,25 +65,6 @@ void MarkDrawn(Worker& w, Msg reason) {
     w.drawMessage = Message(reason);
 }
 
-// The clock the request brings, and the time for this move.
-void AllotTime(Worker& w, const SearchRequest& request) {
-    timeControlOn = request.timeControlOn;
-    fixedMoveTime = request.fixedMoveTime;
-    if (timeControlOn) {
-        clockLeft[request.side] = request.clockLeft;
-        movesLeft[request.side] = request.movesToGo;
-    }
-    if (request.ponder) {
-        responseTime = PONDER_TIME;
-        w.quietSearch = 1;
-        return;
-    }
-    sideToMove = request.side;
-    w.quietSearch = request.quiet;
-    if (timeControlOn) AllotMoveTime(w, request.side);
-    else responseTime = fixedMoveTime;
-}
-
 // More time for a re-search, in the thread that keeps the clock.
 void ExtendForResearch(Worker& w) {
     if (!w.searchHelper && timeControlOn && timeExtensions < TIME_EXTENSION_CAP) GrantTimeExtension();
@@ -249,6 +230,24 @@ void RecordMoveStatistics(Worker& w, const SearchResult& result, bool played) {
 }
 
 }  // namespace
+
+void AllotTime(Worker& w, const SearchRequest& request) {
+    timeControlOn = request.timeControlOn;
+    fixedMoveTime = request.fixedMoveTime;
+    if (timeControlOn) {
+        clockLeft[request.side] = request.clockLeft;
+        movesLeft[request.side] = request.movesToGo;
+    }
+    if (request.ponder) {
+        responseTime = PONDER_TIME;
+        w.quietSearch = 1;
+        return;
+    }
+    sideToMove = request.side;
+    w.quietSearch = request.quiet;
+    if (timeControlOn) AllotMoveTime(w, request.side);
+    else responseTime = fixedMoveTime;
+}
 
 void DeepenHelperSearch(Worker& w, int16_t side, int16_t alphaMargin, int16_t betaMargin, int16_t skip) {
     const int16_t depthLimit = w.depthLimit;
