@@ -494,6 +494,10 @@ int SearchRootLine(StrongWorker& w, int depth, int first) {
     }
 }
 
+// A root move's score: the one it rose to in the depth in progress, or the
+// one of the last completed depth.
+int CurrentScore(const RootMove& root) { return root.score > -INFINITE_SCORE ? root.score : root.previousScore; }
+
 void ReportLine(const StrongWorker& w, int depth, int rank) {
     if (strongLineReport == nullptr || w.quietSearch) return;
     static StrongLine report;
@@ -501,7 +505,7 @@ void ReportLine(const StrongWorker& w, int depth, int rank) {
     report.depth = depth;
     report.selDepth = std::max(root.selDepth + 1, depth);
     report.rank = rank;
-    report.score = ClassicScore(root.previousScore);
+    report.score = ClassicScore(CurrentScore(root));
     report.nodes = w.nodes;
     report.length = root.lineLength;
     std::copy(root.line, root.line + root.lineLength, report.moves);
@@ -513,6 +517,7 @@ void ReportLine(const StrongWorker& w, int depth, int rank) {
 // scores of the last completed depth.
 int DeepenStrongSearch(StrongWorker& w, int depthLimit) {
     int completed = 0;
+    MoveNode lastBest = w.rootMoves[0].move;
     const int lines = std::min(strongLineCount, w.rootCount);
     for (int depth = 1; depth <= depthLimit && !flags.searchTimeout; ++depth) {
         w.searchDepth = static_cast<int16_t>(std::min(depth, MAX_SEARCH_DEPTH));
@@ -523,8 +528,14 @@ int DeepenStrongSearch(StrongWorker& w, int depthLimit) {
                              [](const RootMove& a, const RootMove& b) { return a.previousScore > b.previousScore; });
             w.rootMoves[rank].previousScore = w.rootMoves[rank].score;
         }
-        if (flags.searchTimeout) break;
+        if (flags.searchTimeout) {
+            // A move that rose above the last depth's best in the stopped
+            // depth is played: its line is shown last.
+            if (completed > 0 && !SameMove(w.rootMoves[0].move, lastBest)) ReportLine(w, depth, 1);
+            break;
+        }
         completed = depth;
+        lastBest = w.rootMoves[0].move;
         for (int rank = 1; rank <= lines; ++rank) ReportLine(w, depth, rank);
         UpdateElapsedTime(w, 2);
         if (timeControlOn && HalfAllotmentUsed()) break;
@@ -587,7 +598,7 @@ void FillResult(const StrongWorker& w, SearchResult& result) {
     // A move that rose above the best of the last depth in a depth that
     // was stopped carries its new score; the others that of the last depth.
     const RootMove& best = w.rootMoves[0];
-    const int score = best.score > -INFINITE_SCORE ? best.score : best.previousScore;
+    const int score = CurrentScore(best);
     result.move = best.move;
     result.score = static_cast<int16_t>(score > -INFINITE_SCORE ? ClassicScore(score) : 0);
     for (int k = 0; k < best.lineLength && k + 1 < MAX_PLY; ++k) result.line[k + 1] = MoveWord(best.line[k]);

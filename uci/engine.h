@@ -28,7 +28,7 @@ void HandleCommand(const std::string& line);
 void RunBench(int depth, bool strong = false);
 // Whether "go" searches with the strong search unless the Search option says
 // otherwise.
-constexpr bool DEFAULT_STRONG_SEARCH = false;
+constexpr bool DEFAULT_STRONG_SEARCH = true;
 
 // Table entries per half for a Hash value in MB: the largest power of two
 // whose two halves fit, within 2^11..2^23.
