@@ -8,7 +8,7 @@
 #include <iterator>
 
 // Messages are numbered 0 to MESSAGE_COUNT - 1 in the language file.
-constexpr int MESSAGE_COUNT = 234;
+constexpr int MESSAGE_COUNT = 248;
 
 // In the order of their numbers.
 enum Msg : int {
@@ -207,6 +207,9 @@ enum Msg : int {
     MSG_KEYWORD_COLORS = 231,              // command: the board in colour on/off
     MSG_NO_COLORS = 232,                   // the board stays shaded: NO_COLOR is set or the terminal has no colours
     MSG_OFF_WITHOUT_COLORS = 233,          // help screen: the board in colour is off for want of colours
+    MSG_KEYWORD_STRONG = 242,              // command: the strong search on/off
+    MSG_HELP_STRONG_SEARCH = 243,          // help screen: the strong search's command word and setting (%s)
+    MSG_USAGE_STRONG = 244,                // the usage text's line for the strong search's option
 };
 
 // Every message above but MSG_NONE, in the same order: a language file must
@@ -257,6 +260,7 @@ inline constexpr Msg REQUIRED_MESSAGES[] = {
     MSG_CASTLED_WORD, MSG_NOT_CASTLED_WORD, MSG_KEYWORD_EXIT, MSG_KEYWORD_MENU, MSG_COMPUTER_LABEL,
     MSG_LISTING_FAILED, MSG_BAD_TIME_CONTROL, MSG_KEYWORD_DRAW_CHECK, MSG_NO_HINT, MSG_INSUFFICIENT_MATERIAL,
     MSG_BOOK_UNREADABLE, MSG_HELP_BOARD_COLORS, MSG_KEYWORD_COLORS, MSG_NO_COLORS, MSG_OFF_WITHOUT_COLORS,
+    MSG_KEYWORD_STRONG, MSG_HELP_STRONG_SEARCH, MSG_USAGE_STRONG,
 };
 // clang-format on
 

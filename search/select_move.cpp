@@ -24,6 +24,7 @@ int16_t alphaWindowWhite = 90, betaWindowWhite = 90, alphaWindowBlack = 90, beta
 int16_t maxSearchDepth;
 int16_t hintMove;
 Worker game;
+SearchResult (*gameSearch)(Worker& w, const SearchRequest& request) = Search;
 
 namespace {
 
@@ -417,7 +418,7 @@ void PlayComputerMove(Worker& w, int16_t side, SearchResult& result) {
 void SelectMove(Worker& w, int16_t side, int16_t mode) {
     if (mode == SEARCH_PLAY) hintMove = 0;
     const bool overLong = w.gameCount > MAX_GAME_PLIES;
-    SearchResult result = Search(w, ConsoleRequest(side, mode));
+    SearchResult result = gameSearch(w, ConsoleRequest(side, mode));
     if (mode == SEARCH_PONDER) {
         if (result.fromBook) hintMove = result.ponderMove;
         return;

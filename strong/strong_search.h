@@ -53,3 +53,11 @@ uint64_t StrongNodeCount();
 // Searches the worker's position as asked and returns what it found, as
 // Search does; the worker's board is left as it was.
 SearchResult StrongSearch(const Worker& w, const SearchRequest& request);
+
+// The strong search as the console's game search (gameSearch in
+// search/search.h): StrongSearch, and then the worker's fields that the
+// play of the move reads set as the classic search sets them, with the
+// move marked drawn when it repeats the position a third time, reaches the
+// fifty-move limit or stalemates, or when the root itself is stalemate or
+// repeated.
+SearchResult StrongSearchOfGame(Worker& w, const SearchRequest& request);

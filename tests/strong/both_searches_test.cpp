@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "board/board_check.h"
 #include "board/legal_moves.h"
 #include "board/long_algebraic.h"
 #include "board/make_move.h"
@@ -159,6 +160,61 @@ TEST_P(BothSearches, ARepetitionIsADraw) {
     allowedMove = Legal(side, "f6d5");
     EXPECT_LT(Run(side, 4, OnlyAllowedMove).score, -500);
 }
+
+// The console's game with either search as its game search: the move is
+// played and the game ends as the classic search has it end.
+class ConsoleGameSearch : public SearchFixture, public testing::WithParamInterface<SearchKind> {
+protected:
+    void SetUp() override {
+        LoadTestLanguage();
+        gameSearch = GetParam().search == Strong ? StrongSearchOfGame : Search;
+        ClearStrongTable();
+    }
+    void TearDown() override {
+        gameSearch = Search;
+        SearchFixture::TearDown();
+    }
+};
+
+TEST_P(ConsoleGameSearch, PlaysAGameToItsEndWithABoardThatStaysWhole) {
+    int16_t side = SetUpPosition("8/5k2/8/3q4/8/8/2R5/4K3 w - - 0 1", 3);
+    for (int ply = 0; ply < 60 && !flags.gameOver && !flags.quitRequested; ++ply) {
+        computerColor = side;
+        const int16_t before = game.gameCount;
+        SelectMove(game, side, SEARCH_PLAY);
+        char why[128] = "";
+        ASSERT_TRUE(BoardIsOk(game, why, sizeof why)) << "after ply " << game.gameCount << ": " << why;
+        if (game.gameCount == before) break;
+        side ^= 1;
+    }
+    EXPECT_EQ(game.searchDepth, 0);
+}
+
+TEST_P(ConsoleGameSearch, AMateInOneIsPlayedAndEndsTheGame) {
+    const int16_t side = SetUpPosition("k7/8/1K6/8/8/8/8/2Q5 w - - 0 1", 4);
+    SelectMove(game, side, SEARCH_PLAY);
+    EXPECT_EQ(game.gameRecord[game.gameCount].move, Mv("c1c8"));
+    EXPECT_EQ(game.rootScore, MATE_IN_ONE);
+    EXPECT_TRUE(flags.gameOver);
+}
+
+TEST_P(ConsoleGameSearch, MatedOrStalematedNothingIsPlayed) {
+    for (const char* fen : {"R5k1/5ppp/8/8/8/8/8/6K1 b - - 0 1", "k7/2Q5/1K6/8/8/8/8/8 b - - 0 1"}) {
+        SCOPED_TRACE(fen);
+        const int16_t side = SetUpPosition(fen, 3);
+        SelectMove(game, side, SEARCH_PLAY);
+        EXPECT_EQ(game.gameCount, 0);
+        EXPECT_TRUE(flags.gameOver);
+        const bool stalemate = fen[1] == '7';
+        EXPECT_EQ((game.bestNode.flags & MOVE_DRAW) != 0, stalemate);
+        if (!stalemate) {
+            EXPECT_EQ(game.rootScore, MATED_SCORE);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Searches, ConsoleGameSearch, testing::ValuesIn(SEARCHES),
+                         [](const testing::TestParamInfo<SearchKind>& kind) { return std::string(kind.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Searches, BothSearches, testing::ValuesIn(SEARCHES),
                          [](const testing::TestParamInfo<SearchKind>& kind) { return std::string(kind.param.name); });
