@@ -300,7 +300,7 @@ int Quiesce(StrongWorker& w, int16_t side, int ply, int alpha, int beta) {
 
 // --- The node search -----------------------------------------------------------
 
-int SearchNode(StrongWorker& w, int16_t side, int ply, int depth, int alpha, int beta, bool nullAllowed);
+int AlphaBeta(StrongWorker& w, int16_t side, int ply, int depth, int alpha, int beta, bool nullAllowed);
 
 // The side on move passes: a search of the opponent's move at reduced depth.
 int SearchNullMove(StrongWorker& w, int16_t side, int ply, int depth, int beta) {
@@ -309,19 +309,17 @@ int SearchNullMove(StrongWorker& w, int16_t side, int ply, int depth, int beta) 
     w.enPassantSquare = -1;
     w.nullBarrier = w.gameCount;
     const int reduction = 3 + depth / 4;
-    const int score = -SearchNode(w, side ^ 1, ply + 1, depth - 1 - reduction, -beta, -beta + 1, false);
+    const int score = -AlphaBeta(w, side ^ 1, ply + 1, depth - 1 - reduction, -beta, -beta + 1, false);
     w.enPassantSquare = enPassant;
     w.nullBarrier = barrier;
     return score;
 }
 
-int SearchNode(StrongWorker& w, int16_t side, int ply, int depth, int alpha, int beta, bool nullAllowed) {
+int AlphaBeta(StrongWorker& w, int16_t side, int ply, int depth, int alpha, int beta, bool nullAllowed) {
     bool inCheck = false;
-    if (depth <= 0) {
-        // Checks are extended, so a quiescence search starts out of check
-        // unless the path is full.
-        return Quiesce(w, side, ply, alpha, beta);
-    }
+    // Below the last ply of depth the quiescence search takes over; in check
+    // it searches every evasion.
+    if (depth <= 0) return Quiesce(w, side, ply, alpha, beta);
     CountNode(w, ply);
     w.lineLength[ply] = 0;
     if (flags.searchTimeout) return 0;
@@ -394,18 +392,17 @@ int SearchNode(StrongWorker& w, int16_t side, int ply, int depth, int alpha, int
         // window, late quiet ones reduced, searched again when they rise above alpha.
         int score;
         if (legal == 1) {
-            score = -SearchNode(w, side ^ 1, ply + 1, depth - 1, -beta, -alpha, true);
+            score = -AlphaBeta(w, side ^ 1, ply + 1, depth - 1, -beta, -alpha, true);
         } else {
             int reduction = 0;
             if (depth >= LMR_MIN_DEPTH && quiet && !inCheck && !givesCheck) {
                 reduction = Reduction(depth, legal) - (pvNode ? 1 : 0) - (list.order[i] >= KILLER_ORDER ? 1 : 0);
                 reduction = std::clamp(reduction, 0, depth - 2);
             }
-            score = -SearchNode(w, side ^ 1, ply + 1, depth - 1 - reduction, -alpha - 1, -alpha, true);
+            score = -AlphaBeta(w, side ^ 1, ply + 1, depth - 1 - reduction, -alpha - 1, -alpha, true);
             if (score > alpha && reduction > 0)
-                score = -SearchNode(w, side ^ 1, ply + 1, depth - 1, -alpha - 1, -alpha, true);
-            if (score > alpha && score < beta)
-                score = -SearchNode(w, side ^ 1, ply + 1, depth - 1, -beta, -alpha, true);
+                score = -AlphaBeta(w, side ^ 1, ply + 1, depth - 1, -alpha - 1, -alpha, true);
+            if (score > alpha && score < beta) score = -AlphaBeta(w, side ^ 1, ply + 1, depth - 1, -beta, -alpha, true);
         }
         Unmake(w, side, move, made);
         if (flags.searchTimeout) return 0;
@@ -447,10 +444,10 @@ int SearchRoot(StrongWorker& w, int depth, int alpha, int beta, int first) {
         Make(w, side, root.move, made);
         int score;
         if (i == first) {
-            score = -SearchNode(w, side ^ 1, 1, depth - 1, -beta, -alpha, true);
+            score = -AlphaBeta(w, side ^ 1, 1, depth - 1, -beta, -alpha, true);
         } else {
-            score = -SearchNode(w, side ^ 1, 1, depth - 1, -alpha - 1, -alpha, true);
-            if (score > alpha && score < beta) score = -SearchNode(w, side ^ 1, 1, depth - 1, -beta, -alpha, true);
+            score = -AlphaBeta(w, side ^ 1, 1, depth - 1, -alpha - 1, -alpha, true);
+            if (score > alpha && score < beta) score = -AlphaBeta(w, side ^ 1, 1, depth - 1, -beta, -alpha, true);
         }
         Unmake(w, side, root.move, made);
         if (flags.searchTimeout) return best;
@@ -548,7 +545,7 @@ int DeepenStrongSearch(StrongWorker& w, int depthLimit) {
 
 // --- Setting the search up -------------------------------------------------------------
 
-bool TakeWorker() {
+bool HaveWorker() {
     if (strongWorker != nullptr) return true;
     strongWorker = new (std::nothrow) StrongWorker();
     if (strongWorker == nullptr) return false;
@@ -582,7 +579,7 @@ void CollectRootMoves(StrongWorker& w, int16_t side) {
 
 // The root list in the move tree, as the book and the filter see it; true
 // when the book chose a move (the list's first), with its expected reply.
-bool RootListFromBook(StrongWorker& w, const SearchRequest& request, int16_t& bookHint) {
+bool PrepareRootList(StrongWorker& w, const SearchRequest& request, int16_t& bookHint) {
     w.treeStart[1] = 0;
     w.rootNode = &w.moveTree[0];
     GenerateMoves(w, request.side, 1);
@@ -615,7 +612,7 @@ uint64_t StrongNodeCount() { return strongWorker != nullptr ? strongWorker->node
 SearchResult StrongSearch(const Worker& source, const SearchRequest& request) {
     SearchResult result{};
     result.drawReason = "";
-    if (source.gameCount > MAX_GAME_PLIES || !TakeWorker() || !StrongTableReady()) {
+    if (source.gameCount > MAX_GAME_PLIES || !HaveWorker() || !StrongTableReady()) {
         result.drawReason = Message(MSG_GAME_LENGTH_LIMIT);
         return result;
     }
@@ -643,7 +640,7 @@ SearchResult StrongSearch(const Worker& source, const SearchRequest& request) {
     if (!w.quietSearch) ReportSearchStarted();
 
     int16_t bookHint = 0;
-    const bool fromBook = RootListFromBook(w, request, bookHint);
+    const bool fromBook = PrepareRootList(w, request, bookHint);
     CollectRootMoves(w, request.side);
     if (w.rootCount == 0) {
         // No legal move: mated, or stalemated when not in check.

@@ -600,7 +600,8 @@ static void Identify() {
 }
 
 static void NewUciGame() {
-    StartQuietGame(game);
+    StartQuietGame(game);  // the classic search's table is cleared there
+    ClearStrongTable();
     if (!bookAvailable) bookUses = 0;
     std::vector<std::string> notes;
     SetPosition({"position", "startpos"}, notes);
