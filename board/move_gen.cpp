@@ -66,18 +66,21 @@ struct BoardSets {
 
 // --- The list being generated ------------------------------------------------
 
-// Appends to the move tree's list whose end is the treeStart entry given. The end stays
-// in a local while a generator runs (stores into the tree cannot move it)
-// and goes back into the entry when the generator is done.
+// Appends to the list of moves whose end is the entry given: a treeStart
+// entry of the move tree, or the count of a list of the caller's own with
+// room for capacity moves. The end stays in a local while a generator runs
+// (stores into the list cannot move it) and goes back into the entry when the
+// generator is done.
 class MoveList {
 public:
-    MoveList(MoveNode* tree, int16_t* endEntry) : tree_(tree), endEntry_(endEntry), end_(*endEntry) {}
+    MoveList(MoveNode* tree, int16_t* endEntry, int capacity = MOVE_TREE_SIZE)
+        : tree_(tree), endEntry_(endEntry), end_(*endEntry), capacity_(capacity) {}
     ~MoveList() { *endEntry_ = end_; }
     MoveList(const MoveList&) = delete;
     MoveList& operator=(const MoveList&) = delete;
 
-    // The move tree has room for the moves of one more piece.
-    bool HasRoom() const { return end_ <= MOVE_TREE_SIZE - MIN_FREE_ENTRIES; }
+    // The list has room for the moves of one more piece.
+    bool HasRoom() const { return end_ <= capacity_ - MIN_FREE_ENTRIES; }
 
     void Append(int from, int to, int score, int16_t flags) {
         MoveNode& node = tree_[end_++];
@@ -92,6 +95,7 @@ private:
     MoveNode* tree_;
     int16_t* endEntry_;
     int16_t end_;
+    int capacity_;
 };
 
 inline void StartPly(Board& pos, int16_t ply) {
@@ -275,15 +279,10 @@ void AppendPieceCaptures(Position& pos, MoveList& list, int16_t s, int16_t side,
     }
 }
 
-}  // namespace
-
-// Flattened: the per-piece generators and the castling test run inline, and
-// the list's end stays in a register.
-[[gnu::flatten]] void GenerateMoves(Board& pos, int16_t side, int16_t ply) {
-    StartPly(pos, ply);
-    MoveList list(pos.moveTree, pos.treeEndPointer);
+// Every pseudo-legal move of side: the pieces from the end of the list, so
+// the king comes last, then castling and en passant.
+inline void AppendAllMoves(Board& pos, MoveList& list, int16_t side, int16_t ply) {
     const int16_t opponent = side ^ 1;
-    // Pieces from the end of the list, so the king comes last.
     for (int i = pos.pieceCount[side]; i >= 0; i--) {
         if (!list.HasRoom()) return;
         AppendPieceMoves(pos, list, ply, pos.pieceList[side][i], side, opponent);
@@ -303,15 +302,39 @@ void AppendPieceCaptures(Position& pos, MoveList& list, int16_t s, int16_t side,
     }
 }
 
-[[gnu::flatten]] void GenerateCaptures(Board& pos, int16_t side, int16_t ply) {
-    StartPly(pos, ply);
-    MoveList list(pos.moveTree, pos.treeEndPointer);
+// The captures and queen promotions of side: the king first, up the list.
+inline void AppendAllCaptures(Board& pos, MoveList& list, int16_t side) {
     const BoardSets sets = {OccupiedSquares(pos), pos.colorSquares[side ^ 1]};
-    // King first, up the list.
     for (uint64_t men = MenThatMayCapture(pos, side, sets); men != 0; men &= men - 1) {
         if (!list.HasRoom()) return;
         AppendPieceCaptures(pos, list, pos.pieceList[side][__builtin_ctzll(men)], side, sets);
     }
+}
+
+}  // namespace
+
+// Flattened: the per-piece generators and the castling test run inline, and
+// the list's end stays in a register.
+[[gnu::flatten]] void GenerateMoves(Board& pos, int16_t side, int16_t ply) {
+    StartPly(pos, ply);
+    MoveList list(pos.moveTree, pos.treeEndPointer);
+    AppendAllMoves(pos, list, side, ply);
+}
+
+[[gnu::flatten]] void GenerateCaptures(Board& pos, int16_t side, int16_t ply) {
+    StartPly(pos, ply);
+    MoveList list(pos.moveTree, pos.treeEndPointer);
+    AppendAllCaptures(pos, list, side);
+}
+
+[[gnu::flatten]] int GenerateMovesInto(Board& pos, int16_t side, MoveNode* moves, int capacity, bool capturesOnly) {
+    int16_t count = 0;
+    {
+        MoveList list(moves, &count, capacity);
+        if (capturesOnly) AppendAllCaptures(pos, list, side);
+        else AppendAllMoves(pos, list, side, 0);
+    }
+    return count;
 }
 
 namespace {

@@ -16,6 +16,11 @@ constexpr int16_t EP_RESTORE = 2;
 
 void GenerateMoves(Board& pos, int16_t side, int16_t ply);
 void GenerateCaptures(Board& pos, int16_t side, int16_t ply);
+// The same moves (all of them, or the captures and queen promotions only)
+// written into a list of the caller's own with room for capacity moves
+// instead of the move tree, which is left alone; returns their number. The
+// ordering scores are those of the generator at ply 0.
+int GenerateMovesInto(Board& pos, int16_t side, MoveNode* moves, int capacity, bool capturesOnly);
 // Castling of side with the king from kingFrom to kingTo: whether the king
 // and rook stand unmoved on their squares, the squares between are empty and
 // the king passes no attacked square; making it; taking it back.

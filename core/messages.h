@@ -8,7 +8,7 @@
 #include <iterator>
 
 // Messages are numbered 0 to MESSAGE_COUNT - 1 in the language file.
-constexpr int MESSAGE_COUNT = 242;
+constexpr int MESSAGE_COUNT = 248;
 
 // In the order of their numbers.
 enum Msg : int {
@@ -213,6 +213,9 @@ enum Msg : int {
     MSG_REPLACE_OTHER_FILE = 237,          // asks whether to replace a file that holds something else
     MSG_YES_WORD = 238,                    // the answer to MSG_REPLACE_OTHER_FILE that replaces (first letter)
     MSG_FILE_KEPT = 239,                   // the file was not replaced: nothing was saved
+    MSG_KEYWORD_STRONG = 242,              // command: the strong search on/off
+    MSG_HELP_STRONG_SEARCH = 243,          // help screen: the strong search's command word and setting (%s)
+    MSG_USAGE_STRONG = 244,                // the usage text's line for the strong search's option
 };
 
 // Every message above but MSG_NONE, in the same order: a language file must
@@ -265,6 +268,7 @@ inline constexpr Msg REQUIRED_MESSAGES[] = {
     MSG_BOOK_UNREADABLE, MSG_HELP_BOARD_COLORS, MSG_KEYWORD_COLORS, MSG_NO_COLORS, MSG_OFF_WITHOUT_COLORS,
     MSG_FIFTY_MOVE_RULE, MSG_NOTHING_TO_TAKE_BACK, MSG_GAME_FILE_OTHER_LANGUAGE, MSG_REPLACE_OTHER_FILE,
     MSG_YES_WORD, MSG_FILE_KEPT,
+    MSG_KEYWORD_STRONG, MSG_HELP_STRONG_SEARCH, MSG_USAGE_STRONG,
 };
 // clang-format on
 

@@ -15,6 +15,7 @@
 #include "platform/platform.h"
 #include "search/search.h"
 #include "search/time_control.h"
+#include "strong/strong_search.h"
 
 namespace {
 
@@ -96,6 +97,16 @@ constexpr int HELP_LAST_ROW = platform::ROWS;
 void ShowBoardColorSetting() {
     GotoXY(HELP_LEFT_COLUMN, HELP_LAST_ROW);
     ScreenPrintMessage(MSG_HELP_BOARD_COLORS, BoardColorSetting());
+}
+
+// Which search the computer plays with, the strong one or the classic one:
+// beside the hash table's line, which is short in every language.
+constexpr int STRONG_SEARCH_COLUMN = 44;
+constexpr int STRONG_SEARCH_ROW = 7;
+
+void ShowStrongSearchSetting() {
+    GotoXY(STRONG_SEARCH_COLUMN, STRONG_SEARCH_ROW);
+    ScreenPrintMessage(MSG_HELP_STRONG_SEARCH, OnOff(gameSearch == StrongSearchOfGame));
 }
 
 // Discards the keys typed so far, then waits for Enter; Alt-X ends the
@@ -183,6 +194,7 @@ void ShowHelp() {
     ShowHelpLines();
     ShowHelpSettings();
     ShowBoardColorSetting();
+    ShowStrongSearchSetting();
     WaitForEnter();
     ClearScreen();
     UpdateDisplay(0, 0, 1, 0);

@@ -14,6 +14,7 @@
 #include "search/hash_file.h"
 #include "search/time_control.h"
 #include "search/trans_table.h"
+#include "strong/strong_search.h"
 #include "ui/game_files.h"
 
 bool lazyMarginGiven;
@@ -56,6 +57,7 @@ int32_t ToCentiseconds(int64_t value) {
     char text[CONSOLE_TEXT_SIZE];
     FormatMessage(text, sizeof text, MSG_USAGE);
     std::fputs(text, stderr);
+    std::fputs(Message(MSG_USAGE_STRONG), stderr);
     std::fflush(stderr);
     platform::Exit(1);
 }
@@ -97,6 +99,7 @@ int ReadOption(int argc, char** argv, int i) {
         case 'a': optionNoPonder = plus ? 1 : 0; return i + 1;
         case 'h': optionHash = plus ? 1 : 0; return i + 1;
         case 'C': optionBoardColors = !plus; return i + 1;
+        case 'S': gameSearch = plus ? Search : StrongSearchOfGame; return i + 1;
         case 'T': transTableSize = TransTableSizeFor(next != nullptr ? ReadDecimal(next) : 0); return i + 2;
         case 'r':
             if (next != nullptr) rehashLimit = std::min(ToShort(ReadDecimal(next)), LARGEST_REHASH_LIMIT);

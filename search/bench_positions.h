@@ -8,6 +8,8 @@
 #pragma once
 
 constexpr int BENCH_DEPTH = 5;
+// The depth of "zembrook-uci bench strong", the strong search's bench.
+constexpr int STRONG_BENCH_DEPTH = 10;
 
 // Openings, middlegames with tactics, and endgames of several kinds.
 inline constexpr const char* UCI_BENCH_POSITIONS[] = {

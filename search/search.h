@@ -105,6 +105,12 @@ struct SearchRequest {
 // it found. The worker's board is left as it was, but for the order of its
 // piece lists.
 SearchResult Search(Worker& w, const SearchRequest& request);
+// The search that the console's game plays with: Search unless the user
+// chose another; changed between searches only. Another search leaves in the
+// worker what the play of its move reads, as Search does: the move
+// (bestNode, the root list's first entry), the root score, the repetitions
+// of the root and the draw message.
+extern SearchResult (*gameSearch)(Worker& w, const SearchRequest& request);
 // The console's turn for the computer: a search of the game under its own
 // clock and depth limit, and then (unless mode is SEARCH_PONDER) the move
 // played on the board with its bookkeeping: the record, the clock, the hint,

@@ -24,6 +24,7 @@ int16_t alphaWindowWhite = 90, betaWindowWhite = 90, alphaWindowBlack = 90, beta
 int16_t maxSearchDepth;
 int16_t hintMove;
 Worker game;
+SearchResult (*gameSearch)(Worker& w, const SearchRequest& request) = Search;
 
 namespace {
 
@@ -63,25 +64,6 @@ void SearchAllWhenAllPassedOver(Board& pos) {
 void MarkDrawn(Worker& w, Msg reason) {
     w.bestNode.flags |= MOVE_DRAW;
     w.drawMessage = Message(reason);
-}
-
-// The clock the request brings, and the time for this move.
-void AllotTime(Worker& w, const SearchRequest& request) {
-    timeControlOn = request.timeControlOn;
-    fixedMoveTime = request.fixedMoveTime;
-    if (timeControlOn) {
-        clockLeft[request.side] = request.clockLeft;
-        movesLeft[request.side] = request.movesToGo;
-    }
-    if (request.ponder) {
-        responseTime = PONDER_TIME;
-        w.quietSearch = 1;
-        return;
-    }
-    sideToMove = request.side;
-    w.quietSearch = request.quiet;
-    if (timeControlOn) AllotMoveTime(w, request.side);
-    else responseTime = fixedMoveTime;
 }
 
 // More time for a re-search, in the thread that keeps the clock.
@@ -258,6 +240,24 @@ Msg MaterialDraw(const Position& pos) {
         return MSG_INSUFFICIENT_MATERIAL;
     if (pos.pieceCount[WHITE] == 0 && pos.pieceCount[BLACK] == 0) return MSG_BARE_KINGS;
     return MSG_NONE;
+}
+
+void AllotTime(Worker& w, const SearchRequest& request) {
+    timeControlOn = request.timeControlOn;
+    fixedMoveTime = request.fixedMoveTime;
+    if (timeControlOn) {
+        clockLeft[request.side] = request.clockLeft;
+        movesLeft[request.side] = request.movesToGo;
+    }
+    if (request.ponder) {
+        responseTime = PONDER_TIME;
+        w.quietSearch = 1;
+        return;
+    }
+    sideToMove = request.side;
+    w.quietSearch = request.quiet;
+    if (timeControlOn) AllotMoveTime(w, request.side);
+    else responseTime = fixedMoveTime;
 }
 
 int16_t DeepenHelperSearch(Worker& w, int16_t side, int16_t alphaMargin, int16_t betaMargin, int16_t skip) {
@@ -441,7 +441,7 @@ void PlayComputerMove(Worker& w, int16_t side, SearchResult& result) {
 void SelectMove(Worker& w, int16_t side, int16_t mode) {
     if (mode == SEARCH_PLAY) hintMove = 0;
     const bool overLong = w.gameCount > MAX_GAME_PLIES;
-    SearchResult result = Search(w, ConsoleRequest(side, mode));
+    SearchResult result = gameSearch(w, ConsoleRequest(side, mode));
     // Pondering plays nothing; the key that ended it begins the user's line.
     if (mode == SEARCH_PONDER) {
         if (result.fromBook) hintMove = result.ponderMove;

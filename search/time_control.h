@@ -63,3 +63,7 @@ void CheckNodeTime(Worker& w);
 // Between iterations: about half of the allotment is used, so no new
 // iteration is started.
 bool HalfAllotmentUsed();
+// The clock the request brings and the time for this move: the time control
+// or the fixed time, or for a ponder a time that is never reached, and
+// whether the search is shown.
+void AllotTime(Worker& w, const SearchRequest& request);

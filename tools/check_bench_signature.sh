@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs both benches of a build and compares their node totals with the bench
+# Runs the benches of a build and compares their node totals with the bench
 # signature. Each total is named with the one recorded; the check fails when
 # a total differs, when a bench does not run, and when the signature lacks a
 # bench. A commit that changes play on purpose updates the signature.
@@ -10,7 +10,7 @@ set -uo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$repo/build}
 signature=${2:-$repo/bench/signature.txt}
-BENCHES="zembrook-uci-bench zembrook-bench-fixed-depth"
+BENCHES="zembrook-uci-bench zembrook-uci-bench-strong zembrook-bench-fixed-depth"
 
 [ -d "$build" ] || { echo "bench signature: no build directory $build"; exit 1; }
 [ -r "$signature" ] || { echo "bench signature: cannot read $signature"; exit 1; }
@@ -28,6 +28,9 @@ bench_total() {
     case $1 in
         zembrook-uci-bench)
             "$build/zembrook-uci" bench </dev/null | sed -n 's/^Nodes searched: \([0-9][0-9]*\)$/\1/p'
+            ;;
+        zembrook-uci-bench-strong)
+            "$build/zembrook-uci" bench strong </dev/null | sed -n 's/^Nodes searched: \([0-9][0-9]*\)$/\1/p'
             ;;
         zembrook-bench-fixed-depth)
             # One short run of the fixed-depth search only; the total is the

@@ -8,7 +8,7 @@ set -euo pipefail
 cd "${1:-$(dirname "$0")/..}"
 
 # The layers, bottom to top.
-LAYERS="platform core board eval book search display ui driver uci tools bench tests"
+LAYERS="platform core board eval book search strong display ui driver uci tools bench tests"
 
 declare -A layer_of
 level=0

@@ -45,6 +45,7 @@ MSG_KEYWORD_BOOK|opening book on/off
 MSG_KEYWORD_HASH|transposition table on/off
 MSG_KEYWORD_BEEP|bell after the computer'"'"'s move on/off
 MSG_KEYWORD_RECAPTURE|recapture extension of the search on/off
+MSG_KEYWORD_STRONG|the strong search on/off (off: the classic search, the default)
 MSG_KEYWORD_DRAW_CHECK|draw by insufficient material on/off
 MSG_KEYWORD_RANDOM|random play among the best moves
 MSG_KEYWORD_CONTEMPT|set the contempt value

@@ -15,6 +15,7 @@
 #include "search/search_threads.h"
 #include "search/start_up.h"
 #include "search/time_control.h"
+#include "strong/strong_search.h"
 #include "uci/engine.h"
 #include "uci/io.h"
 #include "uci/position.h"
@@ -29,7 +30,7 @@ static std::vector<std::string> PositionWords(const char* fen) {
     return words;
 }
 
-void RunBench(int depth) {
+void RunBench(int depth, bool strong) {
     using Clock = std::chrono::steady_clock;
     uint64_t totalNodes = 0;
     const Clock::time_point start = Clock::now();
@@ -37,6 +38,7 @@ void RunBench(int depth) {
     for (const char* fen : UCI_BENCH_POSITIONS) {
         number++;
         StartQuietGame(game);
+        if (strong) ClearStrongTable();
         bookUses = 0;
         std::vector<std::string> notes;
         if (!SetPosition(PositionWords(fen), notes)) {
@@ -47,7 +49,7 @@ void RunBench(int depth) {
         request.side = CurrentSide();
         request.depthLimit = static_cast<int16_t>(depth);
         UpdateElapsedTime(game, 1);
-        const uint64_t nodes = Search(game, request).nodes;
+        const uint64_t nodes = (strong ? StrongSearch(game, request) : Search(game, request)).nodes;
         totalNodes += nodes;
         Send("info string bench position %d nodes %llu", number, static_cast<unsigned long long>(nodes));
     }

@@ -29,6 +29,7 @@
 #include "search/start_up.h"
 #include "search/time_control.h"
 #include "search/trans_table.h"
+#include "strong/strong_search.h"
 #include "uci/io.h"
 #include "uci/position.h"
 #include "uci/time_mapping.h"
@@ -45,6 +46,7 @@ constexpr int PERFT_PIECE_DEPTH = 4;  // plies "go perft" counts between two loo
 // --- Engine state ----------------------------------------------------------
 
 static bool ownBook = true;
+static bool strongSearchOn = DEFAULT_STRONG_SEARCH;
 static bool bookAvailable = false;
 static std::deque<std::string> queuedCommands;
 
@@ -62,6 +64,9 @@ struct ActiveSearch {
     Clock::time_point start;
 };
 static ActiveSearch active;
+
+// Nodes of the search in progress, of whichever search runs.
+static uint64_t ActiveNodeCount() { return strongSearchOn ? StrongNodeCount() : SearchedNodeCount(game); }
 
 static int64_t ElapsedMs() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - active.start).count();
@@ -145,6 +150,14 @@ static std::string LegalLineText(int16_t side, const int16_t* line) {
     return text;
 }
 
+// Nodes a second, in 64 bits all the way: the count of a long search
+// never wraps.
+static uint64_t NodesPerSecond(uint64_t nodes, int64_t ms) {
+    if (ms <= 0) return 0;
+    const uint64_t millis = static_cast<uint64_t>(ms);
+    return nodes / millis * 1000 + nodes % millis * 1000 / millis;
+}
+
 static std::string ScoreText(int score) {
     char text[32];
     if (score > MATE_THRESHOLD) {
@@ -168,12 +181,31 @@ static void SendPrincipalVariation(int16_t score, const int16_t* line, char mark
     int pvLength = 1;
     for (const char& c : moves) pvLength += c == ' ';
     int64_t ms = ElapsedMs();
-    long long nodes = static_cast<long long>(SearchedNodeCount(game));
-    long long nps = ms > 0 ? nodes * 1000 / ms : 0;
+    const uint64_t nodes = SearchedNodeCount(game);
     const char* bound = marker == '+' ? " lowerbound" : marker == '-' ? " upperbound" : "";
-    Send("info depth %d seldepth %d score %s%s nodes %lld nps %lld time %lld pv %s", game.searchDepth,
-         std::max<int>(game.searchDepth, pvLength), ScoreText(score).c_str(), bound, nodes, nps,
+    Send("info depth %d seldepth %d score %s%s nodes %llu nps %llu time %lld pv %s", game.searchDepth,
+         std::max<int>(game.searchDepth, pvLength), ScoreText(score).c_str(), bound,
+         static_cast<unsigned long long>(nodes), static_cast<unsigned long long>(NodesPerSecond(nodes, ms)),
          static_cast<long long>(ms), moves.c_str());
+}
+
+// Called by the strong search with each of its lines once per completed
+// depth; with MultiPV above 1 each line names its rank.
+static void SendStrongLine(const StrongLine& line) {
+    if (!active.running) return;
+    std::string moves;
+    for (int i = 0; i < line.length; i++) {
+        char moveText[LONG_MOVE_TEXT_SIZE];
+        WriteLongMove(line.moves[i], moveText);
+        if (!moves.empty()) moves += ' ';
+        moves += moveText;
+    }
+    const int64_t ms = ElapsedMs();
+    char rank[24] = "";
+    if (strongLineCount > 1) std::snprintf(rank, sizeof rank, " multipv %d", line.rank);
+    Send("info depth %d seldepth %d%s score %s nodes %llu nps %llu time %lld pv %s", line.depth, line.selDepth, rank,
+         ScoreText(line.score).c_str(), static_cast<unsigned long long>(line.nodes),
+         static_cast<unsigned long long>(NodesPerSecond(line.nodes, ms)), static_cast<long long>(ms), moves.c_str());
 }
 
 // --- Input while searching ------------------------------------------------------
@@ -240,7 +272,7 @@ static void EnforceLimits() {
     // The allotment's one-second floor suits a clock of whole seconds only.
     if (timeControlOn && responseTime > active.plan.responseCeiling) responseTime = active.plan.responseCeiling;
     if (active.plan.hardLimitMs >= 0 && ElapsedMs() >= active.plan.hardLimitMs) flags.searchTimeout = 1;
-    if (active.plan.nodeLimit > 0 && static_cast<int64_t>(SearchedNodeCount(game)) >= active.plan.nodeLimit)
+    if (active.plan.nodeLimit > 0 && ActiveNodeCount() >= static_cast<uint64_t>(active.plan.nodeLimit))
         flags.searchTimeout = 1;
 }
 
@@ -439,7 +471,7 @@ static MoveNode SearchRootMoves(const LegalMoveList& candidates, int16_t& hint) 
     SearchRequest request = RequestOf(active.plan, active.side, ownBook && bookAvailable && !searchMovesGiven);
     if (searchMovesGiven) request.rootMoveFilter = InSearchMoves;
     active.running = true;
-    const SearchResult result = Search(game, request);
+    const SearchResult result = strongSearchOn ? StrongSearch(game, request) : Search(game, request);
     active.running = false;
     hint = result.ponderMove;
     const int chosen = FindMove(candidates, result.move);
@@ -501,6 +533,8 @@ static void SetHash(long megabytes) {
         AllocateTransTable();
     }
     ClearTransTable();
+    if (!ResizeStrongTable(megabytes))
+        Send("info string not enough memory for Hash %ld in the strong search, keeping its previous size", megabytes);
 }
 
 static std::string Lower(std::string text) {
@@ -537,6 +571,13 @@ static void SetOption(const std::vector<std::string>& words) {
     } else if (id == "ownbook") {
         if (value != "true" && value != "false") Send("info string OwnBook needs true or false");
         else ownBook = value == "true";
+    } else if (id == "search") {
+        if (value != "strong" && value != "classic") Send("info string Search needs strong or classic");
+        else strongSearchOn = value == "strong";
+    } else if (id == "multipv") {
+        if (!ParseNumberWord(value, 1, STRONG_MAX_LINES, number))
+            Send("info string MultiPV needs a number from 1 to %d", STRONG_MAX_LINES);
+        else strongLineCount = static_cast<int>(number);
     } else if (id == "ponder") {
         // Pondering is asked for by "go ponder"; the option only tells us it may come.
     } else {
@@ -553,11 +594,14 @@ static void Identify() {
     Send("option name Threads type spin default 1 min 1 max %d", MAX_SEARCH_THREADS);
     Send("option name OwnBook type check default true");
     Send("option name Ponder type check default false");
+    Send("option name Search type combo default %s var strong var classic", strongSearchOn ? "strong" : "classic");
+    Send("option name MultiPV type spin default 1 min 1 max %d", STRONG_MAX_LINES);
     Send("uciok");
 }
 
 static void NewUciGame() {
-    StartQuietGame(game);
+    StartQuietGame(game);  // the classic search's table is cleared there
+    ClearStrongTable();
     if (!bookAvailable) bookUses = 0;
     std::vector<std::string> notes;
     SetPosition({"position", "startpos"}, notes);
@@ -601,10 +645,13 @@ void HandleCommand(const std::string& line) {
     else if (command == "quit") EndEngine();
     else if (command == "d") ShowBoard();
     else if (command == "bench") {
-        long long depth = BENCH_DEPTH;
-        if (words.size() > 1 && !ParseNumberWord(words[1], 1, MAX_SEARCH_DEPTH, depth))
+        // "bench [depth]" is the classic search's, "bench strong [depth]" the strong search's.
+        const bool strong = words.size() > 1 && words[1] == "strong";
+        const size_t depthWord = strong ? 2 : 1;
+        long long depth = strong ? STRONG_BENCH_DEPTH : BENCH_DEPTH;
+        if (words.size() > depthWord && !ParseNumberWord(words[depthWord], 1, MAX_SEARCH_DEPTH, depth))
             Send("info string bench: the depth must be a number");
-        else RunBench(static_cast<int>(depth));
+        else RunBench(static_cast<int>(depth), strong);
     } else if (command == "debug" || command == "register") {
         // Accepted and ignored.
     } else {
@@ -647,6 +694,7 @@ void StartEngine() {
     bookAvailable = bookUses != 0;
     NewUciGame();
     engineReports.principalVariation = SendPrincipalVariation;
+    strongLineReport = SendStrongLine;
     platform::SetKeyWaitingHook(PollDuringSearch);
 }
 

@@ -23,8 +23,12 @@ void StartEngine();
 void RunProtocolLoop();
 // Handles one command line.
 void HandleCommand(const std::string& line);
-// Fixed-depth searches over the bench positions; prints the node total.
-void RunBench(int depth);
+// Fixed-depth searches over the bench positions with the classic search, or
+// the strong one; prints the node total.
+void RunBench(int depth, bool strong = false);
+// Whether "go" searches with the strong search unless the Search option says
+// otherwise.
+constexpr bool DEFAULT_STRONG_SEARCH = true;
 
 // Table entries per half for a Hash value in MB: the largest power of two
 // whose two halves fit, within 2^11..2^23.

@@ -1,5 +1,6 @@
 // zembrook-uci: the program's engine for interfaces that speak UCI.
-// "zembrook-uci bench [depth]" runs the bench and exits.
+// "zembrook-uci bench [depth]" runs the bench of the classic search and
+// exits; "zembrook-uci bench strong [depth]" that of the strong search.
 #include <csignal>
 #include <cstring>
 
@@ -12,10 +13,13 @@ int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);  // a closed interface shows up as a failed write
     uci::StartEngine();
     if (argc > 1 && std::strcmp(argv[1], "bench") == 0) {
-        int32_t depth = BENCH_DEPTH;
-        if (argc > 2) ParseNumber(argv[2], depth);
-        if (depth < 1 || depth > MAX_SEARCH_DEPTH) depth = BENCH_DEPTH;
-        uci::RunBench(depth);
+        const bool strong = argc > 2 && std::strcmp(argv[2], "strong") == 0;
+        const int depthArgument = strong ? 3 : 2;
+        const int32_t defaultDepth = strong ? STRONG_BENCH_DEPTH : BENCH_DEPTH;
+        int32_t depth = defaultDepth;
+        if (argc > depthArgument) ParseNumber(argv[depthArgument], depth);
+        if (depth < 1 || depth > MAX_SEARCH_DEPTH) depth = defaultDepth;
+        uci::RunBench(depth, strong);
         return 0;
     }
     uci::RunProtocolLoop();

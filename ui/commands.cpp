@@ -24,6 +24,7 @@
 #include "search/repetition.h"
 #include "search/search.h"
 #include "search/time_control.h"
+#include "strong/strong_search.h"
 #include "ui/editing.h"
 #include "ui/fen_commands.h"
 #include "ui/game_files.h"
@@ -116,6 +117,10 @@ CommandResult Help(const char*) {
 }
 CommandResult ToggleMaterialDraw(const char*) {
     Flip(flags.materialDrawCheck);
+    return CommandResult::TurnGoesOn;
+}
+CommandResult ToggleStrongSearch(const char*) {
+    gameSearch = gameSearch == StrongSearchOfGame ? Search : StrongSearchOfGame;
     return CommandResult::TurnGoesOn;
 }
 CommandResult ToggleForce(const char*) {
@@ -329,6 +334,7 @@ const Command commandTable[] = {
     {MSG_KEYWORD_HELP, nullptr, Help},
     {MSG_KEYWORD_DRAW_CHECK, nullptr, ToggleMaterialDraw},
     {MSG_KEYWORD_FORCE, nullptr, ToggleForce},
+    {MSG_KEYWORD_STRONG, nullptr, ToggleStrongSearch},
     {MSG_KEYWORD_BOOK, nullptr, ToggleBook},
     {MSG_KEYWORD_NEW, nullptr, StartNewGame},
     {MSG_KEYWORD_LIST, nullptr, List},

@@ -39,6 +39,7 @@ const Msg KEYWORDS[] = {
     MSG_KEYWORD_SHADE,  MSG_KEYWORD_SAVE,      MSG_KEYWORD_EDIT,        MSG_KEYWORD_REFRESH,       MSG_KEYWORD_SWITCH,
     MSG_KEYWORD_SPEED,  MSG_KEYWORD_SET_CLOCK, MSG_KEYWORD_UNDO,        MSG_KEYWORD_BLACK,         MSG_KEYWORD_POSITION,
     MSG_KEYWORD_MARGIN, MSG_KEYWORD_EXIT,      MSG_KEYWORD_MENU,        MSG_KEYWORD_DRAW_CHECK,    MSG_KEYWORD_COLORS,
+    MSG_KEYWORD_STRONG,
 };
 constexpr Msg HELP_KEYWORD = MSG_KEYWORD_HELP;  // the help screen is where that word led
 
@@ -89,6 +90,7 @@ const FormatCase FORMATS[] = {
     {MSG_BOOK_PROGRESS, "ii"},
     {MSG_LISTING_FAILED, "s"},
     {MSG_HELP_BOARD_COLORS, "s"},
+    {MSG_HELP_STRONG_SEARCH, "s"},
     {MSG_BOOK_UNREADABLE, "s"},
     // Texts that go through a format routine without values.
     {MSG_HELP_TITLE, ""},
@@ -121,6 +123,7 @@ constexpr int LABEL_WIDTH = 17;
 constexpr int HELP_LEFT_WIDTH = 30;
 constexpr int HELP_RIGHT_WIDTH = 41;
 constexpr int HELP_BOTTOM_WIDTH = 71;
+constexpr int HELP_STRONG_SEARCH_WIDTH = 36;  // from column 44, beside the hash table's line
 constexpr int MENU_TITLE_WIDTH = 49;
 constexpr int MENU_LINE_WIDTH = 61;
 constexpr int EDITOR_PROMPT_WIDTH = 24;
@@ -414,6 +417,8 @@ std::set<std::string> WordsOf(const std::string& text) {
 // found there.
 TEST_P(LanguageData, TheHelpScreenNamesEveryCommandWord) {
     std::string help = Text(MSG_HELP_BOARD_COLORS);  // the last row names its word
+    help += ' ';
+    help += Text(MSG_HELP_STRONG_SEARCH);  // and so does the strong search's setting
     for (Msg n : HELP_LINES_FROM_TOP) help += Text(n);
     const std::set<std::string> words = WordsOf(help);
     for (Msg n : KEYWORDS)
@@ -515,9 +520,10 @@ TEST(LanguageTerms, NoHelpSettingIsANegationAnsweredYesOrNo) {
         {"deu", {"kein", "Kein", "nicht", "ohne", "Ohne"}},
         {"fra", {"pas ", "Pas ", "sans", "Sans", "aucun", "Aucun", "ne "}},
     };
-    const Msg onOffLines[] = {MSG_HELP_BEEP,          MSG_HELP_DRAW_CHECK,    MSG_HELP_EASY,   MSG_HELP_HASH_TABLE,
-                              MSG_HELP_BOOK,          MSG_HELP_SHOW_THINKING, MSG_HELP_PONDER, MSG_HELP_RANDOM,
-                              MSG_HELP_NO_HASH_TABLE, MSG_HELP_TIME_CONTROL};
+    const Msg onOffLines[] = {MSG_HELP_BEEP,         MSG_HELP_DRAW_CHECK,   MSG_HELP_EASY,
+                              MSG_HELP_HASH_TABLE,   MSG_HELP_BOOK,         MSG_HELP_SHOW_THINKING,
+                              MSG_HELP_PONDER,       MSG_HELP_RANDOM,       MSG_HELP_NO_HASH_TABLE,
+                              MSG_HELP_TIME_CONTROL, MSG_HELP_STRONG_SEARCH};
     for (const auto& [language, words] : negations) {
         const std::map<int, std::string> texts = TextsOf(language.c_str());
         for (Msg n : onOffLines) {
@@ -712,6 +718,8 @@ TEST_P(LanguageData, TextsFitTheirPlacesOnTheScreen) {
         {FormattedText(MSG_HELP_TIME_CONTROL, Message(MSG_ON), 60, 36000L, 100, 34), HELP_BOTTOM_WIDTH},
         {FormattedText(MSG_HELP_BOARD_COLORS, Message(MSG_OFF_WITHOUT_COLORS)), HELP_BOTTOM_WIDTH},
         {FormattedText(MSG_HELP_BOARD_COLORS, Message(MSG_OFF)), HELP_BOTTOM_WIDTH},
+        {FormattedText(MSG_HELP_STRONG_SEARCH, Message(MSG_ON)), HELP_STRONG_SEARCH_WIDTH},
+        {FormattedText(MSG_HELP_STRONG_SEARCH, Message(MSG_OFF)), HELP_STRONG_SEARCH_WIDTH},
         // Level menu.
         {Text(MSG_LEVEL_TITLE), MENU_TITLE_WIDTH},
     };

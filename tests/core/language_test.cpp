@@ -262,6 +262,8 @@ TEST_F(StartUpLanguage, ALanguageWithoutEveryTextTheProgramUsesIsRefused) {
     const std::vector<std::string> lines = EnglishLines();
     const std::string english = Joined(lines, lines.size());
     const size_t half = lines.size() / 2;
+    size_t cut = half;  // the first text from the middle on, to cut inside it
+    while (cut + 1 < lines.size() && lines[cut][0] == '!') ++cut;
     const std::string longCode(50, 'x');
     struct Case {
         const char* name;
@@ -282,7 +284,7 @@ TEST_F(StartUpLanguage, ALanguageWithoutEveryTextTheProgramUsesIsRefused) {
         {"two texts left out", EnglishWithout({"012:", "220:"}), "eng", "Langfile misses messages 12 220\n"},
         {"cut after half its lines", Joined(lines, half), nullptr,
          "Langfile misses messages" + MissingFromFirstLines(lines, half) + "\n"},
-        {"cut inside a text", Joined(lines, half) + TextCutShort(lines[half]), nullptr, "{ error in cinstfile\n"},
+        {"cut inside a text", Joined(lines, cut) + TextCutShort(lines[cut]), nullptr, "{ error in cinstfile\n"},
     };
     for (const Case& c : cases) {
         WriteIn(CURRENT, LANGUAGE_FILE_NAME, c.file);

@@ -222,11 +222,21 @@ TEST_F(HelpScreen, ShowsTheSummaryLinesUnderAHyphenLine) {
     add(MSG_HELP_PLAY_COMMANDS);
     add(MSG_HELP_SCREEN_COMMANDS);
     add(MSG_HELP_VIEW_COMMANDS);
+    constexpr int STRONG_SEARCH_ROW = 7;
+    constexpr size_t STRONG_SEARCH_COLUMN = 44;
+    FormatMessage(line, sizeof line, MSG_HELP_STRONG_SEARCH, off);
+    const std::string strongSearchLine = line;
+    const auto FitTo = [](std::string row, size_t width) {
+        row.resize(std::max(row.size(), width), ' ');
+        return row;
+    };
     int row = 1;
     for (size_t start = 0; start < text.size() && row <= 19; row++) {
         size_t end = text.find('\n', start);
         std::string expected = text.substr(start, end - start);
         expected.erase(expected.find_last_not_of(' ') + 1);
+        // The hash table's row has the strong search's setting beside it.
+        if (row == STRONG_SEARCH_ROW) expected = FitTo(expected, STRONG_SEARCH_COLUMN - 1) + strongSearchLine;
         EXPECT_EQ(RowFrom(1, row), expected) << "row " << row;
         if (end == std::string::npos) break;
         start = end + 1;

@@ -75,7 +75,7 @@ protected:
     static std::string Usage() {
         char usage[512];
         FormatMessage(usage, sizeof usage, MSG_USAGE);
-        return usage;
+        return std::string(usage) + Message(MSG_USAGE_STRONG);
     }
 };
 

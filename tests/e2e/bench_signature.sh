@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # tools/check_bench_signature.sh against stand-in bench programs: it passes
-# when both totals are the recorded ones, and fails, naming the bench and
+# when every total is the recorded one, and fails, naming the bench and
 # both totals, when one differs, when a bench does not run and when the
-# signature lacks a bench. The repository's signature names both benches.
+# signature lacks a bench. The repository's signature names every bench.
 #
 # Usage: bench_signature.sh <build dir> <source dir>
 set -uo pipefail
@@ -17,20 +17,24 @@ fail() {
     exit 1
 }
 
-for bench in zembrook-uci-bench zembrook-bench-fixed-depth; do
+for bench in zembrook-uci-bench zembrook-uci-bench-strong zembrook-bench-fixed-depth; do
     grep -Eq "^$bench [0-9]+$" "$source_dir/bench/signature.txt" ||
         fail "bench/signature.txt records no total for $bench"
 done
-echo "ok: the repository's signature records both benches"
+echo "ok: the repository's signature records every bench"
 
 # Stand-ins that print what the real programs print, with the totals in
-# the files uci.total and fixed.total (an empty file: the program fails).
+# the files uci.total, strong.total and fixed.total (an empty file: the
+# program fails).
 stubs="$scratch/build"
 mkdir -p "$stubs"
 cat >"$stubs/zembrook-uci" <<STUB
 #!/usr/bin/env bash
-[ "\$*" = bench ] || exit 2
-total=\$(cat "$scratch/uci.total")
+case "\$*" in
+    bench) total=\$(cat "$scratch/uci.total") ;;
+    "bench strong") total=\$(cat "$scratch/strong.total") ;;
+    *) exit 2 ;;
+esac
 [ -n "\$total" ] || exit 1
 echo "info string bench position 1 nodes 12"
 echo "Nodes searched: \$total"
@@ -49,7 +53,8 @@ STUB
 chmod +x "$stubs/zembrook-uci" "$stubs/zembrook-bench"
 
 signature="$scratch/signature.txt"
-printf '# a comment\nzembrook-uci-bench 5289048\nzembrook-bench-fixed-depth 1663838\n' >"$signature"
+printf '# a comment\nzembrook-uci-bench 5289048\nzembrook-uci-bench-strong 4728131\nzembrook-bench-fixed-depth 1663838\n' >"$signature"
+echo 4728131 >"$scratch/strong.total"
 
 # Each case: the two totals the programs print, the outcome, and a line the
 # output must hold.
@@ -72,6 +77,16 @@ while IFS='|' read -r uci fixed expected line; do
     fi
     echo "ok: totals '$uci' and '$fixed': $outcome"
 done <<<"$cases"
+
+# The strong search's bench is checked as well.
+echo 5289048 >"$scratch/uci.total"
+echo 1.6638380000000000e+06 >"$scratch/fixed.total"
+echo 4728132 >"$scratch/strong.total"
+bash "$check" "$stubs" "$signature" >"$scratch/output" && fail "a strong bench total that differs passes"
+grep -qF "zembrook-uci-bench-strong searched 4728132 nodes, the signature records 4728131" "$scratch/output" ||
+    fail "the strong bench is not named: $(cat "$scratch/output")"
+echo 4728131 >"$scratch/strong.total"
+echo "ok: a strong bench total that differs fails"
 
 # A signature without one of the benches fails, naming it.
 echo 5289048 >"$scratch/uci.total"

@@ -114,6 +114,8 @@ TEST_F(UciSession, HandshakeNamesTheEngineAndItsOptions) {
     EXPECT_TRUE(has("option name Threads type spin default 1 min 1 max 256"));
     EXPECT_TRUE(has("option name OwnBook type check default true"));
     EXPECT_TRUE(has("option name Ponder type check default false"));
+    EXPECT_TRUE(has("option name Search type combo default strong var strong var classic"));
+    EXPECT_TRUE(has("option name MultiPV type spin default 1 min 1 max 8"));
     ExpectReady();
 }
 
@@ -433,6 +435,65 @@ TEST_F(UciSession, StopEndsASearchAtAnyMoment) {
             EXPECT_TRUE(LegalIn(fen.c_str(), Word(best, 1))) << best;
         }
     }
+}
+
+// Either search, as the Search option chooses: a depth ends with a line of
+// that depth led by the move played, a node limit ends it, and stop ends an
+// infinite search at once and after a while.
+TEST_F(UciSession, EitherSearchKeepsItsLimitsAndStops) {
+    const char* const fen = "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1";
+    const std::string position = std::string("position fen ") + fen;
+    for (const char* search : {"classic", "strong"}) {
+        SCOPED_TRACE(search);
+        EXPECT_TRUE(engine.Send(std::string("setoption name Search value ") + search));
+        std::vector<std::string> lines = Exchange({position, "go depth 5"}, "bestmove");
+        const std::vector<std::string> info = SearchInfoLines(lines);
+        ASSERT_FALSE(info.empty());
+        EXPECT_EQ(Word(info.back(), 2), "5");
+        EXPECT_EQ(PvFirstMove(info.back()), Word(lines.back(), 1));
+        EXPECT_TRUE(LegalIn(fen, Word(lines.back(), 1))) << lines.back();
+
+        lines = Exchange({position, "go nodes 20000"}, "bestmove", EARLY_STOP_BOUND_MS);
+        EXPECT_TRUE(LegalIn(fen, Word(lines.back(), 1))) << lines.back();
+
+        std::string best = Answer({position, "go infinite", "stop"}, "bestmove", EARLY_STOP_BOUND_MS);
+        EXPECT_TRUE(LegalIn(fen, Word(best, 1))) << best;
+        lines = Exchange({position, "go infinite", "isready"}, "readyok", BUSY_ANSWER_BOUND_MS);
+        for (const std::string& line : lines) EXPECT_NE(Word(line, 0), "bestmove");
+        usleep(200000);
+        best = Answer({"stop"}, "bestmove", EARLY_STOP_BOUND_MS);
+        EXPECT_TRUE(LegalIn(fen, Word(best, 1))) << best;
+    }
+    EXPECT_EQ(Answer({"setoption name Search value fast"}, "info string"),
+              "info string Search needs strong or classic");
+    ExpectReady();
+}
+
+// With MultiPV the strong search shows its best lines at each depth, once
+// each, ranked and led by different moves; the first leads with the move
+// played, and no line reaches less deep than its depth.
+TEST_F(UciSession, MultiPvShowsTheBestLinesOfEachDepthOnce) {
+    constexpr int LINES = 3;
+    constexpr int DEPTH = 6;
+    EXPECT_TRUE(engine.Send("setoption name MultiPV value 3"));
+    std::vector<std::string> lines = Exchange({"position startpos moves e2e4", "go depth 6"}, "bestmove");
+    const std::vector<std::string> info = SearchInfoLines(lines);
+    ASSERT_EQ(info.size(), static_cast<size_t>(LINES * DEPTH));
+    for (int depth = 1; depth <= DEPTH; depth++) {
+        std::vector<std::string> firstMoves;
+        for (int rank = 1; rank <= LINES; rank++) {
+            const std::string& line = info[(depth - 1) * LINES + rank - 1];
+            SCOPED_TRACE(line);
+            EXPECT_EQ(Word(line, 2), std::to_string(depth));
+            EXPECT_GE(std::stoi(Word(line, 4)), depth);
+            EXPECT_EQ(Word(line, 5), "multipv");
+            EXPECT_EQ(Word(line, 6), std::to_string(rank));
+            EXPECT_EQ(std::find(firstMoves.begin(), firstMoves.end(), PvFirstMove(line)), firstMoves.end());
+            firstMoves.push_back(PvFirstMove(line));
+        }
+    }
+    EXPECT_EQ(PvFirstMove(info[(DEPTH - 1) * LINES]), Word(lines.back(), 1));
+    EXPECT_EQ(Answer({"setoption name MultiPV value 9"}, "info string"), "info string 9 is outside 1..8: 8 used");
 }
 
 // A number outside an option's or a limit's range is held to the nearer

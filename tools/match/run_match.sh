@@ -6,8 +6,9 @@
 # reference engine (Debian's package, with apt-get) when they are missing.
 #
 # usage: tools/match/run_match.sh [build-dir] [out-dir] [jobs] [games] [engine] [tool options...]
-#   engine: fairymax (the default), hoichess, sjeng, phalanx, or zembrook
-#           (zembrook-uci against itself)
+#   engine: fairymax (the default), hoichess, sjeng, phalanx, zembrook
+#           (zembrook-uci against itself) or classic (zembrook-uci, with its
+#           default strong search, against its classic search)
 #   tool options go to match.js as they are, for example
 #           --sprt elo0=0 elo1=5 alpha=0.05 beta=0.05
 #   TIME_SECONDS and INCREMENT_SECONDS set the clock (default 10 and 0.1).
@@ -34,7 +35,8 @@ case "$engine" in
     sjeng) package=sjeng; opponent=(cmd=sjeng proto=xboard name=Sjeng) ;;
     phalanx) package=phalanx; opponent=(cmd=phalanx arg=-l- proto=xboard name=Phalanx) ;;
     zembrook) package=""; opponent=(cmd="$build_dir/zembrook-uci" name=Zembrook-2) ;;
-    *) echo "unknown engine $engine: fairymax, hoichess, sjeng, phalanx or zembrook" >&2; exit 2 ;;
+    classic) package=""; opponent=(cmd="$build_dir/zembrook-uci" name=Zembrook-classic option.Search=classic) ;;
+    *) echo "unknown engine $engine: fairymax, hoichess, sjeng, phalanx, zembrook or classic" >&2; exit 2 ;;
 esac
 if [ -n "$package" ] && ! command -v "$package" >/dev/null; then
     apt-get update
@@ -50,7 +52,7 @@ mkdir -p "$run_dir" "$opponent_dir"
 cp "$source_dir"/data/zembrook.lan "$run_dir"/
 [ -f "$source_dir/data/zembrook.boo" ] && cp "$source_dir/data/zembrook.boo" "$run_dir"/
 (cd "$run_dir" && echo quit | "$build_dir/zembrook-uci" >/dev/null)
-[ "$engine" = zembrook ] && opponent_dir="$run_dir"
+[ "$engine" = zembrook ] || [ "$engine" = classic ] && opponent_dir="$run_dir"
 
 node "$source_dir/tools/match/match.js" \
     --engine cmd="$build_dir/zembrook-uci" name=Zembrook dir="$run_dir" \
