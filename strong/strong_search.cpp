@@ -183,6 +183,15 @@ void Unmake(StrongWorker& w, int16_t side, const MoveNode& move, const MadeMove&
     w.lastMoveTo = made.lastMoveTo;
 }
 
+// Makes the move; false, with the move taken back, when it leaves side's own
+// king attacked.
+bool MakeLegalMove(StrongWorker& w, int16_t side, const MoveNode& move, MadeMove& made) {
+    Make(w, side, move, made);
+    if (!KingInCheck(w, side)) return true;
+    Unmake(w, side, move, made);
+    return false;
+}
+
 // --- Ordering ----------------------------------------------------------------
 
 int CaptureOrder(const Position& pos, const MoveNode& move) {
@@ -276,11 +285,7 @@ int Quiesce(StrongWorker& w, int16_t side, int ply, int alpha, int beta) {
             if (list.order[i] < GOOD_CAPTURE_ORDER) continue;
         }
         MadeMove made;
-        Make(w, side, move, made);
-        if (KingInCheck(w, side)) {
-            Unmake(w, side, move, made);
-            continue;
-        }
+        if (!MakeLegalMove(w, side, move, made)) continue;
         ++legal;
         const int score = -Quiesce(w, side ^ 1, ply + 1, -beta, -alpha);
         Unmake(w, side, move, made);
@@ -376,11 +381,7 @@ int AlphaBeta(StrongWorker& w, int16_t side, int ply, int depth, int alpha, int 
         const MoveNode& move = list.moves[i];
         const bool quiet = IsQuiet(move);
         MadeMove made;
-        Make(w, side, move, made);
-        if (KingInCheck(w, side)) {
-            Unmake(w, side, move, made);
-            continue;
-        }
+        if (!MakeLegalMove(w, side, move, made)) continue;
         ++legal;
         const bool givesCheck = KingInCheck(w, side ^ 1);
         if (futile && quiet && !givesCheck && legal > 1 && best > -MATE_BOUND) {
