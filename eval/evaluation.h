@@ -80,7 +80,6 @@ extern const int16_t kingOpeningTable[64];
 extern const int16_t kingEndingTable[64];
 
 // --- Piece scoring -----------------------------------------------------------------------
-
 extern const int16_t bishopMobilityBonus[14];
 extern const int16_t rookMobilityBonus[15];
 
