@@ -27,9 +27,6 @@ struct alignas(64) NodeSlot {
 
 NodeSlot helperNodes[MAX_SEARCH_THREADS - 1];
 int helperCount = 0;  // helpers of the search that runs or ran last
-// The depth of each helper's last completed iteration (0 for none), written
-// by the helper before it ends, read after it was joined.
-int16_t helperCompletedDepth[MAX_SEARCH_THREADS - 1];
 std::vector<std::thread> helperThreads;
 // The helpers' workers, made when first needed and kept for later searches.
 std::vector<std::unique_ptr<Worker>> helperWorkers;
@@ -39,7 +36,7 @@ std::vector<std::unique_ptr<Worker>> helperWorkers;
 int16_t DepthSkip(int number) { return static_cast<int16_t>(number & 1); }
 
 void RunHelper(Worker& helper, int number, int16_t side, int16_t alphaMargin, int16_t betaMargin) {
-    helperCompletedDepth[number - 1] = DeepenHelperSearch(helper, side, alphaMargin, betaMargin, DepthSkip(number));
+    DeepenHelperSearch(helper, side, alphaMargin, betaMargin, DepthSkip(number));
     PublishHelperNodeCount(helper);
 }
 
@@ -65,7 +62,6 @@ void StartHelperSearches(const Worker& w, int16_t side, int16_t alphaMargin, int
     if (flags.ttEnabled && !AllocateTransTable()) return;
     for (int number = 1; number < searchThreads && number < MAX_SEARCH_THREADS; ++number) {
         helperNodes[number - 1].nodes.store(0, std::memory_order_relaxed);
-        helperCompletedDepth[number - 1] = 0;
         try {
             Worker& helper = HelperWorker(number, w);
             helperThreads.emplace_back(RunHelper, std::ref(helper), number, side, alphaMargin, betaMargin);
@@ -99,10 +95,12 @@ bool TakeHelperResult(Worker& w, const Worker& helper, int16_t completedDepth) {
 }
 
 void TakeDeeperHelperResult(Worker& w) {
-    int deepest = -1;
+    // A helper's worker holds its last completed iteration once it has ended.
+    const Worker* deepest = nullptr;
     for (int i = 0; i < helperCount; ++i)
-        if (deepest < 0 || helperCompletedDepth[i] > helperCompletedDepth[deepest]) deepest = i;
-    if (deepest < 0 || !TakeHelperResult(w, *helperWorkers[deepest], helperCompletedDepth[deepest])) return;
+        if (deepest == nullptr || helperWorkers[i]->searchDepth > deepest->searchDepth)
+            deepest = helperWorkers[i].get();
+    if (deepest == nullptr || !TakeHelperResult(w, *deepest, deepest->searchDepth)) return;
     if (!w.quietSearch) ReportPrincipalVariation(w.rootScore, w.principalVariation, '.');
 }
 
