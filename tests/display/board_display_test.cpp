@@ -766,7 +766,8 @@ TEST_F(BoardDisplay, StrongSearchShowsItsDepthScoreLineAndNodes) {
 }
 
 // The console's game with the strong search: the panel shows its search as
-// it shows the classic one's.
+// it shows the classic one's, but for the move tree's use, which is the
+// classic search's.
 TEST_F(BoardDisplay, InstalledReportsShowTheStrongSearchOnThePanel) {
     flags.beepOn = 0;
     flags.showThinking = 1;
@@ -774,12 +775,17 @@ TEST_F(BoardDisplay, InstalledReportsShowTheStrongSearchOnThePanel) {
     maxSearchDepth = 3;
     gameSearch = StrongSearchOfGame;
     ClearStrongTable();
+    GotoXY(43, 22);
+    ScreenPuts("old");
     SelectMove(game, ColorOnMove(game), SEARCH_PLAY);
     EXPECT_EQ(RowFrom(43, 14), std::string(" 1:   ") + Message(MSG_WHITE_NAME));
     EXPECT_EQ(RowFrom(43, 4), Formatted(MSG_SEARCH_DEPTH, 3, '.'));
     ASSERT_STRNE(moveTexts[0], "");
     EXPECT_EQ(RowFrom(43, 8).substr(0, 5), " " + std::string(moveTexts[0]));  // the line begins with the move
     EXPECT_EQ(RowFrom(43, 17), Formatted(MSG_COMPUTER_MOVE, static_cast<const char*>(moveTexts[0])));
+    ASSERT_GT(game.nodeCount, 0u);
+    EXPECT_EQ(RowFrom(43, 21), Formatted(MSG_NODE_RATE, static_cast<long>(game.nodeCount), 0L));
+    EXPECT_EQ(RowFrom(43, 22), "");  // the move tree is the classic search's
     gameSearch = Search;
     flags.showThinking = 0;
     maxSearchDepth = 0;
