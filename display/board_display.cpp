@@ -2,6 +2,7 @@
 // right.
 #include "display/board_display.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -17,6 +18,7 @@
 #include "platform/platform.h"
 #include "search/search.h"
 #include "search/time_control.h"
+#include "strong/strong_search.h"
 
 namespace {
 
@@ -62,6 +64,9 @@ void ClearPanelRow(int row) {
     GotoXY(PANEL_COLUMN, row);
     ClearToEol();
 }
+
+// The console's game is played with the strong search, not the classic one.
+bool StrongSearchPlays() { return gameSearch == StrongSearchOfGame; }
 
 // The status text's rows below the status line, while a long one stands.
 StatusTextRest statusTextRest;
@@ -183,9 +188,12 @@ void ShowBothClocks() {
 static void DrawSquare(int16_t square);
 static void DrawCoordinates();
 static void ShowVersion();
-static void ShowDepth(char marker);
+static void ShowDepth(int depth, char marker);
 static void ShowCurrentMove(int16_t number, int16_t from, int16_t to);
+static void ShowIterationDepth(char marker);
+static void ShowSearchLine(int depth, int16_t score, const int16_t* line, char marker);
 static void ShowPrincipalVariation(int16_t score, const int16_t* line, char marker);
+static void ShowStrongLine(const StrongLine& strong);
 static void ClearSearchPanel();
 static void ShowComputerMove(const SearchResult& result);
 
@@ -198,12 +206,13 @@ void InstallScreenReports() {
                 ShowSideToMove();
                 ClearSearchPanel();
             },
-        .depth = ShowDepth,
+        .depth = ShowIterationDepth,
         .currentMove = ShowCurrentMove,
         .principalVariation = ShowPrincipalVariation,
         .computerMove = ShowComputerMove,
         .clock = ShowClock,
     };
+    strongLineReport = ShowStrongLine;
 }
 
 void FlushOutput() {
@@ -349,11 +358,15 @@ static void ShowVersion() {
     ScreenPrintMessage(MSG_PANEL_VERSION, versionText, patchText);
 }
 
-static void ShowDepth(char marker) {
+static void ShowDepth(int depth, char marker) {
     GotoXY(PANEL_COLUMN, DEPTH_ROW);
-    ScreenPrintMessage(MSG_SEARCH_DEPTH, static_cast<int>(game.searchDepth), static_cast<int>(marker));
+    ScreenPrintMessage(MSG_SEARCH_DEPTH, depth, static_cast<int>(marker));
     ClearToEol();
 }
+
+// The classic search searches the game itself: its iteration's depth is
+// the game's.
+static void ShowIterationDepth(char marker) { ShowDepth(game.searchDepth, marker); }
 
 static void ShowScore(int16_t score) {
     GotoXY(PANEL_COLUMN, SCORE_ROW);
@@ -394,9 +407,9 @@ static void ShowCurrentMove(int16_t number, int16_t from, int16_t to) {
     ScreenPrintf("(%2d) %4s", number, texts[0]);
 }
 
-static void ShowPrincipalVariation(int16_t score, const int16_t* line, char marker) {
+static void ShowSearchLine(int depth, int16_t score, const int16_t* line, char marker) {
     if (!flags.showThinking) return;
-    ShowDepth(marker);
+    ShowDepth(depth, marker);
     ShowScore(score);
     // Four moves a row from row 8; a line longer than the rows hold is cut.
     int row = FIRST_LINE_ROW - 1;
@@ -411,6 +424,42 @@ static void ShowPrincipalVariation(int16_t score, const int16_t* line, char mark
     }
     if (row >= FIRST_LINE_ROW) ClearToEol();
     while (row < LAST_LINE_ROW) ClearPanelRow(++row);
+}
+
+static void ShowPrincipalVariation(int16_t score, const int16_t* line, char marker) {
+    ShowSearchLine(game.searchDepth, score, line, marker);
+}
+
+namespace {
+
+// The strong search's line as the classic search's line array holds it:
+// move words by ply from 1, ended by 0; a longer line is cut to the array.
+void WriteClassicLine(const StrongLine& strong, int16_t (&line)[MAX_PLY]) {
+    static_assert(MAX_PLY - 2 <= STRONG_MAX_PLY);
+    const int length = std::clamp(strong.length, 0, MAX_PLY - 2);
+    line[0] = 0;
+    for (int k = 0; k < length; k++) line[k + 1] = MoveWord(strong.moves[k]);
+    line[length + 1] = 0;
+}
+
+// The strong search gives its scores on the classic scale already, in an
+// int: the clamp to the scale keeps the narrowing exact.
+int16_t ClassicLineScore(const StrongLine& strong) {
+    return static_cast<int16_t>(std::clamp<int>(strong.score, -KING_CAPTURE_SCORE, KING_CAPTURE_SCORE));
+}
+
+}  // namespace
+
+// The strong search's best line at each depth it completes, shown as the
+// classic search's line at the end of an iteration; the further lines of a
+// depth are for the engine protocol. The depth stands also while the
+// thinking is not shown, as the classic search's depth does.
+static void ShowStrongLine(const StrongLine& strong) {
+    if (strong.rank != 1) return;
+    int16_t line[MAX_PLY];
+    WriteClassicLine(strong, line);
+    ShowDepth(strong.depth, '.');
+    ShowSearchLine(strong.depth, ClassicLineScore(strong), line, '.');
 }
 
 static void ClearSearchPanel() {
@@ -435,8 +484,10 @@ static void ShowComputerMove(const SearchResult& result) {
     ShowGameEnd();
     if (flags.showThinking) {
         ShowNodeRate(static_cast<int32_t>(result.nodes));
+        // The move tree's use is the classic search's figure: the strong
+        // search keeps its move lists outside the tree.
         GotoXY(PANEL_COLUMN, TREE_USE_ROW);
-        ScreenPrintMessage(MSG_TREE_USE, static_cast<int>(TreeEntriesInUse()));
+        if (!StrongSearchPlays()) ScreenPrintMessage(MSG_TREE_USE, static_cast<int>(TreeEntriesInUse()));
         ClearToEol();
     }
 }
@@ -457,9 +508,14 @@ void ShowNodeRate(int32_t nodes) {
     ClearToEol();
 }
 
+// The nodes of the console's search in progress, or of its last one: the
+// classic search counts them on the game, the strong one on a worker of its
+// own.
+static uint64_t GameSearchNodes() { return StrongSearchPlays() ? StrongNodeCount() : game.nodeCount; }
+
 void ShowClock() {
     WriteClock(sideToMove);
-    if (flags.showThinking) ShowNodeRate(static_cast<int32_t>(game.nodeCount));
+    if (flags.showThinking) ShowNodeRate(static_cast<int32_t>(GameSearchNodes()));
     FlushOutput();
 }
 

@@ -9,7 +9,8 @@
 
 // Makes the panel show what the engine reports (core/reports.h): status
 // texts, the search's depth, current move and best lines, the computer's
-// move and the clocks.
+// move and the clocks; and the strong search's best line of each depth
+// (strongLineReport), on the classic search's rows.
 void InstallScreenReports();
 
 // Flushes standard output and sends the changed screen cells to the terminal.

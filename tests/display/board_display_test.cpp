@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <iterator>
 #include <string>
@@ -11,11 +12,13 @@
 #include "board/move_text.h"
 #include "book/book.h"
 #include "core/reports.h"
+#include "core/score.h"
 #include "core/version.h"
 #include "display/screen.h"
 #include "platform/renderer.h"
 #include "search/search.h"
 #include "search/time_control.h"
+#include "strong/strong_search.h"
 #include "tests/ui/screen_reading.h"
 #include "ui/level_menu.h"
 
@@ -623,6 +626,167 @@ TEST_F(BoardDisplay, InstalledReportsShowTheSearchOnThePanel) {
     EXPECT_FALSE(RowFrom(43, 8).empty());  // the best line
     ASSERT_STRNE(moveTexts[0], "");
     EXPECT_EQ(RowFrom(43, 17), Formatted(MSG_COMPUTER_MOVE, static_cast<const char*>(moveTexts[0])));
+    flags.showThinking = 0;
+    maxSearchDepth = 0;
+}
+
+// --- The strong search's lines ----------------------------------------------------
+
+// A line of the strong search at a depth: its moves step from square k to
+// k + 1 (a1b1, b1c1, ...), so that each one shows where it stands.
+StrongLine StrongLineOf(int length, int rank = 1) {
+    StrongLine line{};
+    line.depth = 7;
+    line.selDepth = 9;
+    line.rank = rank;
+    line.score = 25;
+    line.nodes = 1234;
+    line.length = length;
+    for (int k = 0; k < STRONG_MAX_PLY; k++)
+        line.moves[k] = MoveNode{static_cast<int16_t>(k % 63), static_cast<int16_t>(k % 63 + 1), 0, 0, 0, 0};
+    return line;
+}
+
+// The text of the line's move k as the panel writes it.
+std::string StrongMoveText(int k) {
+    const int from = k % 63, to = from + 1;
+    char text[16];
+    std::snprintf(text, sizeof text, " %c%c%c%c ", 'a' + from % 8, '1' + from / 8, 'a' + to % 8, '1' + to / 8);
+    return text;
+}
+
+// The panel's line rows as they would read holding the moves first to last.
+std::string StrongRowText(int first, int last) {
+    std::string row;
+    for (int k = first; k <= last; k++) row += StrongMoveText(k);
+    row.erase(row.find_last_not_of(' ') + 1);
+    return row;
+}
+
+void FillLineRows(const char* text) {
+    for (int row = 4; row <= 14; row++) {
+        GotoXY(43, row);
+        ScreenPuts(text);
+        ClearToEol();
+    }
+}
+
+// The best line of a depth stands where the classic search's stands at the
+// end of an iteration: the depth with its '.', the score, four moves a row.
+TEST_F(BoardDisplay, StrongLineShowsOnTheClassicSearchsRows) {
+    flags.showThinking = 1;
+    FillLineRows("old text");
+    strongLineReport(StrongLineOf(5));
+    EXPECT_EQ(RowFrom(43, 4), Formatted(MSG_SEARCH_DEPTH, 7, static_cast<int>('.')));
+    EXPECT_EQ(RowFrom(43, 5), Formatted(MSG_SCORE, 25));
+    EXPECT_EQ(RowFrom(43, 8), StrongRowText(0, 3));
+    EXPECT_EQ(RowFrom(43, 9), StrongRowText(4, 4));
+    for (int row = 10; row <= 13; row++) EXPECT_EQ(RowFrom(43, row), "") << row;
+    EXPECT_EQ(RowFrom(43, 14), "old text");
+    flags.showThinking = 0;
+}
+
+// Only the best line is shown; without the thinking shown only its depth
+// is, as the classic search's depth.
+TEST_F(BoardDisplay, StrongLineShowsTheBestLineOnly) {
+    const struct {
+        int rank;
+        int16_t showThinking;
+        bool depthShown;
+        bool lineShown;
+    } cases[] = {{1, 1, true, true}, {2, 1, false, false}, {3, 0, false, false}, {1, 0, true, false}};
+    for (const auto& c : cases) {
+        flags.showThinking = c.showThinking;
+        FillLineRows("old");
+        strongLineReport(StrongLineOf(2, c.rank));
+        const std::string trace = "rank " + std::to_string(c.rank) + ", shown " + std::to_string(c.showThinking);
+        EXPECT_EQ(RowFrom(43, 4), c.depthShown ? Formatted(MSG_SEARCH_DEPTH, 7, static_cast<int>('.')) : "old")
+            << trace;
+        EXPECT_EQ(RowFrom(43, 5), c.lineShown ? Formatted(MSG_SCORE, 25) : "old") << trace;
+        EXPECT_EQ(RowFrom(43, 8), c.lineShown ? StrongRowText(0, 1) : "old") << trace;
+    }
+    flags.showThinking = 0;
+}
+
+// The strong search's lines run longer than the classic search's line
+// holds: the panel shows the first 24 moves, and nothing past the last line
+// row; an empty line clears the rows.
+TEST_F(BoardDisplay, LongStrongLineIsCutToTheLineRows) {
+    flags.showThinking = 1;
+    for (int length : {25, MAX_PLY - 1, MAX_PLY, STRONG_MAX_PLY}) {
+        FillLineRows("kept");
+        strongLineReport(StrongLineOf(length));
+        for (int row = 8; row <= 13; row++)
+            EXPECT_EQ(RowFrom(43, row), StrongRowText(4 * (row - 8), 4 * (row - 8) + 3)) << length << " row " << row;
+        EXPECT_EQ(RowFrom(43, 14), "kept") << length;
+    }
+    FillLineRows("kept");
+    strongLineReport(StrongLineOf(0));
+    for (int row = 8; row <= 13; row++) EXPECT_EQ(RowFrom(43, row), "") << row;
+    flags.showThinking = 0;
+}
+
+// A search of the strong search that is shown fills the panel: its last
+// depth, its score on the classic scale (a mate in one as the classic
+// search scores it), its line, and while it runs its own node count, not
+// the game's from before. A quiet search and a ponder show nothing.
+TEST_F(BoardDisplay, StrongSearchShowsItsDepthScoreLineAndNodes) {
+    const struct {
+        bool quiet;
+        bool ponder;
+    } cases[] = {{false, false}, {true, false}, {false, true}};
+    gameSearch = StrongSearchOfGame;
+    for (const auto& c : cases) {
+        StartInterfaceTest("6k1/5ppp/8/8/8/8/5PPP/R5K1 w - - 0 1");  // Ra8 mates
+        flags.showThinking = 1;
+        ClearStrongTable();
+        game.nodeCount = 7;  // a count of an earlier search
+        SearchRequest request;
+        request.side = WHITE;
+        request.quiet = c.quiet;
+        request.ponder = c.ponder;
+        request.depthLimit = 3;
+        request.useBook = false;
+        const SearchResult result = StrongSearch(game, request);
+        const std::string trace = "quiet " + std::to_string(c.quiet) + ", ponder " + std::to_string(c.ponder);
+        ASSERT_EQ(result.score, MATE_IN_ONE) << trace;
+        if (c.quiet || c.ponder) {
+            for (int row = 4; row <= 13; row++) EXPECT_EQ(RowFrom(43, row), "") << trace << " row " << row;
+            EXPECT_EQ(RowFrom(43, 21), "") << trace;
+            continue;
+        }
+        EXPECT_EQ(RowFrom(43, 4), Formatted(MSG_SEARCH_DEPTH, static_cast<int>(result.depth), static_cast<int>('.')));
+        EXPECT_EQ(RowFrom(43, 5), Formatted(MSG_SCORE, static_cast<int>(MATE_IN_ONE)));
+        EXPECT_EQ(RowFrom(43, 8), " a1a8");
+        EXPECT_EQ(RowFrom(43, 21), Formatted(MSG_NODE_RATE, static_cast<long>(result.nodes), 0L));
+    }
+    gameSearch = Search;
+    flags.showThinking = 0;
+    game.nodeCount = 0;
+}
+
+// The console's game with the strong search: the panel shows its search as
+// it shows the classic one's, but for the move tree's use, which is the
+// classic search's.
+TEST_F(BoardDisplay, InstalledReportsShowTheStrongSearchOnThePanel) {
+    flags.beepOn = 0;
+    flags.showThinking = 1;
+    bookUses = 0;
+    maxSearchDepth = 3;
+    gameSearch = StrongSearchOfGame;
+    ClearStrongTable();
+    GotoXY(43, 22);
+    ScreenPuts("old");
+    SelectMove(game, ColorOnMove(game), SEARCH_PLAY);
+    EXPECT_EQ(RowFrom(43, 14), std::string(" 1:   ") + Message(MSG_WHITE_NAME));
+    EXPECT_EQ(RowFrom(43, 4), Formatted(MSG_SEARCH_DEPTH, 3, '.'));
+    ASSERT_STRNE(moveTexts[0], "");
+    EXPECT_EQ(RowFrom(43, 8).substr(0, 5), " " + std::string(moveTexts[0]));  // the line begins with the move
+    EXPECT_EQ(RowFrom(43, 17), Formatted(MSG_COMPUTER_MOVE, static_cast<const char*>(moveTexts[0])));
+    ASSERT_GT(game.nodeCount, 0u);
+    EXPECT_EQ(RowFrom(43, 21), Formatted(MSG_NODE_RATE, static_cast<long>(game.nodeCount), 0L));
+    EXPECT_EQ(RowFrom(43, 22), "");  // the move tree is the classic search's
+    gameSearch = Search;
     flags.showThinking = 0;
     maxSearchDepth = 0;
 }

@@ -1,8 +1,9 @@
 // Test entry: the platform runs on its test doubles and the fixed tables
 // and position codes are built once, as at program start-up. Every test
-// starts with no engine reports installed, whatever the test before it
-// installed. Each test process works in a scratch directory of its own, so
-// tests that write files never race when ctest runs them in parallel.
+// starts with no engine reports installed, the strong search's line report
+// included, whatever the test before it installed. Each test process works
+// in a scratch directory of its own, so tests that write files never race
+// when ctest runs them in parallel.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -16,11 +17,15 @@
 #include "platform/platform.h"
 #include "search/search.h"
 #include "search/start_up.h"
+#include "strong/strong_search.h"
 
 namespace {
 
 class NoReportsAtTestStart : public testing::EmptyTestEventListener {
-    void OnTestStart(const testing::TestInfo&) override { engineReports = EngineReports{}; }
+    void OnTestStart(const testing::TestInfo&) override {
+        engineReports = EngineReports{};
+        strongLineReport = nullptr;
+    }
 };
 
 }  // namespace
