@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <new>
@@ -91,6 +92,7 @@ struct StrongWorker : Worker {
     int16_t rootSide;
     int16_t nullBarrier;  // gameCount at the last null move on the path: no repetition reaches behind it
     int completedDepth;   // a helper's last completed depth, once it has ended
+    int depthAhead;       // a helper's plies ahead of the playing thread's depth
     // A helper's node count, published for the playing thread, on a cache
     // line of its own.
     alignas(64) std::atomic<uint64_t> publishedNodes;
@@ -529,12 +531,14 @@ void ReportLine(const StrongWorker& w, int depth, int rank) {
 // and their threads while a search runs.
 StrongWorker* helperWorkers[MAX_SEARCH_THREADS - 1];
 std::thread helperThreads[MAX_SEARCH_THREADS - 1];
-int helperCount = 0;            // helpers of the search that runs or ran last
-uint64_t helperNodesTaken = 0;  // the helpers' nodes that the playing thread's count holds
+int helperCount = 0;               // helpers of the search that runs or ran last
+uint64_t helperNodesTaken = 0;     // the helpers' nodes that the playing thread's count holds
+std::atomic<int> playingDepth{0};  // the depth the playing thread searches, for the helpers to keep pace
 
 void ForgetLastHelpers() {
     helperCount = 0;
     helperNodesTaken = 0;
+    playingDepth.store(0, std::memory_order_relaxed);
 }
 
 // The nodes the helpers have published so far.
@@ -566,17 +570,28 @@ bool MateSettled(const StrongWorker& w, int depth) {
     return score > MATE_BOUND && depth > 2 * (MATE_SCORE - score) + 2;
 }
 
-// Iterative deepening from the first depth: every line of each depth,
-// until the depth limit, a mate, the clock or a stop ends it. The root
-// moves stay ordered by the scores of the last completed depth. Only the
-// playing thread reports lines and reads the clock; a helper that ends by
-// itself, at the depth limit or a mate, ends the search of every thread.
-// Returns the last depth completed (0 for none).
-int DeepenStrongSearch(StrongWorker& w, int firstDepth, int depthLimit) {
+// The depth a thread searches after depth (0 for its first): the next one;
+// for a helper at least the playing thread's depth in progress, or the one
+// after that for a helper ahead of it, so that a helper left behind catches
+// up and the helpers ahead fill the table for the playing thread's next depth.
+int NextDepth(const StrongWorker& w, int depth, int depthLimit) {
+    if (!w.searchHelper) return depth + 1;
+    return std::max(depth + 1, std::min(playingDepth.load(std::memory_order_relaxed) + w.depthAhead, depthLimit));
+}
+
+// Iterative deepening: every line of each depth, until the depth limit, a
+// mate, the clock or a stop ends it. The root moves stay ordered by the
+// scores of the last completed depth. Only the playing thread reports lines
+// and reads the clock; a helper that ends by itself, at the depth limit or a
+// mate, ends the search of every thread. Returns the last depth completed
+// (0 for none).
+int DeepenStrongSearch(StrongWorker& w, int depthLimit) {
     int completed = 0;
     MoveNode lastBest = w.rootMoves[0].move;
     const int lines = std::min(strongLineCount, w.rootCount);
-    for (int depth = firstDepth; depth <= depthLimit && !flags.searchTimeout; ++depth) {
+    for (int depth = NextDepth(w, 0, depthLimit); depth <= depthLimit && !flags.searchTimeout;
+         depth = NextDepth(w, depth, depthLimit)) {
+        if (!w.searchHelper) playingDepth.store(depth, std::memory_order_relaxed);
         w.searchDepth = static_cast<int16_t>(std::min(depth, MAX_SEARCH_DEPTH));
         for (int rank = 0; rank < lines && !flags.searchTimeout; ++rank) {
             SearchRootLine(w, depth, rank);
@@ -666,18 +681,16 @@ bool PrepareRootList(StrongWorker& w, const SearchRequest& request, int16_t& boo
 
 // --- Starting, stopping and joining the helpers -------------------------------------------
 
-// Odd helpers search each depth one ply deeper than the playing thread, so
-// that the threads do not all search the same depth at once.
-int FirstDepth(int number, int depthLimit) { return std::min(1 + (number & 1), depthLimit); }
-
-void RunHelper(StrongWorker& helper, int number, int depthLimit) {
-    helper.completedDepth = DeepenStrongSearch(helper, FirstDepth(number, depthLimit), depthLimit);
+void RunHelper(StrongWorker& helper, int depthLimit) {
+    helper.completedDepth = DeepenStrongSearch(helper, depthLimit);
     helper.publishedNodes.store(helper.nodes, std::memory_order_relaxed);
 }
 
 // The helper's worker, made when first needed, set up as a copy of the
 // playing thread's position, evaluation and root moves; its ordering tables
-// are its own. None when the memory cannot be had.
+// are its own. Odd helpers keep a ply ahead of the playing thread, so that
+// the threads do not all search the same depth at once. None when the
+// memory cannot be had.
 StrongWorker* HelperWorker(int number, const StrongWorker& playing) {
     StrongWorker*& helper = helperWorkers[number - 1];
     if (helper == nullptr) helper = new (std::nothrow) StrongWorker();
@@ -690,30 +703,36 @@ StrongWorker* HelperWorker(int number, const StrongWorker& playing) {
     helper->rootCount = playing.rootCount;
     std::copy(playing.rootMoves, playing.rootMoves + playing.rootCount, helper->rootMoves);
     helper->completedDepth = 0;
+    helper->depthAhead = number & 1;
     helper->publishedNodes.store(0, std::memory_order_relaxed);
     return helper;
-}
-
-// Starts searchThreads - 1 helpers on the playing thread's root moves, as
-// many as there are memory and threads for; the search goes on with those.
-void StartHelpers(const StrongWorker& playing, int depthLimit) {
-    for (int number = 1; number < searchThreads && number < MAX_SEARCH_THREADS; ++number) {
-        StrongWorker* helper = HelperWorker(number, playing);
-        if (helper == nullptr) return;
-        try {
-            helperThreads[number - 1] = std::thread(RunHelper, std::ref(*helper), number, depthLimit);
-        } catch (const std::exception&) {
-            return;
-        }
-        helperCount = number;
-    }
 }
 
 // Sets the stop signal and waits until every helper has ended.
 void StopHelpers() {
     if (helperCount == 0) return;
     flags.searchTimeout = 1;
-    for (int i = 0; i < helperCount; ++i) helperThreads[i].join();
+    for (int i = 0; i < helperCount; ++i)
+        if (helperThreads[i].joinable()) helperThreads[i].join();
+}
+
+// Starts searchThreads - 1 helpers on the playing thread's root moves, as
+// many as there are memory and threads for; the search goes on with those.
+// A program that ends while they search (the engine's quit during a search)
+// stops and joins them first: a thread left running would end it abnormally.
+void StartHelpers(const StrongWorker& playing, int depthLimit) {
+    static bool stoppedAtExit = false;
+    if (!stoppedAtExit && searchThreads > 1) stoppedAtExit = std::atexit(StopHelpers) == 0;
+    for (int number = 1; number < searchThreads && number < MAX_SEARCH_THREADS; ++number) {
+        StrongWorker* helper = HelperWorker(number, playing);
+        if (helper == nullptr) return;
+        try {
+            helperThreads[number - 1] = std::thread(RunHelper, std::ref(*helper), depthLimit);
+        } catch (const std::exception&) {
+            return;
+        }
+        helperCount = number;
+    }
 }
 
 // After StopHelpers: when a helper completed a deeper depth than the
@@ -807,7 +826,7 @@ SearchResult StrongSearch(const Worker& source, const SearchRequest& request) {
     const int depthLimit =
         request.depthLimit >= 1 && request.depthLimit <= MAX_SEARCH_DEPTH ? request.depthLimit : STRONG_MAX_DEPTH;
     StartHelpers(w, depthLimit);
-    const int completed = DeepenStrongSearch(w, 1, depthLimit);
+    const int completed = DeepenStrongSearch(w, depthLimit);
     StopHelpers();
     TakeInHelperNodes(w);
     result.depth = static_cast<int16_t>(TakeDeeperHelperResult(w, completed));

@@ -1,9 +1,12 @@
 // The strong search with helper threads: the nodes of every thread are
 // counted and reported, the helpers have ended when the search returns, a
 // depth limit holds for every thread, and zembrook-uci's stop ends a
-// four-thread infinite search.
+// four-thread infinite search, its quit the engine.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <cstdlib>
 
 #include <chrono>
 #include <sstream>
@@ -122,12 +125,13 @@ TEST_F(StrongThreads, TheDepthLimitHoldsForEveryThread) {
 
 // zembrook-uci with four threads: an infinite search goes on until stop,
 // which ends it with a legal best move, and nothing of it comes after.
+const std::string ENGINE_PATH = ZEMBROOK_BINARY_DIR "/zembrook-uci";
+
 TEST(StrongThreadsSession, StopEndsAFourThreadInfiniteSearch) {
     using Clock = std::chrono::steady_clock;
-    const std::string enginePath = ZEMBROOK_BINARY_DIR "/zembrook-uci";
-    if (access(enginePath.c_str(), X_OK) != 0) GTEST_SKIP() << "zembrook-uci is not built";
+    if (access(ENGINE_PATH.c_str(), X_OK) != 0) GTEST_SKIP() << "zembrook-uci is not built";
     match::EngineProcess engine;
-    ASSERT_TRUE(engine.Start({enginePath}));
+    ASSERT_TRUE(engine.Start({ENGINE_PATH}));
     // The lines up to the first that starts with prefix.
     auto linesUpTo = [&engine](const std::string& prefix) {
         std::vector<std::string> lines;
@@ -161,6 +165,19 @@ TEST(StrongThreadsSession, StopEndsAFourThreadInfiniteSearch) {
     EXPECT_GE(FindMoveByText(legal, move.c_str()), 0) << answer.back();
     EXPECT_TRUE(engine.Send("isready"));
     EXPECT_EQ(linesUpTo("readyok"), std::vector<std::string>{"readyok"});
+}
+
+// quit during a four-thread search ends the engine normally, the helpers
+// stopped first: a helper thread still running at the exit would abort it.
+TEST(StrongThreadsSession, QuitDuringAFourThreadSearchEndsTheEngineNormally) {
+    if (access(ENGINE_PATH.c_str(), X_OK) != 0) GTEST_SKIP() << "zembrook-uci is not built";
+    const std::string command =
+        "(printf 'setoption name Search value strong\\nsetoption name Threads value 4\\n"
+        "position startpos\\ngo infinite\\n'; sleep 0.5; echo quit) | '" +
+        ENGINE_PATH + "' >/dev/null 2>&1";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 }  // namespace
