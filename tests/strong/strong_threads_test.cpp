@@ -1,13 +1,15 @@
-// The strong search with helper threads: the nodes of every thread are
-// counted and reported, the helpers have ended when the search returns, a
-// depth limit holds for every thread, and zembrook-uci's stop ends a
-// four-thread infinite search, its quit the engine.
+// The strong search with helper threads: the shared table never mixes two
+// positions' entries, the nodes of every thread are counted and reported,
+// the helpers have ended when the search returns, a depth limit holds for
+// every thread, and zembrook-uci's stop ends a four-thread infinite search,
+// its quit the engine.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 
+#include <atomic>
 #include <chrono>
 #include <sstream>
 #include <string>
@@ -20,6 +22,7 @@
 #include "search/bench_positions.h"
 #include "search/search_threads.h"
 #include "strong/strong_search.h"
+#include "strong/strong_table.h"
 #include "tests/search/search_fixture.h"
 #include "tests/support/engine_process.h"
 #include "tests/support/test_support.h"
@@ -80,6 +83,39 @@ protected:
         return FindMove(legal, move) >= 0;
     }
 };
+
+// Threads storing the entries of different positions into one slot at once,
+// while another probes it: whatever the probe finds is the entry of the
+// position probed, never a mix of two.
+TEST(StrongThreadsTable, ASlotWrittenByThreadsAtOnceNeverMixesTwoPositions) {
+    constexpr int WRITERS = 3;
+    constexpr int STORES = 100000;
+    ASSERT_TRUE(ResizeStrongTable(1));
+    // Keys that differ above the slot index only: they share slot 5. Each
+    // position's entry carries its own number as score and move.
+    const auto key = [](int position) { return (static_cast<uint64_t>(position) << 40) | 5; };
+    std::atomic<int> running{WRITERS};
+    std::vector<std::thread> writers;
+    for (int position = 1; position <= WRITERS; ++position) {
+        writers.emplace_back([&, position] {
+            for (int i = 0; i < STORES; ++i)
+                StoreStrongTable(key(position), position, 5, StrongBound::Exact, static_cast<int16_t>(position), 0);
+            --running;
+        });
+    }
+    int hits = 0, mixed = 0;
+    while (running > 0) {
+        for (int position = 1; position <= WRITERS; ++position) {
+            const StrongProbe probe = ProbeStrongTable(key(position));
+            if (!probe.hit) continue;
+            ++hits;
+            if (probe.score != position || probe.move != position || probe.depth != 5) ++mixed;
+        }
+    }
+    for (std::thread& writer : writers) writer.join();
+    EXPECT_EQ(mixed, 0) << "of " << hits << " hits";
+    EXPECT_TRUE(ResizeStrongTable(16));
+}
 
 // Four threads stopped once the helpers have searched: the result and the
 // lines count the playing thread's nodes on top of the helpers', and no
