@@ -3,9 +3,13 @@
 #include "strong/strong_search.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <new>
+#include <thread>
 #include <vector>
 
 #include "board/legal_moves.h"
@@ -15,6 +19,7 @@
 #include "core/language.h"
 #include "core/score.h"
 #include "eval/evaluation.h"
+#include "search/search_threads.h"
 #include "search/time_control.h"
 #include "strong/exchange.h"
 #include "strong/strong_table.h"
@@ -70,7 +75,8 @@ struct RootMove {
 
 // The strong search's worker: the position with its evaluation, the clock
 // fields of the classic worker that the shared time check reads, and the
-// strong search's own lists, lines, ordering tables and counts.
+// strong search's own lists, lines, ordering tables and counts. The playing
+// thread has one, and so has each helper thread.
 struct StrongWorker : Worker {
     OrderedMoves lists[STRONG_MAX_PLY + 1];
     MoveNode line[STRONG_MAX_PLY + 1][STRONG_MAX_PLY + 1];  // [ply] the best line found below ply
@@ -79,10 +85,17 @@ struct StrongWorker : Worker {
     int history[2][64][64];
     RootMove rootMoves[MOVES_PER_PLY];
     int rootCount;
+    // The nodes this thread searched; the playing thread's count takes in
+    // the helpers' nodes before it reports them (TakeInHelperNodes).
     uint64_t nodes;
     int selDepth;
     int16_t rootSide;
     int16_t nullBarrier;  // gameCount at the last null move on the path: no repetition reaches behind it
+    int completedDepth;   // a helper's last completed depth, once it has ended
+    int depthAhead;       // a helper's plies ahead of the playing thread's depth
+    // A helper's node count, published for the playing thread, on a cache
+    // line of its own.
+    alignas(64) std::atomic<uint64_t> publishedNodes;
 };
 
 StrongWorker* strongWorker = nullptr;
@@ -149,12 +162,14 @@ int Evaluate(StrongWorker& w, int16_t side, bool& inCheck) {
     return score;
 }
 
-// Counts the node, follows the deepest ply and reads the shared clock.
+// Counts the node and follows the deepest ply; the playing thread reads the
+// shared clock, a helper publishes its count.
 void CountNode(StrongWorker& w, int ply) {
     ++w.nodes;
     ++w.nodeCount;
     if (ply > w.selDepth) w.selDepth = ply;
-    CheckNodeTime(w);
+    if (w.searchHelper) w.publishedNodes.store(w.nodes, std::memory_order_relaxed);
+    else CheckNodeTime(w);
 }
 
 // --- Making moves ------------------------------------------------------------
@@ -510,15 +525,81 @@ void ReportLine(const StrongWorker& w, int depth, int rank) {
     strongLineReport(report);
 }
 
+// --- The helper threads -----------------------------------------------------------
+
+// The helpers' workers, made when first needed and kept for later searches,
+// and their threads while a search runs.
+StrongWorker* helperWorkers[MAX_SEARCH_THREADS - 1];
+std::thread helperThreads[MAX_SEARCH_THREADS - 1];
+int helperCount = 0;               // helpers of the search that runs or ran last
+uint64_t helperNodesTaken = 0;     // the helpers' nodes that the playing thread's count holds
+std::atomic<int> playingDepth{0};  // the depth the playing thread searches, for the helpers to keep pace
+std::atomic<int> searchersAt[STRONG_MAX_DEPTH + 1];  // the threads searching each depth now
+
+void ForgetLastHelpers() {
+    helperCount = 0;
+    helperNodesTaken = 0;
+    playingDepth.store(0, std::memory_order_relaxed);
+    for (std::atomic<int>& searchers : searchersAt) searchers.store(0, std::memory_order_relaxed);
+}
+
+// The nodes the helpers have published so far.
+uint64_t HelperNodes() {
+    uint64_t total = 0;
+    for (int i = 0; i < helperCount; ++i) total += helperWorkers[i]->publishedNodes.load(std::memory_order_relaxed);
+    return total;
+}
+
+// The playing thread's count takes in the nodes the helpers searched since
+// it last did, so that what it reports counts every thread's.
+void TakeInHelperNodes(StrongWorker& w) {
+    const uint64_t published = HelperNodes();
+    w.nodes += published - helperNodesTaken;
+    helperNodesTaken = published;
+}
+
+// --- Iterative deepening -------------------------------------------------------------
+
+// The lines of a depth, with the nodes of every thread.
+void ReportLines(StrongWorker& w, int depth, int lines) {
+    TakeInHelperNodes(w);
+    for (int rank = 1; rank <= lines; ++rank) ReportLine(w, depth, rank);
+}
+
+// Has the best root move's mate been searched deep enough to stand?
+bool MateSettled(const StrongWorker& w, int depth) {
+    const int score = std::abs(w.rootMoves[0].previousScore);
+    return score > MATE_BOUND && depth > 2 * (MATE_SCORE - score) + 2;
+}
+
+// The depth a thread searches after depth (0 for its first): the next one.
+// A helper goes on from at least the playing thread's depth in progress (a
+// helper ahead from the one after it), so that a helper left behind catches
+// up, and passes over the depths that half the threads or more search
+// already, so that the threads spread over the depths ahead and fill the
+// table for the playing thread's next ones.
+int NextDepth(const StrongWorker& w, int depth, int depthLimit) {
+    if (!w.searchHelper) return depth + 1;
+    int next = std::max(depth + 1, std::min(playingDepth.load(std::memory_order_relaxed) + w.depthAhead, depthLimit));
+    while (next < depthLimit && 2 * searchersAt[next].load(std::memory_order_relaxed) >= searchThreads) ++next;
+    return next;
+}
+
 // Iterative deepening: every line of each depth, until the depth limit, a
 // mate, the clock or a stop ends it. The root moves stay ordered by the
-// scores of the last completed depth.
+// scores of the last completed depth. Only the playing thread reports lines
+// and reads the clock; a helper that ends by itself, at the depth limit or a
+// mate, ends the search of every thread. Returns the last depth completed
+// (0 for none).
 int DeepenStrongSearch(StrongWorker& w, int depthLimit) {
     int completed = 0;
     MoveNode lastBest = w.rootMoves[0].move;
     const int lines = std::min(strongLineCount, w.rootCount);
-    for (int depth = 1; depth <= depthLimit && !flags.searchTimeout; ++depth) {
+    for (int depth = NextDepth(w, 0, depthLimit); depth <= depthLimit && !flags.searchTimeout;
+         depth = NextDepth(w, depth, depthLimit)) {
+        if (!w.searchHelper) playingDepth.store(depth, std::memory_order_relaxed);
         w.searchDepth = static_cast<int16_t>(std::min(depth, MAX_SEARCH_DEPTH));
+        searchersAt[depth].fetch_add(1, std::memory_order_relaxed);
         for (int rank = 0; rank < lines && !flags.searchTimeout; ++rank) {
             SearchRootLine(w, depth, rank);
             if (flags.searchTimeout) break;
@@ -526,25 +607,39 @@ int DeepenStrongSearch(StrongWorker& w, int depthLimit) {
                              [](const RootMove& a, const RootMove& b) { return a.previousScore > b.previousScore; });
             w.rootMoves[rank].previousScore = w.rootMoves[rank].score;
         }
+        searchersAt[depth].fetch_sub(1, std::memory_order_relaxed);
         if (flags.searchTimeout) {
             // A move that rose above the last depth's best in the stopped
             // depth is played: its line is shown last.
-            if (completed > 0 && !SameMove(w.rootMoves[0].move, lastBest)) ReportLine(w, depth, 1);
+            if (!w.searchHelper && completed > 0 && !SameMove(w.rootMoves[0].move, lastBest)) ReportLines(w, depth, 1);
             break;
         }
         completed = depth;
         lastBest = w.rootMoves[0].move;
-        for (int rank = 1; rank <= lines; ++rank) ReportLine(w, depth, rank);
-        UpdateElapsedTime(w, 2);
-        if (timeControlOn && HalfAllotmentUsed()) break;
-        if (std::abs(w.rootMoves[0].previousScore) > MATE_BOUND &&
-            depth > 2 * (MATE_SCORE - std::abs(w.rootMoves[0].previousScore)) + 2)
-            break;
+        if (!w.searchHelper) {
+            ReportLines(w, depth, lines);
+            UpdateElapsedTime(w, 2);
+            if (timeControlOn && HalfAllotmentUsed()) break;
+        }
+        if (MateSettled(w, depth)) break;
     }
+    if (w.searchHelper) flags.searchTimeout = 1;
     return completed;
 }
 
 // --- Setting the search up -------------------------------------------------------------
+
+// A search's start on a worker that searched before: no nodes, no null
+// move on the path, no killers, and the history of the last search fading.
+void StartCounts(StrongWorker& w) {
+    w.nodes = 0;
+    w.nodeCount = 0;
+    w.nullBarrier = 0;
+    std::memset(w.killers, 0, sizeof w.killers);
+    for (auto& bySide : w.history)
+        for (auto& byFrom : bySide)
+            for (int& entry : byFrom) entry /= 4;
+}
 
 bool HaveWorker() {
     if (strongWorker != nullptr) return true;
@@ -592,6 +687,84 @@ bool PrepareRootList(StrongWorker& w, const SearchRequest& request, int16_t& boo
     return ChooseBookMove(w, &bookHint, request.side) != 0;
 }
 
+// --- Starting, stopping and joining the helpers -------------------------------------------
+
+void RunHelper(StrongWorker& helper, int depthLimit) {
+    helper.completedDepth = DeepenStrongSearch(helper, depthLimit);
+    helper.publishedNodes.store(helper.nodes, std::memory_order_relaxed);
+}
+
+// The helper's worker, made when first needed, set up as a copy of the
+// playing thread's position, evaluation and root moves; its ordering tables
+// are its own. Odd helpers keep a ply ahead of the playing thread, so that
+// the threads do not all search the same depth at once. None when the
+// memory cannot be had.
+StrongWorker* HelperWorker(int number, const StrongWorker& playing) {
+    StrongWorker*& helper = helperWorkers[number - 1];
+    if (helper == nullptr) helper = new (std::nothrow) StrongWorker();
+    if (helper == nullptr) return nullptr;
+    static_cast<Evaluation&>(*helper) = playing;
+    helper->searchHelper = true;
+    helper->quietSearch = 1;
+    StartCounts(*helper);
+    helper->rootSide = playing.rootSide;
+    helper->rootCount = playing.rootCount;
+    std::copy(playing.rootMoves, playing.rootMoves + playing.rootCount, helper->rootMoves);
+    helper->completedDepth = 0;
+    helper->depthAhead = number & 1;
+    helper->publishedNodes.store(0, std::memory_order_relaxed);
+    return helper;
+}
+
+// Sets the stop signal and waits until every helper has ended.
+void StopHelpers() {
+    if (helperCount == 0) return;
+    flags.searchTimeout = 1;
+    for (int i = 0; i < helperCount; ++i)
+        if (helperThreads[i].joinable()) helperThreads[i].join();
+}
+
+// Starts searchThreads - 1 helpers on the playing thread's root moves, as
+// many as there are memory and threads for; the search goes on with those.
+// A program that ends while they search (the engine's quit during a search)
+// stops and joins them first: a thread left running would end it abnormally.
+void StartHelpers(const StrongWorker& playing, int depthLimit) {
+    static bool stoppedAtExit = false;
+    if (!stoppedAtExit && searchThreads > 1) stoppedAtExit = std::atexit(StopHelpers) == 0;
+    for (int number = 1; number < searchThreads && number < MAX_SEARCH_THREADS; ++number) {
+        StrongWorker* helper = HelperWorker(number, playing);
+        if (helper == nullptr) return;
+        try {
+            helperThreads[number - 1] = std::thread(RunHelper, std::ref(*helper), depthLimit);
+        } catch (const std::exception&) {
+            return;
+        }
+        helperCount = number;
+    }
+}
+
+// After StopHelpers: when a helper completed a deeper depth than the
+// playing thread, the playing thread takes the best root move of the
+// deepest one, with its score and line, and shows it. Returns the depth
+// the result completed.
+int TakeDeeperHelperResult(StrongWorker& w, int completed) {
+    const StrongWorker* deepest = nullptr;
+    for (int i = 0; i < helperCount; ++i) {
+        const StrongWorker& helper = *helperWorkers[i];
+        if (helper.completedDepth > (deepest != nullptr ? deepest->completedDepth : completed)) deepest = &helper;
+    }
+    if (deepest == nullptr) return completed;
+    const RootMove& best = deepest->rootMoves[0];
+    RootMove* const end = w.rootMoves + w.rootCount;
+    RootMove* const own =
+        std::find_if(w.rootMoves, end, [&best](const RootMove& root) { return SameMove(root.move, best.move); });
+    if (own == end) return completed;
+    std::rotate(w.rootMoves, own, own + 1);
+    w.rootMoves[0] = best;
+    ReportLine(w, deepest->completedDepth, 1);
+    return deepest->completedDepth;
+}
+
 void FillResult(const StrongWorker& w, SearchResult& result) {
     // A move that rose above the best of the last depth in a depth that
     // was stopped carries its new score; the others that of the last depth.
@@ -608,7 +781,11 @@ void FillResult(const StrongWorker& w, SearchResult& result) {
 bool ResizeStrongTable(long megabytes) { return ResizeStrongTableEntries(megabytes); }
 void ClearStrongTable() { ClearStrongTableEntries(); }
 
-uint64_t StrongNodeCount() { return strongWorker != nullptr ? strongWorker->nodes : 0; }
+uint64_t StrongNodeCount() {
+    return strongWorker != nullptr ? strongWorker->nodes + HelperNodes() - helperNodesTaken : 0;
+}
+
+uint64_t StrongHelperNodeCount() { return HelperNodes(); }
 
 SearchResult StrongSearch(const Worker& source, const SearchRequest& request) {
     SearchResult result{};
@@ -617,17 +794,12 @@ SearchResult StrongSearch(const Worker& source, const SearchRequest& request) {
         result.drawReason = Message(MSG_GAME_LENGTH_LIMIT);
         return result;
     }
+    ForgetLastHelpers();
     StrongWorker& w = *strongWorker;
     static_cast<Evaluation&>(w) = source;
     w.searchHelper = false;
-    w.nodes = 0;
-    w.nodeCount = 0;
-    w.nullBarrier = 0;
+    StartCounts(w);
     w.rootSide = request.side;
-    std::memset(w.killers, 0, sizeof w.killers);
-    for (auto& bySide : w.history)
-        for (auto& byFrom : bySide)
-            for (int& entry : byFrom) entry /= 4;
 
     flags.searchTimeout = 0;
     flags.keyInterrupt = 0;
@@ -661,7 +833,11 @@ SearchResult StrongSearch(const Worker& source, const SearchRequest& request) {
 
     const int depthLimit =
         request.depthLimit >= 1 && request.depthLimit <= MAX_SEARCH_DEPTH ? request.depthLimit : STRONG_MAX_DEPTH;
-    result.depth = static_cast<int16_t>(DeepenStrongSearch(w, depthLimit));
+    StartHelpers(w, depthLimit);
+    const int completed = DeepenStrongSearch(w, depthLimit);
+    StopHelpers();
+    TakeInHelperNodes(w);
+    result.depth = static_cast<int16_t>(TakeDeeperHelperResult(w, completed));
     FillResult(w, result);
     result.nodes = w.nodes;
     return result;

@@ -47,11 +47,19 @@ extern int strongLineCount;
 bool ResizeStrongTable(long megabytes);
 void ClearStrongTable();
 
-// Nodes of the search in progress, or of the last one when none runs.
+// Nodes of the search in progress, or of the last one when none runs, of
+// every thread that searches it.
 uint64_t StrongNodeCount();
+// Of those, the nodes of the helper threads (0 with one thread).
+uint64_t StrongHelperNodeCount();
 
 // Searches the worker's position as asked and returns what it found, as
-// Search does; the worker's board is left as it was.
+// Search does; the worker's board is left as it was. With searchThreads
+// above 1 (search/search_threads.h), helper threads search the same root
+// moves beside it, each on a worker of its own, sharing the table and the
+// stop signal; they are stopped and joined before it returns, and the
+// result is that of the thread that completed the deepest depth (the
+// calling thread's when none is deeper).
 SearchResult StrongSearch(const Worker& w, const SearchRequest& request);
 
 // The strong search as the console's game search (gameSearch in

@@ -34,4 +34,4 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEMBROOK_TSAN=ON -DZEMBROOK_WERROR=ON >/dev/null
 cmake --build build-tsan -j "$jobs" --target zembrook_tests zembrook-uci
 TSAN_OPTIONS="halt_on_error=1 exitcode=66" \
-  ctest --test-dir build-tsan --output-on-failure -j "$jobs" -R 'SearchThreads|TransTable|UciSession.*Thread'
+  ctest --test-dir build-tsan --output-on-failure -j "$jobs" -R 'SearchThreads|TransTable|UciSession.*Thread|StrongThreads|strong_threads'

@@ -1,6 +1,7 @@
-// The classic and the strong search side by side on the same positions:
-// every best move legal along a walk of the game, mates in one to four found
-// with their distance, stalemate and repetition scored as draws.
+// The classic and the strong search side by side on the same positions, and
+// the strong search again with four threads: every best move legal along a
+// walk of the game, mates in one to four found with their distance,
+// stalemate and repetition scored as draws.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +12,7 @@
 #include "board/make_move.h"
 #include "core/score.h"
 #include "search/bench_positions.h"
+#include "search/search_threads.h"
 #include "strong/strong_search.h"
 #include "tests/search/search_fixture.h"
 
@@ -21,12 +23,13 @@ using search_test::SearchFixture;
 struct SearchKind {
     const char* name;
     SearchResult (*search)(Worker& w, const SearchRequest& request);
+    int16_t threads;  // searchThreads while it searches
 };
 
 SearchResult Classic(Worker& w, const SearchRequest& request) { return Search(w, request); }
 SearchResult Strong(Worker& w, const SearchRequest& request) { return StrongSearch(w, request); }
 
-const SearchKind SEARCHES[] = {{"classic", Classic}, {"strong", Strong}};
+const SearchKind SEARCHES[] = {{"classic", Classic, 1}, {"strong", Strong, 1}, {"strong_threads", Strong, 4}};
 
 // The only root move a test lets the search take.
 MoveNode allowedMove;
@@ -34,6 +37,12 @@ bool OnlyAllowedMove(const MoveNode& node) { return node.from == allowedMove.fro
 
 class BothSearches : public SearchFixture, public testing::WithParamInterface<SearchKind> {
 protected:
+    void SetUp() override { searchThreads = GetParam().threads; }
+    void TearDown() override {
+        searchThreads = 1;
+        SearchFixture::TearDown();
+    }
+
     SearchResult Run(int16_t side, int16_t depth, bool (*filter)(const MoveNode&) = nullptr) {
         SearchRequest request;
         request.side = side;
@@ -168,10 +177,12 @@ protected:
     void SetUp() override {
         LoadTestLanguage();
         gameSearch = GetParam().search == Strong ? StrongSearchOfGame : Search;
+        searchThreads = GetParam().threads;
         ClearStrongTable();
     }
     void TearDown() override {
         gameSearch = Search;
+        searchThreads = 1;
         SearchFixture::TearDown();
     }
 };
