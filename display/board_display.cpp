@@ -65,9 +65,6 @@ void ClearPanelRow(int row) {
     ClearToEol();
 }
 
-// The console's game is played with the strong search, not the classic one.
-bool StrongSearchPlays() { return gameSearch == StrongSearchOfGame; }
-
 // The status text's rows below the status line, while a long one stands.
 StatusTextRest statusTextRest;
 static_assert(StatusTextRest::MAX_ROWS == LAST_LINE_ROW - STATUS_ROW);
@@ -487,7 +484,7 @@ static void ShowComputerMove(const SearchResult& result) {
         // The move tree's use is the classic search's figure: the strong
         // search keeps its move lists outside the tree.
         GotoXY(PANEL_COLUMN, TREE_USE_ROW);
-        if (!StrongSearchPlays()) ScreenPrintMessage(MSG_TREE_USE, static_cast<int>(TreeEntriesInUse()));
+        if (!StrongSearchPlaysGame()) ScreenPrintMessage(MSG_TREE_USE, static_cast<int>(TreeEntriesInUse()));
         ClearToEol();
     }
 }
@@ -511,7 +508,7 @@ void ShowNodeRate(int32_t nodes) {
 // The nodes of the console's search in progress, or of its last one: the
 // classic search counts them on the game, the strong one on a worker of its
 // own.
-static uint64_t GameSearchNodes() { return StrongSearchPlays() ? StrongNodeCount() : game.nodeCount; }
+static uint64_t GameSearchNodes() { return StrongSearchPlaysGame() ? StrongNodeCount() : game.nodeCount; }
 
 void ShowClock() {
     WriteClock(sideToMove);

@@ -106,7 +106,7 @@ constexpr int STRONG_SEARCH_ROW = 7;
 
 void ShowStrongSearchSetting() {
     GotoXY(STRONG_SEARCH_COLUMN, STRONG_SEARCH_ROW);
-    ScreenPrintMessage(MSG_HELP_STRONG_SEARCH, OnOff(gameSearch == StrongSearchOfGame));
+    ScreenPrintMessage(MSG_HELP_STRONG_SEARCH, OnOff(StrongSearchPlaysGame()));
 }
 
 // Discards the keys typed so far, then waits for Enter; Alt-X ends the

@@ -69,3 +69,7 @@ SearchResult StrongSearch(const Worker& w, const SearchRequest& request);
 // fifty-move limit or stalemates, or when the root itself is stalemate or
 // repeated.
 SearchResult StrongSearchOfGame(Worker& w, const SearchRequest& request);
+
+// Whether the console's game is played with the strong search rather than
+// the classic one.
+inline bool StrongSearchPlaysGame() { return gameSearch == StrongSearchOfGame; }

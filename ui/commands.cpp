@@ -120,7 +120,7 @@ CommandResult ToggleMaterialDraw(const char*) {
     return CommandResult::TurnGoesOn;
 }
 CommandResult ToggleStrongSearch(const char*) {
-    gameSearch = gameSearch == StrongSearchOfGame ? Search : StrongSearchOfGame;
+    gameSearch = StrongSearchPlaysGame() ? Search : StrongSearchOfGame;
     return CommandResult::TurnGoesOn;
 }
 CommandResult ToggleForce(const char*) {
