@@ -437,32 +437,50 @@ TEST_F(UciSession, StopEndsASearchAtAnyMoment) {
     }
 }
 
-// Either search, as the Search option chooses: a depth ends with a line of
-// that depth led by the move played, a node limit ends it, and stop ends an
-// infinite search at once and after a while.
-TEST_F(UciSession, EitherSearchKeepsItsLimitsAndStops) {
+// Either search, as the Search option chooses, on one thread and on four:
+// a depth ends with a line of that depth led by the move played, a node
+// limit (counted over every thread) ends it, the clock and a move time end
+// it, an infinite search answers isready and ends on stop at once and after a
+// while, and a ponder search ends after ponderhit under the clock.
+TEST_F(UciSession, EitherSearchOnOneOrFourThreadsKeepsItsLimitsAndStops) {
     const char* const fen = "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1";
     const std::string position = std::string("position fen ") + fen;
     for (const char* search : {"classic", "strong"}) {
-        SCOPED_TRACE(search);
-        EXPECT_TRUE(engine.Send(std::string("setoption name Search value ") + search));
-        std::vector<std::string> lines = Exchange({position, "go depth 5"}, "bestmove");
-        const std::vector<std::string> info = SearchInfoLines(lines);
-        ASSERT_FALSE(info.empty());
-        EXPECT_EQ(Word(info.back(), 2), "5");
-        EXPECT_EQ(PvFirstMove(info.back()), Word(lines.back(), 1));
-        EXPECT_TRUE(LegalIn(fen, Word(lines.back(), 1))) << lines.back();
+        for (const char* threads : {"1", "4"}) {
+            SCOPED_TRACE(std::string(search) + " search, threads " + threads);
+            EXPECT_TRUE(engine.Send(std::string("setoption name Search value ") + search));
+            EXPECT_TRUE(engine.Send(std::string("setoption name Threads value ") + threads));
+            // (A depth within the answer bound of the sanitizer build on a
+            // loaded machine: depth 6 here is about five times the nodes.)
+            std::vector<std::string> lines = Exchange({position, "go depth 5"}, "bestmove");
+            const std::vector<std::string> info = SearchInfoLines(lines);
+            ASSERT_FALSE(info.empty());
+            EXPECT_EQ(Word(info.back(), 2), "5");
+            EXPECT_EQ(PvFirstMove(info.back()), Word(lines.back(), 1));
+            EXPECT_TRUE(LegalIn(fen, Word(lines.back(), 1))) << lines.back();
 
-        lines = Exchange({position, "go nodes 20000"}, "bestmove", EARLY_STOP_BOUND_MS);
-        EXPECT_TRUE(LegalIn(fen, Word(lines.back(), 1))) << lines.back();
+            lines = Exchange({position, "go nodes 200000"}, "bestmove", EARLY_STOP_BOUND_MS);
+            EXPECT_TRUE(LegalIn(fen, Word(lines.back(), 1))) << lines.back();
 
-        std::string best = Answer({position, "go infinite", "stop"}, "bestmove", EARLY_STOP_BOUND_MS);
-        EXPECT_TRUE(LegalIn(fen, Word(best, 1))) << best;
-        lines = Exchange({position, "go infinite", "isready"}, "readyok", BUSY_ANSWER_BOUND_MS);
-        for (const std::string& line : lines) EXPECT_NE(Word(line, 0), "bestmove");
-        usleep(200000);
-        best = Answer({"stop"}, "bestmove", EARLY_STOP_BOUND_MS);
-        EXPECT_TRUE(LegalIn(fen, Word(best, 1))) << best;
+            for (const char* go : {"go movetime 300", "go wtime 2000 btime 2000 winc 20 binc 20"}) {
+                SCOPED_TRACE(go);
+                const std::string best = Answer({position, go}, "bestmove", MOVE_TIME_BOUND_MS);
+                EXPECT_TRUE(LegalIn(fen, Word(best, 1))) << best;
+            }
+
+            std::string best = Answer({position, "go infinite", "stop"}, "bestmove", EARLY_STOP_BOUND_MS);
+            EXPECT_TRUE(LegalIn(fen, Word(best, 1))) << best;
+            lines = Exchange({position, "go infinite", "isready"}, "readyok", BUSY_ANSWER_BOUND_MS);
+            for (const std::string& line : lines) EXPECT_NE(Word(line, 0), "bestmove");
+            usleep(200000);
+            best = Answer({"stop"}, "bestmove", EARLY_STOP_BOUND_MS);
+            EXPECT_TRUE(LegalIn(fen, Word(best, 1))) << best;
+
+            lines = Exchange({position, "go ponder wtime 1000 btime 1000", "isready"}, "readyok", BUSY_ANSWER_BOUND_MS);
+            for (const std::string& line : lines) EXPECT_NE(Word(line, 0), "bestmove");
+            best = Answer({"ponderhit"}, "bestmove", MOVE_TIME_BOUND_MS);
+            EXPECT_TRUE(LegalIn(fen, Word(best, 1))) << best;
+        }
     }
     EXPECT_EQ(Answer({"setoption name Search value fast"}, "info string"),
               "info string Search needs strong or classic");
@@ -749,48 +767,6 @@ TEST_F(UciSession, ThreadsTakesANumberHeldWithinOneTo256) {
             {std::string("setoption name Threads value ") + value, "position startpos", "go depth 3"}, "bestmove");
         EXPECT_TRUE(LegalIn(START_FEN, Word(best, 1))) << best;
     }
-}
-
-TEST_F(UciSession, FourThreadsKeepEveryLimitAndCountTheNodesOfAll) {
-    ExpectReady();
-    EXPECT_TRUE(engine.Send("setoption name Threads value 4"));
-    const char* const fen = "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1";
-    const std::string position = std::string("position fen ") + fen;
-
-    // A depth: the last line is of that depth and leads with the move played.
-    // (A depth within the answer bound of the sanitizer build on a loaded
-    // machine: depth 6 here is about five times the nodes.)
-    std::vector<std::string> lines = Exchange({position, "go depth 5"}, "bestmove");
-    const std::vector<std::string> info = SearchInfoLines(lines);
-    ASSERT_FALSE(info.empty());
-    EXPECT_EQ(Word(info.back(), 2), "5");
-    EXPECT_EQ(PvFirstMove(info.back()), Word(lines.back(), 1));
-    EXPECT_TRUE(LegalIn(fen, Word(lines.back(), 1))) << lines.back();
-
-    // A node limit, counted over every thread.
-    lines = Exchange({position, "go nodes 200000"}, "bestmove", EARLY_STOP_BOUND_MS);
-    EXPECT_TRUE(LegalIn(fen, Word(lines.back(), 1))) << lines.back();
-
-    // The clock and the move time.
-    for (const char* go : {"go movetime 300", "go wtime 2000 btime 2000 winc 20 binc 20"}) {
-        SCOPED_TRACE(go);
-        std::string best = Answer({position, go}, "bestmove", MOVE_TIME_BOUND_MS);
-        EXPECT_TRUE(LegalIn(fen, Word(best, 1))) << best;
-    }
-
-    // An infinite search answers isready, and stop ends it.
-    lines = Exchange({position, "go infinite", "isready"}, "readyok", BUSY_ANSWER_BOUND_MS);
-    for (const std::string& line : lines) EXPECT_NE(Word(line, 0), "bestmove");
-    usleep(200000);
-    std::string best = Answer({"stop"}, "bestmove", EARLY_STOP_BOUND_MS);
-    EXPECT_TRUE(LegalIn(fen, Word(best, 1))) << best;
-
-    // A ponder search ends after ponderhit under the clock.
-    lines = Exchange({position, "go ponder wtime 1000 btime 1000", "isready"}, "readyok", BUSY_ANSWER_BOUND_MS);
-    for (const std::string& line : lines) EXPECT_NE(Word(line, 0), "bestmove");
-    best = Answer({"ponderhit"}, "bestmove", MOVE_TIME_BOUND_MS);
-    EXPECT_TRUE(LegalIn(fen, Word(best, 1))) << best;
-    ExpectReady();
 }
 
 TEST_F(UciSession, ThreadsAndHashChangeBetweenSearches) {
