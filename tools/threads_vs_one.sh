@@ -5,7 +5,8 @@
 # the match tool (tools/match/match.js; tools/match/install.sh installs its
 # chess.js), one game at a time so that the threads have their cores. A tool
 # run by hand, not a test; other work on the machine shows in the figures,
-# so the load is printed too.
+# so the load is printed too. JOBS (default 1) plays that many games at once,
+# for a machine with cores to spare for every thread of each game.
 #
 # usage: tools/threads_vs_one.sh [build-dir] [depth] [games] [out-dir] [threads] [search]
 #   depth: bench depth (default 7; 0 skips the bench)
@@ -25,8 +26,9 @@ threads="${5:-4}"
 search="${6:-classic}"
 time_control_seconds="${TIME_SECONDS:-10}"
 increment_seconds="${INCREMENT_SECONDS:-0.1}"
+jobs="${JOBS:-1}"
 
-for number in "$depth" "$games" "$threads"; do
+for number in "$depth" "$games" "$threads" "$jobs"; do
     [[ "$number" =~ ^[0-9]+$ ]] || { echo "not a number: $number" >&2; exit 1; }
 done
 [ "$threads" -ge 1 ] && [ "$threads" -le 256 ] || { echo "threads: 1 to 256" >&2; exit 1; }
@@ -64,6 +66,6 @@ if [ "$games" -gt 0 ]; then
         --engine cmd="$build_dir/zembrook-uci" name=Zembrook-$threads-threads option.Threads=$threads option.Search=$search dir="$run_dir" \
         --engine cmd="$build_dir/zembrook-uci" name=Zembrook-1-thread option.Threads=1 option.Search=$search dir="$run_dir" \
         --openings "$source_dir/tools/match/openings.fen" --pgn "$out_dir/games.pgn" \
-        --tc "$time_control_seconds+$increment_seconds" --games "$games" -j 1 | tee "$out_dir/summary.txt"
+        --tc "$time_control_seconds+$increment_seconds" --games "$games" -j "$jobs" | tee "$out_dir/summary.txt"
     echo "load: $(uptime)"
 fi
