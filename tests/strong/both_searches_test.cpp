@@ -4,6 +4,7 @@
 // stalemate and repetition scored as draws.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "board/board_check.h"
@@ -25,6 +26,9 @@ struct SearchKind {
     SearchResult (*search)(Worker& w, const SearchRequest& request);
     int16_t threads;  // searchThreads while it searches
 };
+
+// Its name in the test's output, in place of the bytes of the struct.
+void PrintTo(const SearchKind& kind, std::ostream* out) { *out << kind.name; }
 
 SearchResult Classic(Worker& w, const SearchRequest& request) { return Search(w, request); }
 SearchResult Strong(Worker& w, const SearchRequest& request) { return StrongSearch(w, request); }
