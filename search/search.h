@@ -121,12 +121,13 @@ void SelectMove(Worker& w, int16_t side, int16_t mode);
 // reason's message, or MSG_NONE.
 Msg MaterialDraw(const Position& pos);
 // A helper's iterative deepening from the playing thread's start (its state
-// copied into the helper's): the same iterations, skip plies deeper, until
-// the stop signal or the depth limit; the first thread to complete the
-// iteration at the depth limit stops the search. Returns the depth of the
-// last iteration it completed (0 for none), whose best move, score and line
-// the worker holds.
-int16_t DeepenHelperSearch(Worker& w, int16_t side, int16_t alphaMargin, int16_t betaMargin, int16_t skip);
+// copied into the helper's): iterations at the depths that depth pacing
+// gives it (search/search_threads.h; ahead plies ahead of the playing
+// thread), until the stop signal or the depth limit; the first thread to
+// complete the iteration at the depth limit stops the search. Returns the
+// depth of the last iteration it completed (0 for none), whose best move,
+// score and line the worker holds.
+int16_t DeepenHelperSearch(Worker& w, int16_t side, int16_t alphaMargin, int16_t betaMargin, int16_t ahead);
 int16_t SearchNode(Worker& w, int16_t side, int16_t ply, int16_t depth, int16_t alpha, int16_t beta, int16_t* bestLine,
                    int16_t* repetitions);
 

@@ -3,6 +3,7 @@
 // and joined after its last.
 #include "search/search_threads.h"
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -31,12 +32,12 @@ std::vector<std::thread> helperThreads;
 // The helpers' workers, made when first needed and kept for later searches.
 std::vector<std::unique_ptr<Worker>> helperWorkers;
 
-// Odd helpers start one ply deeper than the playing thread, so that not
-// every thread searches the same iteration at the same time.
-int16_t DepthSkip(int number) { return static_cast<int16_t>(number & 1); }
+// Odd helpers keep a ply ahead of the playing thread, so that not every
+// thread searches the same iteration at the same time.
+int16_t DepthAhead(int number) { return static_cast<int16_t>(number & 1); }
 
 void RunHelper(Worker& helper, int number, int16_t side, int16_t alphaMargin, int16_t betaMargin) {
-    DeepenHelperSearch(helper, side, alphaMargin, betaMargin, DepthSkip(number));
+    DeepenHelperSearch(helper, side, alphaMargin, betaMargin, DepthAhead(number));
     PublishHelperNodeCount(helper);
 }
 
@@ -53,13 +54,38 @@ Worker& HelperWorker(int number, const Worker& playing) {
     return helper;
 }
 
+constexpr int MAX_PACED_DEPTH = 128;                // deeper depths count as this one
+std::atomic<int> playingDepth{0};                   // the depth the playing thread searches
+std::atomic<int> searchersAt[MAX_PACED_DEPTH + 1];  // the threads searching each depth now
+
+std::atomic<int>& SearchersAt(int depth) { return searchersAt[std::clamp(depth, 0, MAX_PACED_DEPTH)]; }
+
 }  // namespace
+
+void ResetDepthPacing() {
+    playingDepth.store(0, std::memory_order_relaxed);
+    for (std::atomic<int>& searchers : searchersAt) searchers.store(0, std::memory_order_relaxed);
+}
+
+void EnterDepth(int depth, bool playing) {
+    if (playing) playingDepth.store(depth, std::memory_order_relaxed);
+    SearchersAt(depth).fetch_add(1, std::memory_order_relaxed);
+}
+
+void LeaveDepth(int depth) { SearchersAt(depth).fetch_sub(1, std::memory_order_relaxed); }
+
+int NextHelperDepth(int depth, int ahead, int depthLimit) {
+    int next = std::max(depth + 1, std::min(playingDepth.load(std::memory_order_relaxed) + ahead, depthLimit));
+    while (next < depthLimit && 2 * SearchersAt(next).load(std::memory_order_relaxed) >= searchThreads) ++next;
+    return next;
+}
 
 void StartHelperSearches(const Worker& w, int16_t side, int16_t alphaMargin, int16_t betaMargin) {
     helperCount = 0;
     if (searchThreads <= 1 || flags.searchTimeout) return;
     // The table is made before the threads use it: none of them may make it.
     if (flags.ttEnabled && !AllocateTransTable()) return;
+    ResetDepthPacing();
     for (int number = 1; number < searchThreads && number < MAX_SEARCH_THREADS; ++number) {
         helperNodes[number - 1].nodes.store(0, std::memory_order_relaxed);
         try {

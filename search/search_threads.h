@@ -42,5 +42,19 @@ uint64_t HelperNodeCount();
 // Nodes of all threads of the search.
 inline uint64_t SearchedNodeCount(const Worker& w) { return w.nodeCount + HelperNodeCount(); }
 
+// Depth pacing: where the threads of a search stand among its depths, so that
+// the helpers keep pace with the playing thread and spread over the depths
+// ahead of it, filling the table for the playing thread's next depths.
+// Cleared as a search starts its helpers.
+void ResetDepthPacing();
+// A thread starts searching depth (the playing thread says so), and ends it.
+void EnterDepth(int depth, bool playing);
+void LeaveDepth(int depth);
+// The depth a helper searches after depth (0 for its first): at least the
+// next one, and at least the playing thread's depth in progress plus ahead
+// (a helper left behind catches up), passing over the depths that half the
+// threads or more search already; never beyond depthLimit.
+int NextHelperDepth(int depth, int ahead, int depthLimit);
+
 // In a helper: publishes its node count for the playing thread.
 inline void PublishHelperNodeCount(Worker& w) { w.helperNodeSlot->store(w.nodeCount, std::memory_order_relaxed); }

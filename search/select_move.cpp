@@ -159,7 +159,9 @@ void DeepenSearch(Worker& w, int16_t side, int16_t alphaMargin, int16_t betaMarg
     KeepDepthInRange(w, depthLimit);
     while (!flags.searchTimeout) {
         StartNextIteration(w);
+        EnterDepth(w.searchDepth, true);
         SearchIteration(w, side);
+        LeaveDepth(w.searchDepth);
         if (flags.searchTimeout && w.searchDepth < FIRST_TIMED_DEPTH) {
             DropStoppedIteration(w);
             return;
@@ -260,15 +262,18 @@ void AllotTime(Worker& w, const SearchRequest& request) {
     else responseTime = fixedMoveTime;
 }
 
-int16_t DeepenHelperSearch(Worker& w, int16_t side, int16_t alphaMargin, int16_t betaMargin, int16_t skip) {
+int16_t DeepenHelperSearch(Worker& w, int16_t side, int16_t alphaMargin, int16_t betaMargin, int16_t ahead) {
     const int16_t depthLimit = w.depthLimit;
     KeepDepthInRange(w, depthLimit);
-    w.searchDepth = static_cast<int16_t>(std::min(w.searchDepth + skip, depthLimit - 1));
     int16_t completedDepth = 0;
     int16_t completedScore = w.rootScore;
     while (!flags.searchTimeout && w.searchDepth < depthLimit) {
+        // The depth that pacing gives, which the next iteration starts.
+        w.searchDepth = static_cast<int16_t>(NextHelperDepth(w.searchDepth, ahead, depthLimit) - 1);
         StartNextIteration(w);
+        EnterDepth(w.searchDepth, false);
         SearchIteration(w, side);
+        LeaveDepth(w.searchDepth);
         if (flags.searchTimeout) break;
         KeepIterationResult(w, true);
         completedDepth = w.searchDepth;

@@ -531,16 +531,13 @@ void ReportLine(const StrongWorker& w, int depth, int rank) {
 // and their threads while a search runs.
 StrongWorker* helperWorkers[MAX_SEARCH_THREADS - 1];
 std::thread helperThreads[MAX_SEARCH_THREADS - 1];
-int helperCount = 0;               // helpers of the search that runs or ran last
-uint64_t helperNodesTaken = 0;     // the helpers' nodes that the playing thread's count holds
-std::atomic<int> playingDepth{0};  // the depth the playing thread searches, for the helpers to keep pace
-std::atomic<int> searchersAt[STRONG_MAX_DEPTH + 1];  // the threads searching each depth now
+int helperCount = 0;            // helpers of the search that runs or ran last
+uint64_t helperNodesTaken = 0;  // the helpers' nodes that the playing thread's count holds
 
 void ForgetLastHelpers() {
     helperCount = 0;
     helperNodesTaken = 0;
-    playingDepth.store(0, std::memory_order_relaxed);
-    for (std::atomic<int>& searchers : searchersAt) searchers.store(0, std::memory_order_relaxed);
+    ResetDepthPacing();
 }
 
 // The nodes the helpers have published so far.
@@ -572,17 +569,10 @@ bool MateSettled(const StrongWorker& w, int depth) {
     return score > MATE_BOUND && depth > 2 * (MATE_SCORE - score) + 2;
 }
 
-// The depth a thread searches after depth (0 for its first): the next one.
-// A helper goes on from at least the playing thread's depth in progress (a
-// helper ahead from the one after it), so that a helper left behind catches
-// up, and passes over the depths that half the threads or more search
-// already, so that the threads spread over the depths ahead and fill the
-// table for the playing thread's next ones.
+// The depth a thread searches after depth (0 for its first): the next one,
+// and for a helper the one depth pacing gives.
 int NextDepth(const StrongWorker& w, int depth, int depthLimit) {
-    if (!w.searchHelper) return depth + 1;
-    int next = std::max(depth + 1, std::min(playingDepth.load(std::memory_order_relaxed) + w.depthAhead, depthLimit));
-    while (next < depthLimit && 2 * searchersAt[next].load(std::memory_order_relaxed) >= searchThreads) ++next;
-    return next;
+    return w.searchHelper ? NextHelperDepth(depth, w.depthAhead, depthLimit) : depth + 1;
 }
 
 // Iterative deepening: every line of each depth, until the depth limit, a
@@ -597,9 +587,8 @@ int DeepenStrongSearch(StrongWorker& w, int depthLimit) {
     const int lines = std::min(strongLineCount, w.rootCount);
     for (int depth = NextDepth(w, 0, depthLimit); depth <= depthLimit && !flags.searchTimeout;
          depth = NextDepth(w, depth, depthLimit)) {
-        if (!w.searchHelper) playingDepth.store(depth, std::memory_order_relaxed);
         w.searchDepth = static_cast<int16_t>(std::min(depth, MAX_SEARCH_DEPTH));
-        searchersAt[depth].fetch_add(1, std::memory_order_relaxed);
+        EnterDepth(depth, !w.searchHelper);
         for (int rank = 0; rank < lines && !flags.searchTimeout; ++rank) {
             SearchRootLine(w, depth, rank);
             if (flags.searchTimeout) break;
@@ -607,7 +596,7 @@ int DeepenStrongSearch(StrongWorker& w, int depthLimit) {
                              [](const RootMove& a, const RootMove& b) { return a.previousScore > b.previousScore; });
             w.rootMoves[rank].previousScore = w.rootMoves[rank].score;
         }
-        searchersAt[depth].fetch_sub(1, std::memory_order_relaxed);
+        LeaveDepth(depth);
         if (flags.searchTimeout) {
             // A move that rose above the last depth's best in the stopped
             // depth is played: its line is shown last.

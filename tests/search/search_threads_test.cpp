@@ -247,4 +247,34 @@ TEST_F(SearchThreads, ASearchWithNoMoveToSearchStartsNoHelper) {
     EXPECT_EQ(HelperNodeCount(), 0u);
 }
 
+// Depth pacing: a helper goes on at least a depth past its own, catches up
+// with the playing thread's depth (plus the plies it keeps ahead), passes
+// over the depths half the threads search already, and never goes beyond
+// the limit. Four threads; the playing thread searches depth 6, and two
+// threads search depth 7.
+TEST_F(SearchThreads, HelpersKeepPaceAndSpreadOverTheDepthsAhead) {
+    searchThreads = 4;
+    ResetDepthPacing();
+    EnterDepth(6, true);
+    EnterDepth(7, false);
+    EnterDepth(7, false);
+    struct Case {
+        const char* what;
+        int depth, ahead, limit, next;
+    } const cases[] = {
+        {"behind: catches up with the playing thread", 2, 0, 30, 6},
+        {"behind, a ply ahead: passes over crowded depth 7", 2, 1, 30, 8},
+        {"ahead already: the next depth", 9, 0, 30, 10},
+        {"at the playing depth: crowded 7 passed over", 6, 0, 30, 8},
+        {"the limit is never passed", 2, 1, 7, 7},
+        {"a first depth", 0, 0, 30, 6},
+    };
+    for (const Case& c : cases) EXPECT_EQ(NextHelperDepth(c.depth, c.ahead, c.limit), c.next) << c.what;
+    // Once one of the two leaves depth 7 it is no longer crowded.
+    LeaveDepth(7);
+    EXPECT_EQ(NextHelperDepth(6, 0, 30), 7);
+    ResetDepthPacing();
+    EXPECT_EQ(NextHelperDepth(0, 1, 30), 1);
+}
+
 }  // namespace
