@@ -39,7 +39,6 @@ constexpr int CLASSIC_SCORE_LIMIT = MATE_THRESHOLD - 1;  // ordinary scores stay
 // Move ordering.
 constexpr int TABLE_MOVE_ORDER = 3000000;
 constexpr int GOOD_CAPTURE_ORDER = 2000000;
-constexpr int KILLER_ORDER = 1000000;
 constexpr int BAD_CAPTURE_ORDER = -1000000;
 constexpr int UNDER_PROMOTION_ORDER = -2000000;
 constexpr int HISTORY_LIMIT = 16384;
@@ -81,7 +80,6 @@ struct StrongWorker : Worker {
     OrderedMoves lists[STRONG_MAX_PLY + 1];
     MoveNode line[STRONG_MAX_PLY + 1][STRONG_MAX_PLY + 1];  // [ply] the best line found below ply
     int lineLength[STRONG_MAX_PLY + 1];
-    int16_t killers[STRONG_MAX_PLY + 1][2];
     int history[2][64][64];
     RootMove rootMoves[MOVES_PER_PLY];
     int rootCount;
@@ -214,18 +212,15 @@ int CaptureOrder(const Position& pos, const MoveNode& move) {
     return pieceValue[victim] * 8 - pos.board[move.from];
 }
 
-void OrderMoves(const StrongWorker& w, int16_t side, int ply, OrderedMoves& list, const MoveNode* tableMove) {
+void OrderMoves(const StrongWorker& w, int16_t side, OrderedMoves& list, const MoveNode* tableMove) {
     for (int i = 0; i < list.count; ++i) {
         const MoveNode& move = list.moves[i];
         int& order = list.order[i];
-        const int16_t word = MoveWord(move);
         if (tableMove != nullptr && SameMove(move, *tableMove)) order = TABLE_MOVE_ORDER;
         else if ((move.flags & MOVE_PROMOTION) && (move.flags & MOVE_PROMOTE_KIND) != QUEEN)
             order = UNDER_PROMOTION_ORDER;
         else if (!IsQuiet(move))
             order = (ExchangeValue(w, move) >= 0 ? GOOD_CAPTURE_ORDER : BAD_CAPTURE_ORDER) + CaptureOrder(w, move);
-        else if (word == w.killers[ply][0]) order = KILLER_ORDER + 1;
-        else if (word == w.killers[ply][1]) order = KILLER_ORDER;
         else order = w.history[side][move.from][move.to];
     }
 }
@@ -241,15 +236,10 @@ void PickMove(OrderedMoves& list, int i) {
 
 void AddHistory(int& entry, int bonus) { entry += bonus - entry * std::abs(bonus) / HISTORY_LIMIT; }
 
-// A quiet move that cut off: a killer of its ply, and more history; the
-// quiet moves tried before it lose history.
-void RewardCutoff(StrongWorker& w, int16_t side, int ply, int depth, const OrderedMoves& list, int index) {
+// A quiet move that cut off gains history; the quiet moves tried before it
+// lose history.
+void RewardCutoff(StrongWorker& w, int16_t side, int depth, const OrderedMoves& list, int index) {
     const MoveNode& move = list.moves[index];
-    const int16_t word = MoveWord(move);
-    if (w.killers[ply][0] != word) {
-        w.killers[ply][1] = w.killers[ply][0];
-        w.killers[ply][0] = word;
-    }
     const int bonus = std::min(depth * depth, 400);
     AddHistory(w.history[side][move.from][move.to], bonus);
     for (int i = 0; i < index; ++i) {
@@ -289,7 +279,7 @@ int Quiesce(StrongWorker& w, int16_t side, int ply, int alpha, int beta) {
     // In check every evasion, else the captures and queen promotions.
     OrderedMoves& list = w.lists[ply];
     list.count = GenerateMovesInto(w, side, list.moves, MOVES_PER_PLY, !inCheck);
-    OrderMoves(w, side, ply, list, nullptr);
+    OrderMoves(w, side, list, nullptr);
     int legal = 0;
     for (int i = 0; i < list.count; ++i) {
         PickMove(list, i);
@@ -385,7 +375,7 @@ int AlphaBeta(StrongWorker& w, int16_t side, int ply, int depth, int alpha, int 
 
     OrderedMoves& list = w.lists[ply];
     list.count = GenerateMovesInto(w, side, list.moves, MOVES_PER_PLY, false);
-    OrderMoves(w, side, ply, list, probe.hit ? &tableMove : nullptr);
+    OrderMoves(w, side, list, probe.hit ? &tableMove : nullptr);
 
     const int alphaBefore = alpha;
     int best = -INFINITE_SCORE;
@@ -412,7 +402,7 @@ int AlphaBeta(StrongWorker& w, int16_t side, int ply, int depth, int alpha, int 
         } else {
             int reduction = 0;
             if (depth >= LMR_MIN_DEPTH && quiet && !inCheck && !givesCheck) {
-                reduction = Reduction(depth, legal) - (pvNode ? 1 : 0) - (list.order[i] >= KILLER_ORDER ? 1 : 0);
+                reduction = Reduction(depth, legal) - (pvNode ? 1 : 0);
                 reduction = std::clamp(reduction, 0, depth - 2);
             }
             score = -AlphaBeta(w, side ^ 1, ply + 1, depth - 1 - reduction, -alpha - 1, -alpha, true);
@@ -430,7 +420,7 @@ int AlphaBeta(StrongWorker& w, int16_t side, int ply, int depth, int alpha, int 
                 alpha = score;
                 SetLine(w, ply, move);
                 if (score >= beta) {
-                    if (quiet) RewardCutoff(w, side, ply, depth, list, i);
+                    if (quiet) RewardCutoff(w, side, depth, list, i);
                     break;
                 }
             }
@@ -619,12 +609,11 @@ int DeepenStrongSearch(StrongWorker& w, int depthLimit) {
 // --- Setting the search up -------------------------------------------------------------
 
 // A search's start on a worker that searched before: no nodes, no null
-// move on the path, no killers, and the history of the last search fading.
+// move on the path, and the history of the last search fading.
 void StartCounts(StrongWorker& w) {
     w.nodes = 0;
     w.nodeCount = 0;
     w.nullBarrier = 0;
-    std::memset(w.killers, 0, sizeof w.killers);
     for (auto& bySide : w.history)
         for (auto& byFrom : bySide)
             for (int& entry : byFrom) entry /= 4;

@@ -2,7 +2,7 @@
 // the classic one, chosen by the user instead of it. Principal-variation
 // alpha-beta with iterative deepening and aspiration windows, a quiescence
 // search of the captures, a transposition table of its own with 32-bit
-// scores, null-move pruning, late-move reductions, killer and history
+// scores, null-move pruning, late-move reductions, history
 // ordering, static exchange evaluation, futility pruning and mate-distance
 // pruning, over move lists of its own reaching STRONG_MAX_PLY plies.
 //
