@@ -49,7 +49,6 @@ constexpr int REVERSE_FUTILITY_DEPTH = 6;
 constexpr int FUTILITY_BASE = 100;
 constexpr int FUTILITY_MARGIN = 120;  // per ply of depth
 constexpr int FUTILITY_DEPTH = 3;
-constexpr int DELTA_MARGIN = 200;
 constexpr int NULL_MOVE_MIN_DEPTH = 2;
 constexpr int LMR_MIN_DEPTH = 3;
 constexpr int ASPIRATION_MIN_DEPTH = 5;
@@ -285,8 +284,7 @@ int Quiesce(StrongWorker& w, int16_t side, int ply, int alpha, int beta) {
         PickMove(list, i);
         const MoveNode& move = list.moves[i];
         if (!inCheck && !(move.flags & MOVE_PROMOTION)) {
-            // Captures that cannot reach alpha, and those that lose material.
-            if (standPat + pieceValue[w.board[move.to]] + DELTA_MARGIN < alpha) continue;
+            // Captures that lose material.
             if (list.order[i] < GOOD_CAPTURE_ORDER) continue;
         }
         MadeMove made;
