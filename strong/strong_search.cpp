@@ -528,17 +528,10 @@ void ForgetLastHelpers() {
     ResetDepthPacing();
 }
 
-// The nodes the helpers have published so far.
-uint64_t HelperNodes() {
-    uint64_t total = 0;
-    for (int i = 0; i < helperCount; ++i) total += helperWorkers[i]->publishedNodes.load(std::memory_order_relaxed);
-    return total;
-}
-
 // The playing thread's count takes in the nodes the helpers searched since
 // it last did, so that what it reports counts every thread's.
 void TakeInHelperNodes(StrongWorker& w) {
-    const uint64_t published = HelperNodes();
+    const uint64_t published = StrongHelperNodeCount();
     w.nodes += published - helperNodesTaken;
     helperNodesTaken = published;
 }
@@ -758,10 +751,15 @@ bool ResizeStrongTable(long megabytes) { return ResizeStrongTableEntries(megabyt
 void ClearStrongTable() { ClearStrongTableEntries(); }
 
 uint64_t StrongNodeCount() {
-    return strongWorker != nullptr ? strongWorker->nodes + HelperNodes() - helperNodesTaken : 0;
+    return strongWorker != nullptr ? strongWorker->nodes + StrongHelperNodeCount() - helperNodesTaken : 0;
 }
 
-uint64_t StrongHelperNodeCount() { return HelperNodes(); }
+// The nodes the helpers have published so far.
+uint64_t StrongHelperNodeCount() {
+    uint64_t total = 0;
+    for (int i = 0; i < helperCount; ++i) total += helperWorkers[i]->publishedNodes.load(std::memory_order_relaxed);
+    return total;
+}
 
 SearchResult StrongSearch(const Worker& source, const SearchRequest& request) {
     SearchResult result{};
